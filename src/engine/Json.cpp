@@ -1,0 +1,197 @@
+#include "engine/Json.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+std::string format_real(double d) {
+    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
+        return std::to_string(static_cast<int64_t>(d));
+    return fmt::format("{}", d);
+}
+
+namespace {
+
+std::string quote(const std::string& s) {
+    return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string key_text(const Var& k) { return k.is_text() ? k.s() : k.str(); }
+
+struct Writer {
+    JsonStyle style;
+    std::string out;
+    bool failed = false;
+
+    void newline(int depth) {
+        if (style.indent < 0) return;
+        out += '\n';
+        out.append(static_cast<size_t>(depth * style.indent), ' ');
+    }
+
+    void write(const Var& v, int depth) {
+        if (failed) return;
+        switch (v.type()) {
+            case Var::Type::Null: out += "null"; break;
+            case Var::Type::Bool: out += v.b() ? "true" : "false"; break;
+            case Var::Type::Int: out += std::to_string(v.i()); break;
+            case Var::Type::Real:
+                if (!std::isfinite(v.f())) {
+                    failed = true;
+                    return;
+                }
+                out += format_real(v.f());
+                break;
+            case Var::Type::Text: out += quote(v.text_ref()); break;
+            case Var::Type::Array: {
+                const Array a = v.arr();
+                if (a.empty()) {
+                    out += "[]";
+                    break;
+                }
+                out += '[';
+                for (size_t i = 0; i < a.size(); ++i) {
+                    if (i) out += ',';
+                    newline(depth + 1);
+                    write(a[i], depth + 1);
+                }
+                newline(depth);
+                out += ']';
+                break;
+            }
+            case Var::Type::Dict: {
+                const Dict d = v.dict();
+                if (d.empty()) {
+                    out += "{}";
+                    break;
+                }
+                std::vector<const std::pair<Var, Var>*> order;
+                for (const auto& e : d) order.push_back(&e);
+                if (style.sort_keys) {
+                    std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) {
+                        bool an = a->first.is_number(), bn = b->first.is_number();
+                        if (an != bn) return an;
+                        if (an) return a->first.f() < b->first.f();
+                        return key_text(a->first) < key_text(b->first);
+                    });
+                }
+                out += '{';
+                bool first = true;
+                for (auto* e : order) {
+                    if (!first) out += ',';
+                    first = false;
+                    newline(depth + 1);
+                    out += quote(key_text(e->first));
+                    out += style.indent < 0 ? ":" : ": ";
+                    write(e->second, depth + 1);
+                }
+                newline(depth);
+                out += '}';
+                break;
+            }
+            case Var::Type::Obj: failed = true; return;
+        }
+    }
+};
+
+int depth_of(const nlohmann::ordered_json& j, int limit) {
+    // Iterative so a hostile file cannot overflow the stack.
+    std::vector<std::pair<const nlohmann::ordered_json*, int>> todo{{&j, 1}};
+    int deepest = 0;
+    while (!todo.empty()) {
+        auto [node, d] = todo.back();
+        todo.pop_back();
+        deepest = std::max(deepest, d);
+        if (deepest > limit) return deepest;
+        if (node->is_structured())
+            for (const auto& child : *node) todo.emplace_back(&child, d + 1);
+    }
+    return deepest;
+}
+
+}  // namespace
+
+std::optional<std::string> to_json_text(const Var& v, JsonStyle style) {
+    Writer w{style, {}, false};
+    w.write(v, 0);
+    if (w.failed) return std::nullopt;
+    return std::move(w.out);
+}
+
+namespace {
+template <class J>
+Var from_json_any(const J& j, JsonNumbers numbers) {
+    switch (j.type()) {
+        case nlohmann::json::value_t::null: return Var();
+        case nlohmann::json::value_t::boolean: return Var(j.template get<bool>());
+        case nlohmann::json::value_t::number_integer:
+            if (numbers == JsonNumbers::Real) return Var(static_cast<double>(j.template get<int64_t>()));
+            return Var(j.template get<int64_t>());
+        case nlohmann::json::value_t::number_unsigned:
+            if (numbers == JsonNumbers::Real) return Var(static_cast<double>(j.template get<uint64_t>()));
+            return Var(static_cast<int64_t>(j.template get<uint64_t>()));
+        case nlohmann::json::value_t::number_float: return Var(j.template get<double>());
+        case nlohmann::json::value_t::string: return Var(j.template get<std::string>());
+        case nlohmann::json::value_t::array: {
+            Array a;
+            a.items().reserve(j.size());
+            for (const auto& e : j) a.push_back(from_json_any(e, numbers));
+            return Var(a);
+        }
+        case nlohmann::json::value_t::object: {
+            Dict d;
+            for (auto it = j.begin(); it != j.end(); ++it) d.set(Var(it.key()), from_json_any(it.value(), numbers));
+            return Var(d);
+        }
+        default: return Var();
+    }
+}
+}  // namespace
+
+Var var_from_json(const nlohmann::json& j, JsonNumbers numbers) { return from_json_any(j, numbers); }
+Var var_from_json(const nlohmann::ordered_json& j, JsonNumbers numbers) { return from_json_any(j, numbers); }
+
+nlohmann::json json_from_var(const Var& v) {
+    switch (v.type()) {
+        case Var::Type::Null: return nullptr;
+        case Var::Type::Bool: return v.b();
+        case Var::Type::Int: return v.i();
+        case Var::Type::Real: return v.f();
+        case Var::Type::Text: return v.s();
+        case Var::Type::Array: {
+            nlohmann::json j = nlohmann::json::array();
+            for (const Var& e : v.arr()) j.push_back(json_from_var(e));
+            return j;
+        }
+        case Var::Type::Dict: {
+            nlohmann::json j = nlohmann::json::object();
+            for (const auto& [k, e] : v.dict()) j[key_text(k)] = json_from_var(e);
+            return j;
+        }
+        case Var::Type::Obj: return nullptr;
+    }
+    return nullptr;
+}
+
+JsonParse parse_json(const std::string& text, JsonNumbers numbers, int max_depth) {
+    JsonParse r;
+    // Ordered, so a record read back keeps the order of the file.
+    nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        r.error = "not valid JSON";
+        return r;
+    }
+    if (depth_of(j, max_depth) > max_depth) {
+        r.error = "nested too deeply";
+        return r;
+    }
+    r.value = var_from_json(j, numbers);
+    r.ok = true;
+    return r;
+}
+
+}  // namespace eng

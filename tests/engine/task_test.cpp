@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "engine/SceneTree.h"
+#include "engine/Timer.h"
+
+using namespace eng;
+
+namespace {
+
+Task<int> add_later(SceneTree& tree, int a, int b) {
+    co_await tree.wait(0.5);
+    co_return a + b;
+}
+
+Task<> record(SceneTree& tree, std::vector<std::string>& log) {
+    log.push_back("start");
+    int v = co_await add_later(tree, 2, 3);
+    log.push_back("got " + std::to_string(v));
+}
+
+struct Window : Node {
+    std::vector<std::string>* log;
+    explicit Window(std::vector<std::string>* l) : Node("Window"), log(l) {}
+    Task<> script(SceneTree& tree) {
+        log->push_back("waiting");
+        co_await tree.wait(1.0);
+        log->push_back("touched " + name());  // would be a use-after-free
+    }
+};
+
+}  // namespace
+
+TEST(Task, StartsAtOnceAndResumesOnTime) {
+    SceneTree tree;
+    std::vector<std::string> log;
+    auto t = record(tree, log);
+    EXPECT_EQ(log, std::vector<std::string>{"start"});
+    tree.step(0.25);
+    EXPECT_FALSE(t.done());
+    tree.step(0.25);
+    EXPECT_TRUE(t.done());
+    EXPECT_EQ(log.back(), "got 5");
+}
+
+TEST(Task, DroppedTaskRunsOn) {
+    SceneTree tree;
+    std::vector<std::string> log;
+    record(tree, log).detach();
+    { auto t = record(tree, log); }  // dropped: still runs
+    tree.step(1.0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "got 5"), 2);
+}
+
+TEST(Task, ZeroWaitYieldsAFrame) {
+    SceneTree tree;
+    int n = 0;
+    auto body = [&]() -> Task<> {
+        co_await tree.wait(0);
+        ++n;
+    };
+    auto t = body();
+    EXPECT_EQ(n, 0);
+    tree.step(0.016);
+    EXPECT_EQ(n, 1);
+}
+
+TEST(Task, TiedTaskIsNotResumedAfterItsNodeIsFreed) {
+    for (bool at_once : {false, true}) {
+        SCOPED_TRACE(at_once);
+        SceneTree tree;
+        std::vector<std::string> log;
+        auto* w = tree.root()->add<Window>(&log);
+        // A caller awaiting the tied script must not run on either.
+        auto outer = [&](Window* win) -> Task<> {
+            co_await win->tie(win->script(tree));
+            log.push_back("outer resumed");
+        };
+        auto t = outer(w);
+        EXPECT_EQ(log, std::vector<std::string>{"waiting"});
+        if (at_once) w->free();
+        else w->queue_free();
+        tree.step(0.1);
+        tree.step(2.0);
+        EXPECT_EQ(log, std::vector<std::string>{"waiting"});
+    }
+}
+
+TEST(Task, OwnedTaskIsDestroyedWithItsNode) {
+    SceneTree tree;
+    std::vector<std::string> log;
+    auto* w = tree.root()->add<Window>(&log);
+    w->start(w->script(tree));
+    w->free();
+    tree.step(2.0);
+    EXPECT_EQ(log, std::vector<std::string>{"waiting"});
+}
+
+TEST(Task, AwaitsSignalsWithArguments) {
+    SceneTree tree;
+    Signal<int, std::string> picked;
+    std::string got;
+    auto body = [&]() -> Task<> {
+        auto [n, s] = co_await picked;
+        got = s + std::to_string(n);
+    };
+    auto t = body();
+    picked.emit(3, "x");
+    EXPECT_EQ(got, "x3");
+    picked.emit(4, "y");  // one-shot
+    EXPECT_EQ(got, "x3");
+    EXPECT_EQ(picked.connection_count(), 0u);
+}
+
+TEST(Task, AwaitsNodeLeavingTheTree) {
+    SceneTree tree;
+    auto* w = tree.root()->add<Node>("Popup");
+    w->bind_method("结果", [](const Array&) { return Var(42); });
+    int result = 0;
+    auto body = [&]() -> Task<> {
+        co_await w->tree_exiting;
+        result = static_cast<int>(w->call("结果").i());  // still readable while exiting
+    };
+    auto t = body();
+    w->queue_free();
+    tree.step(0.016);
+    EXPECT_EQ(result, 42);
+}

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Json.h"
+#include "engine/Var.h"
+
+using namespace eng;
+
+TEST(Var, ArraysAndDictsAreSharedOnAssignment) {
+    Var loot = Array{1, 2, 3};
+    Var seen = loot;  // the caller's view of the same list
+    loot.arr().clear();
+    EXPECT_EQ(seen.size(), 0u);
+
+    Var rec;
+    rec["包"] = Dict{{"a", 1}};
+    Var alias = rec["包"];
+    alias["a"] = 5;
+    EXPECT_EQ(rec["包"]["a"].i(), 5);
+}
+
+TEST(Var, DeepCopyCopiesContainersButNotObjects) {
+    struct Thing : Object {};
+    auto obj = std::make_shared<Thing>();
+    Var rec = Dict{{"list", Array{1, Dict{{"x", 1}}}}, {"obj", obj}};
+    Var shallow = rec.duplicate(false);
+    Var deep = rec.duplicate(true);
+    rec["list"][1]["x"] = 2;
+    EXPECT_EQ(shallow["list"][1]["x"].i(), 2);
+    EXPECT_EQ(deep["list"][1]["x"].i(), 1);
+    EXPECT_EQ(deep["obj"].obj().get(), obj.get());
+}
+
+TEST(Var, EqualityAndKeys) {
+    EXPECT_EQ(Var(2), Var(2.0));
+    EXPECT_NE(Var(2), Var("2"));
+    EXPECT_EQ(Var(Array{1, 2.0}), Var(Array{1.0, 2}));
+    Dict d;
+    d[Var(2)] = "int";
+    d[Var(2.0)] = "real";
+    EXPECT_EQ(d.size(), 1u);
+    EXPECT_EQ(d.get(2, {}).s(), "real");
+    d[Var(Array{25, 26})] = "camp";
+    EXPECT_EQ(d.get(Array{25.0, 26.0}, {}).s(), "camp");
+    EXPECT_EQ(Var(Dict{{"a", 1}, {"b", 2}}), Var(Dict{{"b", 2}, {"a", 1}}));
+}
+
+TEST(Var, DictKeepsInsertionOrderThroughErase) {
+    Dict d{{"c", 1}, {"a", 2}, {"b", 3}};
+    d.erase("a");
+    d["z"] = 4;
+    std::vector<std::string> keys;
+    for (auto& [k, v] : d) keys.push_back(k.s());
+    EXPECT_EQ(keys, (std::vector<std::string>{"c", "b", "z"}));
+    EXPECT_EQ(d.get("b", 0).i(), 3);
+}
+
+TEST(Var, ReadersGiveDefaultsAndNeverThrow) {
+    Var rec = Dict{{"n", 2.9}, {"t", "文字"}};
+    EXPECT_EQ(rec.get("missing", 7).i(), 7);
+    EXPECT_EQ(rec.get("t").i(-1), -1);
+    EXPECT_EQ(rec.get("n").i(), 2);
+    EXPECT_EQ(rec.get("n").s("x"), "x");
+    EXPECT_TRUE(rec.get("missing").arr().empty());
+    Var num = 5;
+    EXPECT_TRUE(num["oops"].is_null());  // writes into scratch, logs
+    EXPECT_EQ(num.i(), 5);
+    Var list = Array{1};
+    EXPECT_TRUE(list.get(9).is_null());
+    EXPECT_EQ(list.get(-1).i(), 1);
+}
+
+TEST(Var, TextForms) {
+    struct Case {
+        Var v;
+        const char* text;
+    };
+    std::vector<Case> cases = {
+        {3, "3"}, {2.5, "2.5"}, {3.0, "3"}, {-0.1, "-0.1"}, {Array{25, 26}, "[25, 26]"},
+        {Dict{{"a", 1}}, "{\"a\": 1}"}, {true, "true"}, {"字", "字"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.v.str(), c.text);
+    }
+    EXPECT_EQ(Var("汉字ab").size(), 4u);
+}
+
+TEST(Json, PrettySortsKeysAndWritesWholeRealsPlain) {
+    Dict d;
+    d["b"] = 1.0;
+    d["a"] = Array{2.5, "x"};
+    d[10] = Dict{};
+    d[9] = Array{};
+    auto text = to_json_text(d, JsonStyle::pretty());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text,
+              "{\n    \"9\": [],\n    \"10\": {},\n    \"a\": [\n        2.5,\n        \"x\"\n    ],\n    \"b\": 1\n}");
+    auto compact = to_json_text(d, JsonStyle::compact(false));
+    EXPECT_EQ(*compact, "{\"b\":1,\"a\":[2.5,\"x\"],\"10\":{},\"9\":[]}");
+}
+
+TEST(Json, RefusesNanAndObjects) {
+    EXPECT_FALSE(to_json_text(Array{1, std::nan("")}));
+    EXPECT_FALSE(to_json_text(Dict{{"x", 1.0 / 0.0}}));
+    struct Thing : Object {};
+    EXPECT_FALSE(to_json_text(Array{std::make_shared<Thing>()}));
+}
+
+TEST(Json, RoundTripsInBothKeyOrders) {
+    Var rec = Dict{{"名字", "老王"}, {"等级", 3}, {"位置", Array{25, 26, 0}}, {"x", Dict{{"y", Var()}}}, {"f", 0.1}};
+    for (bool sorted : {true, false}) {
+        auto text = to_json_text(rec, sorted ? JsonStyle::pretty() : JsonStyle::compact(false));
+        ASSERT_TRUE(text);
+        auto back = parse_json(*text);
+        ASSERT_TRUE(back.ok);
+        EXPECT_EQ(back.value, rec);
+        EXPECT_TRUE(back.value["等级"].is_real());  // the game reads numbers back as reals
+        EXPECT_EQ(to_json_text(back.value, sorted ? JsonStyle::pretty() : JsonStyle::compact(false)), text);
+    }
+}
+
+TEST(Json, RefusesBadAndHostileText) {
+    for (std::string bad : {"", "{", "[1,]", "{\"a\":1}}", "\"\xff\""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(parse_json(bad).ok);
+    }
+    EXPECT_FALSE(parse_json(std::string(1000, '[') + std::string(1000, ']')).ok);
+    EXPECT_TRUE(parse_json("[[[1]]]").ok);
+}
+
+TEST(Json, InvalidUtf8IsReplacedOnWrite) {
+    auto text = to_json_text(Var(std::string("a\xff")));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(parse_json(*text).ok);
+}
