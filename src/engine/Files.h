@@ -1,0 +1,30 @@
+// Files: the per-user data folder (SDL_GetPrefPath, overridable for tests),
+// the packaged data folder, and reading and writing text. Writes are atomic:
+// a temporary file in the same folder, flushed, renamed over the old one.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace eng {
+
+class Files {
+public:
+    // The packaged data/ folder (the source tree's in development).
+    static std::string data_dir();
+    static std::string data_path(const std::string& rel) { return data_dir() + "/" + rel; }
+    // The per-user folder; tests point it at a temporary folder.
+    static std::string user_dir();
+    static std::string user_path(const std::string& rel) { return user_dir() + "/" + rel; }
+    static void set_user_dir(std::string dir);
+    static void set_data_dir(std::string dir);
+
+    static std::optional<std::string> read_text(const std::string& path);
+    // Writes via a temporary file and rename; false (and the old file whole) on failure.
+    static bool write_atomic(const std::string& path, const std::string& text);
+    static bool exists(const std::string& path);
+    static bool make_dirs(const std::string& path);
+    static bool remove(const std::string& path);
+};
+
+}  // namespace eng

@@ -1,0 +1,49 @@
+// Random: seedable generators with our own mapping to ranges, so a seeded
+// sequence is the same on every standard library. Random::game() is the one
+// game-wide generator (seed, draw, reseed); RandomGen objects are separate
+// generators for tables that draw from their own seed.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class RandomGen {
+public:
+    explicit RandomGen(uint64_t seed = 0x853c49e6748fea9bULL) { seed_with(seed); }
+    void seed_with(uint64_t seed);
+    uint64_t seed() const { return seed_; }
+    uint32_t next_u32();
+    // Whole number in [lo, hi], both included; lo when hi < lo.
+    int64_t range(int64_t lo, int64_t hi);
+    // Real in [lo, hi).
+    double range_f(double lo, double hi);
+    double unit() { return range_f(0.0, 1.0); }
+    bool chance(double p) { return unit() < p; }
+    template <class T>
+    void shuffle(std::vector<T>& v) {
+        for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<size_t>(range(0, static_cast<int64_t>(i) - 1))]);
+    }
+
+private:
+    uint64_t seed_ = 0;
+    uint64_t state_ = 0;
+    uint64_t inc_ = 0;
+};
+
+class Random {
+public:
+    // The game-wide generator.
+    static RandomGen& game();
+    // Reseeds the game generator from entropy (the source can be replaced in tests).
+    static void randomize();
+    static void set_entropy_source(std::function<uint64_t()> source);
+};
+
+// A fixed, non-negative 32-bit hash of a text (FNV-1a, top bit cleared).
+uint32_t string_hash(const std::string& s);
+
+}  // namespace eng
