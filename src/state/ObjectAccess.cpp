@@ -1,0 +1,31 @@
+#include "state/ObjectAccess.h"
+
+using eng::Var;
+
+对象接口::对象接口() {}
+
+std::string 对象接口::物品名称(const Var& 物品) const { return 视图(物品, true).get("名称", "").s(); }
+
+std::string 对象接口::代码名称(int 编号) const { return 定义(编号).get("名称", "").s(); }
+
+耐久信息 取物品耐久度(const Var& 物品, const Var& 视图) {
+    耐久信息 r;
+    const Var rec = Objects->记录(物品);
+    r.耐久物品 = rec.has("耐久度");
+    r.耐久度 = rec.has("耐久度") ? rec.get("耐久度").f() : 视图.get("耐久度", 0).f();
+    r.耐久度上限 = 视图.get("耐久度上限", 0).f();
+    if (r.耐久度 != 0 && r.耐久度上限 != 0) r.耐久度比例 = r.耐久度 / r.耐久度上限 * 100.0;
+    return r;
+}
+
+int 取物品能力级别(const Var& 视图, int 能力) {
+    for (const Var& row : 视图.get("能力").arr())
+        if (row.get("编号", -1).i() == 能力) return row.get("等级", 0).ii();
+    return 0;
+}
+
+bool 取词条(const Var& 视图, int 词条) {
+    for (const Var& c : 视图.get("词条").arr())
+        if (c.is_number() && c.i() == 词条) return true;
+    return false;
+}
