@@ -1,0 +1,71 @@
+// Lord: the tables object of a game. It holds the flags record, the settings and
+// run-time values, the live containers of a game (bag, chests, supply lists, the
+// world map, exploration grid, cooldowns, delayed events ...) and reaches the
+// constant tables of strongholds, resources, constants and statuses.
+// Every subsystem reads and changes these members directly. The loading screen
+// re-creates Lord whole (Lord.reset()), which discards every trace of a game.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/Service.h"
+#include "engine/Var.h"
+#include "state/Flags.h"
+#include "state/Settings.h"
+#include "state/Statuses.h"
+#include "state/Strongholds.h"
+
+class LordData {
+public:
+    LordData();
+
+    // Story progress and counters (155 keys); saved whole under "全局开关".
+    eng::Dict 全局开关;
+    // Player settings from the settings file; 临时数据 lives for one game only.
+    eng::Dict 设置数据;
+    eng::Dict 临时数据;
+
+    // Live containers; the save key of each is noted.
+    eng::Array 背包;           // "背包": item objects or null slots; length = capacity
+    eng::Array 挂起物品;       // items waiting for bag room; not saved
+    eng::Dict 物品储存变量;    // "物品储存": {"黑鸟镇_房屋": [...], "旧金山_房屋": [...]}
+    eng::Dict 可收集物资;      // {"道具": [...], "物资": [...]}: the supply window's lists
+    eng::Array 地图数据;       // gfx/map.json, [y][x]; not saved
+    eng::Array 地图探索数据;   // "地图探索": 48 × 48 {勘探进度, 迷雾, 冷却, 据点解锁?}
+    eng::Dict 探索冷却;        // "探索冷却": key → whole hours left
+    eng::Array 延迟事件;       // "延迟事件": {编号: {事件集, 编号}, 信息, 时间}
+    eng::Array 制造清单解锁;   // "配方": one flag per older workshop entry
+    eng::Dict 制作相关数据;    // "制造数据": the workshop job
+    eng::Dict 英雄_经验要求;   // {"技能": [21], "等级": [501]}, filled at main-scene start
+    eng::Dict 行动数据;        // "行动": the timed map action
+    eng::Dict 事件冷却;        // "事件", written only
+    eng::Array 社区buff;       // "社区buff", written only
+    eng::Dict 开关;            // "开关", written only
+
+    // Names of the hero post codes, keyed by the code's text ("101", ..., "Null").
+    eng::Dict 显示职位;
+
+    // Constant tables (shared by every Lord; never written).
+    const std::map<int, 状态行>& buff数据;
+    const std::vector<资源行>& 资源数据;
+    const 常量表& 常量数值;
+    const std::array<int, 5>& 确定速度;
+    const double 版本号;
+
+    // The status row of an id (a whole number or a real from a save); null when unknown.
+    const 状态行* 取状态(const eng::Var& 编号) const;
+    // The stronghold on a cell; null when the cell has none.
+    const 据点行* 取据点(int x, int y) const;
+    const 据点行* 取据点(const eng::Var& 位置) const;
+    const std::vector<据点行>& 据点数据() const;
+    // A help entry as the information popup takes it ({名称, 内容, 类型: "长文本"}); null when absent.
+    eng::Var 取详解(const std::string& 词) const;
+
+    // Builds the exploration grid from the map (main-scene start).
+    void 生成地图探索数据();
+    // Fill factor of a hold-to-confirm control at the current 选择速度 setting.
+    int 当前确定速度() const;
+};
+
+inline eng::Service<LordData> Lord;

@@ -1,0 +1,97 @@
+#include "state/Settings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "state/HubHooks.h"
+
+namespace 设置规则 {
+namespace {
+
+struct 设置项 {
+    const char* 键;
+    int64_t 缺省;  // what a file without the key reads as
+    int64_t 最小, 最大;
+};
+// In the order the file is read. The autosave bound is ours: an hour at most.
+constexpr 设置项 读入顺序[] = {
+    {"音乐大小", 80, 0, 100}, {"音效大小", 80, 0, 100}, {"选择速度", 0, 0, 4}, {"优化模式", 0, 0, 1},
+    {"自动保存", 0, 0, 60},   {"移动加速", 0, 0, 3},    {"待机时", 0, 0, 1},
+};
+
+int64_t 取值(const eng::Dict& 文件, const 设置项& 项) {
+    auto v = 文件.get(项.键, eng::Var());
+    if (!v.is_number() || !std::isfinite(v.f())) return 项.缺省;
+    return std::clamp<int64_t>(v.i(), 项.最小, 项.最大);
+}
+
+}  // namespace
+
+eng::Dict 默认设置() {
+    return eng::Dict{{"音乐大小", 80}, {"音效大小", 80}, {"自动保存", 3},
+                     {"移动加速", 3},  {"选择速度", 3},  {"待机时", 1}};
+}
+
+eng::Dict 新建临时数据() { return eng::Dict{{"英雄页面", 0}, {"游戏速度", 2}}; }
+
+std::string 文件文本(const eng::Dict& 设置) {
+    auto body = eng::to_json_text(设置, eng::JsonStyle::pretty()).value_or("{}");
+    return "{\n\n\"设置数据\":" + body + "\n}";
+}
+
+bool 写入设置(const eng::Dict& 设置) {
+    auto path = eng::Files::user_path(设置文件);
+    eng::Files::make_dirs(eng::Files::user_path("Other"));
+    if (!eng::Files::write_atomic(path, 文件文本(设置))) {
+        spdlog::error("settings: could not write {}", path);
+        return false;
+    }
+    return true;
+}
+
+void 读取设置(eng::Dict& 设置) {
+    eng::Files::make_dirs(eng::Files::user_path("Other"));
+    auto path = eng::Files::user_path(设置文件);
+    std::optional<eng::Dict> 文件记录;
+    if (eng::Files::exists(path)) {
+        if (auto text = eng::Files::read_text(path)) {
+            auto r = eng::parse_json(*text);
+            if (r.ok && r.value.get("设置数据").is_dict()) 文件记录 = r.value.get("设置数据").dict();
+            else spdlog::warn("settings: {} is not a settings file, using the defaults", path);
+        } else {
+            spdlog::warn("settings: {} could not be read, using the defaults", path);
+        }
+    }
+    if (!文件记录) {
+        // A first start, or a file we cannot use: the defaults, written back.
+        if (eng::Files::exists(path)) {
+            设置.clear();
+            for (auto& [k, v] : 默认设置()) 设置[k] = v;
+        }
+        写入设置(设置);
+    } else {
+        设置.clear();
+        for (const auto& 项 : 读入顺序) 设置[项.键] = 取值(*文件记录, 项);
+    }
+    应用音量(设置);
+}
+
+分贝结果 分贝值(double 音量) {
+    if (!(音量 > 0)) return {-80.0, true};
+    return {20.0 * std::log10(std::min(音量, 100.0) / 100.0), false};
+}
+
+void 应用音量(const eng::Dict& 设置) {
+    const auto& hook = HubHooks->设置总线音量;
+    if (!hook) return;
+    auto be = 分贝值(设置.get("音效大小", 80).f());
+    auto bgm = 分贝值(设置.get("音乐大小", 80).f());
+    hook("BE", be.分贝, be.静音);
+    hook("BGM", bgm.分贝, bgm.静音);
+}
+
+}  // namespace 设置规则

@@ -1,0 +1,34 @@
+// The player's settings 设置数据 (kept in Other/Settings.json of the per-user folder,
+// outliving every game) and the run-time record 临时数据 (one game, never saved).
+// The title screen, the loading screen and the main scene call 读取设置; the
+// settings page calls 写入设置 after editing a copy.
+#pragma once
+
+#include <string>
+
+#include "engine/Var.h"
+
+namespace 设置规则 {
+inline constexpr const char* 设置文件 = "Other/Settings.json";
+
+eng::Dict 默认设置();
+eng::Dict 新建临时数据();
+
+// Reads the file into 设置 (missing keys take their fallbacks, values are clamped to
+// their ranges) and applies both volumes. A missing, unreadable or broken file gives
+// the defaults, which are written back.
+void 读取设置(eng::Dict& 设置);
+// Writes the settings file atomically; false when the write failed (logged).
+bool 写入设置(const eng::Dict& 设置);
+// The file's text: "{", an empty line, "设置数据": the record with 4-space indent, "}".
+std::string 文件文本(const eng::Dict& 设置);
+// Sets the buses "BE" and "BGM" from 音效大小 and 音乐大小 through the hub's hook.
+void 应用音量(const eng::Dict& 设置);
+
+struct 分贝结果 {
+    double 分贝 = 0;
+    bool 静音 = false;  // volume 0: the bus is muted instead of taking log10(0)
+};
+// A 0..100 volume as 20 × log10(v / 100) decibels.
+分贝结果 分贝值(double 音量);
+}  // namespace 设置规则

@@ -1,0 +1,65 @@
+// The status table: the 46 statuses heroes carry (moods, sickness, food effects,
+// wounds, battle stances, hire contracts). Loaded once from tables/statuses.json.
+// The table only describes; the hero object stores, stacks and counts down what it
+// carries. `状态编号` names the ids rules refer to.
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Var.h"
+
+struct 状态行 {
+    int 编号 = 0;
+    std::string 名称;
+    std::string 介绍;  // empty: no description (the file's "null" and "" read the same)
+    int 图像 = 0;
+    int 类型 = 1;      // 0 positive, 1 ordinary, 2 negative
+    int 时间 = 0;      // shown when a status is described without a carrier
+    std::optional<int> 可叠加上限;
+    bool 属性叠加 = false;
+    std::optional<int> 可叠加时间;
+    bool 战斗转换 = false;
+    bool 战斗结束移除 = false;
+    bool 战斗中隐藏 = false;
+    // Attribute code → amount; 技能 is skill id → levels. The 战斗 pair applies in battle only.
+    std::vector<std::pair<std::string, double>> 属性;
+    std::vector<std::pair<int, int>> 技能;
+    std::vector<std::pair<std::string, double>> 战斗属性;
+    std::vector<std::pair<int, int>> 战斗技能;
+
+    // The count an attribute is multiplied by for a carried entry of `层数` stacks.
+    int 属性倍数(int 层数) const { return 属性叠加 && 可叠加上限 ? std::max(层数, 1) : 1; }
+    // The record form ({属性: {..., 技能: {...}}, 战斗属性: ...}) for screens that list it.
+    eng::Dict 属性记录(bool 战斗 = false) const;
+};
+
+namespace 状态编号 {
+enum : int {
+    惊恐 = 1, 压力 = 2, 疲劳 = 3, 恶心 = 4, 流血 = 6, 缴械 = 7, 战斗狂暴 = 8, 枪阵 = 9,
+    压制 = 10, 晕眩 = 11, 举盾 = 12, 坚决之心 = 13, 不稳 = 14, 蹒跚 = 24, 火力压制 = 27,
+    醉拳 = 28, 占卜_幸运 = 29, 占卜_不幸 = 30, 破甲 = 31, 蓄力一击 = 32, 疯狂 = 33, 被激励 = 34,
+    中毒 = 35, 休息 = 36, 饱餐 = 37, 束缚 = 38, 麻痹 = 39, 反击之舞 = 40, 雇佣_卡洛斯 = 41,
+    雇佣_布尔基奇 = 42, 雇佣_西奥多 = 43, 酒后狂歌 = 44, 鲜血狂怒 = 45,
+};
+// Every name with its id, for checks against the table.
+const std::vector<std::pair<std::string_view, int>>& 全部();
+}  // namespace 状态编号
+
+class 状态表 {
+public:
+    static const 状态表& 取();
+    // The row of a status id; null for an id the table lacks (logged).
+    const 状态行* 行(int 编号) const;
+    const std::map<int, 状态行>& 全部() const { return 行们_; }
+    // Loads a table text; false and an empty table on a broken file (errors logged).
+    bool 读入(const std::string& 文本, const std::string& 文件名);
+
+private:
+    std::map<int, 状态行> 行们_;
+};

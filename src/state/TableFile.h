@@ -1,0 +1,22 @@
+// Reading the packaged JSON tables of the game state (data/tables/*.json): parse,
+// report what is wrong with file name and JSON path, never throw. Used by the
+// loaders of the state tables.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Var.h"
+
+namespace 表格文件 {
+// Parses a table text with whole numbers kept whole; null (logged) when it is not JSON.
+std::optional<eng::Var> 解析(const std::string& 文本, const std::string& 文件名);
+// Reads data/tables/<名称>; null (logged) when missing or broken.
+std::optional<eng::Var> 读入(const std::string& 名称);
+// The raw text of data/tables/<名称>, empty when missing (logged).
+std::string 读文本(const std::string& 名称);
+// Logs every key of 行 that is not among 已知; false when there was one.
+bool 检查键(const eng::Dict& 行, std::initializer_list<std::string_view> 已知, const std::string& 位置);
+}  // namespace 表格文件
