@@ -1,5 +1,6 @@
 #include "engine/Files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,27 @@ std::string& user_dir_ref() {
 std::string& data_dir_ref() {
     static std::string dir;
     return dir;
+}
+std::string& downloads_dir_ref() {
+    static std::string dir;
+    return dir;
+}
+
+// XDG_DOWNLOAD_DIR from user-dirs.dirs: a line such as XDG_DOWNLOAD_DIR="$HOME/下载".
+std::string xdg_download_dir(const std::string& home) {
+    const char* cfg = std::getenv("XDG_CONFIG_HOME");
+    std::string base = cfg && *cfg ? cfg : home + "/.config";
+    std::ifstream in(base + "/user-dirs.dirs");
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string key = "XDG_DOWNLOAD_DIR=";
+        if (line.rfind(key, 0) != 0) continue;
+        std::string v = line.substr(key.size());
+        if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+        if (v.rfind("$HOME", 0) == 0) v = home + v.substr(5);
+        if (!v.empty() && v.front() == '/') return v;
+    }
+    return {};
 }
 }  // namespace
 
@@ -125,5 +147,44 @@ bool Files::remove(const std::string& path) {
     std::error_code ec;
     return fs::remove(path, ec);
 }
+
+Files::Listing Files::list_dir(const std::string& path) {
+    Listing out;
+    std::error_code ec;
+    fs::directory_iterator it(path, ec);
+    if (ec) {
+        out.error = ec.message();
+        spdlog::warn("cannot list {}: {}", path, out.error);
+        return out;
+    }
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        std::string name = it->path().filename().string();
+        if (name.empty() || name[0] == '.') continue;
+        std::error_code ec2;
+        out.entries.push_back({name, it->is_directory(ec2)});
+    }
+    if (ec) {
+        out.error = ec.message();
+        spdlog::warn("listing {} stopped: {}", path, out.error);
+        out.entries.clear();
+        return out;
+    }
+    std::sort(out.entries.begin(), out.entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    out.ok = true;
+    return out;
+}
+
+std::string Files::downloads_dir() {
+    std::string& d = downloads_dir_ref();
+    if (!d.empty()) return d;
+    const char* home = std::getenv("HOME");
+    std::string h = home && *home ? home : "";
+    if (h.empty()) return user_dir();  // somewhere writable rather than the filesystem root
+    std::string x = xdg_download_dir(h);
+    return x.empty() ? h + "/Downloads" : x;
+}
+
+void Files::set_downloads_dir(std::string dir) { downloads_dir_ref() = std::move(dir); }
 
 }  // namespace eng

@@ -1,10 +1,12 @@
 // Files: the per-user data folder (SDL_GetPrefPath, overridable for tests),
 // the packaged data folder, and reading and writing text. Writes are atomic:
 // a temporary file in the same folder, flushed, renamed over the old one.
+// Also lists folders for the in-game file list and knows the downloads folder.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -25,6 +27,25 @@ public:
     static bool exists(const std::string& path);
     static bool make_dirs(const std::string& path);
     static bool remove(const std::string& path);
+
+    struct Entry {
+        std::string name;
+        bool is_dir = false;
+    };
+    struct Listing {
+        std::vector<Entry> entries;  // sorted by name; hidden (dot) entries left out
+        bool ok = false;
+        std::string error;           // why the folder could not be read
+    };
+    static Listing list_dir(const std::string& path);
+
+    // The user's downloads folder (XDG user-dirs, else ~/Downloads); tests override it.
+    static std::string downloads_dir();
+    static void set_downloads_dir(std::string dir);
+
+    // Storage permission: desktops have no such gate, so it is always granted.
+    static bool has_storage_permission() { return true; }
+    static bool request_storage_permission() { return true; }
 };
 
 }  // namespace eng

@@ -23,9 +23,19 @@ public:
     double range_f(double lo, double hi);
     double unit() { return range_f(0.0, 1.0); }
     bool chance(double p) { return unit() < p; }
-    template <class T>
-    void shuffle(std::vector<T>& v) {
-        for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<size_t>(range(0, static_cast<int64_t>(i) - 1))]);
+    // Fisher-Yates over anything indexable (std::vector, Array).
+    template <class C>
+    void shuffle(C& v) {
+        using std::swap;
+        for (size_t i = v.size(); i > 1; --i) swap(v[i - 1], v[static_cast<size_t>(range(0, static_cast<int64_t>(i) - 1))]);
+    }
+    // An index in [0, n); 0 when n is 0 (check emptiness before using it).
+    size_t pick_index(size_t n) { return n == 0 ? 0 : static_cast<size_t>(range(0, static_cast<int64_t>(n) - 1)); }
+    // A uniformly drawn element, or null for an empty container (no draw is made then).
+    template <class C>
+    auto pick(C& c) -> decltype(&c[0]) {
+        if (c.size() == 0) return nullptr;
+        return &c[pick_index(c.size())];
     }
 
 private:
