@@ -1,0 +1,44 @@
+#include "engine/CanvasItem.h"
+
+#include "engine/CanvasDraw.h"
+#include "engine/CanvasLayer.h"
+#include "engine/Renderer.h"
+
+namespace eng {
+
+CanvasItem::CanvasItem(std::string name) : Node(std::move(name)) {}
+
+CanvasItem::~CanvasItem() = default;
+
+bool CanvasItem::visible_in_tree() const {
+    for (const Node* n = this; n; n = n->parent()) {
+        if (auto* ci = dynamic_cast<const CanvasItem*>(n); ci && !ci->visible()) return false;
+        if (auto* l = dynamic_cast<const CanvasLayer*>(n); l && !l->visible) return false;
+    }
+    return true;
+}
+
+Transform2D CanvasItem::world_transform() const {
+    Transform2D t = local_transform();
+    for (const Node* n = parent(); n; n = n->parent()) {
+        if (dynamic_cast<const CanvasLayer*>(n)) break;
+        if (auto* ci = dynamic_cast<const CanvasItem*>(n)) t = ci->local_transform() * t;
+    }
+    return t;
+}
+
+Transform2D CanvasItem::global_transform() const {
+    Transform2D t = world_transform();
+    for (const Node* n = parent(); n; n = n->parent())
+        if (auto* l = dynamic_cast<const CanvasLayer*>(n)) {
+            Transform2D lt = l->transform();
+            return l->follow_viewport ? lt * CanvasDraw::canvas_transform(this) * t : lt * t;
+        }
+    return CanvasDraw::canvas_transform(this) * t;
+}
+
+void CanvasItem::draw(Renderer& r) {
+    if (draw_fn) draw_fn(r);
+}
+
+}  // namespace eng

@@ -1,0 +1,66 @@
+// Texture: a picture the renderers can draw. It keeps its pixels on the CPU
+// (so headless tests and the assets cache work without a window) and lets
+// each renderer keep its uploaded copy beside it; render targets have no CPU
+// pixels and live only in the renderer that made them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace eng {
+
+// RGBA pixels, 4 bytes per pixel in r, g, b, a order, rows top to bottom.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+
+    Image() = default;
+    Image(int w, int h, Color fill = {0, 0, 0, 0});
+    bool empty() const { return width <= 0 || height <= 0; }
+    Color pixel(int x, int y) const;
+    void set_pixel(int x, int y, Color c);
+    void fill_rect(int x, int y, int w, int h, Color c);
+};
+
+class Texture {
+public:
+    // A picture from pixels.
+    static std::shared_ptr<Texture> from_image(Image img, std::string name = {});
+    // A render target; only the renderer that made it can draw into or with it.
+    static std::shared_ptr<Texture> make_target(int w, int h, const void* owner, std::string name = {});
+
+    int width() const { return w_; }
+    int height() const { return h_; }
+    Vec2 size() const { return {float(w_), float(h_)}; }
+    const std::string& name() const { return name_; }
+    bool is_target() const { return target_; }
+    // Null for render targets.
+    const Image* image() const { return target_ ? nullptr : &img_; }
+    // Replaces the pixels; renderers upload the new version on next draw.
+    void update(Image img);
+    uint64_t version() const { return version_; }
+
+    // One renderer's uploaded copy, dropped when the texture goes.
+    struct Backend {
+        const void* owner = nullptr;
+        uint64_t version = 0;
+        std::shared_ptr<void> handle;
+    };
+    mutable Backend backend;
+
+private:
+    Texture() = default;
+    int w_ = 0, h_ = 0;
+    Image img_;
+    std::string name_;
+    bool target_ = false;
+    uint64_t version_ = 1;
+};
+
+using TextureRef = std::shared_ptr<Texture>;
+
+}  // namespace eng
