@@ -1,0 +1,73 @@
+// BaseButton: the behaviour every pressable control shares. A tap (press and
+// release inside) emits `pressed`; in toggle mode it also flips the state and
+// emits `toggled`. press() from code runs the same tap. A press that a scroll
+// or a drag takes over does nothing. Buttons in one ButtonGroup are exclusive.
+#pragma once
+
+#include <memory>
+
+#include "engine/Control.h"
+
+namespace eng {
+
+class ButtonGroup;
+
+class BaseButton : public Control {
+public:
+    explicit BaseButton(std::string name = "Button");
+    ~BaseButton() override;
+
+    bool disabled() const { return disabled_; }
+    void set_disabled(bool d);
+    bool toggle_mode = false;
+    // Fire on the press itself rather than on the release.
+    bool action_on_press = false;
+
+    bool is_pressed() const { return pressed_; }
+    // Sets the toggle state; emits toggled when it changes. In a group,
+    // pressing one releases the others.
+    void set_pressed(bool p);
+    void set_pressed_no_signal(bool p);
+    // Held down by the pointer right now.
+    bool is_held() const { return held_; }
+    bool is_hovered() const { return hovered_; }
+
+    // The tap, as if the player had clicked (the tap handler runs).
+    void press();
+
+    void set_button_group(std::shared_ptr<ButtonGroup> g);
+    const std::shared_ptr<ButtonGroup>& button_group() const { return group_; }
+
+    // The next release does not count as a tap (a long press used it).
+    void swallow_release() { swallow_ = true; }
+
+    Signal<> pressed;
+    Signal<bool> toggled;
+    Signal<> button_down;  // pointer went down on it
+    Signal<> button_up;    // pointer let go, or the press was taken over
+
+    void gui_input(InputEvent& ev) override;
+    void pointer_cancelled() override;
+    void hover_changed(bool inside) override { hovered_ = inside; }
+
+protected:
+    // Subclasses react to a tap here (before `pressed` is emitted).
+    virtual void on_pressed() {}
+    virtual void on_toggled(bool) {}
+    void _exit_tree() override;
+
+private:
+    friend class ButtonGroup;
+    void tap();
+    void change_state(bool p, bool emit);
+    void release_hold();
+    std::shared_ptr<ButtonGroup> group_;
+    bool disabled_ = false;
+    bool pressed_ = false;
+    bool held_ = false;
+    bool inside_ = false;
+    bool hovered_ = false;
+    bool swallow_ = false;
+};
+
+}  // namespace eng
