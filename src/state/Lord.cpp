@@ -48,6 +48,8 @@ LordData::LordData()
       确定速度(世界常量::取().确定速度()),
       版本号(世界常量::取().版本号()) {}
 
+const 状态行* LordData::取状态(int 编号) const { return 状态表::取().行(编号); }
+
 const 状态行* LordData::取状态(const eng::Var& 编号) const {
     if (!编号.is_number()) return nullptr;
     return 状态表::取().行(static_cast<int>(编号.i()));

@@ -54,6 +54,7 @@ public:
     const double 版本号;
 
     // The status row of an id (a whole number or a real from a save); null when unknown.
+    const 状态行* 取状态(int 编号) const;
     const 状态行* 取状态(const eng::Var& 编号) const;
     // The stronghold on a cell; null when the cell has none.
     const 据点行* 取据点(int x, int y) const;

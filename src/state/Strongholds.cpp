@@ -93,7 +93,7 @@ bool 世界常量::读入资源(const std::string& 文本, const std::string& �
     for (size_t i = 0; i < rows.size(); ++i) {
         auto where = fmt::format("{}: 资源[{}]", 文件名, i);
         auto r = rows[i].dict();
-        ok &= 表格文件::检查键(r, {"代码", "名称", "类型", "价值"}, where);
+        ok &= 表格文件::检查键(r, {"代码", "代码名", "名称", "类型", "价值"}, where);
         if (r.get("代码", -1).i() != static_cast<int64_t>(i)) {
             spdlog::error("{}: 代码 must equal the row's index {}", where, i);
             ok = false;

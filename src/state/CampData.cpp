@@ -1,0 +1,193 @@
+#include "state/CampData.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "state/HubHooks.h"
+#include "state/TableFile.h"
+
+namespace 阵营编号 {
+const std::vector<std::pair<std::string_view, int>>& 全部() {
+    static const std::vector<std::pair<std::string_view, int>> all = {
+        {"林间小屋", 林间小屋}, {"加州共和国", 加州共和国}, {"鬣狗帮", 鬣狗帮}, {"雄鹰团", 雄鹰团},
+        {"大湾区商会", 大湾区商会}, {"索菲亚", 索菲亚}, {"鲨鱼帮", 鲨鱼帮}, {"盐湖城", 盐湖城},
+        {"失控机器人", 失控机器人}, {"变异植物", 变异植物}, {"高纬度生物", 高纬度生物}, {"邪教徒", 邪教徒},
+        {"野生动物", 野生动物}, {"荒野掠夺者", 荒野掠夺者}, {"丧尸", 丧尸},
+    };
+    return all;
+}
+}  // namespace 阵营编号
+
+namespace 成就编号 {
+const std::vector<std::pair<std::string_view, int>>& 全部() {
+    static const std::vector<std::pair<std::string_view, int>> all = {
+        {"旅人", 旅人}, {"探险者", 探险者}, {"探索精神的化身", 探索精神的化身}, {"丧尸清理者", 丧尸清理者},
+        {"丧尸屠夫", 丧尸屠夫}, {"不死人的死神", 不死人的死神}, {"铁匠入门", 铁匠入门},
+        {"神兵利器出我手", 神兵利器出我手}, {"捡垃圾", 捡垃圾}, {"末日拾荒者", 末日拾荒者},
+        {"野外应有尽有", 野外应有尽有}, {"赌怪", 赌怪}, {"赌魔", 赌魔}, {"小批发商", 小批发商},
+        {"大供应商", 大供应商}, {"出售地球", 出售地球}, {"谁抢我", 谁抢我}, {"谁抢谁", 谁抢谁},
+        {"我抢谁", 我抢谁}, {"一个商人", 一个商人}, {"我们见过面了", 我们见过面了},
+        {"去你妈的怎么又是你", 去你妈的怎么又是你}, {"一个据点", 一个据点}, {"又一个据点", 又一个据点},
+        {"据点收藏家", 据点收藏家}, {"今天人类学会了制造工具", 今天人类学会了制造工具}, {"美国鲁班", 美国鲁班},
+        {"手工雕刻CPU", 手工雕刻CPU}, {"士别三日", 士别三日}, {"技多不压身", 技多不压身},
+        {"万能人类", 万能人类}, {"出去赌场要关门了", 出去赌场要关门了}, {"你必须去", 你必须去}, {"犟种", 犟种},
+    };
+    return all;
+}
+}  // namespace 成就编号
+
+const 阵营表& 阵营表::取() {
+    static const 阵营表 table = [] {
+        阵营表 t;
+        t.读入阵营(表格文件::读文本("factions.json"), "tables/factions.json");
+        t.读入成就(表格文件::读文本("achievements.json"), "tables/achievements.json");
+        return t;
+    }();
+    return table;
+}
+
+bool 阵营表::读入阵营(const std::string& 文本, const std::string& 文件名) {
+    阵营.clear();
+    auto file = 文本.empty() ? std::nullopt : 表格文件::解析(文本, 文件名);
+    if (!file) return false;
+    bool ok = true;
+    auto rows = file->get("阵营").arr();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        auto where = fmt::format("{}: 阵营[{}]", 文件名, i);
+        auto r = rows[i].dict();
+        ok &= 表格文件::检查键(r, {"编号", "名称", "介绍", "非阵营", "可视", "初始关系", "标志", "单位"}, where);
+        阵营行 row;
+        row.编号 = r.get("编号", -1).ii();
+        row.名称 = r.get("名称", "").s();
+        row.介绍 = r.get("介绍", "").s();
+        row.非阵营 = r.get("非阵营", false).b();
+        if (r.has("可视")) row.可视 = r.get("可视", true).b();
+        row.初始关系 = std::clamp(r.get("初始关系", 0).ii(), -100, 100);
+        row.标志 = r.get("标志", 0).ii();
+        if (r.has("单位")) {
+            std::vector<阵营单位> units;
+            auto list = r.get("单位", eng::Array()).arr();
+            for (size_t u = 0; u < list.size(); ++u) {
+                auto unit = list[u].dict();
+                ok &= 表格文件::检查键(unit, {"编号", "花费", "概率"}, fmt::format("{}.单位[{}]", where, u));
+                units.push_back({unit.get("编号", 0).ii(), unit.get("花费", 0).ii(), unit.get("概率", 0).ii()});
+            }
+            row.单位 = std::move(units);
+        }
+        if (row.编号 < 0 || row.名称.empty() || 阵营.count(row.编号)) {
+            spdlog::error("{}: a row needs a new 编号 and a 名称", where);
+            ok = false;
+            continue;
+        }
+        阵营.emplace(row.编号, std::move(row));
+    }
+    return ok;
+}
+
+bool 阵营表::读入成就(const std::string& 文本, const std::string& 文件名) {
+    成就.clear();
+    auto file = 文本.empty() ? std::nullopt : 表格文件::解析(文本, 文件名);
+    if (!file) return false;
+    bool ok = true;
+    auto rows = file->get("成就").arr();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        auto where = fmt::format("{}: 成就[{}]", 文件名, i);
+        auto r = rows[i].dict();
+        ok &= 表格文件::检查键(r, {"编号", "成员", "名称", "介绍", "等级"}, where);
+        成就行 row{r.get("编号", -1).ii(), r.get("成员", "").s(), r.get("名称", "").s(), r.get("介绍", "").s(),
+                   std::clamp(r.get("等级", 0).ii(), 0, 2)};
+        if (row.编号 < 0 || row.名称.empty() || 成就.count(row.编号)) {
+            spdlog::error("{}: a row needs a new 编号 and a 名称", where);
+            ok = false;
+            continue;
+        }
+        成就.emplace(row.编号, std::move(row));
+    }
+    return ok;
+}
+
+CampDataService::CampDataService() : 阵营数据(阵营表::取().阵营), 成就(阵营表::取().成就) { 重建阵营关系(); }
+
+void CampDataService::重建阵营关系() {
+    阵营 = eng::Dict();
+    for (const auto& [id, row] : 阵营数据) {
+        阵营[std::to_string(id)] = eng::Dict{{"关系", row.初始关系}, {"临时关系", 0}, {"发现", false},
+                                            {"情报进度", 0}, {"传记情报", eng::Array()}};
+    }
+}
+
+const 阵营行* CampDataService::取阵营(int 编号) const {
+    auto it = 阵营数据.find(编号);
+    return it == 阵营数据.end() ? nullptr : &it->second;
+}
+
+const 成就行* CampDataService::取成就(int 编号) const {
+    auto it = 成就.find(编号);
+    return it == 成就.end() ? nullptr : &it->second;
+}
+
+void CampDataService::变更阵营关系(int 阵营编号, int 关系, bool 永久性) {
+    const auto* row = 取阵营(阵营编号);
+    auto key = std::to_string(阵营编号);
+    if (!row || !阵营.has(key)) {
+        spdlog::warn("faction {}: no such faction; relation unchanged", 阵营编号);
+        return;
+    }
+    if (关系 != 0) {
+        auto dir = 关系 > 0 ? "上升" : "下降";
+        auto text = fmt::format("我们和【{}】的关系{}{}了{}点。", row->名称, 永久性 ? "" : "临时性的", dir,
+                                关系 > 0 ? 关系 : -关系);
+        HubHooks->提示(text);
+    }
+    auto state = 阵营[key];
+    const char* field = 永久性 ? "关系" : "临时关系";
+    state[field] = std::clamp<int64_t>(state.get(field, 0).i() + 关系, -100, 100);
+}
+
+void CampDataService::发现阵营(int 阵营编号) {
+    const auto* row = 取阵营(阵营编号);
+    auto key = std::to_string(阵营编号);
+    if (!row || !阵营.has(key)) {
+        spdlog::warn("faction {}: no such faction to discover", 阵营编号);
+        return;
+    }
+    auto state = 阵营[key];
+    if (state.get("发现", false).truthy()) return;
+    state["发现"] = true;
+    HubHooks->提示("发现了新的阵营:【" + row->名称 + "】。");
+}
+
+int CampDataService::取阵营好感度(int 编号) const {
+    auto state = 阵营.get(std::to_string(编号), eng::Var());
+    if (!state.is_dict()) return 0;
+    auto sum = state.get("关系", 0).f() + state.get("临时关系", 0).f();
+    return static_cast<int>(std::clamp(sum, -100.0, 100.0));
+}
+
+int CampDataService::取永久关系(int 编号) const {
+    auto state = 阵营.get(std::to_string(编号), eng::Var());
+    return static_cast<int>(std::clamp<int64_t>(state.get("关系", 0).i(), -100, 100));
+}
+
+bool CampDataService::已发现(int 编号) const {
+    return 阵营.get(std::to_string(编号), eng::Var()).get("发现", false).truthy();
+}
+
+eng::Array CampDataService::取单位列表(int 编号) const {
+    eng::Array out;
+    const auto* row = 取阵营(编号);
+    if (!row || !row->单位) return out;
+    for (const auto& u : *row->单位) out.push_back(eng::Dict{{"编号", u.编号}, {"花费", u.花费}, {"概率", u.概率}});
+    return out;
+}
+
+std::string CampDataService::关系文本(int v) {
+    if (v < -75) return "血海深仇";
+    if (v < -55) return "仇恨";
+    if (v < -25) return "不快";
+    if (v <= 25) return "普通";
+    if (v <= 50) return "友好";
+    if (v <= 75) return "融洽";
+    return "亲密无间";
+}

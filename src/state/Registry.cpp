@@ -1,0 +1,113 @@
+#include "state/Registry.h"
+
+#include <vector>
+
+#include <spdlog/spdlog.h>
+
+#include "state/TableFile.h"
+
+void registry_log_missing(const char* 名称) { spdlog::error("CL.{}: nothing is registered under this name", 名称); }
+
+namespace {
+
+std::vector<std::function<void(类注册表&)>>& 安装器们() {
+    static std::vector<std::function<void(类注册表&)>> all;
+    return all;
+}
+
+struct 营地表 {
+    eng::Dict 建筑;
+    eng::Dict 工作;
+};
+
+bool 检查要求槽(const eng::Array& slots, const std::string& where, bool 材料) {
+    bool ok = true;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        auto slot = slots[i].dict();
+        auto at = fmt::format("{}[{}]", where, i);
+        ok &= 材料 ? 表格文件::检查键(slot, {"要求", "数量"}, at) : 表格文件::检查键(slot, {"要求", "耐久度损耗"}, at);
+        ok &= 表格文件::检查键(slot.get("要求", eng::Dict()).dict(), {"要求_编号_真", "要求_技能"}, at + ".要求");
+    }
+    return ok;
+}
+
+const 营地表& 营地() {
+    static const 营地表 table = [] {
+        营地表 t;
+        读入营地表(表格文件::读文本("buildings.json"), "tables/buildings.json", t.建筑, t.工作);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+bool 读入营地表(const std::string& 文本, const std::string& name, eng::Dict& 建筑, eng::Dict& 工作) {
+    建筑.clear();
+    工作.clear();
+    auto file = 文本.empty() ? std::nullopt : 表格文件::解析(文本, name);
+    if (!file) return false;
+    bool ok = true;
+    auto rows = file->get("建筑").arr();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        auto where = fmt::format("{}: 建筑[{}]", name, i);
+        auto r = rows[i].dict();
+        ok &= 表格文件::检查键(r, {"编号", "名称", "介绍", "图像", "工作", "升级"}, where);
+        auto stages = r.get("升级", eng::Array()).arr();
+        for (size_t s = 0; s < stages.size(); ++s) {
+            auto at = fmt::format("{}.升级[{}]", where, s);
+            auto stage = stages[s].dict();
+            ok &= 表格文件::检查键(stage, {"材料", "工具", "花费时间"}, at);
+            ok &= 检查要求槽(stage.get("材料", eng::Array()).arr(), at + ".材料", true);
+            ok &= 检查要求槽(stage.get("工具", eng::Array()).arr(), at + ".工具", false);
+        }
+        auto id = r.get("编号", -1).i();
+        if (id < 0 || 建筑.has(id)) {
+            spdlog::error("{}: a row needs a new 编号", where);
+            ok = false;
+            continue;
+        }
+        建筑[id] = r;
+    }
+    auto jobs = file->get("工作").arr();
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        auto where = fmt::format("{}: 工作[{}]", name, i);
+        auto r = jobs[i].dict();
+        ok &= 表格文件::检查键(r, {"编号", "名称", "介绍", "图像"}, where);
+        auto id = r.get("编号", -1).i();
+        if (id < 0 || 工作.has(id)) {
+            spdlog::error("{}: a row needs a new 编号", where);
+            ok = false;
+            continue;
+        }
+        工作[id] = r;
+    }
+    for (const auto& [id, row] : 建筑) {
+        for (const auto& job : row.get("工作", eng::Array()).arr()) {
+            if (!工作.has(job)) {
+                spdlog::error("{}: building {} names job {}, which does not exist", name, id.i(), job.i());
+                ok = false;
+            }
+        }
+    }
+    return ok;
+}
+
+类注册表::类注册表() : 建筑数据(营地().建筑), 工作数据(营地().工作) {
+    for (const auto& install : 安装器们()) install(*this);
+}
+
+void 类注册表::安装(std::function<void(类注册表&)> 安装器) {
+    安装器们().push_back(安装器);
+    if (CL.exists()) 安装器(*CL);
+}
+
+eng::Var 类注册表::取建筑(int 编号) const {
+    if (!建筑数据.has(编号)) return {};
+    return 建筑数据.get(编号, eng::Var()).duplicate(true);
+}
+
+bool 类注册表::可升级(int 编号, int 等级) const {
+    auto stages = 建筑数据.get(编号, eng::Var()).get("升级", eng::Array()).arr();
+    return 等级 >= 0 && static_cast<size_t>(等级) < stages.size();
+}
