@@ -1,0 +1,197 @@
+#include "engine/Assets.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/Files.h"
+#include "engine/Font.h"
+#include "engine/Json.h"
+#include "engine/Random.h"
+#include "engine/TextLayout.h"
+
+namespace eng {
+
+namespace {
+
+bool is_file(const std::string& p) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(p, ec);
+}
+
+// Copies a rendered text surface's coverage onto the image in `c`.
+void stamp_text(Image& img, const std::string& text, int px, Color c) {
+    TTF_Font* f = Font::game().face(px, true);
+    if (!f || text.empty()) return;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return;
+    int ox = (img.width - rgba->w) / 2, oy = (img.height - rgba->h) / 2;
+    for (int y = 0; y < rgba->h; ++y)
+        for (int x = 0; x < rgba->w; ++x) {
+            const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            float a = p[3] / 255.f;
+            if (a <= 0) continue;
+            Color under = img.pixel(ox + x, oy + y);
+            img.set_pixel(ox + x, oy + y, {under.r + (c.r - under.r) * a, under.g + (c.g - under.g) * a,
+                                           under.b + (c.b - under.b) * a, std::max(under.a, a)});
+        }
+    SDL_FreeSurface(rgba);
+}
+
+}  // namespace
+
+AssetLibrary::AssetLibrary() {
+    static bool img_ready = [] { return (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0; }();
+    if (!img_ready) spdlog::warn("assets: PNG support missing: {}", IMG_GetError());
+}
+
+std::string AssetLibrary::resolve(const std::string& path) const {
+    if (path.empty()) return {};
+    std::vector<std::string> tries;
+    if (path.front() == '/') tries.push_back(path);
+    else tries.push_back(Files::data_path(path));
+    if (std::filesystem::path(path).extension().empty()) tries.push_back(tries.front() + ".png");
+    for (auto& t : tries)
+        if (is_file(t)) return t;
+    return {};
+}
+
+bool AssetLibrary::has_file(const std::string& path) const { return !resolve(path).empty(); }
+
+Image AssetLibrary::load_image(const std::string& file) {
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) {
+        spdlog::warn("assets: cannot read {}: {}", file, IMG_GetError());
+        return {};
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return {};
+    Image img(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&img.rgba[size_t(y) * rgba->w * 4], static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    size_t(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+    return img;
+}
+
+Color AssetLibrary::placeholder_color(const std::string& name) {
+    // Hue from the name; saturation and value fixed so white labels stay legible.
+    uint32_t h = string_hash(name);
+    float hue = float(h % 360) / 60.f, s = 0.55f, v = 0.62f;
+    float c = v * s, x = c * (1 - std::abs(std::fmod(hue, 2.f) - 1)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    switch (int(hue) % 6) {
+        case 0: r = c, g = x; break;
+        case 1: r = x, g = c; break;
+        case 2: g = c, b = x; break;
+        case 3: g = x, b = c; break;
+        case 4: r = x, b = c; break;
+        default: r = c, b = x; break;
+    }
+    return {r + m, g + m, b + m, 1};
+}
+
+Image AssetLibrary::placeholder_image(const std::string& name, const std::string& label, int w, int h) {
+    w = std::max(1, w), h = std::max(1, h);
+    Color base = placeholder_color(name);
+    Image img(w, h, base);
+    int border = std::max(1, std::min(w, h) / 16);
+    Color edge{base.r * 0.55f, base.g * 0.55f, base.b * 0.55f, 1};
+    img.fill_rect(0, 0, w, border, edge);
+    img.fill_rect(0, h - border, w, border, edge);
+    img.fill_rect(0, 0, border, h, edge);
+    img.fill_rect(w - border, 0, border, h, edge);
+    int chars = std::max(1, utf8text::count(label));
+    int px = std::max(6, std::min(h / 2, int(w * 0.8f / chars / 0.6f)));
+    stamp_text(img, label, px, {1, 1, 1, 1});
+    return img;
+}
+
+TextureRef AssetLibrary::texture(const std::string& path) {
+    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+    TextureRef t;
+    if (std::string file = resolve(path); !file.empty()) {
+        Image img = load_image(file);
+        if (!img.empty()) t = Texture::from_image(std::move(img), path);
+    }
+    if (!t) {
+        // The first character of the file's own name tells pictures apart.
+        std::string stem = std::filesystem::path(path).stem().string();
+        std::string label = utf8text::substr(utf8text::repair(stem.empty() ? path : stem), 0, 1);
+        t = Texture::from_image(placeholder_image(path, label), "placeholder:" + path);
+        spdlog::debug("assets: no picture at '{}'; using a placeholder", path);
+    }
+    return textures_[path] = t;
+}
+
+void AssetLibrary::define_sheet(const std::string& name, SheetDef def) {
+    sheets_[name] = std::move(def);
+    std::string prefix = name + "#";
+    for (auto it = frames_.begin(); it != frames_.end();)
+        it = it->first.rfind(prefix, 0) == 0 ? frames_.erase(it) : std::next(it);
+}
+
+void AssetLibrary::load_sheet_table() {
+    if (sheet_table_read_) return;
+    sheet_table_read_ = true;
+    auto text = Files::read_text(Files::data_path("gfx/sheets.json"));
+    if (!text) return;
+    auto parsed = parse_json(*text);
+    if (!parsed.ok) {
+        spdlog::error("assets: gfx/sheets.json: {}", parsed.error);
+        return;
+    }
+    for (auto& [key, row] : parsed.value.dict()) {
+        SheetDef d;
+        d.path = row.get("path", "").s();
+        d.frame_w = int(row.get("frame_w", 64).i());
+        d.frame_h = int(row.get("frame_h", 64).i());
+        d.columns = int(row.get("columns", 0).i());
+        if (!sheets_.count(key.s())) sheets_[key.s()] = d;
+    }
+}
+
+const SheetDef* AssetLibrary::sheet(const std::string& name) {
+    load_sheet_table();
+    auto it = sheets_.find(name);
+    return it == sheets_.end() ? nullptr : &it->second;
+}
+
+TextureRef AssetLibrary::frame(const std::string& sheet_name, int n) {
+    std::string key = sheet_name + "#" + std::to_string(n);
+    if (auto it = frames_.find(key); it != frames_.end()) return it->second;
+    const SheetDef* def = sheet(sheet_name);
+    SheetDef ad_hoc{sheet_name};
+    if (!def) def = &ad_hoc;
+    int fw = std::max(1, def->frame_w), fh = std::max(1, def->frame_h);
+    TextureRef whole = def->path.empty() ? nullptr : texture(def->path);
+    TextureRef out;
+    if (whole && !is_placeholder(whole) && n >= 0) {
+        const Image& img = *whole->image();
+        int cols = def->columns > 0 ? def->columns : std::max(1, img.width / fw);
+        int x = (n % cols) * fw, y = (n / cols) * fh;
+        if (x + fw <= img.width && y + fh <= img.height) {
+            Image cut(fw, fh);
+            for (int row = 0; row < fh; ++row)
+                std::memcpy(&cut.rgba[size_t(row) * fw * 4], &img.rgba[(size_t(y + row) * img.width + x) * 4],
+                            size_t(fw) * 4);
+            out = Texture::from_image(std::move(cut), key);
+        } else {
+            spdlog::warn("assets: sheet '{}' has no frame {}", sheet_name, n);
+        }
+    }
+    if (!out) out = Texture::from_image(placeholder_image(sheet_name, std::to_string(n), fw, fh), "placeholder:" + key);
+    return frames_[key] = out;
+}
+
+}  // namespace eng
