@@ -1,0 +1,73 @@
+#include "engine/Label.h"
+
+#include "engine/Renderer.h"
+
+namespace eng {
+
+Label::Label(std::string name, std::string text) : Control(std::move(name)), text_(std::move(text)) {
+    mouse_filter = MouseFilter::Ignore;
+}
+
+void Label::invalidate() {
+    dirty_ = true;
+    update_minimum_size();
+}
+
+void Label::set_text(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    invalidate();
+}
+
+void Label::set_font_size(int s) {
+    font_size_ = s;
+    invalidate();
+}
+
+void Label::set_bold(bool b) {
+    bold_ = b;
+    invalidate();
+}
+
+void Label::set_autowrap(bool w) {
+    autowrap_ = w;
+    invalidate();
+}
+
+void Label::size_changed() {
+    if (autowrap_ && size().x != laid_width_) invalidate();
+}
+
+const TextLayout& Label::layout() const {
+    float w = autowrap_ ? size().x : 0;
+    if (dirty_ || w != laid_width_) {
+        TextLayout::Options opt;
+        opt.max_width = w;
+        layout_ = TextLayout::of(text_, {font_size_, bold_}, opt);
+        laid_width_ = w;
+        dirty_ = false;
+    }
+    return layout_;
+}
+
+Vec2 Label::get_minimum_size() const {
+    Vec2 s = layout().size();
+    if (autowrap_) s.x = 0;  // any width; the height follows it
+    return s;
+}
+
+void Label::draw(Renderer& r) {
+    const TextLayout& l = layout();
+    Vec2 sz = size();
+    float y0 = 0;
+    if (valign == VAlign::Center) y0 = (sz.y - l.size().y) / 2;
+    else if (valign == VAlign::Bottom) y0 = sz.y - l.size().y;
+    for (const TextLine& line : l.lines()) {
+        float dx = 0;
+        if (align == HAlign::Center) dx = (sz.x - line.width) / 2;
+        else if (align == HAlign::Right) dx = sz.x - line.width;
+        for (const TextRun& run : line.runs) r.draw_text(run, run.pos + Vec2(dx, y0), color);
+    }
+}
+
+}  // namespace eng

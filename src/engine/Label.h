@@ -1,0 +1,45 @@
+// Label: plain text in the game font, aligned in its rectangle, optionally
+// wrapped to its width. Its minimum size is its text's (the height at the
+// current width when wrapping), so boxes make room for it.
+#pragma once
+
+#include "engine/Control.h"
+#include "engine/TextLayout.h"
+
+namespace eng {
+
+class Label : public Control {
+public:
+    enum class HAlign { Left, Center, Right };
+    enum class VAlign { Top, Center, Bottom };
+    explicit Label(std::string name = "Label", std::string text = {});
+
+    void set_text(std::string t);
+    const std::string& text() const { return text_; }
+    void set_font_size(int s);
+    int font_size() const { return font_size_; }
+    void set_bold(bool b);
+    void set_autowrap(bool w);
+    Color color{1, 1, 1, 1};
+    HAlign align = HAlign::Left;
+    VAlign valign = VAlign::Top;
+
+    const TextLayout& layout() const;
+    void draw(Renderer& r) override;
+
+protected:
+    Vec2 get_minimum_size() const override;
+    void size_changed() override;
+
+private:
+    void invalidate();
+    std::string text_;
+    int font_size_ = 16;
+    bool bold_ = false;
+    bool autowrap_ = false;
+    mutable TextLayout layout_;
+    mutable bool dirty_ = true;
+    mutable float laid_width_ = -1;
+};
+
+}  // namespace eng

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Button.h"
+#include "engine/Container.h"
+#include "engine/FilePicker.h"
+#include "engine/HistoryBox.h"
+#include "engine/Label.h"
+#include "engine/SceneTree.h"
+#include "engine/Slider.h"
+#include "engine/TabContainer.h"
+#include "gui_helpers.h"
+
+using namespace eng;
+using namespace guitest;
+namespace fs = std::filesystem;
+
+TEST(GuiWidgets, LabelsAndButtonsAskForTheirTextsRoom) {
+    SceneTree tree;
+    auto* row = tree.root()->add<HBox>();
+    auto* name = row->add<Label>("name", "幸存者");
+    auto* go = row->add<Button>("go", "出发");
+    tree.step(0);
+    Vec2 text = name->layout().size();
+    EXPECT_GT(text.x, 40);
+    EXPECT_EQ(name->size().x, text.x);
+    EXPECT_GE(go->size().x, go->combined_minimum_size().x);
+    float before = go->position().x;
+    name->set_text("幸存者们和他们的狗");
+    tree.step(0);
+    EXPECT_GT(go->position().x, before) << "the button moved over for the longer name";
+
+    // A wrapping label takes any width and grows in height to fit.
+    auto* col = tree.root()->add<VBox>("col");
+    col->set_size({100, 10});
+    auto text_para = std::make_unique<Label>("para", "很长的一段说明文字，在一百像素宽的框里要折成好几行才能放下。");
+    text_para->set_autowrap(true);
+    auto* para = col->add_child(std::move(text_para));
+    tree.step(0);
+    tree.step(0);
+    EXPECT_EQ(para->size().x, 100);
+    EXPECT_GT(para->layout().lines().size(), 2u);
+    EXPECT_EQ(para->size().y, para->layout().size().y);
+}
+
+TEST(GuiWidgets, TabsHideAndTheCurrentOneGivesWay) {
+    SceneTree tree;
+    auto* tabs = tree.root()->add<TabContainer>();
+    tabs->set_rect({0, 0, 300, 200});
+    for (const char* n : {"配方0", "配方1", "配方2"}) tabs->add<Control>(n);
+    tree.step(0);
+    EXPECT_TRUE(tabs->tab_page(0)->visible());
+    EXPECT_FALSE(tabs->tab_page(1)->visible());
+    EXPECT_EQ(tabs->tab_page(0)->rect(), Rect2(0, 32, 300, 168));
+
+    std::vector<int> changes;
+    tabs->tab_changed.connect([&](int i) { changes.push_back(i); });
+    click(tree, tabs->tab_rect(2).pos + Vec2(5, 5));
+    tree.step(0);
+    EXPECT_EQ(tabs->current_tab(), 2);
+    EXPECT_TRUE(tabs->tab_page(2)->visible());
+
+    tabs->set_tab_hidden(2, true);
+    tree.step(0);
+    EXPECT_EQ(tabs->current_tab(), 0);
+    EXPECT_EQ(tabs->tab_rect(1), Rect2(150, 0, 150, 32)) << "visible tabs share the bar";
+    tabs->set_current_tab(2);
+    EXPECT_EQ(tabs->current_tab(), 0) << "a hidden tab cannot be chosen";
+    EXPECT_EQ(changes, (std::vector<int>{2, 0}));
+
+    tabs->set_tabs_visible(false);
+    tree.step(0);
+    EXPECT_EQ(tabs->tab_page(0)->rect(), Rect2(0, 0, 300, 200));
+}
+
+TEST(GuiWidgets, SliderSnapsToStepsAndFollowsTheGrabber) {
+    SceneTree tree;
+    auto* s = tree.root()->add<Slider>();
+    s->set_rect({0, 0, 216, 16});  // 200 px of travel
+    s->min_value = 0;
+    s->max_value = 100;
+    s->step = 10;
+    std::vector<double> seen;
+    s->value_changed.connect([&](double v) { seen.push_back(v); });
+    s->set_value(44);
+    EXPECT_EQ(s->value(), 40);
+    s->set_value(1000);
+    EXPECT_EQ(s->value(), 100);
+    drag(tree, {8 + 100, 8}, {8 + 150, 8}, 2);  // middle, then 62.5, then three quarters
+    EXPECT_EQ(s->value(), 80) << "75 snapped up";
+    EXPECT_EQ(seen, (std::vector<double>{40, 100, 50, 60, 80}));
+}
+
+TEST(GuiWidgets, HistoryFollowsNewLinesUnlessScrolledBackAndDropsTheOldest) {
+    SceneTree tree;
+    auto* h = tree.root()->add<HistoryBox>();
+    h->set_rect({0, 0, 200, 100});
+    h->max_lines = 30;
+    for (int i = 0; i < 20; ++i) h->add_line("第" + std::to_string(i) + "行");
+    tree.step(0);
+    tree.step(0);
+    ASSERT_GT(h->max_scroll().y, 0);
+    EXPECT_EQ(h->scroll().y, h->max_scroll().y) << "following the end";
+
+    h->set_scroll_v(0);  // the player reads back
+    h->add_line("[ghost]新的一行");
+    h->add_line("[color=red]红");
+    tree.step(0);
+    EXPECT_EQ(h->scroll().y, 0);
+    const RichSegment& last = h->text()->markup().segments.back();
+    EXPECT_TRUE(last.has_color);
+    EXPECT_TRUE(last.effects.empty()) << "the ghost tag ended with its own line";
+
+    for (int i = 0; i < 20; ++i) h->add_line("后" + std::to_string(i));
+    EXPECT_EQ(h->line_count(), 30u);
+    EXPECT_EQ(h->lines().front(), "第12行");
+    EXPECT_EQ(h->plain_text().substr(0, 8), "第12行");
+}
+
+TEST(GuiWidgets, FilePickerListsFoldersFirstSkipsHiddenAndPicks) {
+    fs::path dir = fs::path(GAME_BUILD_DIR) / "gui_picker_test";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "存档");
+    fs::create_directories(dir / ".cache");
+    for (const char* f : {"报错存档.json", "notes.txt", ".hidden.json"}) std::ofstream(dir / f) << "{}";
+
+    SceneTree tree;
+    auto* picker = tree.root()->add<FilePicker>(dir.string());
+    picker->filters = {".json"};
+    picker->open_folder(dir.string());
+    tree.step(0);
+    EXPECT_EQ(picker->row_names(), (std::vector<std::string>{"存档/", "报错存档.json"}));
+
+    picker->tap_row("存档/");
+    tree.step(0);
+    EXPECT_EQ(picker->folder(), (dir / "存档").string());
+    EXPECT_TRUE(picker->row_names().empty());
+    picker->tap_row("存档/");  // gone with the old listing: nothing happens
+    picker->open_folder(dir.string());
+    tree.step(0);
+
+    std::string chosen;
+    picker->file_selected.connect([&](const std::string& p) { chosen = p; });
+    bool gone_with_result = false;
+    picker->tree_exiting.connect([&] { gone_with_result = picker->selected().has_value(); });
+    picker->tap_row("报错存档.json");
+    EXPECT_TRUE(chosen.empty()) << "one tap highlights";
+    picker->confirm();
+    EXPECT_EQ(chosen, (dir / "报错存档.json").string());
+    tree.step(0);
+    EXPECT_TRUE(gone_with_result);
+    EXPECT_EQ(tree.root()->find("FilePicker"), nullptr);
+
+    auto* bad = tree.root()->add<FilePicker>((dir / "没有这个").string());
+    tree.step(0);
+    EXPECT_TRUE(bad->row_names().empty());
+    bad->cancel();
+    tree.step(0);
+}
