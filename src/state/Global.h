@@ -30,6 +30,7 @@ public:
     eng::Dict 载具;         // vehicles by "x_y"; not saved
     std::vector<std::string> 敏感词;  // banned words for names, read at creation
     std::vector<int64_t> 资源, 资源上限;  // material counters of the older colony design
+    bool 游戏已结束 = false;  // the leader's death event has been started
 
     static eng::Var 初始主数据();
 
@@ -62,7 +63,10 @@ public:
     eng::Array 取可用工具() const;
 
     // --- hourly passes
-    void 生理需求运算();
+    // True when the leader died: the death event has started and the caller
+    // stops the rest of its time advance. The leader stays in the list, so the
+    // party is never empty and the death window can name it.
+    bool 生理需求运算();
     void 物品运算(bool 每时 = false);
 
     // --- money, morale, experience, recipes, achievements

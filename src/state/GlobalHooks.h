@@ -21,6 +21,7 @@ struct 全局中枢接口 {
     std::function<bool(int x, int y)> 单位在格;         // a live unit marker stands on (x, y)
     std::function<void()> 资源依赖页面刷新;
     std::function<void()> 专用测试;                     // the current scene's probe
+    std::function<void(const std::string& 组, bool 可见)> 设置组可见;  // shows or hides a screen group
 };
 
 inline eng::Service<全局中枢接口> GlobalHooks;

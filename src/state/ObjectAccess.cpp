@@ -1,8 +1,33 @@
 #include "state/ObjectAccess.h"
 
+#include "items/ItemCatalogue.h"
+#include "items/ItemObject.h"
+
 using eng::Var;
 
-对象接口::对象接口() {}
+对象接口::对象接口() {
+    物品记录 = [](const Var& v) {
+        auto it = 物品对象(v);
+        return it ? it->数据 : Var();
+    };
+    物品视图 = [](const Var& v, bool 临时) {
+        auto it = 物品对象(v);
+        if (!it) return Var();
+        return 临时 ? it->优先取临时属性() : it->取属性();
+    };
+    创建物品 = [](int 编号, double 质量, const Var& 附加数据, eng::RandomGen* 随机) {
+        auto it = Item->创建物品(编号, 质量, 附加数据, 随机);
+        return it ? Var(it) : Var();
+    };
+    物品定义 = [](int 编号) { return Item->定义(编号); };
+    代码查询 = [](const std::string& 类别, const std::string& 名称) {
+        if (类别 == "物品") return Item->物品编号(名称);
+        if (类别 == "能力") return Item->能力编号(名称);
+        if (类别 == "词条") return Item->词条编号(名称);
+        return -1;
+    };
+    配方组 = [](int 组) { return Item->配方数据.get(组, {}); };
+}
 
 std::string 对象接口::物品名称(const Var& 物品) const { return 视图(物品, true).get("名称", "").s(); }
 

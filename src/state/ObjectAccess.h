@@ -22,7 +22,11 @@ struct 对象接口 {
     std::function<eng::Var(int 编号)> 物品定义;                              // catalogue row, null when unknown
     // Code of a named item ("物品"), ability ("能力") or affix ("词条"); -1 when unknown.
     std::function<int(const std::string& 类别, const std::string& 名称)> 代码查询;
+    // The catalogue's recipe group row {配方概率: [...]}; null when unknown.
+    std::function<eng::Var(int 配方组)> 配方组;
     // Heroes.
+    std::function<eng::Var(int 编号)> 英雄模板;                              // 英雄数据 row of ClassHero
+    std::function<eng::Var(int 编号)> 单位组;                                // 单位组 row of ClassHero
     std::function<eng::Var(const eng::Var& 英雄)> 英雄记录;                  // the hero's 数据 (shared)
     std::function<eng::Var(const eng::Var& 英雄, const eng::Var& 参数)> 英雄取数据;
     std::function<void(const eng::Var& 英雄, bool 队友)> 生理需求变化;
@@ -41,6 +45,8 @@ struct 对象接口 {
     int 代码(const std::string& 类别, const std::string& 名称) const { return 代码查询 ? 代码查询(类别, 名称) : -1; }
     std::string 物品名称(const eng::Var& 物品) const;  // name from the view
     std::string 代码名称(int 编号) const;               // catalogue name of a code
+    eng::Var 模板(int 编号) const { return 英雄模板 ? 英雄模板(编号) : eng::Var(); }
+    eng::Var 组(int 编号) const { return 单位组 ? 单位组(编号) : eng::Var(); }
     eng::Var 英雄(const eng::Var& 英雄) const { return 英雄记录 ? 英雄记录(英雄) : eng::Var(); }
     eng::Var 英雄数据(const eng::Var& 英雄, const eng::Var& 参数 = {}) const {
         return 英雄取数据 ? 英雄取数据(英雄, 参数) : eng::Var();
