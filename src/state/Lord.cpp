@@ -66,6 +66,32 @@ eng::Var LordData::取详解(const std::string& 词) const {
     return eng::Dict{{"名称", it->second.名称}, {"内容", it->second.内容}, {"类型", "长文本"}};
 }
 
+void LordData::冷却计时() {
+    eng::Dict kept;
+    for (const auto& [k, v] : 探索冷却) {
+        auto left = v.i() - 1;
+        if (left >= 1) kept[k] = left;
+    }
+    探索冷却.clear();
+    for (const auto& [k, v] : kept) 探索冷却[k] = v;
+}
+
+eng::Array LordData::延迟事件计时() {
+    eng::Array due;
+    for (size_t i = 0; i < 延迟事件.size();) {
+        auto entry = 延迟事件[i];
+        auto left = entry.get("时间", 0).i() - 1;
+        entry["时间"] = left;
+        if (left < 1) {
+            due.push_back(entry);
+            延迟事件.erase(i);
+        } else {
+            ++i;
+        }
+    }
+    return due;
+}
+
 void LordData::生成地图探索数据() {
     地图探索数据 = eng::Array();
     for (const auto& row : 地图数据) {

@@ -63,6 +63,11 @@ public:
     // A help entry as the information popup takes it ({名称, 内容, 类型: "长文本"}); null when absent.
     eng::Var 取详解(const std::string& 词) const;
 
+    // The hourly pass over action cooldowns: each loses an hour; a key below 1 leaves.
+    void 冷却计时();
+    // The hourly pass over delayed events: each loses an hour; those below 1 leave the
+    // queue and come back in queue order, for the hub to dispatch with their 信息.
+    eng::Array 延迟事件计时();
     // Builds the exploration grid from the map (main-scene start).
     void 生成地图探索数据();
     // Fill factor of a hold-to-confirm control at the current 选择速度 setting.

@@ -93,3 +93,28 @@ TEST_F(LordState, PartyRecordAndNewGameReset) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LordState, CooldownsAndDelayedEventsCountDownByTheHour) {
+    Lord->探索冷却 = eng::Dict{{"a", 1}, {"b", 3.0}, {"c", 0}};
+    Lord->冷却计时();
+    EXPECT_EQ(Lord->探索冷却, (eng::Dict{{"b", 2}}));
+    Lord->冷却计时();
+    Lord->冷却计时();
+    EXPECT_TRUE(Lord->探索冷却.empty());
+
+    auto entry = [](const char* code, double hours) {
+        return eng::Dict{{"编号", eng::Dict{{"事件集", "测试"}, {"编号", code}}}, {"信息", eng::Dict()}, {"时间", hours}};
+    };
+    Lord->延迟事件 = eng::Array{entry("一", 1), entry("二", 2), entry("三", 1.0)};
+    auto due = Lord->延迟事件计时();
+    ASSERT_EQ(due.size(), 2u);
+    EXPECT_EQ(due[0].get("编号").get("编号").s(), "一");
+    EXPECT_EQ(due[1].get("编号").get("编号").s(), "三");
+    ASSERT_EQ(Lord->延迟事件.size(), 1u);
+    EXPECT_EQ(Lord->延迟事件计时().size(), 1u);
+    EXPECT_TRUE(Lord->延迟事件.empty());
+}
+
+}  // namespace
