@@ -36,7 +36,50 @@ private:
             errors_.push_back(fmt::format("{}: missing or empty", f.文件));
             return ojson::object();
         }
-        ojson j = ojson::parse(f.文本, nullptr, false);
+        // A key written twice in one record would silently keep one value, so
+        // the parse watches for it and reports the key's path.
+        struct Frame {
+            bool object;
+            std::set<std::string> keys;
+            std::string key;
+            int index = -1;
+        };
+        std::vector<Frame> frames;
+        auto path_of = [&frames](size_t upto) {
+            std::string out;
+            for (size_t i = 0; i < upto; ++i) {
+                const Frame& fr = frames[i];
+                if (fr.object) out += (out.empty() ? "" : ".") + fr.key;
+                else out += fmt::format("[{}]", fr.index);
+            }
+            return out;
+        };
+        auto watch = [&](int, ojson::parse_event_t event, ojson& parsed) {
+            using E = ojson::parse_event_t;
+            switch (event) {
+            case E::object_start:
+            case E::array_start:
+                if (!frames.empty() && !frames.back().object) ++frames.back().index;
+                frames.push_back({event == E::object_start, {}, {}, -1});
+                break;
+            case E::object_end:
+            case E::array_end:
+                if (!frames.empty()) frames.pop_back();
+                break;
+            case E::key: {
+                Frame& top = frames.back();
+                top.key = parsed.get<std::string>();
+                if (!top.keys.insert(top.key).second)
+                    errors_.push_back(fmt::format("{}: {}: repeats key", f.文件, path_of(frames.size())));
+                break;
+            }
+            case E::value:
+                if (!frames.empty() && !frames.back().object) ++frames.back().index;
+                break;
+            }
+            return true;
+        };
+        ojson j = ojson::parse(f.文本, watch, false);
         if (j.is_discarded()) {
             errors_.push_back(fmt::format("{}: not JSON", f.文件));
             return ojson::object();

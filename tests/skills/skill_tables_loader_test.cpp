@@ -1,5 +1,5 @@
 // The loader of the skill service refuses what would otherwise pass silently:
-// repeated ids, unknown keys, references to rows that do not exist, and files
+// repeated ids and keys, unknown keys, references to rows that do not exist, and files
 // that are missing or are not JSON. Each case changes one file of a small
 // fixture that loads clean.
 #include <algorithm>
@@ -66,6 +66,10 @@ TEST(SkillTableLoader, RefusesBadRowsNamingFileAndPath) {
          R"("费用": 2, "距离": 0}, {"编号": 10000, "键": "逃跑", "名称": "逃跑", "介绍": "又一张。", "主类型": 1,
              "子类型": [], "技能目标": [4], "图标": 1, "费用": 1}])",
          "cards.json: 新战斗技能[1].编号: repeats id 10000"},
+        {"key written twice", &表文件组::卡牌, R"("费用": 2,)", R"("费用": 2, "费用": 3,)",
+         "cards.json: 新战斗技能[0].费用: repeats key"},
+        {"level key written twice", &表文件组::技能, R"("介绍": "二级。",)", R"("介绍": "二级。", "介绍": "又一个。",)",
+         "skills.json: 技能[0].内容[1].介绍: repeats key"},
         {"unknown card key", &表文件组::卡牌, R"("费用": 2,)", R"("费用": 2, "花费": 3,)",
          "cards.json: 新战斗技能[0].花费: unknown key"},
         {"unknown level key", &表文件组::技能, R"("介绍": "二级。",)", R"("介绍": "二级。", "强画": true,)",
