@@ -10,7 +10,11 @@ bool 卡牌行::有子类型(新子类型 t) const { return std::find(子类型.
 bool 卡牌行::可用于(技能目标 t) const { return std::find(目标.begin(), 目标.end(), t) != 目标.end(); }
 
 const 技能行* BattleSkillTables::技能(int id) const {
-    if (id >= 0 && id < static_cast<int>(skills_.size())) return &skills_[id];
+    // Rows are sorted by id and normally contiguous from 0, so the index is the id;
+    // a table that failed its checks with a gap still answers by search.
+    if (id >= 0 && id < static_cast<int>(skills_.size()) && skills_[id].编号 == id) return &skills_[id];
+    auto it = std::lower_bound(skills_.begin(), skills_.end(), id, [](const 技能行& s, int v) { return s.编号 < v; });
+    if (it != skills_.end() && it->编号 == id) return &*it;
     spdlog::warn("skill tables: no skill {}", id);
     return nullptr;
 }

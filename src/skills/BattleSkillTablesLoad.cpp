@@ -315,7 +315,11 @@ private:
         for (size_t i = 0; i < t_.actions_.size(); ++i) t_.action_index_[t_.actions_[i].编号] = i;
     }
 
-    bool known_skill(int id) const { return id >= 0 && id < static_cast<int>(t_.skills_.size()); }
+    bool known_skill(int id) const {
+        auto it = std::lower_bound(t_.skills_.begin(), t_.skills_.end(), id,
+                                   [](const 技能行& s, int v) { return s.编号 < v; });
+        return it != t_.skills_.end() && it->编号 == id;
+    }
 
     void dangling(const std::string& file, const std::string& path, const std::string& what) {
         errors_.push_back(fmt::format("{}: {}: {}", file, path, what));

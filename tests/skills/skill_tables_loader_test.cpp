@@ -104,6 +104,20 @@ TEST(SkillTableLoader, RefusesBadRowsNamingFileAndPath) {
     }
 }
 
+TEST(SkillTableLoader, GapInSkillIdsIsReportedAndLookupsStayByIdentity) {
+    表文件组 files = fixture();
+    files.技能.文本 = replaced(files.技能.文本, R"("编号": 1, "键": "乙")", R"("编号": 2, "键": "乙")");
+    files.技能树.文本 = replaced(files.技能树.文本, R"("空闲技能": [1])", R"("空闲技能": [2])");
+    BattleSkillTables t{BattleSkillTables::Empty{}};
+    auto errors = t.载入(files);
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "skills.json: 技能: ids are not contiguous from 0 (gap before 2)"),
+              errors.end());
+    EXPECT_EQ(t.技能(1), nullptr);
+    ASSERT_NE(t.技能(2), nullptr);
+    EXPECT_EQ(t.技能(2)->键, "乙");
+    EXPECT_TRUE(t.是否空闲技能(2));
+}
+
 TEST(SkillTableLoader, MissingFileIsAnErrorAndOtherTablesStillLoad) {
     表文件组 files = fixture();
     files.卡牌.文本.clear();
