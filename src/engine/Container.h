@@ -12,7 +12,10 @@ namespace eng {
 
 class Container : public Control {
 public:
-    explicit Container(std::string name = "Container") : Control(std::move(name)) { mouse_filter = MouseFilter::Pass; }
+    explicit Container(std::string name = "Container") : Control(std::move(name)) {
+        mouse_filter = MouseFilter::Pass;
+        is_container_ = true;
+    }
 
     void queue_sort();
     bool sort_pending() const { return dirty_; }

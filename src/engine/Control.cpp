@@ -16,6 +16,12 @@ Control::~Control() = default;
 
 Control* Control::parent_control() const { return dynamic_cast<Control*>(parent()); }
 
+Container* Control::parent_container() const {
+    // Asked on every layout change; a flag is cheaper than a cast.
+    auto* c = dynamic_cast<Control*>(parent());
+    return c && c->is_container_ ? static_cast<Container*>(c) : nullptr;
+}
+
 Gui* Control::gui() const { return Gui::find(tree()); }
 
 void Control::set_position(Vec2 p) {
@@ -57,7 +63,7 @@ Vec2 Control::parent_size() const {
 }
 
 void Control::apply_anchors() {
-    if (dynamic_cast<Container*>(parent())) return;  // the container places us
+    if (parent_container()) return;  // the container places us
     Vec2 ps = parent_size();
     float l = anchor_[Left] * ps.x + offset_[Left];
     float t = anchor_[Top] * ps.y + offset_[Top];
@@ -68,7 +74,7 @@ void Control::apply_anchors() {
 }
 
 void Control::fit_anchored_children() {
-    if (dynamic_cast<Container*>(this)) return;
+    if (is_container_) return;
     for (auto& ch : children())
         if (auto* c = dynamic_cast<Control*>(ch.get())) c->apply_anchors();
 }
@@ -125,7 +131,7 @@ void Control::update_minimum_size() {
     Vec2 m = combined_minimum_size();
     if (size_.x < m.x || size_.y < m.y) place_size(size_);
     minimum_size_changed.emit();
-    if (auto* c = dynamic_cast<Container*>(parent())) {
+    if (auto* c = parent_container()) {
         c->update_minimum_size();
         c->queue_sort();
     }
@@ -134,7 +140,7 @@ void Control::update_minimum_size() {
 void Control::set_size_flags(int h, int v) {
     size_flags_h = h;
     size_flags_v = v;
-    if (auto* c = dynamic_cast<Container*>(parent())) c->queue_sort();
+    if (auto* c = parent_container()) c->queue_sort();
 }
 
 void Control::set_visible(bool v) {
@@ -144,7 +150,7 @@ void Control::set_visible(bool v) {
         if (Gui* g = gui()) g->control_leaving(this);
     }
     visibility_changed.emit();
-    if (auto* c = dynamic_cast<Container*>(parent())) {
+    if (auto* c = parent_container()) {
         c->update_minimum_size();
         c->queue_sort();
     }
@@ -182,7 +188,7 @@ void Control::_enter_tree() {
     CanvasItem::_enter_tree();
     Gui::of(tree());
     min_valid_ = false;
-    if (auto* c = dynamic_cast<Container*>(parent())) {
+    if (auto* c = parent_container()) {
         c->update_minimum_size();
         c->queue_sort();
     } else {
@@ -192,7 +198,7 @@ void Control::_enter_tree() {
 
 void Control::_exit_tree() {
     if (Gui* g = gui()) g->control_leaving(this);
-    if (auto* c = dynamic_cast<Container*>(parent())) {
+    if (auto* c = parent_container()) {
         c->min_valid_ = false;
         c->queue_sort();
     }

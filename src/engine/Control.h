@@ -101,6 +101,7 @@ public:
     // The router for this control's tree (null outside a tree).
     Gui* gui() const;
     Control* parent_control() const;
+    Container* parent_container() const;
 
     Signal<const InputEvent&> gui_input_signal;  // every event the control receives, local coordinates
     Signal<> mouse_entered, mouse_exited;
@@ -148,6 +149,7 @@ private:
     float anchor_[4] = {0, 0, 0, 0};
     float offset_[4] = {0, 0, 0, 0};
     Vec2 custom_min_;
+    bool is_container_ = false;
     mutable bool min_valid_ = false;
     mutable Vec2 min_cache_;
 };

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include <spdlog/spdlog.h>
 
+#include "engine/CanvasDraw.h"
 #include "engine/CanvasLayer.h"
 #include "engine/Container.h"
 #include "engine/SceneTree.h"
@@ -68,6 +70,32 @@ void Gui::configure_sdl_hints() {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
 }
 
+bool Gui::text_event_from_sdl(const SDL_Event& e, InputEvent& out) {
+    switch (e.type) {
+        case SDL_TEXTINPUT:
+            out = {};
+            out.kind = InputEvent::Kind::Text;
+            out.text = e.text.text;
+            return true;
+        case SDL_TEXTEDITING:
+            out = {};
+            out.kind = InputEvent::Kind::TextEditing;
+            out.text = e.edit.text;
+            out.edit_start = e.edit.start;
+            out.edit_length = e.edit.length;
+            return true;
+        case SDL_TEXTEDITING_EXT:
+            out = {};
+            out.kind = InputEvent::Kind::TextEditing;
+            out.text = e.editExt.text ? e.editExt.text : "";
+            out.edit_start = e.editExt.start;
+            out.edit_length = e.editExt.length;
+            SDL_free(e.editExt.text);  // SDL hands this one over to us
+            return true;
+        default: return false;
+    }
+}
+
 Gui::Gui(SceneTree* tree) : text_input_(std::make_unique<SdlTextInput>()), tree_(tree) {
     std::weak_ptr<void> alive = life_;
     tree->add_frame_end_hook([alive, this] {
@@ -103,28 +131,66 @@ struct Pick {
     long order = -1;
 };
 
-void pick_in(Node* n, Vec2 p, bool clipped_out, int layer, int z, long& order, const Node* skip, Pick& out) {
+struct PickCtx {
+    Transform2D xf;       // local to screen of the parent
+    Transform2D camera;
+    int layer = 0, z = 0;
+    std::optional<Rect2> clip;  // screen box of the clipping controls above
+};
+
+// Walks in draw order, carrying the transform down as the draw pass does, so
+// a move over a screen of thousands of controls stays cheap. A control that
+// lies wholly outside the clip of a scroll above it is skipped with what it
+// holds (the rows of a long list out of view).
+void pick_in(Node* n, Vec2 p, PickCtx ctx, long& order, const Node* skip, Pick& out) {
     if (n == skip) return;
-    auto* ci = dynamic_cast<CanvasItem*>(n);
-    if (ci && !ci->visible()) return;
-    if (auto* cl = dynamic_cast<CanvasLayer*>(n)) {
-        if (!cl->visible) return;
-        layer = cl->layer;
-        z = 0;
-    }
-    if (ci) z = ci->z_as_relative ? z + ci->z_index() : ci->z_index();
-    ++order;
     if (auto* c = dynamic_cast<Control*>(n)) {
-        Vec2 local = c->make_local(p);
-        bool inside = c->has_point(local);
-        if (!clipped_out && inside && c->mouse_filter != Control::MouseFilter::Ignore) {
-            bool better = !out.best || layer > out.layer || (layer == out.layer && z > out.z) ||
-                          (layer == out.layer && z == out.z && order > out.order);
-            if (better) out = {c, layer, z, order};
+        if (!c->visible()) return;
+        ctx.z = c->z_as_relative ? ctx.z + c->z_index() : c->z_index();
+        ctx.xf = ctx.xf * c->local_transform();
+        ++order;
+        Rect2 box = ctx.xf.apply(Rect2({}, c->size()));
+        if (ctx.clip && !ctx.clip->intersects(box) && c->size().x > 0 && c->size().y > 0) return;
+        bool inside = c->has_point(ctx.xf.inverse().apply(p));
+        if (inside && c->mouse_filter != Control::MouseFilter::Ignore && (!ctx.clip || ctx.clip->contains(p))) {
+            bool better = !out.best || ctx.layer > out.layer || (ctx.layer == out.layer && ctx.z > out.z) ||
+                          (ctx.layer == out.layer && ctx.z == out.z && order > out.order);
+            if (better) out = {c, ctx.layer, ctx.z, order};
         }
-        if (c->clip_contents && !inside) clipped_out = true;
+        if (c->clip_contents) {
+            if (!inside) return;
+            ctx.clip = ctx.clip ? ctx.clip->intersection(box) : box;
+        }
+    } else if (auto* cl = dynamic_cast<CanvasLayer*>(n)) {
+        if (!cl->visible) return;
+        ctx.layer = cl->layer;
+        ctx.z = 0;
+        ctx.xf = cl->follow_viewport ? cl->transform() * ctx.camera : cl->transform();
+        ctx.clip.reset();
+    } else if (auto* ci = dynamic_cast<CanvasItem*>(n)) {
+        if (!ci->visible()) return;
+        ctx.z = ci->z_as_relative ? ctx.z + ci->z_index() : ci->z_index();
+        ctx.xf = ctx.xf * ci->local_transform();
+        ++order;
     }
-    for (auto& ch : n->children()) pick_in(ch.get(), p, clipped_out, layer, z, order, skip, out);
+    for (auto& ch : n->children()) pick_in(ch.get(), p, ctx, order, skip, out);
+}
+
+PickCtx start_ctx(Node* at) {
+    // From the top: the camera; from inside the tree: where `at`'s parent draws.
+    PickCtx ctx;
+    ctx.camera = CanvasDraw::canvas_transform(at);
+    ctx.xf = ctx.camera;
+    Node* p = at->parent();
+    if (auto* ci = dynamic_cast<CanvasItem*>(p)) ctx.xf = ci->global_transform();
+    for (Node* n = p; n; n = n->parent()) {
+        if (auto* cl = dynamic_cast<CanvasLayer*>(n)) {
+            ctx.layer = cl->layer;
+            if (!dynamic_cast<CanvasItem*>(p)) ctx.xf = cl->follow_viewport ? cl->transform() * ctx.camera : cl->transform();
+            break;
+        }
+    }
+    return ctx;
 }
 }  // namespace
 
@@ -132,12 +198,9 @@ Control* Gui::control_at(Vec2 global) const {
     Pick pick;
     long order = 0;
     const Node* skip = drag_preview() ? drag_preview()->parent() : nullptr;
-    if (Control* m = top_modal()) {
-        // Layer and z of the modal's own place, so its children compare fairly.
-        pick_in(m, global, false, 0, 0, order, skip, pick);
-        return pick.best;
-    }
-    pick_in(tree_->root(), global, false, 0, 0, order, skip, pick);
+    Node* from = top_modal();
+    if (!from) from = tree_->root();
+    pick_in(from, global, start_ctx(from), order, skip, pick);
     return pick.best;
 }
 

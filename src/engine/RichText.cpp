@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/Assets.h"
 #include "engine/Json.h"
 #include "engine/RichTextEffects.h"
 #include "engine/Renderer.h"
 
 namespace eng {
 
-std::function<TextureRef(const std::string&)> RichText::image_loader;
+std::function<TextureRef(const std::string&)> RichText::image_loader = [](const std::string& path) {
+    return Assets->texture(path);  // a placeholder tile when the picture is missing
+};
 
 namespace {
 TextLayout::Align to_layout(RichSegment::Align a) {

@@ -60,7 +60,7 @@ public:
 
     Signal<const Var&> link_clicked;
 
-    // Pictures by path; by default through the assets service.
+    // Pictures by path; by default through the assets service (tests may swap it).
     static std::function<TextureRef(const std::string&)> image_loader;
 
     void draw(Renderer& r) override;
