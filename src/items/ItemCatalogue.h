@@ -13,6 +13,7 @@
 #include "engine/Service.h"
 #include "engine/Var.h"
 #include "items/AttributeCodes.h"
+#include "items/ItemCodes.h"
 #include "items/ItemObject.h"
 
 class 物品目录 {

@@ -1,32 +1,262 @@
 #include "items/ItemObject.h"
 
-#include "items/ItemCatalogue.h"
+#include <algorithm>
+#include <cmath>
 
-eng::Var 背包_道具基类::优先取临时属性(const eng::Var& 内容) {
+#include <spdlog/spdlog.h>
+
+#include "items/ItemCatalogue.h"
+#include "items/ItemEffects.h"
+#include "state/Global.h"
+
+using eng::Array;
+using eng::Dict;
+using eng::Var;
+
+namespace {
+
+// Collections of the view that callers may change freely: each gets its own copy.
+bool 视图自有(const std::string& k) { return k != "储存内容" && k != "插件"; }
+
+// Top-level fields that hold fractions and must come back from a save as they were.
+bool 实数字段(const std::string& k) {
+    static const char* 字段[] = {"耐久度", "耐久度上限", "新鲜度", "充能", "过滤进度", "彼处水如酒",
+                                 "买入价格", "折扣", "价格变动", "变化种子"};
+    for (const char* f : 字段)
+        if (k == f) return true;
+    return false;
+}
+
+Var 整数化(const Var& v) {
+    if (v.is_real()) return static_cast<int64_t>(v.f());
+    return v;
+}
+
+}  // namespace
+
+Var 背包_道具基类::优先取临时属性(const Var& 内容) {
     if (临时数据.is_null()) return 取属性(内容);
     return 临时数据;
 }
-eng::Var 背包_道具基类::取属性(const eng::Var& 内容) {
-    临时数据 = Item->计算物品属性(取前置属性(), 内容);
-    return 临时数据;
+
+Var 背包_道具基类::取前置属性() {
+    Var 定义 = Item->定义(编号());
+    Var r = 定义.is_dict() ? 定义.duplicate(true) : Var(Dict{});
+    if (!数据.is_dict()) 数据 = Dict{};
+    r["质量"] = 数据.get("质量", 0).i();
+    if (定义.has("耐久度上限")) {
+        if (!数据.has("耐久度")) 数据["耐久度"] = 定义.get("耐久度上限", 0);
+        r["耐久度"] = 数据.get("耐久度", 0);
+    }
+    if (数据.has("耐久度上限")) r["耐久度上限"] = 数据.get("耐久度上限", 0);
+    if (定义.has("装填")) r["弹药"] = 数据.get("弹药", 0).i();
+    if (数据.has("增加词条")) {
+        Array 词 = r.get("词条", {}).arr();
+        for (const Var& c : 数据.get("增加词条", {}).arr()) 词.push_back(c.i());
+        r["词条"] = 词;
+    }
+    if (定义.has("插件类型")) {
+        if (!数据.has("插件")) {
+            Array 槽;
+            Var t = Item->插件类型.get(定义.get("插件类型", ""), {});
+            槽.resize(t.get("插件", {}).size());
+            数据["插件"] = 槽;
+        }
+        r["插件"] = 数据.get("插件", {});
+    }
+    for (const char* k : {"折扣", "价格变动", "储存内容"})
+        if (数据.has(k)) r[k] = 数据.get(k, {});
+    if (数据.has("完成度")) {
+        r["完成度"] = 数据.get("完成度", 0);
+        r["完成度上限"] = 数据.get("完成度上限", 0);
+    }
+    return r;
 }
+
+Var 背包_道具基类::取属性(const Var& 内容) {
+    Var v = Item->计算物品属性(取前置属性(), 内容);
+
+    // The instance wins over the definition for every field it holds.
+    for (const auto& [k, x] : 数据.dict()) v[k] = 视图自有(k.s()) ? x.duplicate(true) : x;
+    // An instance's own word list (forged weapons) replaces the definition's; the
+    // words added to this one item must survive that, or an unidentified forged
+    // blade could be used before it is identified.
+    if (数据.has("词条") && 数据.has("增加词条")) {
+        Array 词 = v.get("词条", {}).arr();
+        for (const Var& c : 数据.get("增加词条", {}).arr())
+            if (!词.has(c)) 词.push_back(c.i());
+        v["词条"] = 词;
+    }
+
+    物品效果::应用词条效果(v, 数据);
+
+    // Added abilities replace the level of the same ability, then the new ones follow.
+    if (v.has("增加能力")) {
+        Array 加 = v.get("增加能力", {}).arr();
+        if (!v.has("能力")) {
+            v["能力"] = 加.duplicate(true);
+        } else {
+            Array 能 = v.get("能力", {}).arr();
+            Array 新增;
+            for (const Var& a : 加) {
+                int64_t c = a.get("编号", -1).i();
+                bool 有 = false;
+                for (Var& b : 能)
+                    if (b.get("编号", -2).i() == c) {
+                        b["等级"] = a.get("等级", 0);
+                        有 = true;
+                    }
+                if (有) continue;
+                bool 已加 = false;
+                for (Var& b : 新增)
+                    if (b.get("编号", -2).i() == c) {
+                        b["等级"] = a.get("等级", 0);
+                        已加 = true;
+                    }
+                if (!已加) 新增.push_back(a.duplicate(true));
+            }
+            for (const Var& b : 新增) 能.push_back(b);
+        }
+    }
+
+    Var 修正 = v.get("修正率", {});
+    double 比 = 修正.get("价值_比例", 1.0).f();
+    for (const Var& a : v.get("能力", {}).arr()) {
+        Var 行 = Item->能力数据.get(a.get("编号", -1).i(), {});
+        if (行.has("每级价格修正")) 比 *= 1.0 + a.get("等级", 0).f() * 行.get("每级价格修正", 0).f();
+    }
+    修正["价值_比例"] = 比;
+    v["修正率"] = 修正;
+
+    Var 定义 = Item->定义(编号());
+    double 基础 = 定义.has("计算价格") ? static_cast<double>(Item->取物品价值(v)) : v.get("价值", 0).f();
+    v["价值"] = static_cast<int64_t>(基础 * std::max(0.1, 比) + 1e-9);  // 200 × 0.7 × 1.5 is 210
+    临时数据 = v;
+    return v;
+}
+
 bool 背包_道具基类::取词条(int 词条) { return Item->取物品词条(取属性({}), 词条); }
+
 double 背包_道具基类::取物品能力级别(int 能力) { return Item->内部取物品能力级别(取属性({}), 能力); }
+
 void 背包_道具基类::置物品耐久度(double 数值, bool 百分比, bool 赋值) {
     数据["耐久度"] = Item->物品耐久度变更(取前置属性(), 数值, 百分比, 赋值);
+    Global->清理损坏物品(true);
 }
-eng::Var 背包_道具基类::取前置属性() { return Item->定义(编号()).duplicate(true); }
-eng::Var 背包_道具基类::取物品耐久度() { return eng::Dict{}; }
-void 背包_道具基类::置物品装填弹药(int) {}
-int 背包_道具基类::取物品弹药数() { return 0; }
-eng::Var 背包_道具基类::取伤害(const eng::Var&) { return eng::Dict{}; }
-eng::Var 背包_道具基类::数据化转写() const { return 数据.duplicate(true); }
-eng::Var 背包_道具基类::物品重塑(eng::Var 记录) { return 记录; }
-eng::Var 背包_道具基类::字典自动转换(const eng::Var& 值) { return 值; }
 
-物品指针 物品对象(const eng::Var& v) { return v.as<背包_道具基类>(); }
-物品指针 读档物品(const eng::Var& 存档记录) {
+Var 背包_道具基类::取物品耐久度() {
+    Var r = 取前置属性();
+    double 耐久 = r.get("耐久度", 0).f();
+    double 上限 = r.get("耐久度上限", 0).f();
+    bool 耐久物品 = 数据.has("耐久度");
+    double 比例 = 耐久物品 && 耐久 != 0 && 上限 != 0 ? 耐久 / 上限 * 100.0 : 0.0;
+    return Dict{{"耐久度", 耐久}, {"耐久度上限", 上限}, {"耐久物品", 耐久物品}, {"耐久度比例", 比例}};
+}
+
+void 背包_道具基类::置物品装填弹药(int 数量) {
+    数据["弹药"] = Item->装填弹药(取前置属性(), 数量).get("弹药", 0);
+}
+
+int 背包_道具基类::取物品弹药数() {
+    if (!Item->定义(编号()).has("装填")) return 0;
+    return 数据.get("弹药", 0).ii();
+}
+
+Var 背包_道具基类::取伤害(const Var& 因子) {
+    Var 属 = 取属性({}).get("属性", {});
+    Dict out;
+    auto 掷 = [&](int 码, const char* 总比例) {
+        if (!属.has(码)) return;
+        Var v = 属.get(码, 0);
+        double lo = v.is_array() ? v.arr()[0].f() : v.f();
+        double hi = v.is_array() ? v.arr()[1].f() : v.f();
+        std::string 名 = std::string(属性名称(码));
+        double 比 = 因子.get(总比例, 1.0).f() * 因子.get(名 + "比例", 1.0).f();
+        double 掷点 = hi > lo ? eng::Random::game().range_f(lo, hi) : lo;
+        out.set(名, static_cast<int64_t>(掷点 * 比));
+    };
+    for (int c : {属性代码::钝击伤害, 属性代码::锋锐伤害, 属性代码::温度伤害, 属性代码::毒素伤害, 属性代码::真实伤害})
+        掷(c, "伤害比例");
+    for (int c : {属性代码::钝击穿透, 属性代码::锋锐穿透, 属性代码::温度穿透, 属性代码::毒素穿透}) 掷(c, "穿透比例");
+    return out;
+}
+
+Var 背包_道具基类::数据化转写() const {
+    Var r = 数据.duplicate(true);
+    for (const char* k : {"储存内容", "插件"}) {
+        if (!数据.has(k)) continue;
+        Array 出;
+        for (const Var& e : 数据.get(k, {}).arr()) {
+            auto 子 = 物品对象(e);
+            出.push_back(子 ? 子->数据化转写() : Var());
+        }
+        r[k] = 出;
+    }
+    return r;
+}
+
+Var 背包_道具基类::物品重塑(Var 记录) {
+    if (!记录.is_dict()) return 记录;
+    for (auto& [键, 值] : 记录.dict()) {
+        const std::string k = 键.s();
+        if (k == "储存内容" || k == "插件") {
+            Array 新;
+            for (const Var& e : 值.arr()) {
+                if (e.is_dict()) {
+                    auto 子 = std::make_shared<背包_道具基类>();
+                    子->数据 = 子->物品重塑(e);
+                    新.push_back(Var(子));
+                } else {
+                    新.push_back(e.is_obj() ? e : Var());
+                }
+            }
+            值 = 新;
+        } else if (k == "属性") {
+            Dict 新;
+            for (const auto& [ak, av] : 值.dict()) {
+                Var 码 = ak.is_text() ? Var(static_cast<int64_t>(std::atoll(ak.text_ref().c_str()))) : 整数化(ak);
+                新.set(码, av);
+            }
+            值 = 新;
+        } else if (k == "词条") {
+            Array 新;
+            for (const Var& e : 值.arr()) 新.push_back(整数化(e));
+            值 = 新;
+        } else if (值.is_array() || 值.is_dict()) {
+            值 = 字典自动转换(值);
+        } else if (值.is_real() && !实数字段(k)) {
+            值 = 整数化(值);
+        }
+    }
+    return 记录;
+}
+
+Var 背包_道具基类::字典自动转换(const Var& 值) {
+    switch (值.type()) {
+        case Var::Type::Array: {
+            Array 新;
+            for (const Var& e : 值.arr()) 新.push_back(字典自动转换(e));
+            return 新;
+        }
+        case Var::Type::Dict: {
+            Dict 新;
+            for (const auto& [k, v] : 值.dict()) 新.set(k, 字典自动转换(v));
+            return 新;
+        }
+        case Var::Type::Int:
+        case Var::Type::Real: return 整数化(值);
+        case Var::Type::Null:
+        case Var::Type::Bool: return 值;
+        default:
+            if (!值.is_text()) spdlog::info("字典自动转换: 未转换的值 {}", 值.str());
+            return 值;
+    }
+}
+
+物品指针 物品对象(const Var& v) { return v.as<背包_道具基类>(); }
+
+物品指针 读档物品(const Var& 存档记录) {
     auto 物 = std::make_shared<背包_道具基类>();
-    物->数据 = 物->物品重塑(存档记录);
+    物->数据 = 物->物品重塑(存档记录.duplicate(true));
     return 物;
 }
