@@ -1,7 +1,84 @@
-// The game's entry point: opens the window and runs the first scene.
-#include <cstdio>
+// The game's entry point: runs the start-up steps in order, then the main loop.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <spdlog/spdlog.h>
 
-int main() {
-    std::puts("starting");
-    return 0;
+#include "App.h"
+#include "engine/Audio.h"
+#include "engine/Font.h"
+#include "engine/Gui.h"
+#include "engine/Log.h"
+#include "engine/Os.h"
+
+namespace {
+
+bool step_sdl(app::App&) {
+    eng::Gui::configure_sdl_hints();
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        spdlog::error("SDL_Init: {}", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool step_font(app::App&) { return eng::Font::game().ok(); }
+
+bool step_window(app::App& a) {
+    a.window = eng::GameWindow::open("废土西行");
+    return a.window != nullptr;
+}
+
+bool step_audio(app::App&) { return eng::Audio::get().open(); }
+
+bool step_quit_hook(app::App& a) {
+    eng::Os::quit_requested().connect([&a] { a.quit = true; });
+    return true;
+}
+
+bool step_actions(app::App& a) {
+    auto& m = a.tree.input_map();
+    m.bind("cmd", SDLK_BACKQUOTE);
+    m.bind("ui_accept", SDLK_RETURN);
+    m.bind("ui_accept", SDLK_KP_ENTER);
+    m.bind("ui_cancel", SDLK_ESCAPE);
+    return true;
+}
+
+bool step_first_scene(app::App& a) {
+    a.tree.change_scene(app::make_backdrop());
+    return true;
+}
+
+// In order. A subsystem that must be ready before the first frame adds its step here.
+const app::StartupStep kStartup[] = {
+    {"SDL", true, step_sdl},
+    {"font", false, step_font},
+    {"window", true, step_window},
+    {"audio", false, step_audio},
+    {"quit requests", true, step_quit_hook},
+    {"input actions", true, step_actions},
+    {"first scene", true, step_first_scene},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    eng::init_logging();
+    int code = 0;
+    try {
+        app::App a;
+        a.options = app::parse_options(argc, argv);
+        if (!app::run_startup(a, kStartup)) return 1;
+        app::run_main_loop(a);
+        eng::Audio::get().close();
+    } catch (const std::exception& e) {
+        eng::report_fatal(std::string("未处理的异常: ") + e.what());
+        code = 1;
+    } catch (...) {
+        eng::report_fatal("未处理的异常");
+        code = 1;
+    }
+    SDL_Quit();
+    return code;
 }
