@@ -1,5 +1,5 @@
 // What the game-state services need of the hub: notices, the top-bar refresh, the
-// pause switch, sounds, audio buses and the two screen layers windows go under.
+// pause switch, sounds and the two screen layers windows go under.
 // The hub fills these in when the main scene starts; tests put stand-ins in.
 // An empty hook does nothing, so the state services work before any screen exists.
 #pragma once
@@ -18,8 +18,6 @@ struct 中枢接口 {
     std::function<void()> 刷新其余窗口数据;               // top bar and bottom-bar counters
     std::function<void(bool)> 主界面处理;                 // true pauses the clock, false resumes it
     std::function<void(const std::string&)> 播放音效;     // a one-shot sound by path
-    // Sets bus "BGM" or "BE"; 静音 true means silence (the volume setting was 0).
-    std::function<void(const std::string& 总线, double 分贝, bool 静音)> 设置总线音量;
     std::function<eng::Node*()> 浮动节点;                 // the popup layer
     std::function<eng::Node*()> 排序框;                   // the toast column of the notice layer
 

@@ -5,9 +5,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
-#include "state/HubHooks.h"
 
 namespace 设置规则 {
 namespace {
@@ -80,18 +80,10 @@ void 读取设置(eng::Dict& 设置) {
     应用音量(设置);
 }
 
-分贝结果 分贝值(double 音量) {
-    if (!(音量 > 0)) return {-80.0, true};
-    return {20.0 * std::log10(std::min(音量, 100.0) / 100.0), false};
-}
-
 void 应用音量(const eng::Dict& 设置) {
-    const auto& hook = HubHooks->设置总线音量;
-    if (!hook) return;
-    auto be = 分贝值(设置.get("音效大小", 80).f());
-    auto bgm = 分贝值(设置.get("音乐大小", 80).f());
-    hook("BE", be.分贝, be.静音);
-    hook("BGM", bgm.分贝, bgm.静音);
+    auto& audio = eng::Audio::get();
+    audio.set_bus_volume_percent("BE", std::clamp(设置.get("音效大小", 80).f(), 0.0, 100.0));
+    audio.set_bus_volume_percent("BGM", std::clamp(设置.get("音乐大小", 80).f(), 0.0, 100.0));
 }
 
 }  // namespace 设置规则

@@ -22,13 +22,7 @@ void 读取设置(eng::Dict& 设置);
 bool 写入设置(const eng::Dict& 设置);
 // The file's text: "{", an empty line, "设置数据": the record with 4-space indent, "}".
 std::string 文件文本(const eng::Dict& 设置);
-// Sets the buses "BE" and "BGM" from 音效大小 and 音乐大小 through the hub's hook.
+// Sets the buses "BE" and "BGM" from 音效大小 and 音乐大小: 20 × log10(v / 100) dB, and
+// muted rather than a logarithm of 0 for a volume of 0.
 void 应用音量(const eng::Dict& 设置);
-
-struct 分贝结果 {
-    double 分贝 = 0;
-    bool 静音 = false;  // volume 0: the bus is muted instead of taking log10(0)
-};
-// A 0..100 volume as 20 × log10(v / 100) decibels.
-分贝结果 分贝值(double 音量);
 }  // namespace 设置规则

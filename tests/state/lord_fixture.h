@@ -1,15 +1,16 @@
 // Fresh game-state services for every test: services re-created, the per-user
 // folder pointed at an empty folder of this test, the game generator seeded and
-// the hub hooks replaced by stand-ins that record toasts, refreshes and buses.
+// the audio buses back at 0 dB and the hub hooks replaced by stand-ins that
+// record toasts and refreshes.
 #pragma once
 
 #include <filesystem>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/Random.h"
 #include "engine/Service.h"
@@ -28,14 +29,11 @@ protected:
         eng::Random::game().seed_with(20261231);
         HubHooks->新增提示 = [this](const std::string& t) { toasts.push_back(t); };
         HubHooks->刷新其余窗口数据 = [this] { ++refreshes; };
-        HubHooks->设置总线音量 = [this](const std::string& bus, double db, bool mute) {
-            buses.emplace_back(bus, db, mute);
-        };
+        eng::Audio::get().reset();
     }
     void TearDown() override { eng::Services::reset_all(); }
 
     std::filesystem::path user_dir;
     std::vector<std::string> toasts;
     int refreshes = 0;
-    std::vector<std::tuple<std::string, double, bool>> buses;
 };

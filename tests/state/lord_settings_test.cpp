@@ -2,6 +2,7 @@
 // clamping, the file's exact layout and the volumes in decibels.
 #include <gtest/gtest.h>
 
+#include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "lord_fixture.h"
@@ -34,9 +35,8 @@ TEST_F(LordSettings, FirstStartWritesTheDefaultsInTheFileLayout) {
               "}\n}");
     EXPECT_FALSE(Lord->设置数据.has("优化模式"));
     // Our choice: the buses follow the settings from the very first start.
-    ASSERT_EQ(buses.size(), 2u);
-    EXPECT_EQ(std::get<0>(buses[0]), "BE");
-    EXPECT_NEAR(std::get<1>(buses[1]), 20 * std::log10(0.8), 1e-9);
+    EXPECT_NEAR(eng::Audio::get().bus_volume_db("BGM"), 20 * std::log10(0.8), 1e-9);
+    EXPECT_NEAR(eng::Audio::get().bus_volume_db("BE"), 20 * std::log10(0.8), 1e-9);
 }
 
 TEST_F(LordSettings, MissingKeysTakeTheirFallbacksNotTheDefaults) {
@@ -68,10 +68,9 @@ TEST_F(LordSettings, ValuesAreClampedAndStrangersIgnored) {
     EXPECT_EQ(s.get("自动保存", -1).i(), 5);
     EXPECT_FALSE(s.has("颜色"));
     // A muted effects bus, music at full volume.
-    ASSERT_EQ(buses.size(), 2u);
-    EXPECT_TRUE(std::get<2>(buses[0]));
-    EXPECT_EQ(std::get<1>(buses[1]), 0.0);
-    EXPECT_FALSE(std::get<2>(buses[1]));
+    EXPECT_TRUE(eng::Audio::get().is_bus_mute("BE"));
+    EXPECT_EQ(eng::Audio::get().bus_volume_db("BGM"), 0.0);
+    EXPECT_FALSE(eng::Audio::get().is_bus_mute("BGM"));
 }
 
 TEST_F(LordSettings, BrokenFilesGiveTheDefaultsAndAreWrittenBack) {
@@ -97,16 +96,17 @@ TEST_F(LordSettings, SavedSettingsReadBackTheSame) {
 
 TEST_F(LordSettings, VolumesInDecibels) {
     struct Case {
-        double volume;
+        int64_t volume;
         double db;
         bool mute;
     };
-    for (auto c : std::vector<Case>{{100, 0.0, false}, {50, -6.0206, false}, {10, -20.0, false}, {0, -80.0, true},
-                                    {-3, -80.0, true}}) {
+    for (auto c : std::vector<Case>{{100, 0.0, false}, {50, -6.0206, false}, {10, -20.0, false}, {0, 0.0, true}}) {
         SCOPED_TRACE(c.volume);
-        auto r = 设置规则::分贝值(c.volume);
-        EXPECT_NEAR(r.分贝, c.db, 1e-4);
-        EXPECT_EQ(r.静音, c.mute);
+        auto s = 设置规则::默认设置();
+        s["音乐大小"] = c.volume;
+        设置规则::应用音量(s);
+        EXPECT_EQ(eng::Audio::get().is_bus_mute("BGM"), c.mute);
+        if (!c.mute) EXPECT_NEAR(eng::Audio::get().bus_volume_db("BGM"), c.db, 1e-4);
     }
 }
 
