@@ -159,7 +159,9 @@ TEST_F(AudioTest, DummyDeviceSeparateChannelsBusVolumesPauseAndFinished) {
     bgm->set_paused(true);
     // The mixer stores the pause as SDL's tick count, which reads 0 during the
     // first millisecond after start-up: only then can it not tell.
-    if (SDL_GetTicks64() > 0) EXPECT_EQ(Mix_Paused(bgm->channel()), 1);
+    if (SDL_GetTicks64() > 0) {
+        EXPECT_EQ(Mix_Paused(bgm->channel()), 1);
+    }
     bgm->set_paused(false);
     EXPECT_EQ(Mix_Paused(bgm->channel()), 0);
     bgm->play(0.25);  // from a position: plays the rest, then loops from the start
