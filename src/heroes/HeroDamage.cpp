@@ -1,0 +1,320 @@
+// Damage intake `承受伤害_战斗` and battle armour `变更护甲`: the body part hit,
+// the defender's equipment reacting and wearing, resistances and penetration,
+// armour, the injury roll and hit points, plus the counters the battle plays back.
+#include "engine/Random.h"
+#include "heroes/Hero.h"
+#include "heroes/HeroIds.h"
+#include "heroes/HeroInternal.h"
+#include "heroes/HeroLinks.h"
+#include "heroes/HeroTables.h"
+#include "heroes/HeroUtil.h"
+
+using eng::Array;
+using eng::Dict;
+using eng::Var;
+using namespace 英雄工具;
+
+namespace {
+
+double roll(double a, double b) { return eng::Random::game().range_f(a, b); }
+
+Dict counter(const char* name, int icon, bool sure) {
+    Dict extra{{"禁止反击", true}};
+    if (sure) extra.set("必定命中", true);
+    return Dict{{"伤害", Dict{{"钝击伤害", 0}, {"锋锐伤害", 0}, {"毒素伤害", 0}, {"温度伤害", 0}, {"真实伤害", 0}}},
+                {"额外数据", extra},
+                {"卡牌", Dict{}},
+                {"名称", name},
+                {"图标", icon}};
+}
+
+void add_damage(Dict& c, const std::string& kind, double v) {
+    Var d = c.get("伤害", nullptr);
+    加(d, kind, v);
+}
+
+const char* kind_of(const std::string& key) {
+    for (const char* k : 伤害种类)
+        if (key == std::string(k) + "伤害") return k;
+    return nullptr;
+}
+
+}  // namespace
+
+void 英雄_数据基类::变更护甲(int 数值_, const Dict&) {
+    Var r = 取数据(Dict{{"战斗", true}});
+    if (!战斗数据.is_dict()) 战斗数据 = Dict{};
+    置(战斗数据, "护甲", 夹(读(战斗数据, "护甲") + 数值_, 0, std::max(0.0, 读(r, "护甲上限"))));
+}
+
+Dict 英雄_数据基类::承受伤害_战斗(const Dict& 伤害, const Dict& 额外数据) {
+    Var R = 取数据(Dict{{"战斗", true}});
+    Var skills = R.get("技能");
+    auto L = [&](int id) { return skills.get(id, 0).ii(); };
+    if (!战斗数据.is_dict()) 战斗数据 = Dict{};
+    Var& B = 战斗数据;
+    bool in_battle = B.has("生命");
+    double titan = 读(R.get("全词条"), 连接::词条代码("泰坦"));
+
+    // 1. Body part.
+    std::string part = 额外数据.get("命中部位", "").s();
+    if (part.empty()) {
+        Array rows;
+        const std::pair<const char*, double> base[] = {{"头部", 100}, {"躯干", 500}, {"手臂", 300}, {"腿脚", 200}};
+        for (const auto& [p, w] : base) {
+            double weight = w + 额外数据.get(std::string("额外") + p + "概率", 0).f();
+            if (额外数据.get("打蛇打七寸", false).truthy()) {
+                for (const auto& [k, v] : 伤害) {
+                    const char* kind = kind_of(k.s());
+                    if (!kind) continue;
+                    weight *= 1 - 读(R, 抗性键(p, kind)) / 100;
+                    weight = std::max(1.0, weight);
+                }
+            }
+            rows.push_back(Dict{{"部位", p}, {"概率", weight}});
+        }
+        part = 连接::权重随机(rows).get("部位", "躯干").s();
+    }
+
+    // 2–3. Total and ratios.
+    double total = 0;
+    for (const auto& [k, v] : 伤害) total += v.f();
+    std::unordered_map<std::string, double> ratio = {{"钝击", 1}, {"锋锐", 1}, {"温度", 1}, {"毒素", 1}};
+    auto all_ratios = [&](double d) {
+        for (auto& [k, v] : ratio) v -= d;
+    };
+
+    Dict reflect = counter("装备反击", 138, false);
+    bool reflect_fired = false;
+    Array counters;
+    Array dropped;
+    Var source = 额外数据.get("来源数据", nullptr);
+    bool ranged = 额外数据.get("远程攻击", false).truthy();
+
+    // 4. Equipment.
+    int w_shanwei = 连接::词条代码("山巍"), w_sun = 连接::词条代码("烈日灼魂"), w_will = 连接::词条代码("战意");
+    int w_shield = 连接::词条代码("盾牌"), w_relic = 连接::词条代码("神器");
+    int a_thorn = 连接::能力代码("荆棘"), a_reflect = 连接::能力代码("反射"), a_sturdy = 连接::能力代码("结实");
+    int a_resist = 连接::能力代码("抵抗"), a_smooth = 连接::能力代码("光滑"), a_luck = 连接::能力代码("巧运");
+    double knock = 额外数据.get("脆性瓦解", 0).f();
+    Array list = 装备列表();
+    for (size_t slot = 0; slot < 12; ++slot) {
+        Var item = list[slot];
+        if (!item.is_obj()) continue;
+        Var view = 连接::视图(item.obj(), Dict{{"战斗", true}});
+        Var saved = 连接::物品数据(item.obj());
+        Var attrs = view.get("属性");
+        bool covers = false;
+        for (const auto& [k, v] : attrs.dict()) {
+            const std::string& name = 连接::属性名称(static_cast<int>(k.f(-1)));
+            if (name == 全抗性键(part.c_str())) covers = true;
+            for (const char* kind : 伤害种类)
+                if (name == 抗性键(part.c_str(), kind)) covers = true;
+            if (covers) break;
+        }
+        if (covers) {
+            double wear = std::max(1.0, 取整(total / 2));
+            for (const Var& ab : view.get("能力").arr()) {
+                int code = static_cast<int>(ab.get("编号", -1).f(-1));
+                double n = ab.get("等级", 0).f();
+                if (code < 0) continue;
+                if (code == a_thorn) {
+                    if (roll(0.1, 100) <= 10 * n) {
+                        add_damage(reflect, "真实伤害", 2);
+                        reflect_fired = true;
+                    }
+                } else if (code == a_reflect) {
+                    for (const auto& [k, v] : 伤害) {
+                        std::string key = k.s();
+                        if (!kind_of(key) && key != "真实伤害") continue;
+                        double d = 取整(v.f() * 0.05 * n);
+                        if (d > 0) add_damage(reflect, key, d);
+                    }
+                    reflect_fired = true;
+                } else if (code == a_sturdy) {
+                    if (roll(0, 100) < 10 * n) wear = 0;
+                } else if (code == a_resist) {
+                    double charge = 读(saved, "充能") + 5 * n * (1 + 0.2 * L(技能号::快速充能));
+                    if (charge >= 100) {
+                        charge = 0;
+                        all_ratios(0.5);
+                    }
+                    置(saved, "充能", charge);
+                } else if (code == a_smooth) {
+                    all_ratios(0.05 * n + 0.1);
+                } else if (code == a_luck) {
+                    if (roll(0, 100) < 2 * n) all_ratios(0.8);
+                }
+            }
+            if (英雄内部::视图有词条(view, w_shanwei)) {
+                double count = 读(saved, "山巍") + 1;
+                // Only an attack tells who struck; status ticks and events have no attacker to answer.
+                bool has_source = source.is_dict() && source.has("生命上限");
+                if (count > 3) {
+                    count = 0;
+                    if (has_source) {
+                        double base = std::max(1.0, 取整(读(source, "生命上限") / 100));
+                        Dict c = counter("山巍", 843, true);
+                        add_damage(c, "真实伤害", base * (0.5 + 0.5 * titan));
+                        counters.push_back(c);
+                    }
+                }
+                置(saved, "山巍", count);
+                if (has_source) 加(saved, "山巍发动", std::max(1.0, 取整(读(source, "生命上限") / 100)));
+            }
+            if (英雄内部::视图有词条(view, w_sun)) {
+                double heat = 0;
+                for (const auto& [k, v] : 伤害) {
+                    double x = roll(0, 100);
+                    if (x >= 99) heat += 2 * v.f();
+                    else if (x >= 90) heat += v.f();
+                    else if (x >= 50) heat += v.f() / 2;
+                }
+                heat = 取整(heat);
+                if (heat > 0) {
+                    Dict c = counter("烈日灼魂", 729, true);
+                    add_damage(c, "温度伤害", heat);
+                    counters.push_back(c);
+                }
+            }
+            if (英雄内部::视图有词条(view, w_shield)) {
+                if (roll(0.1, 100) < 20.0 * L(技能号::经久耐用)) wear = 0;
+                int recoil = L(技能号::反震);
+                if (recoil > 0 && 15 + 5 * recoil + 读(R, "体质") > roll(0, 100)) {
+                    for (const auto& [k, v] : 伤害) {
+                        std::string key = k.s();
+                        if (!kind_of(key) && key != "真实伤害") continue;
+                        add_damage(reflect, key, 取整(v.f() * 0.1 * recoil + 0.2));
+                    }
+                    reflect_fired = true;
+                }
+            }
+            连接::置耐久度(item.obj(), -wear, false, false);
+        }
+        // Outside battle there is no one to strike back at and no battle hit points to raise.
+        if (in_battle && 英雄内部::视图有词条(view, w_will)) {
+            double count = 读(saved, "战意") + 1;
+            if (count > 3) {
+                count = 0;
+                double base = 2 + 取整(读(R, "生命上限") / 100);
+                Dict c = counter("战意", 597, true);
+                add_damage(c, "真实伤害", base);
+                counters.push_back(c);
+                加(B, "生命", base * 2 * (0.5 + 0.5 * titan));
+            }
+            置(saved, "战意", count);
+        }
+        if (knock > 0 && roll(0, 100) < knock && !英雄内部::视图有词条(view, w_relic)) {
+            list[slot] = nullptr;
+            dropped.push_back(item);
+        }
+    }
+
+    // 5–6. Defender skills.
+    ratio["锋锐"] -= 0.2 * L(技能号::光滑皮肤);
+    double in_blunt = 伤害.get("钝击伤害", 0).f(), in_sharp = 伤害.get("锋锐伤害", 0).f();
+    double in_poison = 伤害.get("毒素伤害", 0).f();
+    if (!ranged) {
+        if (L(技能号::毒素皮肤) > 0 && roll(0, 100) < 80) {
+            Dict c = counter("毒素皮肤", 37, false);
+            add_damage(c, "毒素伤害", 取整(roll(2, 5.99)));
+            counters.push_back(c);
+        }
+        int steel = L(技能号::钢铁护甲);
+        if (steel > 0 && roll(0, 100) < 15 + 15 * steel + 读(R, "幸运")) {
+            Dict c = counter("钢铁护甲", 914, false);
+            add_damage(c, "钝击伤害", 取整(0.3 * in_blunt));
+            add_damage(c, "锋锐伤害", 取整(0.3 * in_sharp));
+            counters.push_back(c);
+            ratio["钝击"] -= 0.3;
+            ratio["锋锐"] -= 0.3;
+        }
+    }
+
+    // 7. Damage.
+    double D = 0;
+    Var weapon = 额外数据.get("装备", nullptr);
+    bool special = false;
+    int a_crush = 连接::能力代码("肢体粉碎"), a_flay = 连接::能力代码("削肉剔骨"), a_odd = 连接::能力代码("形制特别");
+    for (const auto& [k, v] : 伤害) {
+        std::string key = k.s();
+        if (key == "真实伤害") {
+            D += 取整(v.f());
+            continue;
+        }
+        const char* kind = kind_of(key);
+        if (!kind) continue;
+        double e = v.f() * std::max(ratio[kind], 0.0);
+        double r = 读(R, 抗性键(part.c_str(), kind));
+        if (part == "头部" && std::string(kind) == "钝击") e += 额外数据.get("爆头", 0).f();
+        if (weapon.is_obj()) {
+            if (std::string(kind) == "钝击" && r == 0) e += 连接::能力级别(weapon.obj(), a_crush);
+            if (std::string(kind) == "锋锐" && r == 0) e += 连接::能力级别(weapon.obj(), a_flay);
+            int odd = 连接::能力级别(weapon.obj(), a_odd);
+            if (odd > 0 && !special && roll(0, 100) < 7.0 * odd) special = true;
+            if (special) r = 0;
+        }
+        double p = std::min(100 - r + 伤害.get(std::string(kind) + "穿透", 0).f(), 100.0) / 100;
+        e = 取整(e * p);
+        D += std::max(e, 0.0);
+    }
+
+    // 8–10. Notice, rage, armour.
+    if (额外数据.get("提示", false).truthy())
+        连接::提示("【" + R.get("名称", "").s() + "】受到了" + 数值(D).str() + "点伤害。");
+    if (L(技能号::积攒愤怒) > 0) 加(B, "积攒愤怒", D);
+    double A = 0;
+    if (B.has("护甲") && D > 0) {
+        A = std::min(D, 读(B, "护甲"));
+        加(B, "护甲", -A);
+        D -= A;
+    }
+
+    // 11. Injury.
+    {
+        double graze = 夹(120 - 20 * D, 0, 9999);
+        double small = 10 * D;
+        if (D > 5) small -= 取整((D - 5) * D / 2);
+        small = 夹(small, 0, 9999);
+        double large = 夹(D > 5 ? (D - 5) * D : 0, 0, 9999);
+        double bleed = (D > 3 && in_sharp > 2) ? 5 * D * in_sharp : 0;
+        double poison = in_poison > 2 ? 5 * D * in_poison : 0;
+        Array rows{Dict{{"种类", "擦伤"}, {"概率", 数值(graze)}}, Dict{{"种类", "小伤口"}, {"概率", 数值(small)}},
+                   Dict{{"种类", "大伤口"}, {"概率", 数值(large)}}, Dict{{"种类", "流血"}, {"概率", 数值(bleed)}},
+                   Dict{{"种类", "中毒"}, {"概率", 数值(poison)}}};
+        std::string kind = 连接::权重随机(rows).get("种类", "擦伤").s();
+        double b = D * roll(0.75, 1.25);
+        double amount = D > 0 ? roll(b / 15, b / 7) : 0;
+        if (const 损伤种类* k = ClassHero->损伤种类_按名称(kind)) 损伤变更(Dict{{k->编号, amount}});
+    }
+
+    // 12. Hit points.
+    bool defeated = false;
+    Array anim;
+    if (in_battle) {
+        double hp = 读(B, "生命") - D;
+        置(B, "生命", hp);
+        if (hp < 1) {
+            int stubborn = L(技能号::不屈);
+            if (stubborn > 0 && 读(B, "不屈") == 0) {
+                B["不屈"] = 1;
+                B["生命"] = 1;
+                if (stubborn >= 2) 加(B, "护甲", 4);
+                anim.push_back(技能号::不屈);
+            } else {
+                defeated = true;
+                B["被击败"] = true;
+            }
+        }
+    } else {
+        置(数据, "生命", 夹(读(数据, "生命") - D, 1, std::max(1.0, 读(R, "生命上限"))));
+    }
+
+    if (reflect_fired) counters.insert(0, reflect);
+    Dict result{{"反击", counters},
+                {"额外数据", Dict{{"技能动画", anim}}},
+                {"造成伤害", 数值(D + A)},
+                {"被击败", defeated}};
+    if (!dropped.empty()) result.set("掉落装备", dropped);
+    return result;
+}

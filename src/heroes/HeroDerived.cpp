@@ -1,0 +1,485 @@
+// The derived hero record `取数据` and the effective skill levels. The record is
+// rebuilt from scratch on every call; the stages run in a fixed order because
+// the ratios scale only what was added before them.
+#include <charconv>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/Random.h"
+#include "heroes/Hero.h"
+#include "heroes/HeroIds.h"
+#include "heroes/HeroInternal.h"
+#include "heroes/HeroLinks.h"
+#include "heroes/HeroTables.h"
+#include "heroes/HeroUtil.h"
+
+using eng::Array;
+using eng::Dict;
+using eng::Var;
+using namespace 英雄工具;
+using 英雄内部::级;
+
+namespace 英雄内部 {
+
+double 属性数值(const Var& v) {
+    if (v.is_array()) return v.arr().get(0, 0).f();
+    return v.f(0);
+}
+
+double 范围(const Var& view) {
+    int code = 连接::属性代码("范围");
+    if (code < 0) return 0;
+    return 属性数值(view.get("属性").get(code, 0));
+}
+
+bool 视图有词条(const Var& view, int code) {
+    if (code < 0) return false;
+    for (const Var& w : view.get("词条").arr())
+        if (w.is_number() && w.f() == code) return true;
+    return false;
+}
+
+视图集 取视图集(英雄_数据基类& hero) {
+    视图集 v;
+    v.装备 = hero.装备列表();
+    v.装备视图.resize(12);
+    for (size_t slot = 0; slot < 12; ++slot) {
+        const Var& item = v.装备[slot];
+        if (item.is_obj()) v.装备视图[slot] = 连接::视图(item.obj(), Dict{{"装备位", static_cast<int64_t>(slot)}});
+    }
+    v.插件 = hero.数据.get("生化插件").arr();
+    v.插件视图.resize(v.插件.size());
+    // A hero may carry hundreds of plug-ins; the first of a code speaks for all.
+    std::unordered_map<std::string, size_t> first_of_code;
+    for (size_t i = 0; i < v.插件.size(); ++i) {
+        const Var& item = v.插件[i];
+        if (!item.is_obj()) continue;
+        std::string code = 连接::物品数据(item.obj()).get("编号").key_form();
+        auto it = first_of_code.find(code);
+        if (it != first_of_code.end()) {
+            v.插件视图[i] = v.插件视图[it->second];
+        } else {
+            v.插件视图[i] = 连接::视图(item.obj(), Dict{{"装备位", static_cast<int64_t>(i)}});
+            first_of_code.emplace(code, i);
+        }
+    }
+    return v;
+}
+
+Dict 计算技能等级(const Var& 数据, const 视图集& views) {
+    int count = 连接::技能数量();
+    std::vector<double> levels(static_cast<size_t>(count), 0.0);
+    for (const auto& [k, lv] : 数据.get("技能").dict()) {
+        int64_t id = k.is_number() ? k.i() : -1;
+        if (id >= 0 && id < count) levels[static_cast<size_t>(id)] = lv.f();
+    }
+    auto grant = [&](const Var& view) {
+        if (view.is_null()) return;
+        double stack = view.get("堆叠数量", 1).f(1);
+        for (const Var& e : view.get("技能").arr()) {
+            int64_t id = static_cast<int64_t>(e.get("编号", -1).f(-1));
+            if (id >= 0 && id < count) levels[static_cast<size_t>(id)] += e.get("等级", 0).f() * stack;
+        }
+    };
+    for (const Var& view : views.装备视图) grant(view);
+    for (const Var& view : views.插件视图) grant(view);
+    for (const Var& e : 数据.get("状态").arr()) {
+        Var row = 连接::状态行(static_cast<int>(e.get("编号").f()));
+        for (const auto& [k, lv] : row.get("属性").get("技能").dict()) {
+            int64_t id = k.is_number() ? k.i() : -1;
+            if (id < 0 && k.is_text()) {
+                double d = 0;
+                const std::string& s = k.text_ref();
+                auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
+                if (ec == std::errc() && p == s.data() + s.size()) id = static_cast<int64_t>(d);
+            }
+            if (id >= 0 && id < count) levels[static_cast<size_t>(id)] += lv.f();
+        }
+    }
+    Dict out;
+    for (int id = 0; id < count; ++id) {
+        double cap = 连接::技能等级数(id);
+        out.set(id, static_cast<int64_t>(夹(取整(levels[static_cast<size_t>(id)]), 0, cap)));
+    }
+    return out;
+}
+
+}  // namespace 英雄内部
+
+Dict 英雄_数据基类::取技能等级() {
+    auto views = 英雄内部::取视图集(*this);
+    return 英雄内部::计算技能等级(数据, views);
+}
+
+namespace {
+
+// A status attribute key as a whole attribute code; -1 for anything else.
+int status_code(const Var& k) {
+    if (k.is_int()) return static_cast<int>(k.i());
+    if (k.is_text()) {
+        const std::string& s = k.text_ref();
+        int out = 0;
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        if (ec == std::errc() && p == s.data() + s.size()) return out;
+    }
+    return -1;
+}
+
+bool is_resistance(const std::string& name) {
+    return name.size() > 6 && name.compare(name.size() - 6, 6, "抗性") == 0 &&
+           (name.rfind("头部", 0) == 0 || name.rfind("躯干", 0) == 0 || name.rfind("手臂", 0) == 0 ||
+            name.rfind("腿脚", 0) == 0);
+}
+
+// The body part of a whole-part resistance key, or nullptr.
+const char* whole_part_of(const std::string& name) {
+    for (const char* p : 部位)
+        if (name == 全抗性键(p)) return p;
+    return nullptr;
+}
+
+struct 计算 {
+    英雄_数据基类& hero;
+    const Dict& 参数;
+    Var rec;
+    Var skills;
+    英雄内部::视图集 views;
+    Dict overrides;
+    bool battle = false;
+
+    int L(int id) const { return 级(skills, id); }
+
+    void stage1() {
+        views = 英雄内部::取视图集(hero);
+        rec = hero.数据.duplicate(true);
+        rec["装备"] = views.装备.duplicate(false);
+        skills = 英雄内部::计算技能等级(hero.数据, views);
+        Var tpl = ClassHero->模板(static_cast<int>(hero.数据.get("编号", 0).f()));
+        rec["性格"] = tpl.get("性格", "");
+        Dict own;
+        Var saved = hero.数据.get("技能");
+        int count = 连接::技能数量();
+        for (int id = 0; id < count; ++id) own.set(id, saved.get(id, 0));
+        rec["原生技能"] = own;
+        rec["技能"] = skills;
+        rec["自带卡牌"] = tpl.get("自带卡牌", Array{}).duplicate(true);
+        if (!rec.has("头像")) rec["头像"] = tpl.get("头像", 0);
+        if (!rec.has("名称")) rec["名称"] = tpl.get("名称", "");
+        if (!rec.has("介绍")) rec["介绍"] = tpl.get("介绍", "");
+        if (!rec.has("性别")) rec["性别"] = tpl.get("性别", 3);
+        if (!rec.has("词条")) rec["词条"] = tpl.get("词条", Array{}).duplicate(true);
+        for (const auto& k : ClassHero->损伤数值) rec[k.名称 + "恢复"] = k.恢复速度;
+    }
+
+    void stage2() {
+        static const std::pair<const char*, double> starts[] = {
+            {"正面状态持续时间", 1}, {"负面状态持续时间", 1}, {"副手效率", 30}, {"暴击率", 0}, {"暴击伤害", 100},
+            {"嘲讽度", 0}, {"反击率", 0}, {"头部全属性抗性", 0}, {"躯干全属性抗性", 0}, {"手臂全属性抗性", 0},
+            {"腿脚全属性抗性", 0}, {"经验值获取", 1}, {"技能经验值获取", 1}, {"大地图移动速度", 1},
+            {"生化插件上限", 2}, {"命中修正", 0}, {"闪避修正", 0}, {"钝击伤害加深", 0}, {"锋锐伤害加深", 0},
+            {"毒素伤害加深", 0}, {"温度伤害加深", 0}, {"真实伤害加深", 0}, {"全伤害加深", 0}, {"护甲上限", 0},
+            {"营养_下限", 25}, {"健康_下限", 25}, {"心情_下限", 25}, {"营养_上限", 75}, {"健康_上限", 75},
+            {"心情_上限", 75}, {"营养_最大上限", 100}, {"健康_最大上限", 100}, {"心情_最大上限", 100},
+            {"饱腹_最大上限", 120}, {"饮水_最大上限", 120}, {"行动力", 0}, {"行动力上限", 0}, {"生命上限比例", 100},
+            {"体力上限比例", 100}, {"力量比例", 100}, {"智慧比例", 100}, {"敏捷比例", 100}, {"幸运比例", 100},
+            {"体质比例", 100}, {"生命恢复比例", 0}, {"体力恢复比例", 0}};
+        for (const auto& [k, v] : starts) 置(rec, k, v);
+        rec["全词条"] = Dict{};
+        int l = L(技能号::身强体壮);
+        加(rec, "生命上限比例", 3 * l);
+        加(rec, "体力上限比例", 3 * l);
+        double con = 读(hero.数据, "体质");
+        加(rec, "生命上限比例", con);
+        加(rec, "体力上限比例", 2 * con);
+        加(rec, "正面状态持续时间", con);
+        加(rec, "负面状态持续时间", -con);
+        加(rec, "经验值获取", (读(rec, "心情") - 50) * 0.01);
+        static const Dict slots{{"帽子", Array{0}},       {"面部", Array{1}},    {"鞋袜", Array{2}},
+                                {"衣服", Array{3}},       {"武器", Array{4, 5}}, {"道具", Array{6, 7, 8}},
+                                {"配饰", Array{9, 11}},   {"裤子", Array{10}}};
+        rec["装备槽位"] = slots.duplicate(true);
+    }
+
+    void count_tags(const std::vector<Var>& list_views) {
+        Var& tags = rec["全词条"];
+        for (const Var& view : list_views) {
+            if (view.is_null()) continue;
+            for (const Var& w : view.get("词条").arr()) 加(tags, 数值(w.f()), 1);
+        }
+    }
+
+    void apply_attribute(int code, double v, int slot, bool plugin, const Var& view, bool is_shield,
+                         bool is_bag, bool is_melee) {
+        const std::string& name = 连接::属性名称(code);
+        if (name.empty() || !rec.has(name)) return;
+        bool negative = name == "累赘度" && v > 0;
+        bool resist = is_resistance(name);
+        double m = 1;
+        double orig = v;
+        if (!plugin) {
+            static const std::pair<int, int> armour_skills[] = {{0, 技能号::强化帽子}, {1, 技能号::强化面部},
+                                                                 {2, 技能号::强化鞋袜}, {3, 技能号::强化衣服},
+                                                                 {9, 技能号::强化配饰}, {11, 技能号::强化配饰}};
+            if (resist && !negative)
+                for (const auto& [s, id] : armour_skills)
+                    if (s == slot) m += 0.1 * L(id);
+            if (resist && !negative && is_shield && hero.是否有状态(状态号::架盾)) 加(rec, name, v);
+            if (L(技能号::配装的精髓) > 0 && (slot <= 3 || slot == 10) && code != 0 && !negative) m += 0.15;
+            if (is_bag && code != 0 && !negative) {
+                m += 0.2 * L(技能号::扩容背包);
+                v += 2 * L(技能号::背包客);
+            }
+            if (is_bag && (code == 0 || negative) && L(技能号::适应) > 0)
+                m -= 0.05 * L(技能号::适应) + 0.003 * orig;
+            if (L(技能号::珠光宝气) > 0 && (slot == 9 || slot == 11) && !negative && name != "物品携带量")
+                加(rec, name, v);
+            if (name == "幸运" && L(技能号::幸运Double) > 0) v += 1;
+            if (name == "累赘度" && L(技能号::步履不停) > 0)
+                m -= (is_melee ? 0.15 : 0.05) * L(技能号::步履不停);
+            int tank = L(技能号::活坦克);
+            if (name == "累赘度" && tank == 1 && v >= 6) 加(rec, "力量比例", 3);
+            if (name == "累赘度" && tank >= 2 && v >= 5) 加(rec, "力量比例", 5);
+            if ((slot == 4 || slot == 5) && L(技能号::重步兵战术) > 0 && code != 0 && !negative &&
+                hero.计算重步兵战术())
+                m += 0.25;
+            if ((slot == 4 || slot == 5) && L(技能号::盾牌的精髓) > 0) m += 0.15;
+            if ((slot == 4 || slot == 5) && hero.是否有状态(状态号::举盾) && name.rfind("手臂", 0) == 0 && resist &&
+                !whole_part_of(name)) {
+                std::string kind = name.substr(std::string("手臂").size());
+                double b = 取整(v * m * 0.4 + 0.2 * L(技能号::举盾));
+                for (const char* p : {"头部", "躯干", "腿脚"}) 加(rec, std::string(p) + kind, b);
+            }
+            if ((slot == 4 || slot == 5) && name == "暴击率") v = 0;
+        } else if (slot == 0) {
+            m += 0.2 * L(技能号::引擎心脏);
+        }
+        double n = view.get("堆叠数量", 1).f(1);
+        if (const char* part = whole_part_of(name)) {
+            double add = 取整(v * m * n);
+            for (const char* k : 伤害种类) 加(rec, 抗性键(part, k), add);
+        } else if (name == "经验值获取") {
+            加(rec, name, std::max(0.0, v * m * n));
+        } else {
+            加(rec, name, std::max(0.0, 取整(v * m * n)));
+        }
+    }
+
+    void apply_list(const Array& items, const std::vector<Var>& list_views, bool plugin) {
+        int shield = 连接::词条代码("盾牌"), bag = 连接::词条代码("背包_袋子"), melee = 连接::词条代码("近战武器");
+        int w_cold = 连接::词条代码("无血无泪"), w_blood = 连接::词条代码("血腥的胜利");
+        int w_relic = 连接::词条代码("神器"), w_dark = 连接::词条代码("深邃黑暗幻想");
+        for (size_t pos = 0; pos < items.size(); ++pos) {
+            int slot = static_cast<int>(pos);
+            if (!items[pos].is_obj()) {
+                if (L(技能号::肉体铠甲) > 0) {
+                    const char* part = pos == 0 ? "头部" : pos == 3 ? "躯干" : pos == 2 ? "腿脚" : nullptr;
+                    if (part)
+                        for (const char* k : 伤害种类) 加(rec, 抗性键(part, k), 3);
+                }
+                if (L(技能号::再多装一些) > 0) 加(rec, "物品携带量", 1);
+                continue;
+            }
+            Var view = plugin ? list_views[pos]
+                              : 连接::视图(items[pos].obj(),
+                                           Dict{{"装备位", static_cast<int64_t>(pos)}, {"全词条", rec.get("全词条")}});
+            bool is_shield = 英雄内部::视图有词条(view, shield);
+            bool is_bag = 英雄内部::视图有词条(view, bag);
+            bool is_melee = 英雄内部::视图有词条(view, melee);
+            for (const auto& [k, val] : view.get("属性").dict()) {
+                int code = status_code(k);
+                if (code < 0) continue;
+                apply_attribute(code, 英雄内部::属性数值(val), slot, plugin, view, is_shield, is_bag,
+                                is_melee);
+            }
+            if (英雄内部::视图有词条(view, w_cold)) rec["无血无泪"] = true;
+            if (英雄内部::视图有词条(view, w_blood)) 加(rec, "血腥的胜利", 1);
+            if (英雄内部::视图有词条(view, w_relic)) 加(rec, "生命上限", 5 * L(技能号::奇迹于你));
+            if (英雄内部::视图有词条(view, w_dark)) {
+                double lv = 读(rec, "等级", 1);
+                加(rec, "力量比例", 取整(0.01 * lv + 2 * std::sqrt(std::max(0.0, lv))));
+            }
+            Var attrs = view.get("属性");
+            for (const auto& [k, unused] : view.get("覆盖属性").dict()) overrides.set(k, attrs.get(k, nullptr));
+            double value = view.get("价值", 0).f();
+            int gold = L(技能号::金甲银枪);
+            if (gold > 0 && value >= 2000) {
+                加(rec, "力量", 1);
+                if (gold >= 2) 加(rec, "敏捷", 1);
+            }
+            int cheap = L(技能号::廉价把戏);
+            if (cheap > 0 && value <= 300) {
+                加(rec, "生命上限", 1);
+                if (cheap >= 2) {
+                    加(rec, "生命上限", 1);
+                    加(rec, "生命恢复", 2);
+                }
+            }
+        }
+    }
+
+    void stage3() {
+        count_tags(views.装备视图);
+        apply_list(views.装备, views.装备视图, false);
+        count_tags(views.插件视图);
+        apply_list(views.插件, views.插件视图, true);
+    }
+
+    void add_status_attrs(const Var& attrs, double c) {
+        for (const auto& [k, val] : attrs.dict()) {
+            int code = status_code(k);
+            if (code < 0 || !val.is_number()) continue;
+            const std::string& name = 连接::属性名称(code);
+            if (name.empty() || !rec.has(name)) continue;
+            // Whole-part values act on the four kinds that damage intake reads,
+            // as they do when equipment carries them.
+            if (const char* part = whole_part_of(name)) {
+                for (const char* kind : 伤害种类) 加(rec, 抗性键(part, kind), val.f() * c);
+            } else {
+                加(rec, name, val.f() * c);
+            }
+        }
+    }
+
+    void stage4() {
+        for (const Var& e : rec.get("状态").arr()) {
+            Var row = 连接::状态行(static_cast<int>(e.get("编号").f()));
+            if (row.is_null()) continue;
+            double c = 1;
+            if (row.get("属性叠加", false).truthy()) c = 1 + std::max(0.0, e.get("层数", 0).f() - 1);
+            add_status_attrs(row.get("属性"), c);
+            if (battle) add_status_attrs(row.get("战斗属性"), c);
+        }
+    }
+
+    void stage5() {
+        for (const auto& [k, v] : overrides) rec[k] = v;
+    }
+
+    void stage6() {
+        置(rec, "生命上限", 取整(读(rec, "生命上限") * 读(rec, "生命上限比例") / 100));
+        置(rec, "体力上限", 取整(读(rec, "体力上限") * 读(rec, "体力上限比例") / 100));
+        int l = L(技能号::知识就是力量);
+        if (l >= 2) 加(rec, "力量", std::max(1.0, 取整(读(rec, "智慧") / 8)));
+        else if (l == 1) 加(rec, "力量", std::max(1.0, 取整(读(rec, "智慧") / 10)));
+        if (L(技能号::更大更耐打) > 0) 加(rec, "生命恢复", std::max(1.0, 取整(读(rec, "生命上限") / 10)));
+        if (读(rec, "饱腹") >= 60) {
+            加(rec, "力量", 2 * L(技能号::吃饱打架力气大));
+            加(rec, "敏捷", 2 * L(技能号::吃饱跑步速度快));
+            加(rec, "敏捷", 2 * L(技能号::吃饱思考头脑好));
+        }
+        auto all = [&](double d) {
+            for (const char* k : 五属性) 加(rec, k, d);
+        };
+        if (L(技能号::囤货仓鼠) > 0) {
+            Array bag = 连接::背包();
+            size_t empty = 0;
+            for (const Var& s : bag)
+                if (s.is_null()) ++empty;
+            if (bag.size() >= 1 && static_cast<double>(empty) < 0.2 * static_cast<double>(bag.size())) all(1);
+        }
+        if (L(技能号::新手上路) > 0 && 读(rec, "等级", 1) < 6) all(1);
+        int saving = L(技能号::储蓄金);
+        if (saving > 0) {
+            double money = 连接::主数据值("资金", 0).f();
+            if (money >= 10000) all(1);
+            if (saving >= 2 && money >= 20000) all(1);
+        }
+        int party = 连接::英雄数量();
+        if (L(技能号::家人侠) > 0) 加(rec, "体质", party);
+        if (L(技能号::砍价大军) > 0) 加(rec, "贸易", party);
+        加(rec, "生化插件上限", L(技能号::改造狂热));
+        if (L(技能号::机械飞升) > 0) {
+            double n = static_cast<double>(views.插件.size());
+            加(rec, "生命上限", 2 * n);
+            加(rec, "体力上限", 2 * n);
+        }
+        if (battle && L(技能号::肾上腺素爆发) > 0) {
+            double hp = hero.战斗数据.get("生命", 1).f(1);
+            double cap = hero.数据.get("生命上限", 1).f(1);
+            if (cap <= 0) cap = 1;
+            if (hp / cap < 0.3) 加(rec, "力量比例", 10 * L(技能号::肾上腺素爆发));
+        }
+        if (L(技能号::商业精英) > 0) {
+            double b = 取整(读(rec, "贸易") * 0.5);
+            for (const char* k : 五属性) 加(rec, std::string(k) + "比例", b);
+        }
+        int vig = L(技能号::无限活力);
+        加(rec, "生命恢复", 2 * vig);
+        加(rec, "体力恢复", 2 * vig);
+        if (L(技能号::生生不息) > 0) 加(rec, "生命上限", 读(rec, "生命恢复"));
+    }
+
+    void stage7() {
+        for (const char* k : 五属性) 置(rec, k, 取整(读(rec, k) * 读(rec, std::string(k) + "比例") / 100));
+    }
+
+    void stage8() {
+        double r = 5.0 * L(技能号::抗性);
+        if (r != 0)
+            for (const char* p : 部位)
+                for (const char* k : 伤害种类) 加(rec, 抗性键(p, k), r);
+        int l = L(技能号::速度就是力量);
+        if (l >= 2) 加(rec, "力量", std::max(1.0, 取整(读(rec, "敏捷") / 8)));
+        else if (l == 1) 加(rec, "力量", std::max(1.0, 取整(读(rec, "敏捷") / 10)));
+        if (L(技能号::有志商人) > 0) 加(rec, "贸易", 1);
+    }
+
+    void stage9() {
+        double e = std::max(0.1, 1 - 读(rec, "累赘度") / 100);
+        double a = std::max(取整(读(rec, "敏捷") / 1.5 * e), 3.0);
+        置(rec, "行动力", 夹(a, 1, 10));
+        置(rec, "行动力上限", 夹(读(rec, "行动力上限") + a, 1, 10));
+        for (const char* k : {"生命上限", "体力上限", "生命", "体力"})
+            if (读(rec, k) < 1) 置(rec, k, 1);
+        int belly = L(技能号::大胃袋);
+        if (belly > 0) {
+            double add = 取整(读(rec, "体质") * 0.3 * belly) + 5 * belly;
+            加(rec, "饱腹_最大上限", add);
+            加(rec, "饮水_最大上限", add);
+        }
+        if (L(技能号::能力低保) > 0)
+            for (const char* k : 五属性)
+                if (读(rec, k) < 10) 加(rec, k, 1);
+        加(rec, "经验值获取", 0.01 * 读(rec, "智慧") + 0.03 * L(技能号::好学者));
+        if (L(技能号::习惯学习) > 0) {
+            int held = 0;
+            for (const auto& [k, v] : skills.dict())
+                if (v.i() > 0) ++held;
+            加(rec, "经验值获取", std::min(1.0, 0.01 * held));
+        }
+        加(rec, "护甲上限", 取整(读(rec, "生命上限") * 0.3 + L(技能号::壁垒)));
+        // Statuses can push luck below zero; such a hero gets nothing from the curve.
+        double luck = 读(rec, "幸运");
+        double crit = luck > 0 ? 取整(0.3 * luck + 2.5 * std::sqrt(luck)) : 0;
+        加(rec, "暴击率", crit);
+        double rate = 读(rec, "暴击率");
+        if (rate > 100) 加(rec, "暴击伤害", rate - 100);
+        置(rec, "暴击率", 夹(rate, 0, 100));
+        for (const char* k : {"正面状态持续时间", "负面状态持续时间"})
+            if (读(rec, k) < 0.01) 置(rec, k, 0.01);
+        double con = 读(rec, "体质");
+        加(rec, "物品携带量", 5 + 取整(con / 5) + 2);
+        加(rec, "生化插件上限", 取整(con / 10));
+        if (读(rec, "生化插件上限") < 0) 置(rec, "生化插件上限", 0);
+        置(rec, "生命恢复",
+          取整(读(rec, "生命恢复") * (1 + 0.01 * 读(rec, "生命恢复比例")) * (1 - 读(rec, "损伤值") / 100)));
+    }
+};
+
+}  // namespace
+
+Var 英雄_数据基类::取数据(const Dict& 参数) {
+    计算 c{*this, 参数, Var(), Var(), {}, {}, 参数.get("战斗", false).truthy()};
+    c.stage1();
+    c.stage2();
+    c.stage3();
+    c.stage4();
+    c.stage5();
+    c.stage6();
+    c.stage7();
+    c.stage8();
+    c.stage9();
+    c.rec["卡牌"] = 英雄内部::构建卡牌(*this, c.rec, 参数, c.views);
+    临时数据 = c.rec.duplicate(true);
+    return c.rec;
+}

@@ -1,0 +1,88 @@
+// Experience, levels, knowledge experience and own skill levels.
+#include "engine/Random.h"
+#include "heroes/Hero.h"
+#include "heroes/HeroIds.h"
+#include "heroes/HeroLinks.h"
+#include "heroes/HeroTables.h"
+#include "heroes/HeroUtil.h"
+
+using eng::Array;
+using eng::Dict;
+using eng::Var;
+using namespace 英雄工具;
+
+int 英雄_数据基类::获得经验(int 数值_) {
+    Var rec = 取数据();
+    double rate = 读(rec, "经验值获取", 1);
+    if (rec.get("技能").get(技能号::经验骰子, 0).ii() > 0) rate += 0.01 * static_cast<double>(eng::Random::game().range(1, 5));
+    int gain = static_cast<int>(取整(数值_ * rate));
+    加(数据, "经验", gain);
+    升级判断();
+    return gain;
+}
+
+void 英雄_数据基类::升级判断() {
+    Dict curves = 连接::经验要求();
+    Array levels = curves.get("等级", Array{}).arr();
+    Array knowledge = curves.get("技能", Array{}).arr();
+    double cap = 连接::全局开关值("等级上限", 100).f(100);
+
+    auto level_need = [&](double level) -> double {
+        int64_t idx = static_cast<int64_t>(level) - 1;
+        if (idx < 0 || idx >= static_cast<int64_t>(levels.size())) return -1;
+        return levels[static_cast<size_t>(idx)].f();
+    };
+    double level = 取整(读(数据, "等级", 1));
+    if (level < cap) {
+        double need = level_need(level);
+        while (need >= 0 && need <= 读(数据, "经验") && level < cap) {
+            level += 1;
+            数据["等级"] = 数值(level);
+            double owed = 读(数据, "待升级等级") + 1;
+            if (static_cast<int64_t>(level) % 10 == 0) owed += 1;
+            数据["待升级等级"] = 数值(owed);
+            加(数据, "经验", -need);
+            need = level_need(level);
+        }
+    }
+
+    const Dict& table = ClassHero->知识;
+    for (const auto& [id, row] : table) {
+        std::string name = row.get("名称").s();
+        double top = row.get("等级上限", 20).f(20);
+        double lv = 取整(读(数据, name));
+        if (lv >= top) continue;
+        auto need_at = [&](double l) {
+            size_t idx = static_cast<size_t>(std::min(20.0, std::max(0.0, l)));
+            return idx < knowledge.size() ? knowledge[idx].f() : 1e18;
+        };
+        std::string exp_key = name + "经验";
+        double need = need_at(lv);
+        while (need < 读(数据, exp_key) && lv < top) {
+            lv += 1;
+            加(数据, exp_key, -need);
+            need = need_at(lv);
+        }
+        数据[name] = 数值(lv);
+    }
+}
+
+void 英雄_数据基类::获得技能经验(const std::string& 技能, int 数值_, bool 热诚影响) {
+    Var rec = 取数据();
+    double rate = 读(rec, "技能经验值获取", 1);
+    if (rec.get("技能").get(技能号::有志商人, 0).ii() > 0) rate *= 1.1;
+    double gain = 取整(数值_ * rate);
+    if (热诚影响) gain *= 1 + 0.1 * 读(数据, 技能 + "热诚");
+    加(数据, 技能 + "经验", gain);
+    升级判断();
+}
+
+void 英雄_数据基类::技能升级(int 编号) {
+    Var& skills = 数据["技能"];
+    if (!skills.is_dict()) skills = Dict{};
+    double lv = skills.get(编号, 0).f() + 1;
+    double cap = 连接::技能等级数(编号);
+    skills[编号] = 数值(std::min(lv, cap));
+}
+
+void 英雄_数据基类::属性提升(const std::string& 属性, int 数值_) { 加(数据, 属性, 数值_); }

@@ -1,0 +1,225 @@
+// The derived record: base values, equipment rules, statuses, skill bonuses,
+// final values and the cached copy.
+#include <gtest/gtest.h>
+
+#include "HeroFixture.h"
+#include "engine/Json.h"
+#include "heroes/HeroIds.h"
+#include "heroes/HeroLinks.h"
+
+using eng::Array;
+using eng::Dict;
+using eng::Var;
+
+namespace {
+
+class Derived : public ::testing::Test {
+protected:
+    void SetUp() override { w = &fx::Bind(); }
+    void wear(const 英雄指针& h, int slot, int code, Dict saved = {}) {
+        h->装备列表()[static_cast<size_t>(slot)] = Var(w->造(code, saved));
+    }
+    fx::World* w = nullptr;
+};
+
+TEST_F(Derived, BareHeroHasTheBaseValues) {
+    auto h = fx::空英雄();
+    h->数据["智慧"] = 20;
+    h->数据["心情"] = 50;
+    h->数据["物品携带量"] = 4;
+    Var r = h->取数据();
+    for (const char* k : {"力量比例", "智慧比例", "敏捷比例", "幸运比例", "体质比例", "生命上限比例"})
+        EXPECT_EQ(r.get(k).f(), 100) << k;
+    EXPECT_DOUBLE_EQ(r.get("经验值获取").f(), 1.2);
+    EXPECT_EQ(r.get("行动力").i(), 3);
+    EXPECT_EQ(r.get("行动力上限").i(), 3);
+    EXPECT_EQ(r.get("暴击率").i(), 0);
+    EXPECT_EQ(r.get("暴击伤害").i(), 100);
+    EXPECT_EQ(r.get("护甲上限").i(), 30);
+    EXPECT_EQ(r.get("物品携带量").i(), 11);
+    EXPECT_EQ(r.get("生化插件上限").i(), 2);
+    EXPECT_EQ(r.get("装备").arr().size(), 12u);
+    EXPECT_EQ(h->数据.get("装备").arr().size(), 12u);
+    EXPECT_EQ(r.get("性别").i(), 3);
+    EXPECT_DOUBLE_EQ(r.get("辐射过量恢复").f(), 0.3);
+    EXPECT_DOUBLE_EQ(r.get("擦伤恢复").f(), 0.05);
+}
+
+TEST_F(Derived, LuckCurveAndActionPoints) {
+    struct Case {
+        double luck, agility, burden;
+        int crit, ap;
+    };
+    std::vector<Case> cases = {{0, 0, 0, 0, 3},   {1, 9, 20, 2, 4},   {4, 30, 0, 6, 10}, {9, 0, 0, 10, 3},
+                               {10, 0, 0, 10, 3}, {25, 0, 0, 20, 3}, {100, 0, 0, 55, 3},
+                               // Negative luck from statuses gets nothing from the curve.
+                               {-5, 0, 0, 0, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "luck " << c.luck << " agility " << c.agility);
+        auto h = fx::空英雄();
+        h->数据["幸运"] = c.luck;
+        h->数据["敏捷"] = c.agility;
+        h->数据["累赘度"] = c.burden;
+        Var r = h->取数据();
+        EXPECT_EQ(r.get("暴击率").i(), c.crit);
+        EXPECT_EQ(r.get("行动力").i(), c.ap);
+    }
+}
+
+TEST_F(Derived, CritOverflowBecomesCritDamage) {
+    auto h = fx::空英雄();
+    wear(h, 9, w->定义("幸运戒指", {{fx::暴击率, 130}}));
+    Var r = h->取数据();
+    EXPECT_EQ(r.get("暴击率").i(), 100);
+    EXPECT_EQ(r.get("暴击伤害").i(), 130);
+}
+
+TEST_F(Derived, EquipmentAttributeRules) {
+    int helmet = w->定义("头盔", {{fx::头部全属性抗性, 10}, {fx::累赘度, 10}});
+    int knife = w->定义("刀", {{fx::累赘度, 10}, {fx::暴击率, 8}}, {"近战武器"});
+    int clumsy = w->定义("笨手套", {{fx::敏捷, -2}});
+
+    auto h = fx::空英雄();
+    fx::学(h, 技能号::强化帽子, 2);
+    fx::学(h, 技能号::盾牌的精髓, 1);
+    wear(h, 0, helmet);
+    wear(h, 4, knife);
+    wear(h, 9, clumsy);
+    Var r = h->取数据();
+    for (const char* k : {"头部钝击抗性", "头部锋锐抗性", "头部温度抗性", "头部毒素抗性"}) EXPECT_EQ(r.get(k).i(), 12) << k;
+    EXPECT_EQ(r.get("头部全属性抗性").i(), 0);
+    // The helmet's burden is not a resistance; the knife's is scaled by 盾牌的精髓.
+    EXPECT_EQ(r.get("累赘度").i(), 10 + 11);
+    EXPECT_EQ(r.get("暴击率").i(), 0) << "a weapon's crit counts only when attacking";
+    EXPECT_EQ(r.get("敏捷").i(), 0) << "item attributes never lower a value";
+
+    auto ring = fx::空英雄();
+    wear(ring, 9, knife);
+    EXPECT_EQ(ring->取数据().get("暴击率").i(), 8);
+}
+
+TEST_F(Derived, RaisedShieldSpreadsArmResistance) {
+    int shield = w->定义("盾", {{fx::抗性码("手臂", "钝击"), 10}}, {"盾牌"});
+    auto h = fx::空英雄();
+    fx::学(h, 技能号::盾牌的精髓, 1);
+    fx::学(h, 技能号::举盾, 3);
+    h->新增状态(状态号::举盾, 2);
+    wear(h, 4, shield);
+    Var r = h->取数据();
+    EXPECT_EQ(r.get("头部钝击抗性").i(), 5);
+    EXPECT_EQ(r.get("躯干钝击抗性").i(), 5);
+    EXPECT_EQ(r.get("腿脚钝击抗性").i(), 5);
+    EXPECT_EQ(r.get("手臂钝击抗性").i(), 11);
+}
+
+TEST_F(Derived, StatusesChangeValuesAndArmourBreakReachesTheKinds) {
+    w->状态.set(60, Dict{{"名称", "虚弱"}, {"属性", Dict{{fx::敏捷, -2}}}, {"战斗属性", Dict{{fx::力量, 4}}}});
+    auto h = fx::空英雄();
+    h->数据["敏捷"] = 5;
+    h->数据["躯干锋锐抗性"] = 30;
+    h->新增状态(60, 3);
+    h->新增状态(fx::破甲, 2);
+    Var r = h->取数据();
+    EXPECT_EQ(r.get("敏捷").i(), 3);
+    EXPECT_EQ(r.get("力量").i(), 0);
+    EXPECT_EQ(r.get("躯干锋锐抗性").i(), 20);
+    EXPECT_EQ(r.get("躯干钝击抗性").i(), -10);
+    EXPECT_EQ(h->取数据(Dict{{"战斗", true}}).get("力量").i(), 4);
+}
+
+TEST_F(Derived, PlugInsShareTheFirstViewOfTheirCode) {
+    int chip = w->定义("芯片", {{fx::力量, 2}});
+    auto h = fx::空英雄();
+    h->数据["生化插件"] = Array{Var(w->造(chip, {{"堆叠数量", 3}})), Var(w->造(chip, {{"堆叠数量", 1}}))};
+    Var r = h->取数据();
+    EXPECT_EQ(r.get("力量").i(), 12);
+    auto second = h->数据.get("生化插件").arr()[1].as<fx::测试物品>();
+    EXPECT_TRUE(second->视图请求.empty());
+}
+
+TEST_F(Derived, SkillBonuses) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> skills;
+        std::function<void(英雄指针&, fx::World&)> setup;
+        const char* key;
+        double expect;
+    };
+    auto level = [](double l) { return [l](英雄指针& h, fx::World&) { h->数据["等级"] = l; }; };
+    int dark = 0;
+    std::vector<Case> cases = {
+        {"深邃黑暗幻想 lv1", {}, level(1), "力量比例", 102},
+        {"深邃黑暗幻想 lv10", {}, level(10), "力量比例", 106},
+        {"深邃黑暗幻想 lv100", {}, level(100), "力量比例", 121},
+        {"囤货仓鼠 2 of 10 empty", {{技能号::囤货仓鼠, 1}},
+         [](英雄指针&, fx::World& w) {
+             w.背包 = Array{};
+             for (int i = 0; i < 10; ++i) w.背包.push_back(i < 2 ? Var() : Var(1));
+         },
+         "力量", 0},
+        {"囤货仓鼠 1 of 10 empty", {{技能号::囤货仓鼠, 1}},
+         [](英雄指针&, fx::World& w) {
+             w.背包 = Array{};
+             for (int i = 0; i < 10; ++i) w.背包.push_back(i < 1 ? Var() : Var(1));
+         },
+         "力量", 1},
+        {"储蓄金 lv1", {{技能号::储蓄金, 1}}, [](英雄指针&, fx::World& w) { w.主数据.set("资金", 25000); }, "力量", 1},
+        {"储蓄金 lv2", {{技能号::储蓄金, 2}}, [](英雄指针&, fx::World& w) { w.主数据.set("资金", 25000); }, "力量", 2},
+        {"吃饱思考头脑好 raises agility", {{技能号::吃饱思考头脑好, 1}},
+         [](英雄指针& h, fx::World&) { h->数据["饱腹"] = 60; }, "敏捷", 2},
+        {"知识就是力量 lv1", {{技能号::知识就是力量, 1}}, [](英雄指针& h, fx::World&) { h->数据["智慧"] = 5; }, "力量", 1},
+        {"肾上腺素爆发 outside the battle flag", {{技能号::肾上腺素爆发, 1}},
+         [](英雄指针& h, fx::World&) { h->战斗数据["生命"] = 1; }, "力量比例", 100},
+        {"生生不息 before the injury load", {{技能号::生生不息, 1}},
+         [](英雄指针& h, fx::World&) { h->数据["损伤值"] = 50; }, "生命上限", 110},
+        {"抗性 lv2", {{技能号::抗性, 2}}, nullptr, "腿脚毒素抗性", 10},
+    };
+    (void)dark;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fx::World& world = fx::Bind();
+        int dark_code = world.定义("暗之书", {}, {"深邃黑暗幻想"});
+        auto h = fx::空英雄();
+        if (std::string(c.name).rfind("深邃", 0) == 0) h->装备列表()[9] = Var(world.造(dark_code));
+        for (auto [id, lv] : c.skills) fx::学(h, id, lv);
+        if (c.setup) c.setup(h, world);
+        EXPECT_DOUBLE_EQ(h->取数据().get(c.key).f(), c.expect);
+    }
+}
+
+TEST_F(Derived, HitPointsFloorAtOneButAreNeverCapped) {
+    auto h = fx::空英雄();
+    h->数据["生命"] = 0;
+    EXPECT_EQ(h->取数据().get("生命").i(), 1);
+    h->数据["生命"] = 500;
+    EXPECT_EQ(h->取数据().get("生命").i(), 500);
+}
+
+TEST_F(Derived, EffectiveSkillLevels) {
+    int book = w->定义("书", {}, {}, {{"技能", Array{Dict{{"编号", 技能号::强化帽子}, {"等级", 2}}}}, {"堆叠数量", 3}});
+    auto h = fx::空英雄();
+    wear(h, 6, book);
+    h->新增状态(状态号::饱餐, 1, {{"层数", 10}});
+    Dict s = h->取技能等级();
+    EXPECT_EQ(s.get(技能号::强化帽子, 0).i(), 5) << "2 × 3 clamped to the level count";
+    EXPECT_EQ(s.get(技能号::乐天派, 0).i(), 1) << "a stacked status grants its level once";
+    EXPECT_EQ(s.size(), 271u);
+    Var r = h->取数据();
+    EXPECT_EQ(r.get("原生技能").get(技能号::强化帽子, -1).i(), 0);
+    EXPECT_EQ(r.get("力量").i(), 10) << "属性叠加 counts each stack";
+}
+
+TEST_F(Derived, CachedRecord) {
+    auto h = fx::空英雄();
+    Var first = h->优先取临时数据();
+    EXPECT_FALSE(h->临时数据.is_null());
+    h->数据["力量"] = 50;
+    EXPECT_EQ(h->优先取临时数据().get("力量").i(), 0) << "the cache is not recomputed";
+    h->取数据();
+    EXPECT_EQ(h->优先取临时数据().get("力量").i(), 50);
+    Var copy = h->优先取临时数据();
+    copy["力量"] = 1;
+    EXPECT_EQ(h->临时数据.get("力量").i(), 50) << "callers get their own copy";
+}
+
+}  // namespace
