@@ -140,7 +140,7 @@ void SdlRenderer::apply_clip() {
     SDL_RenderSetClipRect(r_, &r);
 }
 
-void SdlRenderer::quad(SDL_Texture* tex, Rect2 src, Vec2 tsize, Rect2 local, Color c) {
+void SdlRenderer::quad(SDL_Texture* tex, Rect2 src, Vec2 tsize, Rect2 local, Color c, bool snap) {
     count_call();
     apply_clip();
     Transform2D d = device();
@@ -148,6 +148,7 @@ void SdlRenderer::quad(SDL_Texture* tex, Rect2 src, Vec2 tsize, Rect2 local, Col
     if (col.a == 0) return;
     if (d.is_axis_aligned() && d.a > 0 && d.d > 0) {
         SDL_FRect dst{d.a * local.pos.x + d.tx, d.d * local.pos.y + d.ty, d.a * local.size.x, d.d * local.size.y};
+        if (snap) dst.x = std::round(dst.x), dst.y = std::round(dst.y);  // glyphs on whole pixels stay crisp
         if (!tex) {
             SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
             SDL_RenderFillRectF(r_, &dst);
@@ -226,6 +227,8 @@ SDL_Texture* SdlRenderer::upload(const Texture& t) {
     }
     SDL_UpdateTexture(tex, nullptr, img->rgba.data(), img->width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    // Pictures are scaled with the view; smooth them (glyphs are made at their pixel size instead).
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     std::weak_ptr<int> alive = alive_;
     t.backend.owner = this;
     t.backend.version = t.version();
@@ -306,7 +309,7 @@ void SdlRenderer::draw_text(const TextRun& run, Vec2 pos, Color c) {
         if (!g.tex) continue;
         float h = g.h * to_local;
         Rect2 local{pos.x + pg.x, pos.y + top, g.w * to_local, h};
-        quad(g.tex, {0, 0, float(g.w), float(g.h)}, {float(g.w), float(g.h)}, local, c);
+        quad(g.tex, {0, 0, float(g.w), float(g.h)}, {float(g.w), float(g.h)}, local, c, true);
     }
 }
 

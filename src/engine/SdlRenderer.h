@@ -65,7 +65,7 @@ private:
     void apply_clip();
     SDL_Texture* upload(const Texture& t);
     // A textured (or plain, tex null) quad: `local` corners under the current transform.
-    void quad(SDL_Texture* tex, Rect2 src_px, Vec2 tex_size, Rect2 local, Color c);
+    void quad(SDL_Texture* tex, Rect2 src_px, Vec2 tex_size, Rect2 local, Color c, bool snap = false);
     struct Glyph {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;

@@ -74,9 +74,11 @@ void cpp_literals(const std::string& src, const std::string& file, std::vector<F
             std::string text;
             if (raw) {
                 size_t open = src.find('(', i);
-                std::string close = ")" + src.substr(i + 1, open - i - 1) + "\"";
+                if (open == std::string::npos) break;
+                std::string close(1, ')');
+                close.append(src, i + 1, open - i - 1).push_back('"');
                 size_t end = src.find(close, open);
-                if (open == std::string::npos || end == std::string::npos) break;
+                if (end == std::string::npos) break;
                 text = src.substr(open + 1, end - open - 1);
                 for (char ch : text) line += ch == '\n';
                 i = end + close.size();

@@ -80,7 +80,9 @@ TEST_F(AssetsTest, SheetFramesAreCutRowByRow) {
         TextureRef t = Assets->frame("icons", c.frame);
         ASSERT_TRUE(t);
         EXPECT_EQ(AssetLibrary::is_placeholder(t), !c.real);
-        if (c.real) EXPECT_EQ(t->image()->pixel(8, 8), Color::rgb8(c.grey, c.grey, c.grey));
+        if (c.real) {
+            EXPECT_EQ(t->image()->pixel(8, 8), Color::rgb8(c.grey, c.grey, c.grey));
+        }
     }
 }
 
