@@ -91,7 +91,6 @@ void Control::set_anchors_preset(Preset p, bool keep_offsets) {
         case Preset::TopWide: a[Right] = 1; break;
         case Preset::BottomWide: a[Top] = a[Right] = a[Bottom] = 1; break;
     }
-    Vec2 ps = parent_size();
     Vec2 sz = size_;
     for (int i = 0; i < 4; ++i) anchor_[i] = a[i];
     if (!keep_offsets) {
@@ -108,7 +107,6 @@ void Control::set_anchors_preset(Preset p, bool keep_offsets) {
             offset_[Bottom] = oy + sz.y;
         }
     }
-    (void)ps;
     apply_anchors();
 }
 
@@ -147,7 +145,7 @@ void Control::set_visible(bool v) {
     if (v == visible()) return;
     CanvasItem::set_visible(v);
     if (!v) {
-        if (Gui* g = gui()) g->control_leaving(this);
+        if (Gui* g = gui()) g->control_leaving(this, true);
     }
     visibility_changed.emit();
     if (auto* c = parent_container()) {
@@ -197,7 +195,7 @@ void Control::_enter_tree() {
 }
 
 void Control::_exit_tree() {
-    if (Gui* g = gui()) g->control_leaving(this);
+    if (Gui* g = gui()) g->control_leaving(this, false);
     if (auto* c = parent_container()) {
         c->min_valid_ = false;
         c->queue_sort();

@@ -47,8 +47,14 @@ public:
     Vec2 make_local(Vec2 global) const { return to_local(global); }
 
     // Anchors are fractions of the parent's size; offsets are pixels from them.
-    void set_anchor(Side s, float a) { anchor_[s] = a, apply_anchors(); }
-    void set_offset(Side s, float o) { offset_[s] = o, apply_anchors(); }
+    void set_anchor(Side s, float a) {
+        anchor_[s] = a;
+        apply_anchors();
+    }
+    void set_offset(Side s, float o) {
+        offset_[s] = o;
+        apply_anchors();
+    }
     float anchor(Side s) const { return anchor_[s]; }
     float offset(Side s) const { return offset_[s]; }
     void set_anchors_preset(Preset p, bool keep_offsets = false);

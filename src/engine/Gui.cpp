@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -108,9 +109,15 @@ Gui::~Gui() = default;
 
 void Gui::set_viewport_size(Vec2 s) {
     viewport_size = s;
-    for (auto& ch : tree_->root()->children()) {
-        if (auto* c = dynamic_cast<Control*>(ch.get())) c->apply_anchors();
-    }
+    // Top controls (those whose parent is not a control) anchor to the screen;
+    // the ones below them follow their parents by themselves.
+    std::function<void(Node*)> walk = [&](Node* n) {
+        for (auto& ch : n->children()) {
+            if (auto* c = dynamic_cast<Control*>(ch.get())) c->apply_anchors();
+            else walk(ch.get());
+        }
+    };
+    walk(tree_->root());
 }
 
 void Gui::set_text_input_host(std::unique_ptr<TextInputHost> host) {
@@ -226,40 +233,47 @@ Control* Gui::top_modal() const {
 
 // --- focus and hover ---
 
-void Gui::set_focus(Control* c) {
+void Gui::set_focus(Control* c) { change_focus(c, true); }
+
+void Gui::change_focus(Control* c, bool signals) {
     Control* old = focus_.get();
     if (old == c) return;
     focus_.set(c);
     if (old) {
         std::weak_ptr<void> l = old->life();
         old->focus_changed(false);
-        if (!l.expired()) old->focus_exited.emit();
+        if (signals && !l.expired()) old->focus_exited.emit();
     }
     if (c && focus_.get() == c) {
         c->focus_changed(true);
-        if (focus_.get() == c) c->focus_entered.emit();
+        if (signals && focus_.get() == c) c->focus_entered.emit();
     }
 }
 
-void Gui::set_hover(Control* c) {
+void Gui::set_hover(Control* c) { change_hover(c, true); }
+
+void Gui::change_hover(Control* c, bool signals) {
     Control* old = hover_.get();
     if (old == c) return;
     hover_.set(c);
     if (old) {
         std::weak_ptr<void> l = old->life();
         old->hover_changed(false);
-        if (!l.expired()) old->mouse_exited.emit();
+        if (signals && !l.expired()) old->mouse_exited.emit();
     }
     if (c) {
         std::weak_ptr<void> l = c->life();
         c->hover_changed(true);
-        if (!l.expired()) c->mouse_entered.emit();
+        if (signals && !l.expired()) c->mouse_entered.emit();
     }
 }
 
-void Gui::control_leaving(Control* c) {
-    if (is_ancestor_or_self(c, focus_.get())) set_focus(nullptr);
-    if (is_ancestor_or_self(c, hover_.get())) set_hover(nullptr);
+void Gui::control_leaving(Control* c, bool signals) {
+    // A control leaving the tree still hears of it (a field stops the IME),
+    // but its listeners do not: a window going, or the whole tree, is no hover
+    // or focus change anyone should act on.
+    if (is_ancestor_or_self(c, focus_.get())) change_focus(nullptr, signals);
+    if (is_ancestor_or_self(c, hover_.get())) change_hover(nullptr, signals);
     if (is_ancestor_or_self(c, pressed_.get())) pressed_.set(nullptr);
     if (is_ancestor_or_self(c, drag_target_.get())) drag_target_.set(nullptr);
     if (dragging_ && is_ancestor_or_self(c, drag_source_.get())) drag_source_.set(nullptr);

@@ -112,10 +112,12 @@ private:
     // Sends to c, then up through Pass-filtered ancestors; true when consumed.
     bool deliver(Control* c, InputEvent& ev, bool bubble_all = false);
     void set_hover(Control* c);
+    void change_hover(Control* c, bool signals);
+    void change_focus(Control* c, bool signals);
     void begin_drag(Control* source, const Var& data);
     void end_drag(Vec2 pos, bool drop);
     void update_drag_target(Vec2 pos);
-    void control_leaving(Control* c);
+    void control_leaving(Control* c, bool signals);
     std::unique_ptr<Node> take_preview();
 
     std::vector<Weak> modal_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/CanvasLayer.h"
 #include "engine/Container.h"
 #include "engine/Gui.h"
 #include "engine/SceneTree.h"
@@ -137,11 +138,15 @@ TEST(GuiLayout, AnchoredChildrenFollowTheirParent) {
     EXPECT_EQ(fill->rect(), Rect2(0, 0, 300, 150));
     EXPECT_EQ(corner->rect(), Rect2(280, 130, 20, 20));
 
-    // A top control anchors to the screen.
+    // Top controls anchor to the screen, also below a plain node or a layer.
     auto* screen = tree.root()->add<Control>("screen");
     screen->set_anchors_preset(Control::Preset::FullRect);
+    auto* popup = tree.root()->add<Node>("scene")->add<CanvasLayer>(5)->add<Control>("popup");
+    popup->set_anchors_preset(Control::Preset::FullRect);
+    EXPECT_EQ(popup->size(), Vec2(360, 640));
     Gui::of(&tree)->set_viewport_size({400, 700});
     EXPECT_EQ(screen->size(), Vec2(400, 700));
+    EXPECT_EQ(popup->size(), Vec2(400, 700));
 }
 
 TEST(GuiLayout, ScrollClampsAndScrollsTheViewUnderTheWheel) {

@@ -65,6 +65,16 @@ TEST_F(Field, TextInputIsOnOnlyWhileFocusedAndTheImeSitsAtTheCaret) {
     EXPECT_EQ(log.size(), 3u) << "a read-only field opens no IME";
     text(tree, "x");
     EXPECT_EQ(edit->text(), "ab");
+
+    // A window that closes under a focused field takes the IME down with it.
+    edit->editable = true;
+    edit->release_focus();
+    edit->grab_focus();
+    ASSERT_EQ(log.back(), "start");
+    edit->queue_free();
+    tree.step(0);
+    EXPECT_EQ(log.back(), "stop");
+    EXPECT_EQ(gui->focused(), nullptr);
 }
 
 TEST_F(Field, EditsByCodePointAroundAComposition) {

@@ -109,6 +109,12 @@ TEST_F(TestEffects, EffectTagsTakeParametersAndCountCharactersOverTheWholeText) 
     auto c = ghost->drawn_chars();
     EXPECT_NEAR(c[0].pos.y - a[0].pos.y, std::sin(0.5) * 3, 1e-4);
 
+    // The engine's own wave runs with the text's clock.
+    ghost->set_text("[wave]波浪");
+    Vec2 at0 = ghost->drawn_chars()[0].pos;
+    tree.step(0.3);
+    EXPECT_NE(ghost->drawn_chars()[0].pos, at0);
+
     // An effect may draw another character in place of the one written.
     ghost->set_text("他说[cuss]混蛋东西[/cuss]！");
     std::u32string shown;

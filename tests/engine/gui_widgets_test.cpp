@@ -4,6 +4,10 @@
 #include <fstream>
 
 #include "engine/Button.h"
+#include "engine/CanvasDraw.h"
+#include "engine/HeadlessRenderer.h"
+#include "engine/ProgressBar.h"
+#include "engine/Scroll.h"
 #include "engine/Container.h"
 #include "engine/FilePicker.h"
 #include "engine/HistoryBox.h"
@@ -158,4 +162,32 @@ TEST(GuiWidgets, FilePickerListsFoldersFirstSkipsHiddenAndPicks) {
     EXPECT_TRUE(bad->row_names().empty());
     bad->cancel();
     tree.step(0);
+}
+
+TEST(GuiWidgets, ControlsDrawThroughTheCanvasPassClippedByTheirScroll) {
+    SceneTree tree;
+    auto* view = tree.root()->add<Scroll>();
+    view->set_rect({10, 20, 100, 50});
+    auto* list = view->add<VBox>();
+    list->separation = 0;
+    auto* bar = list->add<ProgressBar>("bar");
+    bar->set_custom_minimum_size({100, 10});
+    bar->fill = {0, 1, 0, 1};
+    bar->set_value(25);
+    for (int i = 0; i < 6; ++i) list->add<Label>("line", "第" + std::to_string(i) + "行")->set_custom_minimum_size({0, 20});
+    tree.step(0);
+    view->set_scroll_v(10);
+    HeadlessRenderer r;
+    CanvasDraw::draw(tree.root(), r);
+    const DrawCommand* fill = nullptr;
+    for (auto& c : r.commands())
+        if (c.kind == DrawCommand::Kind::FillRect && c.color == Color(0, 1, 0, 1)) fill = &c;
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->bounds, Rect2(10, 10, 25, 10)) << "a quarter of the bar, scrolled up by 10";
+    ASSERT_TRUE(fill->clip.has_value());
+    EXPECT_EQ(*fill->clip, Rect2(10, 20, 100, 50));
+    const DrawCommand* last = r.find_text("第5行");
+    ASSERT_NE(last, nullptr);
+    EXPECT_FALSE(last->visible()) << "below the view";
+    EXPECT_TRUE(r.find_text("第1行")->visible());
 }
