@@ -102,8 +102,10 @@ protected:
         };
         GlobalHooks->呼叫 = [this](const std::string& m, const Array& a) { 呼叫记录.push_back({m, a}); };
         GlobalHooks->新增成就提示 = [this](int id) { 成就提示.push_back(id); };
+        // Like the world map: queued units become live markers and the queue empties.
         GlobalHooks->刷新地图单位 = [this] {
             ++刷新单位次数;
+            for (const Var& u : Global->地图单位) 活动单位.push_back({u.get("x").ii(), u.get("y").ii()});
             Global->地图单位.clear();
         };
         GlobalHooks->单位在格 = [this](int x, int y) {
