@@ -71,32 +71,6 @@ void Gui::configure_sdl_hints() {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
 }
 
-bool Gui::text_event_from_sdl(const SDL_Event& e, InputEvent& out) {
-    switch (e.type) {
-        case SDL_TEXTINPUT:
-            out = {};
-            out.kind = InputEvent::Kind::Text;
-            out.text = e.text.text;
-            return true;
-        case SDL_TEXTEDITING:
-            out = {};
-            out.kind = InputEvent::Kind::TextEditing;
-            out.text = e.edit.text;
-            out.edit_start = e.edit.start;
-            out.edit_length = e.edit.length;
-            return true;
-        case SDL_TEXTEDITING_EXT:
-            out = {};
-            out.kind = InputEvent::Kind::TextEditing;
-            out.text = e.editExt.text ? e.editExt.text : "";
-            out.edit_start = e.editExt.start;
-            out.edit_length = e.editExt.length;
-            SDL_free(e.editExt.text);  // SDL hands this one over to us
-            return true;
-        default: return false;
-    }
-}
-
 Gui::Gui(SceneTree* tree) : text_input_(std::make_unique<SdlTextInput>()), tree_(tree) {
     std::weak_ptr<void> alive = life_;
     tree->add_frame_end_hook([alive, this] {

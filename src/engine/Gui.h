@@ -12,8 +12,6 @@
 #include "engine/Control.h"
 #include "engine/Node.h"
 
-union SDL_Event;
-
 namespace eng {
 
 class Container;
@@ -37,9 +35,6 @@ public:
     static Gui* find(const SceneTree* tree);
     // Call before SDL_Init: lets long compositions come in whole.
     static void configure_sdl_hints();
-    // SDL's text and composition events (including the long-composition
-    // kind, whose text it frees) as input events; false for other events.
-    static bool text_event_from_sdl(const SDL_Event& e, InputEvent& out);
 
     explicit Gui(SceneTree* tree);
     ~Gui();

@@ -127,25 +127,3 @@ TEST_F(Field, BadBytesFromOutsideAreRepairedBeforeTheyReachTheText) {
     compose(tree, std::string("\xe4\xb8"));
     EXPECT_EQ(edit->composition(), U"\uFFFD");
 }
-
-TEST(ImeEvents, SdlTextEventsBecomeInputEventsAndLongCompositionsComeWhole) {
-    std::string long_text = "这是一段很长很长的输入法组合文字，超过了旧事件三十二字节的限制";
-    SDL_Event e{};
-    e.type = SDL_TEXTEDITING_EXT;
-    e.editExt.text = SDL_strdup(long_text.c_str());  // freed by the conversion
-    e.editExt.start = 3;
-    InputEvent ev;
-    ASSERT_TRUE(Gui::text_event_from_sdl(e, ev));
-    EXPECT_EQ(ev.kind, InputEvent::Kind::TextEditing);
-    EXPECT_EQ(ev.text, long_text);
-    EXPECT_EQ(ev.edit_start, 3);
-
-    e = {};
-    e.type = SDL_TEXTINPUT;
-    std::snprintf(e.text.text, sizeof e.text.text, "%s", "好");
-    ASSERT_TRUE(Gui::text_event_from_sdl(e, ev));
-    EXPECT_EQ(ev.kind, InputEvent::Kind::Text);
-    EXPECT_EQ(ev.text, "好");
-    e.type = SDL_MOUSEMOTION;
-    EXPECT_FALSE(Gui::text_event_from_sdl(e, ev));
-}
