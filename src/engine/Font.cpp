@@ -46,6 +46,7 @@ std::string fontconfig_font() {
     if (fs) FcFontSetDestroy(fs);
     FcObjectSetDestroy(os);
     FcPatternDestroy(pat);
+    FcFini();  // the font is found once; do not keep fontconfig's caches alive
     std::sort(files.begin(), files.end());
     for (const char* want : {"wqy-microhei", "NotoSansCJK-Regular", "NotoSansCJKsc-Regular", "NotoSansCJK", "wqy-zenhei"})
         for (auto& f : files)

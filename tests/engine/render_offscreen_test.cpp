@@ -180,8 +180,11 @@ TEST(WindowRenderer, LetterboxesTheDesignViewAndMapsPointerPositions) {
             r->fill_rect({-50, -50, 1000, 1000}, kRed);  // spills past the view on purpose
             Image img = r->read_pixels();
             EXPECT_TRUE(near(img.pixel(int(c.offset.x) + 2, int(c.offset.y) + 2), kRed));
-            if (c.offset.x > 0) EXPECT_TRUE(near(img.pixel(int(c.offset.x) - 2, 5), Color(0, 0, 0, 1)));
-            if (c.offset.y > 0) EXPECT_TRUE(near(img.pixel(5, int(c.offset.y) - 2), Color(0, 0, 0, 1)));
+            // The bars stay black.
+            Vec2 bar = c.offset.x > 0 ? Vec2{c.offset.x - 2, 5} : Vec2{5, std::max(0.f, c.offset.y - 2)};
+            if (c.offset.x > 0 || c.offset.y > 0) {
+                EXPECT_TRUE(near(img.pixel(int(bar.x), int(bar.y)), Color(0, 0, 0, 1)));
+            }
         }
         SDL_DestroyWindow(w);
     }
