@@ -8,8 +8,13 @@ Button::Button(std::string name, std::string text) : BaseButton(std::move(name))
 
 void Button::set_text(std::string t) {
     text_ = std::move(t);
-    layout_ = TextLayout::of(text_, {font_size, false});
+    layout_ = TextLayout::of(text_, {font_size_, false});
     update_minimum_size();
+}
+
+void Button::set_font_size(int size) {
+    font_size_ = size;
+    set_text(text_);
 }
 
 void Button::set_icon(TextureRef icon) {
@@ -19,7 +24,7 @@ void Button::set_icon(TextureRef icon) {
 
 Vec2 Button::get_minimum_size() const {
     Vec2 t = text_.empty() ? Vec2{} : layout_.size();
-    Vec2 icon = icon_ ? Vec2(float(font_size) * 1.5f, float(font_size) * 1.5f) : Vec2{};
+    Vec2 icon = icon_ ? Vec2(float(font_size_) * 1.5f, float(font_size_) * 1.5f) : Vec2{};
     float gap = (icon_ && !text_.empty()) ? 4 : 0;
     return {t.x + icon.x + gap + 2 * padding, std::max(t.y, icon.y) + padding};
 }
@@ -33,7 +38,7 @@ void Button::draw(Renderer& r) {
         else r.fill_rect({{}, sz}, bg);
     }
     Vec2 t = text_.empty() ? Vec2{} : layout_.size();
-    float icon_w = icon_ ? float(font_size) * 1.5f : 0;
+    float icon_w = icon_ ? float(font_size_) * 1.5f : 0;
     float gap = (icon_ && !text_.empty()) ? 4 : 0;
     float x = (sz.x - (t.x + icon_w + gap)) / 2;
     if (icon_) {

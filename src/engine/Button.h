@@ -16,7 +16,8 @@ public:
     void set_text(std::string t);
     const std::string& text() const { return text_; }
     void set_icon(TextureRef icon);
-    int font_size = 16;
+    void set_font_size(int size);
+    int font_size() const { return font_size_; }
     Color text_color{1, 1, 1, 1};
     Color normal{0.22f, 0.22f, 0.25f, 1}, hover{0.3f, 0.3f, 0.34f, 1}, down{0.14f, 0.14f, 0.16f, 1},
         disabled_color{0.2f, 0.2f, 0.2f, 0.6f};
@@ -32,6 +33,7 @@ protected:
 
 private:
     std::string text_;
+    int font_size_ = 16;
     TextureRef icon_;
     TextLayout layout_;
 };

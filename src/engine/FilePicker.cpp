@@ -82,8 +82,7 @@ void FilePicker::open_folder(const std::string& folder) {
     auto row = [this](const std::string& label, std::function<void()> on_tap) {
         auto* b = list_->add<Button>(label, label);
         b->size_flags_h = ExpandFill;
-        b->font_size = 14;
-        b->set_text(label);
+        b->set_font_size(14);
         b->pressed.connect(std::move(on_tap));
     };
     for (auto& d : dirs) {

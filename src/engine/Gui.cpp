@@ -190,6 +190,7 @@ Control* Gui::control_at(Vec2 global) const {
 void Gui::push_modal(Control* c) {
     if (!c) return;
     pop_modal(c);
+    if (Control* f = focus_.get(); f && !is_ancestor_or_self(c, f)) set_focus(nullptr);
     Weak w;
     w.set(c);
     modal_.push_back(w);
@@ -369,6 +370,7 @@ void Gui::wheel(InputEvent& ev) {
 bool Gui::send_key(InputEvent& ev) {
     Control* f = focus_.get();
     if (!f || !f->is_visible_in_tree()) return false;
+    if (Control* m = top_modal(); m && !is_ancestor_or_self(m, f)) return false;
     for (Control* at = f; at; at = at->parent_control()) {
         std::weak_ptr<void> l = at->life();
         at->gui_input(ev);
@@ -488,6 +490,10 @@ void Gui::flush_layout() {
             }
             c->sort_now();
         }
+    }
+    if (!dirty_.empty()) {
+        // Containers that keep re-dirtying each other; lay out the rest next frame.
+        spdlog::warn("layout did not settle in one frame ({} containers still dirty)", dirty_.size());
     }
 }
 

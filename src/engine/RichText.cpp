@@ -73,6 +73,8 @@ void RichText::_process(double dt) { elapsed_ += dt; }
 void RichText::relayout() {
     dirty_ = false;
     laid_width_ = size().x;
+    laid_font_ = font_size;
+    laid_spacing_ = line_spacing;
     blocks_.clear();
     const auto& segs = parsed_.segments;
     float y = 0, w = 0;
@@ -124,7 +126,8 @@ void RichText::relayout() {
 }
 
 const std::vector<RichText::Block>& RichText::blocks() {
-    if (dirty_ || size().x != laid_width_) relayout();
+    // font_size and line_spacing are plain fields: notice when they changed.
+    if (dirty_ || size().x != laid_width_ || font_size != laid_font_ || line_spacing != laid_spacing_) relayout();
     return blocks_;
 }
 

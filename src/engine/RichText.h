@@ -27,6 +27,8 @@ public:
     std::string plain_text() const { return parsed_.plain_text(); }
     const RichMarkup& markup() const { return parsed_; }
 
+    // Changing these directly relays out on the next draw; set_style also
+    // tells the parent container that the text's height changed.
     int font_size = 16;
     Color default_color{1, 1, 1, 1};
     float line_spacing = 0;
@@ -83,6 +85,8 @@ private:
     std::vector<Block> blocks_;
     Vec2 content_size_;
     float laid_width_ = -1;
+    int laid_font_ = 0;
+    float laid_spacing_ = 0;
     bool dirty_ = true;
     double elapsed_ = 0;
     int pressed_link_ = -1;

@@ -6,6 +6,7 @@
 #include "engine/Gui.h"
 #include "engine/HoldConfirm.h"
 #include "engine/Panel.h"
+#include "engine/ProgressBar.h"
 #include "engine/SceneTree.h"
 #include "engine/Scroll.h"
 #include "gui_helpers.h"
@@ -233,14 +234,18 @@ TEST(GuiInput, HoldToConfirmFillsByTicks) {
     b->set_rect({0, 0, 40, 40});
     auto* hold = b->add<HoldConfirm>();
     hold->step = 30;
+    auto* bar = b->add<ProgressBar>();
+    hold->set_bar(bar);
     int fired = 0;
     hold->confirmed.connect([&] { ++fired; });
     down(tree, {10, 10});
     tree.step(0.05);
     tree.step(0.05);
     EXPECT_EQ(hold->value(), 60);
+    EXPECT_EQ(bar->value(), 60);
     up(tree, {10, 10});
     EXPECT_EQ(hold->value(), 0);
+    EXPECT_EQ(bar->value(), 0);
     tree.step(1.0);
     EXPECT_EQ(fired, 0);
 }
@@ -366,6 +371,14 @@ TEST(GuiInput, ModalTakesEveryPointerEvent) {
     tree.step(0);
     click(tree, {10, 10});
     EXPECT_EQ(behind_taps, 1);
+
+    // Opening a modal takes the keys from a field behind it.
+    auto* field = tree.root()->add<Control>("field");
+    field->focus_mode = Control::FocusMode::All;
+    field->grab_focus();
+    auto* dialog = tree.root()->add<ModalBackdrop>("dialog");
+    Gui::of(&tree)->push_modal(dialog);
+    EXPECT_FALSE(field->has_focus());
 }
 
 TEST(GuiInput, FocusMovesWithClicksAndLeavesWithTheControl) {
