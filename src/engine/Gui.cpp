@@ -302,7 +302,7 @@ void Gui::pointer_down(InputEvent& ev) {
     else if (f && !is_ancestor_or_self(f, target)) set_focus(nullptr);
     set_hover(target);
     pressed_.set(target);
-    press_active_ = target != nullptr;
+    press_active_ = target != nullptr && ev.button == 1;  // only the main button drags
     press_pos_ = ev.pos;
     press_button_ = ev.button;
     if (target) ev.handled = deliver(target, ev);
