@@ -4,6 +4,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "state/AchievementWidget.h"
+#include "state/FactionWindow.h"
 #include "state/TableFile.h"
 
 void registry_log_missing(const char* 名称) { spdlog::error("CL.{}: nothing is registered under this name", 名称); }
@@ -94,6 +96,9 @@ bool 读入营地表(const std::string& 文本, const std::string& name, eng::Di
 }
 
 类注册表::类注册表() : 建筑数据(营地().建筑), 工作数据(营地().工作) {
+    // The widgets of the game state itself; other subsystems install theirs.
+    阵营_基础窗口类.注册([] { return std::make_unique<ZYCK>(); });
+    成就类.注册([] { return std::make_unique<CJTX>(); });
     for (const auto& install : 安装器们()) install(*this);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "lord_fixture.h"
+#include "state/FactionWindow.h"
 #include "state/Registry.h"
 
 namespace {
@@ -9,7 +10,8 @@ namespace {
 class LordRegistry : public LordTest {};
 
 TEST_F(LordRegistry, MembersMakeWhatWasInstalledAlsoAfterRecreation) {
-    EXPECT_EQ(CL->阵营_基础窗口类(), nullptr);  // nothing installed: logs, gives null
+    EXPECT_EQ(CL->交易窗口类(), nullptr);  // nothing installed: logs, gives null
+    EXPECT_NE(dynamic_cast<ZYCK*>(CL->阵营_基础窗口类().get()), nullptr);
     static int installs = 0;
     类注册表::安装([](类注册表& cl) {
         ++installs;

@@ -106,7 +106,9 @@ TEST_F(LordSettings, VolumesInDecibels) {
         s["音乐大小"] = c.volume;
         设置规则::应用音量(s);
         EXPECT_EQ(eng::Audio::get().is_bus_mute("BGM"), c.mute);
-        if (!c.mute) EXPECT_NEAR(eng::Audio::get().bus_volume_db("BGM"), c.db, 1e-4);
+        if (!c.mute) {
+            EXPECT_NEAR(eng::Audio::get().bus_volume_db("BGM"), c.db, 1e-4);
+        }
     }
 }
 
