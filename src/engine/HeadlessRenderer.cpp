@@ -40,12 +40,12 @@ void HeadlessRenderer::fill_rect(Rect2 r, Color c) { add(DrawCommand::Kind::Fill
 
 void HeadlessRenderer::draw_rect(Rect2 r, Color c, float w) {
     // One outline is one call here, so tests can count boxes.
-    add(DrawCommand::Kind::FillRect, r, c).font_size = -int(w);
+    add(DrawCommand::Kind::Outline, r, c).line_width = w;
 }
 
-void HeadlessRenderer::draw_line(Vec2 a, Vec2 b, Color c, float) {
+void HeadlessRenderer::draw_line(Vec2 a, Vec2 b, Color c, float w) {
     Rect2 r{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
-    add(DrawCommand::Kind::Line, r, c);
+    add(DrawCommand::Kind::Line, r, c).line_width = w;
 }
 
 void HeadlessRenderer::fill_polygon(std::span<const Vec2> pts, Color c) {

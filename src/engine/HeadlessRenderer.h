@@ -13,7 +13,7 @@
 namespace eng {
 
 struct DrawCommand {
-    enum class Kind { FillRect, Line, Polygon, Texture, Text };
+    enum class Kind { FillRect, Outline, Line, Polygon, Texture, Text };
     Kind kind = Kind::FillRect;
     Rect2 bounds;                 // design-space box of what was drawn
     Color color;                  // after modulate (the tint for textures)
@@ -23,6 +23,7 @@ struct DrawCommand {
     std::optional<Rect2> src;
     std::string text;             // UTF-8, for text runs
     int font_size = 0;
+    float line_width = 0;         // outlines and lines
     bool target = false;          // drawn into a render target, not the screen
 
     // Not wholly clipped away.

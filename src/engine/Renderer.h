@@ -99,9 +99,9 @@ private:
         std::vector<Transform2D> xf;
         std::vector<Rect2> clip;
     };
-    std::vector<Transform2D> xf_{Transform2D{}};
+    std::vector<Transform2D> xf_ = std::vector<Transform2D>(1);
     std::vector<Rect2> clip_;
-    std::vector<Color> mod_{Color{}};
+    std::vector<Color> mod_ = std::vector<Color>(1);
     std::vector<Saved> targets_;
     int draw_calls_ = 0;
 };
