@@ -107,6 +107,15 @@ TEST_F(Offscreen, TexturesTintedCutAndStretched) {
     EXPECT_TRUE(near(at(258, 40), kBlue));   // right edge
 }
 
+TEST_F(Offscreen, ChangedPixelsAreUploadedAgain) {
+    TextureRef tex = r->create_texture(Image(2, 2, kRed));
+    r->draw_texture(tex, {0, 0, 10, 10});
+    tex->update(Image(2, 2, kBlue));  // a minimap redrawn from game state
+    r->draw_texture(tex, {20, 0, 10, 10});
+    EXPECT_TRUE(near(at(5, 5), kRed));
+    EXPECT_TRUE(near(at(25, 5), kBlue));
+}
+
 TEST_F(Offscreen, RenderToTextureThenDrawIt) {
     TextureRef target = r->create_target(32, 32);
     r->push_target(target);

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs the game under a virtual X display, grabs the screen and fails when the
+# picture is blank. Usage: tools/screenshot.sh [build-dir] [out.png]
+# Needs Xvfb and imagemagick (tools/setup.sh --with-display installs Xvfb).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build-release}"
+out="${2:-$build/screenshot.png}"
+game="$build/app/game"
+[ -x "$game" ] || { echo "no game at $game; build it first" >&2; exit 2; }
+
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1920x1080x24 >/dev/null 2>&1 &
+xvfb=$!
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+if command -v xdpyinfo >/dev/null; then
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+else
+  sleep 1
+fi
+"$game" >"$build/screenshot.log" 2>&1 &
+game_pid=$!
+sleep 3  # let a few frames go by
+import -window root "$out"
+spread=$(convert "$out" -colorspace Gray -format "%[fx:standard_deviation]" info:)
+echo "screenshot: $out (grey spread $spread)"
+awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || { echo "the screen is blank" >&2; exit 1; }
