@@ -15,7 +15,7 @@ using eng::Dict;
 using eng::Var;
 
 class ItemTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         eng::Services::reset_all();
         eng::Random::game().seed_with(12345);

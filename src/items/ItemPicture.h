@@ -1,0 +1,75 @@
+// The item picture ItemPos: one item's picture from the two item sheets (frames
+// below 1200 on the upper sheet, from 1200 on the lower one), used by every item
+// screen and as the drag preview of the inventory cell. With no art the picture is
+// a placeholder tile showing the first character of the item's name ("?" for an
+// unidentified one). A drag preview, when it leaves the tree, tells every screen
+// that the drag is over so the hints it lit go out.
+#pragma once
+
+#include <string>
+
+#include "engine/TextureRect.h"
+
+namespace eng {
+class Label;
+class Button;
+class SceneTree;
+}
+#include "engine/Var.h"
+
+class ItemPos : public eng::TextureRect {
+public:
+    explicit ItemPos(std::string name = "ItemPos");
+
+    static constexpr int 下表起点 = 1200;
+    static constexpr const char* 上表 = "items_upper";
+    static constexpr const char* 下表 = "items_lower";
+
+    // Picture number int(x) (a number or a text holding one); 名称 labels the placeholder.
+    void 置图像(const eng::Var& x, const std::string& 名称 = {});
+    // The picture of an item view, or the "?" placeholder while it is unidentified.
+    void 置物品(const eng::Var& 视图);
+    void 虚化(double x);
+    void 置居中(bool x);
+    void 特殊(bool) {}
+
+    int 当前帧() const { return 帧_; }
+    bool 下表显示() const { return 下表_; }
+    const std::string& 占位文字() const { return 占位_; }
+
+    eng::Var 内置内容;          // drag payload while this picture is a drag preview
+    bool 拖拽预览 = false;
+
+protected:
+    void _exit_tree() override;
+
+private:
+    int 帧_ = 0;
+    bool 下表_ = false;
+    std::string 占位_;
+};
+
+// The end-of-drag broadcast (also sent by a preview that leaves the tree).
+void 广播拖拽结束(eng::SceneTree* tree);
+
+// The item slot widget JP: a picture, a stack badge and a caption; a long press
+// opens the item information window in display mode.
+class JP : public eng::Control {
+public:
+    explicit JP(std::string name = "JP");
+    eng::Var 道具类;    // item object or null
+    eng::Var 其他数据;  // {文本}
+    eng::Var 数据;
+    bool 禁用 = false;
+    void 刷新();
+    ItemPos* 图片() const { return 图片_; }
+    const std::string& 叠加文字() const;
+    const std::string& 标题() const;
+    bool 可长按() const;
+
+private:
+    ItemPos* 图片_;
+    eng::Label* 叠加_;
+    eng::Label* 标题_;
+    eng::Button* 按钮_;
+};

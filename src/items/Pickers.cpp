@@ -1,0 +1,346 @@
+#include "items/Pickers.h"
+
+#include <algorithm>
+
+#include "engine/Button.h"
+#include "engine/Container.h"
+#include "engine/HoldConfirm.h"
+#include "engine/Label.h"
+#include "heroes/Hero.h"
+#include "items/ItemCatalogue.h"
+#include "items/ItemPicture.h"
+#include "items/ItemUiHooks.h"
+#include "state/Global.h"
+#include "state/Lord.h"
+#include "state/ObjectAccess.h"
+
+using eng::Array;
+using eng::Dict;
+using eng::Var;
+
+namespace {
+// 确定速度[选择速度] × 999 a tick: the bar fills at its first tick at any setting.
+constexpr double 确定速度[] = {1, 2, 3, 5, 100};
+double 确认步长() {
+    int i = std::clamp<int>(Lord->设置数据.get("选择速度", 0).ii(), 0, 4);
+    return 确定速度[i] * 999;
+}
+}  // namespace
+
+std::vector<std::string> 选择键(const ItemSlotRef& r, int 容器) {
+    if (容器 >= 0) return {r.类型 + std::to_string(容器) + "_" + std::to_string(r.编号)};
+    std::vector<std::string> k{r.类型 + std::to_string(r.编号)};
+    if (r.英雄编号) k.push_back(r.类型 + std::to_string(*r.英雄编号) + "_" + std::to_string(r.编号));
+    return k;
+}
+
+Var 引用记录(const ItemSlotRef& r) {
+    Var d = Dict{{"类型", r.类型}, {"编号", r.编号}, {"物品", r.物品}, {"数组", r.数组}};
+    if (r.英雄编号) d["英雄编号"] = *r.英雄编号;
+    return d;
+}
+
+// ------------------------------------------------------------------ XZitem
+
+XZitem::XZitem(ItemSlotRef r, int 容器) : eng::BaseButton("XZitem"), 引用(std::move(r)), 容器编号(容器) {
+    set_custom_minimum_size({56, 56});
+    图片_ = add<ItemPos>("图片");
+    图片_->set_anchors_preset(Preset::FullRect);
+    耐久_ = add<eng::Label>("耐久");
+    耐久_->mouse_filter = MouseFilter::Ignore;
+    add<eng::Control>(引用.类型)->mouse_filter = MouseFilter::Ignore;  // the source-colour marker
+    auto it = 物品对象(引用.物品);
+    if (it) {
+        Var v = it->取属性({});
+        图片_->置物品(v);
+        if (v.has("耐久度上限"))
+            耐久_->set_text(std::to_string(static_cast<int>(v.get("修正率", {}).get("耐久度_比例", 0).f() * 100)) + "%");
+    }
+    耐久_->set_visible(!耐久_->text().empty());
+    auto* lp = add<eng::LongPress>("长按");
+    lp->duration = 0.5;
+    lp->long_pressed.connect([this] {
+        if (ItemUiHooks->弹出信息)
+            ItemUiHooks->弹出信息(Dict{{"来源", "展示"}, {"物品", 引用.物品}}, Dict{});
+    });
+}
+
+std::string XZitem::耐久文字() const { return 耐久_->is_visible() ? 耐久_->text() : ""; }
+
+// ------------------------------------------------------------------ WPXZ
+
+WPXZ::WPXZ() : 弹窗("WPXZ") {
+    提示_ = add<eng::Label>("提示");
+    计数_ = add<eng::Label>("计数");
+    空置_ = add<eng::Label>("空置", "没有可选择的物品。");
+    for (const char* g : {"来自背包", "来自地面", "来自工具间", "来自装备", "来自背包内容物", "来自地面内容物"}) {
+        auto* grid = add<eng::Grid>(g);
+        grid->set_columns(5);
+        grid->hide();
+    }
+    确认钮_ = add<eng::Button>("确认", "确认");
+    按住_ = 确认钮_->add<eng::HoldConfirm>("按住确认");
+    按住_->confirmed.connect([this] { 确认(); });
+    add<eng::Button>("清空", "清空")->pressed.connect([this] { 清空(); });
+}
+
+void WPXZ::_enter_tree() {
+    弹窗::_enter_tree();
+    按住_->step = 确认步长();
+    收集();
+    刷新自动筛选();
+    计数_->set_visible(属性.get("多选", true).truthy());
+    if (属性.get("多选", true).truthy()) 刷新多选选择数量();
+    else 确认钮_->set_disabled(false);
+    提示_->set_visible(!提示文本.empty());
+    提示_->set_text(提示文本);
+}
+
+bool WPXZ::计算可用(const Var& 物品) const {
+    if (物品.is_null()) return false;
+    if (!属性.has("要求")) return true;
+    return Global->物品鉴定(Dict{{"要求", 属性.get("要求", {})}, {"物品", 物品}});
+}
+
+void WPXZ::加入(const std::string& 组, ItemSlotRef r, int 容器) {
+    if (!计算可用(r.物品)) return;
+    auto* grid = find_as<eng::Control>(组);
+    auto* cell = grid->add<XZitem>(std::move(r), 容器);
+    cell->button_down.connect([this, cell] { 点击(cell); });
+    格子_.push_back(cell);
+}
+
+void WPXZ::收集() {
+    auto 数组项 = [&](const std::string& 组, const std::string& 类型, Array a, int 容器, std::optional<int> hero) {
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (a[i].is_null()) continue;
+            ItemSlotRef r;
+            r.类型 = 类型;
+            r.编号 = static_cast<int>(i);
+            r.物品 = a[i];
+            r.数组 = a;
+            r.英雄编号 = hero;
+            加入(组, std::move(r), 容器);
+        }
+    };
+    Array 包 = Lord->背包;
+    数组项("来自背包", "背包", 包, -1, std::nullopt);
+    Var 堆 = Global->取地面堆(Global->主数据.get("位置", {}), false);
+    Array 地面 = 堆.get("物品", {}).arr();
+    if (属性.get("地面可用", false).truthy()) 数组项("来自地面", "地面", 地面, -1, std::nullopt);
+    if (属性.get("工具间可用", false).truthy() && tree()) {
+        if (eng::Node* w = tree()->first_in_group("制造界面"))
+            if (w->has_method("取可用工具")) 数组项("来自工具间", "工具间", w->call("取可用工具").arr(), -1, std::nullopt);
+    }
+    if (属性.get("装备", false).truthy())
+        for (size_t h = 0; h < Global->英雄数组.size(); ++h) {
+            Var hero = Global->英雄数组[h];
+            Array eq = hero.as<英雄_数据基类>() ? hero.as<英雄_数据基类>()->装备列表() : Objects->英雄(hero).get("装备", {}).arr();
+            数组项("来自装备", "装备", eq, -1, static_cast<int>(h));
+        }
+    auto 内容物 = [&](const std::string& 组, const std::string& 类型, Array a) {
+        for (size_t i = 0; i < a.size(); ++i) {
+            auto it = 物品对象(a[i]);
+            if (!it || !it->数据.get("储存内容", {}).is_array()) continue;
+            数组项(组, 类型, it->数据.get("储存内容", {}).arr(), static_cast<int>(i), std::nullopt);
+        }
+    };
+    if (属性.get("背包内容物", false).truthy()) 内容物("来自背包内容物", "背包内容物", 包);
+    if (属性.get("地面内容物", false).truthy()) 内容物("来自地面内容物", "地面内杂物", 地面);
+}
+
+void WPXZ::刷新自动筛选() {
+    // The avoid list always applies, request or not: one item must not serve two rows.
+    std::vector<std::string> 回避;
+    for (const Var& k : 属性.get("回避数组", {}).arr()) 回避.push_back(k.str());
+    bool any = false;
+    for (XZitem* c : 格子_) {
+        bool shown = 计算可用(c->引用.物品);
+        for (const std::string& k : 选择键(c->引用, c->容器编号))
+            if (std::find(回避.begin(), 回避.end(), k) != 回避.end()) shown = false;
+        c->set_visible(shown);
+        if (!shown) c->置选中(false);
+        any = any || shown;
+    }
+    空置_->set_visible(!any);
+    for (const char* g : {"来自背包", "来自地面", "来自工具间", "来自装备", "来自背包内容物", "来自地面内容物"}) {
+        auto* grid = find_as<eng::Control>(g);
+        bool has = false;
+        for (const auto& ch : grid->children())
+            if (auto* c = dynamic_cast<XZitem*>(ch.get())) has = has || c->is_visible();
+        grid->set_visible(has);
+    }
+}
+
+std::optional<std::vector<ItemSlotRef>> WPXZ::取选择() const {
+    std::vector<ItemSlotRef> out;
+    for (XZitem* c : 格子_)
+        if (c->取选中() && c->is_visible()) out.push_back(c->引用);
+    if (out.empty()) return std::nullopt;
+    return out;
+}
+
+void WPXZ::刷新多选选择数量() {
+    size_t n = 0;
+    for (XZitem* c : 格子_) n += c->取选中() && c->is_visible() ? 1 : 0;
+    计数_->set_text("『已选择:" + std::to_string(n) + "/" + std::to_string(属性.get("多选数量", 1).i(1)) + "』");
+    确认钮_->set_disabled(属性.has("最少数量") && static_cast<int64_t>(n) < 属性.get("最少数量", 0).i());
+}
+
+void WPXZ::点击(XZitem* cell) {
+    auto sel = 取选择();
+    size_t n = sel ? sel->size() : 0;
+    if (n == 0) cell->置选中(!cell->取选中());
+    else if (static_cast<int64_t>(n) >= 属性.get("多选数量", 1).i(1)) cell->置选中(false);
+    else if (属性.get("仅限同编号", false).truthy()) cell->置选中(false);
+    else cell->置选中(!cell->取选中());
+    刷新多选选择数量();
+}
+
+void WPXZ::确认() {
+    HubHooks->音效("确认音效");
+    关闭();
+}
+
+void WPXZ::清空() {
+    HubHooks->音效("确认音效");
+    for (XZitem* c : 格子_) c->置选中(false);
+    关闭();
+}
+
+const std::string& WPXZ::计数文字() const { return 计数_->text(); }
+bool WPXZ::确认可用() const { return !确认钮_->disabled(); }
+bool WPXZ::空置可见() const { return 空置_->is_visible(); }
+
+eng::Task<std::optional<std::vector<ItemSlotRef>>> WPXZ::呼出(eng::SceneTree& tree, std::string 提示文本, Var 属性) {
+    HubHooks->暂停(true);
+    auto w = std::make_unique<WPXZ>();
+    w->提示文本 = std::move(提示文本);
+    w->属性 = 属性.is_dict() ? 属性 : Var(Dict{});
+    auto r = co_await 弹出并等待<WPXZ, std::optional<std::vector<ItemSlotRef>>>(tree, std::move(w),
+                                                                                 [](WPXZ& p) { return p.取选择(); });
+    HubHooks->暂停(false);
+    co_return r;
+}
+
+// ------------------------------------------------------------------ HEROS
+
+HEROS::HEROS() : eng::BaseButton("HEROS") {
+    toggle_mode = true;
+    for (const char* n : {"名称", "性别", "力量", "体质", "敏捷", "智慧", "幸运", "生命", "体力"})
+        标签_.push_back(add<eng::Label>(n));
+}
+
+void HEROS::刷新数据(const Array&) {
+    static const char* 性别[] = {"男", "女", "未知", "其他"};
+    标签_[0]->set_text(数据.get("名称", "").s());
+    int sex = std::clamp<int>(数据.get("性别", 3).ii(3), 0, 3);
+    标签_[1]->set_text(性别[sex]);
+    const char* keys[] = {"力量", "体质", "敏捷", "智慧", "幸运"};
+    for (int i = 0; i < 5; ++i) 标签_[static_cast<size_t>(2 + i)]->set_text(数据.get(keys[i], 0).str());
+    标签_[7]->set_text(数据.get("生命", 0).str() + "/" + 数据.get("生命上限", 0).str());
+    标签_[8]->set_text(数据.get("体力", 0).str() + "/" + 数据.get("体力上限", 0).str());
+}
+
+void HEROS::激活焦点(std::optional<int> i) {
+    焦点_ = i;
+    for (size_t k = 0; k < 标签_.size(); ++k)
+        标签_[k]->modulate = i && static_cast<size_t>(*i) == k ? eng::Color{1, 0.85f, 0.3f, 1} : eng::Color{1, 1, 1, 1};
+    面板1_ = i && *i >= 2 && *i <= 6;
+    面板2_ = i && *i >= 7;
+}
+
+std::string HEROS::文字(int i) const { return i >= 0 && static_cast<size_t>(i) < 标签_.size() ? 标签_[static_cast<size_t>(i)]->text() : ""; }
+
+// ------------------------------------------------------------------ YXXZ
+
+YXXZ::YXXZ() : 弹窗("YXXZ") {
+    提示_ = add<eng::Label>("提示");
+    列表_ = add<eng::VBox>("列表");
+    add<eng::Button>("确定英雄选择", "确定")->pressed.connect([this] { 确定英雄选择(); });
+    关闭钮_ = add<eng::Button>("空置选择", "关闭");
+    关闭钮_->pressed.connect([this] { 空置选择(); });
+}
+
+void YXXZ::_enter_tree() {
+    弹窗::_enter_tree();
+    HubHooks->音效("打开音效");
+    Array 回避 = 数据.get("回避数组", {}).arr();
+    for (size_t i = 0; i < Global->英雄数组.size(); ++i) {
+        Var hero = Global->英雄数组[i];
+        auto* row = 列表_->add<HEROS>();
+        row->指向 = static_cast<int>(i);
+        auto h = hero.as<英雄_数据基类>();
+        row->数据 = h ? h->取数据() : Objects->英雄数据(hero);
+        row->刷新数据({});
+        row->置头像(row->数据.get("头像", 0).ii());
+        const Var& d = row->数据;
+        int job = d.get("职位", 0).ii(0);
+        bool busy = d.get("处境", {}).get("现状", 0).i() != 0;
+        bool away = !d.get("处境", {}).get("位置", {}).is_null();
+        bool shown = true;
+        if (数据.has("队伍") && job > 200 && busy) shown = 数据.get("队伍", false).truthy();
+        if (数据.has("忙碌") && busy) shown = 数据.get("忙碌", false).truthy();
+        if (数据.has("社区") && job < 201) shown = 数据.get("社区", false).truthy();
+        if (away) shown = false;
+        if (回避.has(static_cast<int64_t>(i))) shown = false;
+        row->set_visible(shown);
+    }
+    关闭钮_->set_visible(!数据.get("必须选择", false).truthy());
+    提示_->set_text(数据.get("提示文本", "请选用英雄:").s("请选用英雄:"));
+}
+
+std::vector<HEROS*> YXXZ::行() const {
+    std::vector<HEROS*> out;
+    for (const auto& c : 列表_->children())
+        if (auto* r = dynamic_cast<HEROS*>(c.get())) out.push_back(r);
+    return out;
+}
+
+std::optional<int> YXXZ::取选择() const {
+    // The first pressed row in hero order, wherever sorting put it on screen.
+    std::optional<int> best;
+    for (HEROS* r : 行())
+        if (r->is_pressed() && r->is_visible() && (!best || r->指向 < *best)) best = r->指向;
+    return best;
+}
+
+void YXXZ::空置选择() {
+    HubHooks->音效("确认音效");
+    for (HEROS* r : 行()) r->set_pressed_no_signal(false);
+    关闭();
+}
+
+void YXXZ::变更排序方式(int 组, int 按钮) {
+    struct 键 {
+        int 组, 按钮;
+        const char* 名;
+        int 标签;
+    };
+    static const 键 表[] = {{1, 0, "力量", 2}, {1, 1, "体质", 3}, {1, 2, "智慧", 5}, {1, 3, "敏捷", 4},
+                            {1, 4, "幸运", 6}, {2, 0, "生命", 7}, {2, 1, "体力", 8}};
+    const char* key = "编号";
+    std::optional<int> label;
+    for (const 键& k : 表)
+        if (k.组 == 组 && k.按钮 == 按钮) {
+            key = k.名;
+            label = k.标签;
+        }
+    auto rows = 行();
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](HEROS* a, HEROS* b) { return a->数据.get(key, 0).f() > b->数据.get(key, 0).f(); });
+    for (size_t i = 0; i < rows.size(); ++i) 列表_->move_child(rows[i], i);
+    for (HEROS* r : rows) r->激活焦点(label);
+}
+
+bool YXXZ::关闭按钮可见() const { return 关闭钮_->is_visible(); }
+const std::string& YXXZ::提示() const { return 提示_->text(); }
+
+eng::Task<std::optional<int>> YXXZ::呼出(eng::SceneTree& tree, Var 数据) {
+    HubHooks->暂停(true);
+    auto w = std::make_unique<YXXZ>();
+    w->数据 = 数据.is_dict() ? 数据 : Var(Dict{});
+    auto r = co_await 弹出并等待<YXXZ, std::optional<int>>(tree, std::move(w), [](YXXZ& y) { return y.取选择(); });
+    HubHooks->暂停(false);
+    co_return r;
+}

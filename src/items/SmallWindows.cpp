@@ -1,0 +1,174 @@
+#include "items/SmallWindows.h"
+
+#include <algorithm>
+
+#include "engine/Button.h"
+#include "engine/Label.h"
+#include "engine/LineEdit.h"
+#include "engine/Os.h"
+#include "state/Global.h"
+
+using eng::Var;
+
+namespace {
+eng::Button* 按钮(eng::Node* parent, const char* name, const char* text, std::function<void()> fn) {
+    auto* b = parent->add<eng::Button>(name, text);
+    b->pressed.connect(std::move(fn));
+    return b;
+}
+}  // namespace
+
+// ------------------------------------------------------------------ MZSR
+
+MZSR::MZSR() : 弹窗("MZSR") {
+    输入_ = add<eng::LineEdit>("输入框");
+    提示_ = add<eng::Label>("提示");
+    长度_ = add<eng::Label>("长度");
+    按钮(this, "重置", "重置", [this] { 重置(); });
+    按钮(this, "确定", "确定", [this] { 确认(); });
+    按钮(this, "关闭", "关闭", [this] { 关闭窗口(); });
+}
+
+void MZSR::_enter_tree() {
+    弹窗::_enter_tree();
+    输入_->set_text(默认文本);
+    输入_->set_max_length(最大文本数 > 0 ? 最大文本数 : 0);
+    输入_->placeholder = 占位符;
+    长度_->set_visible(最大文本数 > 0);
+    if (最大文本数 > 0) 长度_->set_text("最大文本长度:" + std::to_string(最大文本数));
+    提示_->set_visible(!提示文本.empty());
+    if (!提示文本.empty()) 提示_->set_text("『" + 提示文本 + "』");
+}
+
+void MZSR::_exit_tree() {
+    HubHooks->暂停(false);
+    弹窗::_exit_tree();
+}
+
+void MZSR::重置() { 输入_->set_text(默认文本); }
+
+void MZSR::确认() {
+    std::string t = 输入_->text();
+    if (Global->检测敏感(t)) {
+        eng::Os::alert("请使用其他词汇。", "名称违规");
+        输入_->set_text("");
+        return;
+    }
+    结果_ = t;
+    关闭();
+}
+
+const std::string& MZSR::提示() const { return 提示_->text(); }
+const std::string& MZSR::长度说明() const { return 长度_->text(); }
+
+eng::Task<std::optional<std::string>> MZSR::呼出(eng::SceneTree& tree, std::string 默认文本, std::string 提示文本,
+                                                  std::string 占位符, int 最大文本数) {
+    auto w = std::make_unique<MZSR>();
+    w->默认文本 = std::move(默认文本);
+    w->提示文本 = std::move(提示文本);
+    w->占位符 = std::move(占位符);
+    w->最大文本数 = 最大文本数;
+    co_return co_await 弹出并等待<MZSR, std::optional<std::string>>(tree, std::move(w),
+                                                                     [](MZSR& m) { return m.取输入文本(); });
+}
+
+// ------------------------------------------------------------------ SZXZ
+
+SZXZ::SZXZ() : 弹窗("SZXZ") {
+    范围_ = add<eng::Label>("范围");
+    数值_ = add<eng::Label>("数值");
+    for (int d : {-1, 1}) {
+        auto* b = add<eng::Button>(d < 0 ? "减" : "加", d < 0 ? "-" : "+");
+        b->button_down.connect([this, d] { 按下(d); });
+        b->button_up.connect([this] { 松开(); });
+    }
+    for (int amount : {-10, 10, -100, 100}) 按钮(this, ("变动" + std::to_string(amount)).c_str(), std::to_string(amount).c_str(),
+                                                  [this, amount] { 数值变动(amount); });
+    按钮(this, "重置", "重置", [this] { 重置(); });
+    按钮(this, "确定", "确定", [this] { 确认(); });
+}
+
+void SZXZ::_enter_tree() {
+    弹窗::_enter_tree();
+    HubHooks->暂停(true);
+    // An inverted range would leave no valid value; it collapses onto the minimum.
+    最大值 = std::max(最大值, 最小值);
+    范围_->set_text("范围:" + std::to_string(最小值) + "-" + std::to_string(最大值));
+    置值(初始值);
+}
+
+void SZXZ::_exit_tree() {
+    HubHooks->暂停(false);
+    弹窗::_exit_tree();
+}
+
+void SZXZ::置值(int v) {
+    值_ = std::clamp(v, 最小值, 最大值);
+    刷新();
+}
+
+void SZXZ::刷新() {
+    if ((方向_ < 0 && !减可用()) || (方向_ > 0 && !加可用())) 松开();
+    数值_->set_text(std::to_string(值_));
+    if (auto* b = find_as<eng::BaseButton>("减")) b->set_disabled(!减可用());
+    if (auto* b = find_as<eng::BaseButton>("加")) b->set_disabled(!加可用());
+}
+
+bool SZXZ::减可用() const { return 值_ > 最小值; }
+bool SZXZ::加可用() const { return 值_ < 最大值; }
+const std::string& SZXZ::范围文字() const { return 范围_->text(); }
+
+void SZXZ::数值变动(int 量) { 置值(值_ + 量); }
+
+void SZXZ::按下(int 方向) {
+    方向_ = 方向;
+    累计_ = 0;
+    置值(值_ + 方向);
+}
+
+void SZXZ::松开() {
+    方向_ = 0;
+    计数_ = 0;
+    累计_ = 0;
+}
+
+void SZXZ::_process(double dt) {
+    if (方向_ == 0) return;
+    累计_ += dt;
+    while (方向_ != 0 && 累计_ + 1e-9 >= 重复间隔) {
+        累计_ -= 重复间隔;
+        ++计数_;
+        if (计数_ > 10) 置值(值_ + 方向_ * std::min(计数_ / 10, 20));
+    }
+}
+
+eng::Task<int> SZXZ::呼出(eng::SceneTree& tree, int 下限, int 上限, int 初始值, Var 提示) {
+    auto w = std::make_unique<SZXZ>();
+    w->最小值 = 下限;
+    w->最大值 = 上限;
+    w->初始值 = 初始值;
+    w->提示 = 提示;
+    co_return co_await 弹出并等待<SZXZ, int>(tree, std::move(w), [](SZXZ& s) { return s.取选择数值(); });
+}
+
+// ------------------------------------------------------------------ QRJM
+
+QRJM::QRJM() : 弹窗("QRJM") {
+    问题_ = add<eng::Label>("问题");
+    按钮(this, "取消", "取消", [this] { 取消(); });
+    按钮(this, "确定", "确定", [this] { 确认(); });
+}
+
+void QRJM::_enter_tree() {
+    弹窗::_enter_tree();
+    std::string t = 数据.get("文本", "").s();
+    问题_->set_text(t.empty() ? "你确定要这么做吗？" : t);
+}
+
+const std::string& QRJM::问题() const { return 问题_->text(); }
+
+eng::Task<bool> QRJM::呼出(eng::SceneTree& tree, std::string 提示) {
+    auto w = std::make_unique<QRJM>();
+    w->数据["文本"] = 提示;
+    co_return co_await 弹出并等待<QRJM, bool>(tree, std::move(w), [](QRJM& q) { return q.取选择(); });
+}

@@ -1,0 +1,117 @@
+// The eat, trash and use-on-hero zones and the need/injury shared eating routine.
+#include "items/DropZones.h"
+#include "items/Eating.h"
+#include "items/ItemUiHooks.h"
+#include "items/ui_fixture.h"
+
+using namespace itemfx;
+
+namespace {
+Var 载荷(const std::string& 来源, int 位置) { return Dict{{"位置", 位置}, {"来源", 来源}, {"数组", Var()}}; }
+}  // namespace
+
+class ZoneTest : public UiTest {};
+
+TEST_F(ZoneTest, EatZoneDrinksFromAContainerAndKeepsIt) {
+    auto* eat = tree->root()->add<Food_Using>();
+    Var canteen = 放(0, 物品代码::登山包, {{"空置", true}});
+    Array c = 物品对象(canteen)->数据.get("储存内容").arr();
+    c[1] = Var(造(物品代码::碎石));
+    c[2] = Var(造(物品代码::净水));
+    const double before = hero->数据.get("饮水", 0).f();
+    eat->放下物品(载荷("仓库", 0));
+    EXPECT_EQ(Lord->背包[0], canteen);
+    EXPECT_TRUE(c[2].is_null()) << "the one serving of water is used";
+    EXPECT_FALSE(c[1].is_null());
+    EXPECT_GT(hero->数据.get("饮水", 0).f(), before);
+    const std::string N = hero->取数据().get("名称").s();
+    EXPECT_NE(std::find(提示.begin(), 提示.end(), N + "喝下了【净水】。"), 提示.end());
+
+    // Nothing edible: the refusal, nothing changes.
+    提示.clear();
+    eat->放下物品(载荷("仓库", 0));
+    EXPECT_EQ(最后提示(), "这玩意可不能吃。");
+}
+
+TEST_F(ZoneTest, EatToastsFollowTheOneTable) {
+    struct Case {
+        int 编号;
+        std::string 后缀;
+    };
+    const std::string N = hero->取数据().get("名称").s();
+    for (const Case& c : {Case{物品代码::香烟普通, "从【香烟普通】中取出一支并点燃。"}, Case{物品代码::污水, "强迫自己喝下了【污水】。"},
+                          Case{物品代码::经验药丸, "服用了【经验药丸】，获得了10000经验。"},
+                          Case{物品代码::面包, "享用了【面包】。"}}) {
+        SCOPED_TRACE(c.后缀);
+        EXPECT_EQ(食用::食用提示(c.编号, N, Item->物品名称(c.编号)), N + c.后缀);
+    }
+    const int64_t exp = hero->数据.get("经验", 0).i();
+    放(0, 物品代码::经验药丸);
+    tree->root()->add<Food_Using>()->放下物品(载荷("仓库", 0));
+    EXPECT_TRUE(Lord->背包[0].is_null());
+    EXPECT_TRUE(hero->数据.get("经验", 0).i() > exp || hero->数据.get("等级", 1).i() > 1);
+}
+
+TEST_F(ZoneTest, UnidentifiedItemsAreRefusedByEatAndUseZones) {
+    放(0, 物品代码::面包, {{"增加词条", Array{词条代码::未鉴定}}});
+    tree->root()->add<Food_Using>()->放下物品(载荷("仓库", 0));
+    EXPECT_EQ(最后提示(), "无法使用此道具，因为其尚未鉴定完成。");
+    tree->root()->add<SYL>()->放下物品(载荷("仓库", 0));
+    EXPECT_EQ(最后提示(), "无法使用此道具，因为其尚未鉴定完成。");
+    EXPECT_FALSE(Lord->背包[0].is_null());
+}
+
+TEST_F(ZoneTest, UseOnHeroNeedsTheWordAndHandsTheViewToTheHub) {
+    int who = -1;
+    Var got;
+    ItemUiHooks->向英雄使用物品 = [&](int h, const Var& v) {
+        who = h;
+        got = v;
+    };
+    auto* zone = tree->root()->add<SYL>();
+    放(0, 物品代码::钢管);
+    zone->放下物品(载荷("仓库", 0));
+    EXPECT_EQ(最后提示(), "无法使用此道具，因为其缺乏词条:【可向英雄使用】");
+    放(1, 物品代码::绷带);
+    zone->放下物品(载荷("仓库", 1));
+    EXPECT_EQ(who, 0);
+    EXPECT_EQ(got.get("来源"), Var("仓库"));
+    EXPECT_EQ(got.get("位置"), Var(1));
+    EXPECT_EQ(最后提示(), "向" + hero->取数据().get("名称").s() + "使用了【绷带】。");
+    // An equipped item does nothing but the sound.
+    提示.clear();
+    zone->放下物品(载荷("装备", 1));
+    EXPECT_TRUE(提示.empty());
+}
+
+TEST_F(ZoneTest, TrashZoneDropsOnTheGroundButKeepsQuestItemsAndGoods) {
+    auto* trash = tree->root()->add<LJ>();
+    Var bread = 放(0, 物品代码::面包);
+    Var pass = 放(1, 物品代码::旧金山永久通行证);
+    Var good = 放(2, 物品代码::苹果);
+    物品对象(good)->数据["商品"] = true;
+    trash->放下物品(载荷("仓库", 0));
+    trash->放下物品(载荷("仓库", 1));
+    trash->放下物品(载荷("仓库", 2));
+    Var pile = Global->取地面堆(3, 4);
+    ASSERT_TRUE(pile.is_dict());
+    EXPECT_EQ(pile.get("物品").size(), 1u);
+    EXPECT_EQ(pile.get("物品").arr()[0], bread);
+    EXPECT_EQ(Lord->背包[1], pass);
+    EXPECT_EQ(Lord->背包[2], good);
+    // An equipped item lands on the same pile.
+    hero->装备列表()[0] = Var(造(物品代码::安全帽));
+    trash->放下物品(载荷("装备", 0));
+    EXPECT_EQ(Global->取地面堆(3, 4).get("物品").size(), 2u);
+    EXPECT_TRUE(hero->装备列表()[0].is_null());
+}
+
+TEST_F(ZoneTest, MedicineTreatsOnlyItsInjury) {
+    hero->数据["损伤"] = Dict{{"流血", Dict{{"数值", 5}, {"已治疗", 0}}}};
+    Var band = 放(0, 物品代码::绷带);
+    物品位置 p{Lord->背包, 0, true};
+    EXPECT_EQ(食用::治疗(*hero, p, 损伤代码::骨折), 食用::治疗结果::不能用);
+    EXPECT_EQ(最后提示(), "无法这么使用【绷带】。");
+    EXPECT_EQ(食用::治疗(*hero, p, 损伤代码::流血), 食用::治疗结果::治疗);
+    EXPECT_DOUBLE_EQ(物品对象(band)->数据.get("耐久度").f(), Item->定义(物品代码::绷带).get("耐久度上限").f() - 1);
+}
