@@ -26,6 +26,16 @@ void Body2D::_process(double dt) {
     velocity += gravity * (gravity_scale * fdt);
     if (linear_damp > 0) velocity = velocity * std::max(0.f, 1 - linear_damp * fdt);
     Vec2 p = position() + velocity * fdt;
+    set_rotation(rotation() + angular_velocity * fdt);
+    float half_w = size.x * 0.5f;
+    if (wall_left && p.x - half_w < *wall_left) {
+        p.x = *wall_left + half_w;
+        if (velocity.x < 0) velocity.x = -velocity.x * bounce;
+    }
+    if (wall_right && p.x + half_w > *wall_right) {
+        p.x = *wall_right - half_w;
+        if (velocity.x > 0) velocity.x = -velocity.x * bounce;
+    }
     bool was = on_floor_;
     on_floor_ = false;
     if (floor_y && p.y + size.y * 0.5f >= *floor_y) {

@@ -1,7 +1,7 @@
 // Body2D: a simple falling body for the mini-games (things dropping into a
 // basket): velocity, gravity, an optional floor it lands on, and a box that
 // catch areas test against. No physics library: bodies do not collide with
-// each other. CatchArea (CatchArea.h) reports bodies that enter it.
+// each other. Bodies can spin and keep inside side walls. CatchArea (CatchArea.h) reports bodies that enter it.
 #pragma once
 
 #include <optional>
@@ -21,8 +21,11 @@ public:
     float gravity_scale = 1;
     float linear_damp = 0;        // velocity lost per second, as a fraction
     Vec2 size{16, 16};            // the box, centred on the position
+    float angular_velocity = 0;   // spin, radians a second
     std::optional<float> floor_y; // parent-space y the box's bottom rests on
-    float bounce = 0;             // 0 stops dead on the floor, 1 bounces back whole
+    // Side walls (parent-space x) the box stays between, like a play field's edges.
+    std::optional<float> wall_left, wall_right;
+    float bounce = 0;             // 0 stops dead on the floor or a wall, 1 bounces back whole
     bool frozen = false;
 
     // The box in the enclosing layer's space (what catch areas compare).

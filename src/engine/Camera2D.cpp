@@ -45,6 +45,19 @@ Vec2 Camera2D::view_center() const {
     return c;
 }
 
+Vec2 Camera2D::scroll() const {
+    Vec2 half = Renderer::kDesignSize * 0.5f;
+    return view_center() - Vec2{half.x / zoom.x, half.y / zoom.y};
+}
+
+void Camera2D::set_scroll(Vec2 top_left) {
+    // Position is in the parent's space; the scroll is in world space.
+    Vec2 half = Renderer::kDesignSize * 0.5f;
+    Vec2 centre = top_left + Vec2{half.x / zoom.x, half.y / zoom.y} - offset;
+    Transform2D parent_world = world_transform() * local_transform().inverse();
+    set_position(parent_world.inverse().apply(centre));
+}
+
 Transform2D Camera2D::canvas_transform() const {
     return Transform2D::translation(Renderer::kDesignSize * 0.5f) * Transform2D::scaling(zoom) *
            Transform2D::translation(Vec2{} - view_center());

@@ -19,6 +19,8 @@ public:
 
     // Becomes the tree's current camera (the others stop being current).
     void make_current();
+    // Stops being the view (a full-screen window over the map); make_current brings it back.
+    void clear_current() { current_ = false; }
     bool is_current() const { return current_; }
     // The tree's current camera, or null.
     static Camera2D* current_of(const SceneTree* tree);
@@ -30,6 +32,9 @@ public:
 
     // The world point at the centre of the view, after limits.
     Vec2 view_center() const;
+    // Scroll terms: the world point at the view's top-left corner.
+    Vec2 scroll() const;
+    void set_scroll(Vec2 top_left);
     // World to design-view transform.
     Transform2D canvas_transform() const;
     // Where a world point ends up on screen, and back.

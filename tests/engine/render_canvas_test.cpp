@@ -155,6 +155,29 @@ TEST_F(CanvasTest, CurrentCameraCentresItsPositionAndLayersIgnoreIt) {
     EXPECT_EQ(r.commands()[0].bounds.pos, Vec2(1000, 1000));
 }
 
+TEST_F(CanvasTest, CameraScrollTermsAndSwitchingTheViewOff) {
+    auto* world = tree.root()->add<CanvasItem>("world");
+    world->set_position({150, 150});  // the map drawn from an offset, as the map screen does
+    auto* cam = world->add<Camera2D>();
+    // Scroll to cell (2, 3) of 48-pixel cells: its centre lands in the middle of the view.
+    Vec2 cell_centre{2 * 48 + 150 + 24, 3 * 48 + 150 + 24};
+    cam->set_scroll(cell_centre - Vec2{180, 320});
+    EXPECT_EQ(cam->scroll(), cell_centre - Vec2(180, 320));
+    EXPECT_EQ(cam->world_to_screen(cell_centre), Vec2(180, 320));
+    cam->zoom = {2, 2};
+    cam->set_scroll({0, 0});
+    EXPECT_EQ(cam->world_to_screen({0, 0}), Vec2(0, 0));
+    EXPECT_EQ(cam->view_center(), Vec2(90, 160));
+
+    box(world, "thing");
+    cam->clear_current();  // a full-screen window is up: the view stops following the map
+    frame();
+    EXPECT_EQ(r.commands()[0].bounds.pos, Vec2(150, 150));
+    cam->make_current();
+    frame();
+    EXPECT_EQ(r.commands()[0].bounds.pos, Vec2(300, 300));
+}
+
 TEST_F(CanvasTest, CameraLimitsKeepTheViewInsideTheWorld) {
     auto* cam = tree.root()->add<Camera2D>();
     cam->limit = Rect2(0, 0, 1000, 1000);

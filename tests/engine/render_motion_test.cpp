@@ -86,6 +86,28 @@ TEST(Bodies, FallLandOnTheFloorAndBounce) {
     EXPECT_EQ(ball->position(), held);
 }
 
+TEST(Bodies, SpinAndStayBetweenTheWalls) {
+    SceneTree tree;
+    auto* b = tree.root()->add<Body2D>();
+    b->gravity = {};
+    b->size = {10, 10};
+    b->wall_left = 20;
+    b->wall_right = 340;
+    b->set_position({300, 0});
+    b->velocity = {100, 0};
+    b->angular_velocity = 2;
+    b->bounce = 1;
+    tree.step(0.5);  // would reach 350: stopped at the wall and sent back
+    EXPECT_FLOAT_EQ(b->position().x, 335);
+    EXPECT_FLOAT_EQ(b->velocity.x, -100);
+    EXPECT_FLOAT_EQ(b->rotation(), 1);
+    b->set_position({30, 0});
+    b->bounce = 0;
+    tree.step(0.5);
+    EXPECT_FLOAT_EQ(b->position().x, 25);
+    EXPECT_FLOAT_EQ(b->velocity.x, 0);
+}
+
 TEST(CatchArea, ReportsEachBodyOnceAsItEntersAndLeaves) {
     SceneTree tree;
     auto* basket = tree.root()->add<CatchArea>();
