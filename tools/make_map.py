@@ -492,6 +492,11 @@ def main():
     with open(OUT, "w", encoding="utf-8") as f:
         f.write(text)
     print(f"wrote {OUT} ({known} item codes known{'' if known else '; 产物 left empty'})")
+    if known:
+        names = {row["内容"] for rows_ in CATEGORIES.values() for row in rows_}
+        missing = sorted(n for n in names if n not in read_item_codes())
+        if missing:
+            print("products not in the item catalogue (left out):", " ".join(missing))
     return 0
 
 
