@@ -20,7 +20,7 @@ eng::Label* 文字(eng::Node* parent, const char* name, int size = 14) {
 }  // namespace
 
 ZYTB::ZYTB() : eng::TextureRect("ZYTB") {
-    set_custom_minimum_size({40, 40});
+    set_custom_minimum_size({32, 32});
     更换图像(0);
 }
 
@@ -30,7 +30,7 @@ void ZYTB::更换图像(int 图像) {
 }
 
 关系条::关系条() : eng::Control("关系条") {
-    set_custom_minimum_size({100, 12});
+    set_custom_minimum_size({60, 12});
     进度条 = add<eng::ProgressBar>("进度条");
     负数进度条 = add<eng::ProgressBar>("负数进度条");
     for (auto* bar : {进度条, 负数进度条}) {
@@ -49,7 +49,7 @@ void 关系条::设置(int v) {
 }
 
 ZYCK::ZYCK() : eng::HBox("ZYCK") {
-    separation = 6;
+    separation = 4;
     标志 = add<ZYTB>();
     名称 = 文字(this, "名称", 15);
     名称->set_size_flags(eng::Control::ExpandFill, eng::Control::ShrinkCenter);
@@ -83,7 +83,7 @@ ZYJD::ZYJD() : eng::Control("ZYJD") {
     back->set_anchors_and_offsets_preset(Preset::FullRect);
     auto* frame = add<eng::Margin>("边距");
     frame->set_anchors_and_offsets_preset(Preset::FullRect);
-    frame->set_margins(12, 12, 12, 12);
+    frame->set_margins(8, 8, 8, 8);
     auto* column = frame->add<eng::VBox>("内容");
     auto* top = column->add<eng::HBox>("标题栏");
     auto* title = 文字(top, "标题", 18);

@@ -82,7 +82,7 @@ RWXT::RWXT() : eng::Control("任务清单") {
     back->set_anchors_and_offsets_preset(Preset::FullRect);
     auto* frame = add<eng::Margin>("边距");
     frame->set_anchors_and_offsets_preset(Preset::FullRect);
-    frame->set_margins(12, 12, 12, 12);
+    frame->set_margins(8, 8, 8, 8);
     auto* column = frame->add<eng::VBox>("内容");
     auto* tabs = column->add<eng::HBox>("页签");
     当前任务按钮 = tabs->add<eng::Button>("当前任务按钮", "当前任务");

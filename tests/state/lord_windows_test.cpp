@@ -2,6 +2,7 @@
 // a scene tree and driven through their buttons.
 #include <gtest/gtest.h>
 
+#include "engine/Gui.h"
 #include "engine/SceneTree.h"
 #include "lord_fixture.h"
 #include "state/AchievementWidget.h"
@@ -184,6 +185,35 @@ TEST_F(LordWindows, AchievementPopupLeavesAfterFiveSecondsOrWhenTapped) {
     EXPECT_EQ(tree.root()->child_count(), 1u);
     EXPECT_TRUE(sounds.empty());
     EXPECT_EQ(row->介绍->text(), "探明超过500个地块");
+}
+
+TEST_F(LordWindows, WindowsFitSmallAndTallScreens) {
+    TaskClass->添加任务(25);
+    TaskClass->完成任务(26);
+    for (eng::Vec2 screen : {eng::Vec2{360, 640}, eng::Vec2{320, 480}, eng::Vec2{360, 780}}) {
+        SCOPED_TRACE(screen.x * 1000 + screen.y);
+        eng::Gui::of(&tree)->set_viewport_size(screen);
+        std::vector<eng::Control*> windows = {open<ZYJD>(), open<RWXT>()};
+        tree.step(0.016);
+        for (auto* w : windows) {
+            EXPECT_LE(w->size().x, screen.x);
+            EXPECT_LE(w->size().y, screen.y);
+            // Nothing the player must reach sticks out sideways.
+            std::vector<eng::Node*> stack(1, w);
+            while (!stack.empty()) {
+                auto* n = stack.back();
+                stack.pop_back();
+                for (const auto& c : n->children()) stack.push_back(c.get());
+                auto* c = dynamic_cast<eng::Control*>(n);
+                if (!c || !c->is_visible_in_tree()) continue;
+                auto r = c->global_rect();
+                EXPECT_LE(r.pos.x + r.size.x, screen.x + 0.5f) << c->path();
+                EXPECT_GE(r.pos.x, -0.5f) << c->path();
+            }
+            dynamic_cast<eng::Control*>(w)->queue_free();
+        }
+        tree.step(0.016);
+    }
 }
 
 }  // namespace
