@@ -23,6 +23,8 @@ struct 物品界面接口 {
     std::function<void(const std::string& 文本, int 头像, const std::string& 名称)> 新增英雄提示;
     std::function<void(int 英雄编号, const eng::Var& 数据)> 向英雄使用物品;
     std::function<bool()> 取收集状态;                                   // the supply window's batch toggle
+    std::function<void(const eng::Var& 状态数据)> 提示信息;             // the status detail popup
+    std::function<void(const eng::Array& 内容)> 弹出通用信息;           // the generic information popup
 
     void 刷新() const {
         if (英雄数据限制刷新) 英雄数据限制刷新();

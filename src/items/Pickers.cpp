@@ -27,8 +27,14 @@ double 确认步长() {
 }
 }  // namespace
 
-std::vector<std::string> 选择键(const ItemSlotRef& r, int 容器) {
-    if (容器 >= 0) return {r.类型 + std::to_string(容器) + "_" + std::to_string(r.编号)};
+bool 是内容物(const std::string& 类型) {
+    return 类型.rfind("背包内容物", 0) == 0 || 类型.rfind("地面内杂物", 0) == 0;
+}
+
+std::vector<std::string> 选择键(const ItemSlotRef& r) {
+    // Contents carry their container's index in 类型 ("背包内容物2"), so the key names
+    // the container too and one bottle's entry 0 is not every bottle's entry 0.
+    if (是内容物(r.类型)) return {r.类型 + "_" + std::to_string(r.编号)};
     std::vector<std::string> k{r.类型 + std::to_string(r.编号)};
     if (r.英雄编号) k.push_back(r.类型 + std::to_string(*r.英雄编号) + "_" + std::to_string(r.编号));
     return k;
@@ -142,7 +148,7 @@ void WPXZ::收集() {
         for (size_t i = 0; i < a.size(); ++i) {
             auto it = 物品对象(a[i]);
             if (!it || !it->数据.get("储存内容", {}).is_array()) continue;
-            数组项(组, 类型, it->数据.get("储存内容", {}).arr(), static_cast<int>(i), std::nullopt);
+            数组项(组, 类型 + std::to_string(i), it->数据.get("储存内容", {}).arr(), static_cast<int>(i), std::nullopt);
         }
     };
     if (属性.get("背包内容物", false).truthy()) 内容物("来自背包内容物", "背包内容物", 包);
@@ -156,7 +162,7 @@ void WPXZ::刷新自动筛选() {
     bool any = false;
     for (XZitem* c : 格子_) {
         bool shown = 计算可用(c->引用.物品);
-        for (const std::string& k : 选择键(c->引用, c->容器编号))
+        for (const std::string& k : 选择键(c->引用))
             if (std::find(回避.begin(), 回避.end(), k) != 回避.end()) shown = false;
         c->set_visible(shown);
         if (!shown) c->置选中(false);
