@@ -147,8 +147,15 @@ void SdlRenderer::quad(SDL_Texture* tex, Rect2 src, Vec2 tsize, Rect2 local, Col
     SDL_Color col = sdl_color(final_color(c));
     if (col.a == 0) return;
     if (d.is_axis_aligned() && d.a > 0 && d.d > 0) {
-        SDL_FRect dst{d.a * local.pos.x + d.tx, d.d * local.pos.y + d.ty, d.a * local.size.x, d.d * local.size.y};
-        if (snap) dst.x = std::round(dst.x), dst.y = std::round(dst.y);  // glyphs on whole pixels stay crisp
+        float x0 = d.a * local.pos.x + d.tx, y0 = d.d * local.pos.y + d.ty;
+        float x1 = x0 + d.a * local.size.x, y1 = y0 + d.d * local.size.y;
+        SDL_FRect dst;
+        if (snap) {  // glyphs keep their pixel size and sit on whole pixels, so they stay crisp
+            dst = {std::round(x0), std::round(y0), x1 - x0, y1 - y0};
+        } else {     // edges on whole pixels: neighbouring tiles neither overlap nor leave a gap
+            dst = {std::round(x0), std::round(y0), std::round(x1) - std::round(x0), std::round(y1) - std::round(y0)};
+            if (dst.w <= 0 || dst.h <= 0) return;
+        }
         if (!tex) {
             SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
             SDL_RenderFillRectF(r_, &dst);

@@ -4,6 +4,7 @@
 #include "engine/Assets.h"
 #include "engine/Camera2D.h"
 #include "engine/CanvasDraw.h"
+#include "engine/FogDrift.h"
 #include "engine/HeadlessRenderer.h"
 #include "engine/SceneTree.h"
 #include "engine/TileMap.h"
@@ -143,4 +144,38 @@ TEST_F(TileMapTest, MapCameraCentresACellAtTheMiddleOfTheView) {
         }
     EXPECT_TRUE(found);
     EXPECT_EQ(map->last_drawn_cells(), 13 * 21);
+}
+
+TEST(FogDrift, CoversItsAreaWithoutGapsWhileItDrifts) {
+    SceneTree tree;
+    HeadlessRenderer r;
+    auto* fog = tree.root()->add<FogDrift>(Rect2{0, 0, 2304, 2304});  // the whole map
+    fog->tile_size = 200;
+    fog->velocity = {37, -23};
+    for (int step = 0; step < 5; ++step) {
+        SCOPED_TRACE(step);
+        r.begin_frame();
+        CanvasDraw::draw(tree.root(), r);
+        // Every corner and the middle of the screen lie under some repeat.
+        for (Vec2 p : {Vec2{0, 0}, Vec2{359.9f, 0}, Vec2{0, 639.9f}, Vec2{359.9f, 639.9f}, Vec2{180, 320}}) {
+            bool covered = false;
+            for (const DrawCommand& d : r.commands()) covered |= d.bounds.contains(p);
+            EXPECT_TRUE(covered) << p.x << "," << p.y;
+        }
+        EXPECT_LE(fog->last_tiles(), 3 * 5);  // only what the screen shows, not the 12 x 12 of the map
+        for (const DrawCommand& d : r.commands()) ASSERT_EQ(d.clip, Rect2(0, 0, 2304, 2304));
+        tree.step(1.7);
+    }
+    EXPECT_NE(fog->drift(), Vec2());
+}
+
+TEST(FogDrift, TheCloudPictureRepeatsSeamlessly) {
+    Image img = FogDrift::make_cloud(64, 3);
+    float seam = 0, inside = 0;
+    for (int y = 0; y < 64; ++y) {
+        seam += std::abs(img.pixel(63, y).a - img.pixel(0, y).a);
+        inside += std::abs(img.pixel(31, y).a - img.pixel(32, y).a);
+    }
+    EXPECT_LT(seam, inside * 1.5f + 0.5f);  // the wrap is no sharper than any other step
+    EXPECT_NE(FogDrift::make_cloud(64, 4).rgba, img.rgba);
 }
