@@ -7,6 +7,7 @@
 #include "engine/Camera2D.h"
 #include "engine/CanvasItem.h"
 #include "engine/CanvasLayer.h"
+#include "engine/CanvasModulate.h"
 #include "engine/Renderer.h"
 
 namespace eng {
@@ -17,6 +18,7 @@ constexpr int kZMin = -4096, kZMax = 4096;
 
 struct Item {
     int layer;
+    int canvas;  // which layer node (0: the scene) the item belongs to
     int z;
     size_t order;
     CanvasItem* item;
@@ -27,17 +29,30 @@ struct Item {
 
 struct Ctx {
     int layer = 0;
+    int canvas = 0;
     Transform2D xf;
     Color mod;
     int z = 0;
     std::optional<Rect2> clip;
 };
 
-void gather(Node* n, const Ctx& in, const Transform2D& camera, std::vector<Item>& out) {
+struct Gather {
+    Transform2D camera;
+    std::vector<Item> items;
+    std::vector<Color> tints{Color{}};  // by canvas
+};
+
+void gather(Node* n, const Ctx& in, Gather& g) {
+    const Transform2D& camera = g.camera;
+    std::vector<Item>& out = g.items;
     Ctx ctx = in;
-    if (auto* l = dynamic_cast<CanvasLayer*>(n)) {
+    if (auto* m = dynamic_cast<CanvasModulate*>(n)) {
+        if (m->visible) g.tints[size_t(in.canvas)] = g.tints[size_t(in.canvas)] * m->color;
+    } else if (auto* l = dynamic_cast<CanvasLayer*>(n)) {
         if (!l->visible) return;
         ctx.layer = l->layer;
+        ctx.canvas = int(g.tints.size());
+        g.tints.push_back(Color{});
         ctx.xf = l->follow_viewport ? l->transform() * camera : l->transform();
         ctx.mod = Color{};
         ctx.z = 0;
@@ -46,14 +61,15 @@ void gather(Node* n, const Ctx& in, const Transform2D& camera, std::vector<Item>
         if (!ci->visible()) return;
         ctx.xf = in.xf * ci->local_transform();
         ctx.z = std::clamp(ci->z_as_relative ? in.z + ci->z_index() : ci->z_index(), kZMin, kZMax);
-        out.push_back({ctx.layer, ctx.z, out.size(), ci, ctx.xf, in.mod * ci->modulate * ci->self_modulate, in.clip});
+        out.push_back({ctx.layer, ctx.canvas, ctx.z, out.size(), ci, ctx.xf, in.mod * ci->modulate * ci->self_modulate,
+                       in.clip});
         ctx.mod = in.mod * ci->modulate;
         if (auto c = ci->child_clip_rect()) {
             Rect2 r = ctx.xf.apply(*c);
             ctx.clip = in.clip ? in.clip->intersection(r) : r;
         }
     }
-    for (auto& child : n->children()) gather(child.get(), ctx, camera, out);
+    for (auto& child : n->children()) gather(child.get(), ctx, g);
 }
 
 }  // namespace
@@ -66,11 +82,14 @@ Transform2D CanvasDraw::canvas_transform(const Node* n) {
 void CanvasDraw::draw(Node* root, Renderer& r) {
     if (!root) return;
     Transform2D camera = canvas_transform(root);
-    std::vector<Item> items;
-    items.reserve(256);
+    Gather g;
+    g.camera = camera;
+    g.items.reserve(256);
     Ctx base;
     base.xf = camera;
-    gather(root, base, camera, items);
+    gather(root, base, g);
+    std::vector<Item>& items = g.items;
+    for (Item& it : items) it.mod = g.tints[size_t(it.canvas)] * it.mod;
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         return a.z < b.z;

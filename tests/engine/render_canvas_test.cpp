@@ -5,6 +5,7 @@
 #include "engine/CanvasDraw.h"
 #include "engine/CanvasItem.h"
 #include "engine/CanvasLayer.h"
+#include "engine/CanvasModulate.h"
 #include "engine/HeadlessRenderer.h"
 #include "engine/SceneTree.h"
 
@@ -198,6 +199,21 @@ TEST_F(CanvasTest, ParallaxFollowsTheCameraByItsMotionScale) {
     frame();
     // x fixed on screen, y moves half as far as the world.
     EXPECT_EQ(r.commands()[0].bounds.pos, Vec2(0, -50));
+}
+
+TEST_F(CanvasTest, CanvasModulateTintsItsOwnLayerOnly) {
+    box(tree.root(), "map")->modulate = {1, 1, 1, 0.5f};
+    auto* hud = tree.root()->add<CanvasLayer>(1);
+    box(hud, "hud");
+    auto* night = tree.root()->add<CanvasModulate>(Color{0.25f, 0.25f, 0.5f, 1});  // after the item: still applies
+    frame();
+    EXPECT_EQ(r.commands()[0].color, Color(0.25f, 0.25f, 0.5f, 0.5f));
+    EXPECT_EQ(r.commands()[1].color, Color(1, 1, 1, 1));
+    hud->add<CanvasModulate>(Color{1, 0, 0, 1});
+    night->visible = false;
+    frame();
+    EXPECT_EQ(r.commands()[0].color, Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(r.commands()[1].color, Color(1, 0, 0, 1));
 }
 
 TEST_F(CanvasTest, FreedItemsAreNotDrawn) {
