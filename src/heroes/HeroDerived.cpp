@@ -66,7 +66,7 @@ bool 视图有词条(const Var& view, int code) {
     return v;
 }
 
-Dict 计算技能等级(const Var& 数据, const 视图集& views) {
+Dict 计算技能等级(const Var& 数据, const 视图集& views, std::vector<int>* out_levels) {
     int count = 连接::技能数量();
     std::vector<double> levels(static_cast<size_t>(count), 0.0);
     for (const auto& [k, lv] : 数据.get("技能").dict()) {
@@ -97,9 +97,12 @@ Dict 计算技能等级(const Var& 数据, const 视图集& views) {
         }
     }
     Dict out;
+    if (out_levels) out_levels->assign(static_cast<size_t>(count), 0);
     for (int id = 0; id < count; ++id) {
         double cap = 连接::技能等级数(id);
-        out.set(id, static_cast<int64_t>(夹(取整(levels[static_cast<size_t>(id)]), 0, cap)));
+        auto lv = static_cast<int64_t>(夹(取整(levels[static_cast<size_t>(id)]), 0, cap));
+        out.set(id, lv);
+        if (out_levels) (*out_levels)[static_cast<size_t>(id)] = static_cast<int>(lv);
     }
     return out;
 }
@@ -125,18 +128,49 @@ int status_code(const Var& k) {
     return -1;
 }
 
+// The record keys of the 16 resistances [part][kind] and the four whole-part ones,
+// built once so the per-attribute rules compare and write without new strings.
+struct 抗性表 {
+    Var kind_key[4][4];
+    Var whole_key[4];
+    std::string whole_name[4];
+    抗性表() {
+        for (int p = 0; p < 4; ++p) {
+            whole_name[p] = 全抗性键(部位[static_cast<size_t>(p)]);
+            whole_key[p] = whole_name[p];
+            for (int k = 0; k < 4; ++k) kind_key[p][k] = 抗性键(部位[static_cast<size_t>(p)], 伤害种类[static_cast<size_t>(k)]);
+        }
+    }
+};
+const 抗性表& 抗性() {
+    static const 抗性表 t;
+    return t;
+}
+
 bool is_resistance(const std::string& name) {
     return name.size() > 6 && name.compare(name.size() - 6, 6, "抗性") == 0 &&
            (name.rfind("头部", 0) == 0 || name.rfind("躯干", 0) == 0 || name.rfind("手臂", 0) == 0 ||
             name.rfind("腿脚", 0) == 0);
 }
 
-// The body part of a whole-part resistance key, or nullptr.
-const char* whole_part_of(const std::string& name) {
-    for (const char* p : 部位)
-        if (name == 全抗性键(p)) return p;
-    return nullptr;
+// The body part index of a whole-part resistance key, or -1.
+int whole_part_of(const std::string& name) {
+    const auto& t = 抗性();
+    for (int p = 0; p < 4; ++p)
+        if (name == t.whole_name[p]) return p;
+    return -1;
 }
+
+// What the rules need to know of one attribute code, looked up once per computation.
+struct 属性信息 {
+    bool looked = false;
+    bool has = false;      // the name is a key of the record
+    bool resist = false;   // one of the 16 or a whole-part resistance
+    int whole = -1;        // body part of a whole-part resistance
+    int arm_kind = -1;     // kind index of an arm resistance
+    Var key;
+    std::string name;
+};
 
 struct 计算 {
     英雄_数据基类& hero;
@@ -146,14 +180,35 @@ struct 计算 {
     英雄内部::视图集 views;
     Dict overrides;
     bool battle = false;
+    std::vector<int> lv;
+    std::unordered_map<int, 属性信息> attr_info;
+    bool shield_raised = false, shield_braced = false;
 
-    int L(int id) const { return 级(skills, id); }
+    int L(int id) const { return id >= 0 && static_cast<size_t>(id) < lv.size() ? lv[static_cast<size_t>(id)] : 0; }
+
+    const 属性信息& info(int code) {
+        属性信息& i = attr_info[code];
+        if (i.looked) return i;
+        i.looked = true;
+        i.name = 连接::属性名称(code);
+        if (i.name.empty()) return i;
+        i.key = i.name;
+        i.has = rec.has(i.key);
+        i.resist = is_resistance(i.name);
+        i.whole = whole_part_of(i.name);
+        if (i.resist && i.whole < 0 && i.name.rfind("手臂", 0) == 0)
+            for (int k = 0; k < 4; ++k)
+                if (抗性().kind_key[2][k].text_ref() == i.name) i.arm_kind = k;
+        return i;
+    }
 
     void stage1() {
         views = 英雄内部::取视图集(hero);
         rec = hero.数据.duplicate(true);
         rec["装备"] = views.装备.duplicate(false);
-        skills = 英雄内部::计算技能等级(hero.数据, views);
+        skills = 英雄内部::计算技能等级(hero.数据, views, &lv);
+        shield_raised = hero.是否有状态(状态号::举盾);
+        shield_braced = hero.是否有状态(状态号::架盾);
         Var tpl = ClassHero->模板(static_cast<int>(hero.数据.get("编号", 0).f()));
         rec["性格"] = tpl.get("性格", "");
         Dict own;
@@ -208,12 +263,21 @@ struct 计算 {
         }
     }
 
+    int burden_code = -1;
+    int heavy = -1;
+    bool heavy_infantry() {
+        if (heavy < 0) heavy = hero.计算重步兵战术() ? 1 : 0;
+        return heavy == 1;
+    }
+
     void apply_attribute(int code, double v, int slot, bool plugin, const Var& view, bool is_shield,
                          bool is_bag, bool is_melee) {
-        const std::string& name = 连接::属性名称(code);
-        if (name.empty() || !rec.has(name)) return;
-        bool negative = name == "累赘度" && v > 0;
-        bool resist = is_resistance(name);
+        const 属性信息& ai = info(code);
+        if (!ai.has) return;
+        const std::string& name = ai.name;
+        const Var& key = ai.key;
+        bool negative = code == burden_code && v > 0;
+        bool resist = ai.resist;
         double m = 1;
         double orig = v;
         if (!plugin) {
@@ -223,7 +287,7 @@ struct 计算 {
             if (resist && !negative)
                 for (const auto& [s, id] : armour_skills)
                     if (s == slot) m += 0.1 * L(id);
-            if (resist && !negative && is_shield && hero.是否有状态(状态号::架盾)) 加(rec, name, v);
+            if (resist && !negative && is_shield && shield_braced) 加(rec, key, v);
             if (L(技能号::配装的精髓) > 0 && (slot <= 3 || slot == 10) && code != 0 && !negative) m += 0.15;
             if (is_bag && code != 0 && !negative) {
                 m += 0.2 * L(技能号::扩容背包);
@@ -232,35 +296,32 @@ struct 计算 {
             if (is_bag && (code == 0 || negative) && L(技能号::适应) > 0)
                 m -= 0.05 * L(技能号::适应) + 0.003 * orig;
             if (L(技能号::珠光宝气) > 0 && (slot == 9 || slot == 11) && !negative && name != "物品携带量")
-                加(rec, name, v);
+                加(rec, key, v);
             if (name == "幸运" && L(技能号::幸运Double) > 0) v += 1;
-            if (name == "累赘度" && L(技能号::步履不停) > 0)
-                m -= (is_melee ? 0.15 : 0.05) * L(技能号::步履不停);
+            bool burden = name == "累赘度";
+            if (burden && L(技能号::步履不停) > 0) m -= (is_melee ? 0.15 : 0.05) * L(技能号::步履不停);
             int tank = L(技能号::活坦克);
-            if (name == "累赘度" && tank == 1 && v >= 6) 加(rec, "力量比例", 3);
-            if (name == "累赘度" && tank >= 2 && v >= 5) 加(rec, "力量比例", 5);
-            if ((slot == 4 || slot == 5) && L(技能号::重步兵战术) > 0 && code != 0 && !negative &&
-                hero.计算重步兵战术())
+            if (burden && tank == 1 && v >= 6) 加(rec, "力量比例", 3);
+            if (burden && tank >= 2 && v >= 5) 加(rec, "力量比例", 5);
+            if ((slot == 4 || slot == 5) && L(技能号::重步兵战术) > 0 && code != 0 && !negative && heavy_infantry())
                 m += 0.25;
             if ((slot == 4 || slot == 5) && L(技能号::盾牌的精髓) > 0) m += 0.15;
-            if ((slot == 4 || slot == 5) && hero.是否有状态(状态号::举盾) && name.rfind("手臂", 0) == 0 && resist &&
-                !whole_part_of(name)) {
-                std::string kind = name.substr(std::string("手臂").size());
+            if ((slot == 4 || slot == 5) && shield_raised && ai.arm_kind >= 0) {
                 double b = 取整(v * m * 0.4 + 0.2 * L(技能号::举盾));
-                for (const char* p : {"头部", "躯干", "腿脚"}) 加(rec, std::string(p) + kind, b);
+                for (int p : {0, 1, 3}) 加(rec, 抗性().kind_key[p][ai.arm_kind], b);
             }
             if ((slot == 4 || slot == 5) && name == "暴击率") v = 0;
         } else if (slot == 0) {
             m += 0.2 * L(技能号::引擎心脏);
         }
         double n = view.get("堆叠数量", 1).f(1);
-        if (const char* part = whole_part_of(name)) {
+        if (ai.whole >= 0) {
             double add = 取整(v * m * n);
-            for (const char* k : 伤害种类) 加(rec, 抗性键(part, k), add);
+            for (int k = 0; k < 4; ++k) 加(rec, 抗性().kind_key[ai.whole][k], add);
         } else if (name == "经验值获取") {
-            加(rec, name, std::max(0.0, v * m * n));
+            加(rec, key, std::max(0.0, v * m * n));
         } else {
-            加(rec, name, std::max(0.0, 取整(v * m * n)));
+            加(rec, key, std::max(0.0, 取整(v * m * n)));
         }
     }
 
@@ -318,6 +379,7 @@ struct 计算 {
     }
 
     void stage3() {
+        burden_code = 连接::属性代码("累赘度");
         count_tags(views.装备视图);
         apply_list(views.装备, views.装备视图, false);
         count_tags(views.插件视图);
@@ -328,14 +390,14 @@ struct 计算 {
         for (const auto& [k, val] : attrs.dict()) {
             int code = status_code(k);
             if (code < 0 || !val.is_number()) continue;
-            const std::string& name = 连接::属性名称(code);
-            if (name.empty() || !rec.has(name)) continue;
+            const 属性信息& ai = info(code);
+            if (!ai.has) continue;
             // Whole-part values act on the four kinds that damage intake reads,
             // as they do when equipment carries them.
-            if (const char* part = whole_part_of(name)) {
-                for (const char* kind : 伤害种类) 加(rec, 抗性键(part, kind), val.f() * c);
+            if (ai.whole >= 0) {
+                for (int kind = 0; kind < 4; ++kind) 加(rec, 抗性().kind_key[ai.whole][kind], val.f() * c);
             } else {
-                加(rec, name, val.f() * c);
+                加(rec, ai.key, val.f() * c);
             }
         }
     }

@@ -20,8 +20,9 @@ struct 视图集 {
 // Fills the slot views and plug-in views (one view per plug-in code).
 视图集 取视图集(英雄_数据基类& hero);
 
-// Effective skill levels from prepared views.
-eng::Dict 计算技能等级(const eng::Var& 数据, const 视图集& views);
+// Effective skill levels from prepared views; `levels` (when given) receives
+// the same levels by id for the hot paths that read many of them.
+eng::Dict 计算技能等级(const eng::Var& 数据, const 视图集& views, std::vector<int>* levels = nullptr);
 
 // The battle deck `卡牌` of a finished derived record.
 eng::Array 构建卡牌(英雄_数据基类& hero, const eng::Var& rec, const eng::Dict& 参数, const 视图集& views);

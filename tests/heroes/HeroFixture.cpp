@@ -132,11 +132,22 @@ World& Bind() {
         it->耐久变化 += v;
         if (it->数据.has("耐久度")) it->数据["耐久度"] = it->数据.get("耐久度", 0).f() + v;
     };
-    L.物品重塑 = [](const Var& rec) -> eng::ObjPtr {
+    // Save form and rebuilding, nested plug-ins included, as the item object does.
+    static std::function<Var(const eng::ObjPtr&)> save_form = [](const eng::ObjPtr& o) -> Var {
+        Var copy = std::static_pointer_cast<测试物品>(o)->数据.duplicate(true);
+        for (Var& slot : copy.get("插件").arr())
+            if (slot.is_obj()) slot = save_form(slot.obj());
+        return copy;
+    };
+    static std::function<eng::ObjPtr(const Var&)> rebuild = [](const Var& rec) -> eng::ObjPtr {
         auto it = std::make_shared<测试物品>();
         it->数据 = rec.duplicate(true);
+        for (Var& slot : it->数据.get("插件").arr())
+            if (slot.is_dict()) slot = Var(rebuild(slot));
         return it;
     };
+    L.数据化转写 = save_form;
+    L.物品重塑 = rebuild;
     L.创建物品 = [](int code, double q, const Dict& extra) -> eng::ObjPtr {
         auto it = g_world->造(code, Dict{{"质量", q}});
         it->数据.dict().merge(extra);

@@ -1,0 +1,224 @@
+// Hourly needs and warnings, injury changes and treatment, daily recovery, and eating.
+#include <gtest/gtest.h>
+
+#include "HeroFixture.h"
+#include "heroes/HeroIds.h"
+
+using eng::Array;
+using eng::Dict;
+using eng::Var;
+
+namespace {
+
+class Needs : public ::testing::Test {
+protected:
+    void SetUp() override { w = &fx::Bind(); }
+    static 英雄指针 fed() {
+        auto h = fx::空英雄();
+        for (const char* k : {"饮水", "饱腹", "营养"}) h->数据[k] = 60;
+        h->数据["心情"] = 50;
+        h->数据["健康"] = 50;
+        return h;
+    }
+    static double injury(const 英雄指针& h, const char* kind) { return h->数据.get("损伤").get(kind).get("数值").f(); }
+    fx::World* w = nullptr;
+};
+
+TEST_F(Needs, HourlyLossesByRole) {
+    struct Case {
+        const char* name;
+        bool mate;
+        int difficulty, mates_choice, slow;
+        double water, food, nutrition;
+    };
+    std::vector<Case> cases = {
+        {"leader on easy", false, 0, 0, 0, 1.2, 0.7, 0.2},
+        {"leader on normal", false, 1, 0, 0, 1.7, 1.0, 0.35},
+        {"teammate eating nothing", true, 0, 4, 0, 0, 0, 0},
+        {"leader on easy, slow digestion 3", false, 0, 0, 3, 0.84, 0.34, 0.2},
+        {"teammate choice 3, slow digestion 3", true, 1, 3, 3, 0.065, 0, 0.0875},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fx::World& world = fx::Bind();
+        world.主数据.set("难度", c.difficulty);
+        world.全局开关.set("队友食物消耗", c.mates_choice);
+        auto h = fed();
+        fx::学(h, 技能号::缓慢消化, c.slow);
+        h->生理需求变化(c.mate);
+        EXPECT_NEAR(60 - h->数据.get("饮水").f(), c.water, 1e-9);
+        EXPECT_NEAR(60 - h->数据.get("饱腹").f(), c.food, 1e-9);
+        EXPECT_NEAR(60 - h->数据.get("营养").f(), c.nutrition, 1e-9);
+    }
+}
+
+TEST_F(Needs, MoodDriftsTowardItsMidpoint) {
+    struct Case {
+        double mood;
+        bool natural;
+        double want;
+    };
+    for (const auto& c : std::vector<Case>{{90, false, 88}, {10, false, 12}, {64, true, 64}, {50, false, 50}}) {
+        SCOPED_TRACE(c.mood);
+        auto h = fed();
+        h->数据["心情"] = c.mood;
+        if (c.natural) fx::学(h, 技能号::自然主义, 1);
+        h->生理需求变化();
+        EXPECT_NEAR(h->数据.get("心情").f(), c.want, 1e-9);
+    }
+}
+
+TEST_F(Needs, WarningsReadTheHourBefore) {
+    auto h = fed();
+    h->数据["饱腹"] = 0.5;
+    h->生理需求变化();
+    EXPECT_EQ(h->数据.get("饱腹").f(), 0);
+    EXPECT_TRUE(std::find(w->提示.begin(), w->提示.end(), "【测试】饿了。") == w->提示.end());
+    h->生理需求变化();
+    EXPECT_TRUE(std::find(w->提示.begin(), w->提示.end(), "【测试】饿了。") != w->提示.end());
+}
+
+TEST_F(Needs, InjuryLoadFromConditions) {
+    auto h = fed();
+    h->数据["健康"] = 100;
+    h->生理需求变化();
+    EXPECT_NEAR(injury(h, "自然恢复"), 7.2, 1e-9) << "7.15 rounded to one decimal";
+    EXPECT_NEAR(h->数据.get("损伤值").f(), 0, 1e-9) << "the load never goes below 0";
+
+    auto thirsty = fed();
+    thirsty->数据["饮水"] = 0;
+    thirsty->数据["健康"] = 0;
+    thirsty->数据["损伤"]["缺水"]["数值"] = 20;
+    thirsty->生理需求变化();
+    // 缺水 20 × 0.5 = 10, 饮食不健康 0.1 (whole 0), 自然恢复 0.15 (whole 0).
+    EXPECT_NEAR(thirsty->数据.get("损伤值").f(), 10, 1e-9);
+    EXPECT_TRUE(std::find(w->提示.begin(), w->提示.end(), "【测试】渴了。") != w->提示.end());
+}
+
+TEST_F(Needs, InjuryChanges) {
+    struct Case {
+        const char* name;
+        double start;
+        double change;
+        Dict extra;
+        std::vector<std::pair<int, int>> skills;
+        double want, want_healed;
+    };
+    std::vector<Case> cases = {
+        {"treatment larger than the wound", 3, -10, {}, {}, 0, 3},
+        {"eat-zone efficiency doubles the change", 10, -5, {{"效率", 1.0}}, {}, 0, 5},
+        {"plain graze", 0, 4, {}, {}, 4, 0},
+        {"graze on a hero who cheats death", 0, 4, {}, {{技能号::骗过死神, 1}}, 2.8, 0},
+        {"cap", 15, 30, {}, {}, 20, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto h = fed();
+        for (auto [id, lv] : c.skills) fx::学(h, id, lv);
+        h->数据["损伤"]["擦伤"]["数值"] = c.start;
+        h->损伤变更({{88, c.change}}, c.extra);
+        EXPECT_NEAR(injury(h, "擦伤"), c.want, 1e-9);
+        EXPECT_NEAR(h->数据.get("损伤").get("擦伤").get("已治疗").f(), c.want_healed, 1e-9);
+    }
+    int cold = w->定义("冷血徽章", {}, {"无血无泪"});
+    auto h = fed();
+    h->装备列表()[9] = Var(w->造(cold));
+    h->损伤变更({{91, 5}}, {{"显示信息", true}});
+    EXPECT_EQ(injury(h, "流血"), 0);
+    EXPECT_TRUE(w->提示.empty());
+    h->损伤变更({{94, 5}}, {{"显示信息", true}});
+    ASSERT_EQ(w->提示.size(), 1u);
+    EXPECT_EQ(w->提示[0], "【测试】的中毒加深了。");
+}
+
+TEST_F(Needs, DailyRecoveryAndStamina) {
+    auto h = fed();
+    h->数据["生命"] = 95;
+    fx::学(h, 技能号::突然痊愈, 3);
+    for (int day = 0; day < 10; ++day) {
+        h->每日恢复();
+        EXPECT_LE(h->数据.get("生命").f(), 100);
+    }
+    EXPECT_EQ(h->数据.get("生命").f(), 100);
+    h->数据["体力"] = 3;
+    h->花费体力(5);
+    EXPECT_EQ(h->数据.get("体力").f(), 0);
+}
+
+TEST_F(Needs, Eating) {
+    int bread = w->定义("面包", {}, {"食物"});
+    int fruit = w->定义("苹果", {}, {"食物", "水果"}, {{"价值", 50}});
+    int meat = w->物品名["大块生肉"], water = w->物品名["净水"];
+    struct Case {
+        const char* name;
+        Dict food;
+        Dict item;  // 其他数据
+        std::vector<std::pair<int, int>> skills;
+        double satiety;
+        Dict want;  // code -> change; 不可用
+    };
+    std::vector<Case> cases = {
+        {"raw meat without 肝王", {{fx::饱腹, 3}}, {{"编号", meat}, {"词条", Array{}}}, {}, 50, {{"不可用", true}}},
+        {"raw meat with 肝王", {{fx::饱腹, 3}}, {{"编号", meat}, {"词条", Array{}}}, {{技能号::肝王, 1}}, 50,
+         {{fx::饱腹, 15}, {fx::营养, 11}, {fx::心情, 5}}},
+        {"mood reward", {{fx::心情, 3}}, {{"可用", true}}, {}, 50, {{fx::心情, 3}}},
+        {"water without the food word", {{fx::饮水, 10}}, {{"编号", water}, {"可用", true}, {"词条", Array{}}}, {}, 50,
+         {{"不可用", true}}},
+        {"hungry hero eats 40 % better", {{fx::饱腹, 10}}, {{"编号", bread}, {"价值", 50}, {"词条", Array{14}}},
+         {{技能号::饿了吃饭嘛嘛香, 2}}, 5, {{fx::饱腹, 14}}},
+        {"junk food lover", {{fx::健康, -4}}, {{"编号", bread}, {"价值", 50}, {"词条", Array{14}}},
+         {{技能号::垃圾食品爱好者, 1}}, 50, {{fx::健康, -4}, {fx::心情, 4}}},
+        {"fruit", {{fx::饱腹, 10}}, {{"编号", fruit}, {"价值", 50}, {"词条", Array{14, 16}}}, {{技能号::猴哥, 2}}, 50,
+         {{fx::饱腹, 13}, {fx::心情, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto h = fed();
+        h->数据["饱腹"] = c.satiety;
+        for (auto [id, lv] : c.skills) fx::学(h, id, lv);
+        Dict got = h->使用食物(c.food, false, c.item);
+        for (const auto& [k, v] : c.want.entries()) EXPECT_EQ(got.get(k, nullptr), v) << k.str();
+        if (!c.want.has("不可用")) {
+            EXPECT_FALSE(got.has("不可用"));
+        }
+    }
+    auto h = fed();
+    h->数据["营养"] = 10;
+    h->数据["损伤"]["缺乏营养"]["数值"] = 5;
+    h->使用食物({{fx::营养, 4}}, true, {{"可用", true}, {"显示信息", true}});
+    EXPECT_EQ(injury(h, "缺乏营养"), 5);
+    h->使用食物({{fx::营养, 12}}, true, {{"可用", true}, {"显示信息", true}});
+    EXPECT_EQ(injury(h, "缺乏营养"), 3);
+    EXPECT_EQ(h->数据.get("营养").f(), 26);
+    EXPECT_EQ(w->提示.back(), "【测试】的营养上升了。");
+}
+
+TEST_F(Needs, DailyEquipmentEffects) {
+    int book = w->定义("旧杂志", {}, {"书籍杂志"},
+                       {{"阅读效果", Array{Dict{{"方法", "获得技能经验"}, {"数值", Array{"工艺", 50}}},
+                                          Dict{{"方法", "测试呼叫"}, {"数值", Array{}}},
+                                          Dict{{"方法", "新增状态"}, {"数值", Array{999999, 3}}}}},
+                        {"能力", Array{Dict{{"编号", 10}, {"等级", 1}}}},
+                        {"耐久度上限", 10}});
+    auto h = fed();
+    auto item = w->造(book, {{"耐久度", 5}});
+    h->装备列表()[6] = Var(item);
+    h->装备效果();
+    EXPECT_EQ(h->数据.get("工艺经验").f(), 50);
+    EXPECT_TRUE(w->提示.empty()) << "operations outside the allowed table are not called";
+    EXPECT_EQ(item->耐久变化, -1);
+
+    // A saved item that carries its own effects gets the catalogue's.
+    auto forged = w->造(book, {{"耐久度", 5}, {"阅读效果", Array{Dict{{"方法", "获得经验"}, {"数值", Array{99999}}}}}});
+    h->装备列表()[6] = Var(forged);
+    h->装备效果();
+    EXPECT_EQ(h->数据.get("经验").f(), 0);
+    EXPECT_EQ(h->数据.get("工艺经验").f(), 100);
+
+    forged->数据["耐久度"] = 0;
+    h->清理损坏装备();
+    EXPECT_TRUE(h->装备列表()[6].is_null());
+    EXPECT_EQ(w->提示.back(), "测试背包中的【旧杂志】因耐久度不足而损坏了。");
+}
+
+}  // namespace
