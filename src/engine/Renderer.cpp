@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cmath>
+
 #include "engine/Font.h"
 #include "engine/TextLayout.h"
 
@@ -50,6 +52,17 @@ void Renderer::draw_rect(Rect2 r, Color c, float w) {
 void Renderer::draw_polyline(std::span<const Vec2> pts, Color c, float w, bool closed) {
     for (size_t i = 1; i < pts.size(); ++i) draw_line(pts[i - 1], pts[i], c, w);
     if (closed && pts.size() > 2) draw_line(pts.back(), pts.front(), c, w);
+    // Thick lines (the map's route) would show notches at their bends: fill each joint.
+    if (w <= 2 || pts.size() < 2) return;
+    size_t first = closed ? 0 : 1, last = closed ? pts.size() : pts.size() - 1;
+    for (size_t i = first; i < last; ++i) {
+        Vec2 oct[8];
+        for (int k = 0; k < 8; ++k) {
+            float a = 0.7853982f * float(k) + 0.3926991f;
+            oct[k] = pts[i] + Vec2{std::cos(a), std::sin(a)} * (w * 0.5f);
+        }
+        fill_polygon(oct, c);
+    }
 }
 
 void Renderer::draw_texture_at(const TextureRef& tex, Vec2 pos, Color tint) {

@@ -54,6 +54,8 @@ TEST_F(Offscreen, ShapesLandOnTheirPixels) {
     r->fill_polygon(tri, kGreen);
     Vec2 path[3] = {{10, 100}, {60, 100}, {60, 150}};
     r->draw_polyline(path, kRed, 2);
+    Vec2 route[3] = {{100, 200}, {150, 200}, {150, 250}};
+    r->draw_polyline(route, kBlue, 10);
 
     struct Case { int x, y; Color want; const char* what; };
     for (Case c : std::vector<Case>{{15, 15, kRed, "inside fill"},     {5, 5, kBack, "outside fill"},
@@ -61,7 +63,9 @@ TEST_F(Offscreen, ShapesLandOnTheirPixels) {
                                     {120, 15, kBlue, "line"},          {120, 20, kBack, "beside line"},
                                     {205, 15, kGreen, "in triangle"},  {235, 45, kBack, "past hypotenuse"},
                                     {30, 100, kRed, "polyline first"}, {60, 130, kRed, "polyline second"},
-                                    {30, 130, kBack, "polyline inside"}}) {
+                                    {30, 130, kBack, "polyline inside"},
+                                    {152, 197, kBlue, "thick bend filled"},
+                                    {125, 230, kBack, "inside the bend"}}) {
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(near(at(c.x, c.y), c.want));
     }
