@@ -147,6 +147,33 @@ TEST_F(Offscreen, TextIsDrawnInsideItsBoxAndNowhereElse) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST(OffscreenText, IsRasterisedAtThePixelScaleNotStretched) {
+    // The same words on a 2x view: drawn natively, and drawn at 1x into a target then stretched.
+    auto r = SdlRenderer::offscreen(2.0f);
+    ASSERT_TRUE(r && Font::game().ok());
+    TextLayout lay = TextLayout::of("田野中的风", {20});
+    r->begin_frame({0, 0, 0, 1});
+    lay.draw(*r, {10, 10}, {1, 1, 1, 1});
+    TextureRef small = r->create_target(120, 40);
+    r->push_target(small);
+    lay.draw(*r, {0, 0}, {1, 1, 1, 1});
+    r->pop_target();
+    r->draw_texture(small, {10, 100, 120, 40});
+    r->end_frame();
+    Image img = r->read_pixels();
+    auto soft_share = [&](int y0) {  // share of lit pixels that are only partly lit
+        int soft = 0, lit = 0;
+        for (int y = y0 * 2; y < (y0 + 40) * 2; ++y)
+            for (int x = 20; x < 260; ++x) {
+                float v = img.pixel(x, y).r;
+                if (v > 0.1f) ++lit, soft += v < 0.9f;
+            }
+        return lit ? float(soft) / float(lit) : 1.f;
+    };
+    float native = soft_share(10), stretched = soft_share(100);
+    EXPECT_LT(native, stretched * 0.8f) << "native " << native << ", stretched " << stretched;
+}
+
 TEST(OffscreenScene, DrawPassPaintsTheTreeAndSavesAPng) {
     auto r = SdlRenderer::offscreen(1.5f);
     ASSERT_TRUE(r);
