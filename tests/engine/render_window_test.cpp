@@ -25,6 +25,24 @@ TEST(GameWindow, OpensAtTheLargestHalfStepThatFits) {
     }
 }
 
+TEST(GameWindow, OpensResizableWithARendererAndTogglesFullscreen) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    auto w = GameWindow::open("废土西行");
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(SDL_GetWindowFlags(w->sdl()) & SDL_WINDOW_RESIZABLE);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w->sdl(), &ww, &wh);
+    EXPECT_NEAR(float(ww) / float(wh), 360.f / 640.f, 0.01);
+    ViewMapping v = w->view();
+    EXPECT_EQ(v.to_logical(v.offset + Vec2{v.scale * 180, v.scale * 320}), Vec2(180, 320));
+    bool before = w->fullscreen();
+    w->toggle_fullscreen();
+    EXPECT_NE(w->fullscreen(), before);
+    w->toggle_fullscreen();
+    EXPECT_EQ(w->fullscreen(), before);
+}
+
 namespace {
 
 SDL_Event mouse_button(Uint32 type, int x, int y, Uint32 which = 0) {
