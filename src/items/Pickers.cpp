@@ -88,6 +88,20 @@ WPXZ::WPXZ() : 弹窗("WPXZ") {
     按住_ = 确认钮_->add<eng::HoldConfirm>("按住确认");
     按住_->confirmed.connect([this] { 确认(); });
     add<eng::Button>("清空", "清空")->pressed.connect([this] { 清空(); });
+    bind_method("设置输入", [this](const Array& a) {
+        Var in = a.get(0, {});
+        类型 = in.get("类型", "仓库").s("仓库");
+        提示文本 = in.get("提示文本", "").is_text() ? in.get("提示文本", "").s() : "";
+        属性 = in.get("属性", {}).is_dict() ? in.get("属性", {}) : Var(Dict{});
+        return Var();
+    });
+    bind_method("取结果", [this](const Array&) {
+        auto sel = 取选择();
+        if (!sel) return Var();
+        Array out;
+        for (const auto& r : *sel) out.push_back(引用记录(r));
+        return Var(out);
+    });
 }
 
 void WPXZ::_enter_tree() {
@@ -266,6 +280,15 @@ YXXZ::YXXZ() : 弹窗("YXXZ") {
     add<eng::Button>("确定英雄选择", "确定")->pressed.connect([this] { 确定英雄选择(); });
     关闭钮_ = add<eng::Button>("空置选择", "关闭");
     关闭钮_->pressed.connect([this] { 空置选择(); });
+    bind_method("设置输入", [this](const Array& a) {
+        Var in = a.get(0, {}).get("数据", {});
+        数据 = in.is_dict() ? in : Var(Dict{});
+        return Var();
+    });
+    bind_method("取结果", [this](const Array&) {
+        auto r = 取选择();
+        return r ? Var(*r) : Var();
+    });
 }
 
 void YXXZ::_enter_tree() {

@@ -8,6 +8,8 @@
 #include "engine/Os.h"
 #include "state/Global.h"
 
+using eng::Array;
+using eng::Dict;
 using eng::Var;
 
 namespace {
@@ -27,6 +29,15 @@ MZSR::MZSR() : 弹窗("MZSR") {
     按钮(this, "重置", "重置", [this] { 重置(); });
     按钮(this, "确定", "确定", [this] { 确认(); });
     按钮(this, "关闭", "关闭", [this] { 关闭窗口(); });
+    bind_method("设置输入", [this](const Array& a) {
+        Var in = a.get(0, {});
+        默认文本 = in.get("默认文本", "").s();
+        提示文本 = in.get("提示文本", "").s();
+        占位符 = in.get("占位符", "").s();
+        最大文本数 = in.get("最大文本数", 0).ii();
+        return Var();
+    });
+    bind_method("取结果", [this](const Array&) { return 结果_ ? Var(*结果_) : Var(); });
 }
 
 void MZSR::_enter_tree() {
@@ -86,6 +97,15 @@ SZXZ::SZXZ() : 弹窗("SZXZ") {
                                                   [this, amount] { 数值变动(amount); });
     按钮(this, "重置", "重置", [this] { 重置(); });
     按钮(this, "确定", "确定", [this] { 确认(); });
+    bind_method("设置输入", [this](const Array& a) {
+        Var in = a.get(0, {});
+        最小值 = in.get("最小值", 0).ii();
+        最大值 = in.get("最大值", 100).ii(100);
+        初始值 = in.get("初始值", 0).ii();
+        提示 = in.get("提示", {});
+        return Var();
+    });
+    bind_method("取结果", [this](const Array&) { return Var(取选择数值()); });
 }
 
 void SZXZ::_enter_tree() {
@@ -157,6 +177,15 @@ QRJM::QRJM() : 弹窗("QRJM") {
     问题_ = add<eng::Label>("问题");
     按钮(this, "取消", "取消", [this] { 取消(); });
     按钮(this, "确定", "确定", [this] { 确认(); });
+    bind_method("设置输入", [this](const Array& a) {
+        Var d = a.get(0, {}).get("数据", {});
+        if (d.is_dict()) {
+            数据 = d.duplicate(true);
+            if (!数据.has("选择")) 数据["选择"] = true;
+        }
+        return Var();
+    });
+    bind_method("取结果", [this](const Array&) { return Var(取选择()); });
 }
 
 void QRJM::_enter_tree() {

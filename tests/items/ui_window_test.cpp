@@ -3,7 +3,10 @@
 #include "engine/LineEdit.h"
 #include "engine/Os.h"
 #include "items/Pickers.h"
+#include "items/ItemRegistration.h"
 #include "items/SmallWindows.h"
+#include "main/WindowTable.h"
+#include "state/Registry.h"
 #include "items/ui_fixture.h"
 
 using namespace itemfx;
@@ -242,4 +245,27 @@ TEST_F(WindowTest, ConfirmWindowIsTrueUnlessCancelled) {
     auto r2 = 等待(no);
     ASSERT_TRUE(r2);
     EXPECT_FALSE(*r2);
+}
+
+TEST_F(WindowTest, WindowsAnswerTheHubsTableByName) {
+    注册物品界面();
+    放(0, 物品代码::面包);
+    auto made = 窗口表::创建("WPXZ");
+    ASSERT_NE(made, nullptr);
+    made->call("设置输入", Array{Dict{{"类型", "仓库"}, {"提示文本", Var()}, {"属性", Dict{}}}});
+    auto* w = static_cast<WPXZ*>(tree->root()->add_child(std::move(made)));
+    tree->step(0.02);
+    EXPECT_TRUE(w->call("取结果").is_null());
+    w->点击(w->格子()[0]);
+    Var r = w->call("取结果");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r.arr()[0].get("类型"), Var("背包"));
+    EXPECT_EQ(r.arr()[0].get("物品"), Lord->背包[0]);
+
+    for (const char* name : {"SZXZ", "QRJM", "MZSR", "YXXZ"}) EXPECT_TRUE(窗口表::已注册(name)) << name;
+    auto q = 窗口表::创建("QRJM");
+    q->call("设置输入", Array{Dict{{"数据", Dict{{"文本", "卖掉？"}}}}});
+    EXPECT_TRUE(q->call("取结果").b());
+    EXPECT_TRUE(CL->背包_存储单元类() != nullptr);
+    EXPECT_TRUE(物品对象(Var(CL->背包_道具基类())) != nullptr);
 }
