@@ -88,6 +88,13 @@ WPXZ::WPXZ() : 弹窗("WPXZ") {
     按住_ = 确认钮_->add<eng::HoldConfirm>("按住确认");
     按住_->confirmed.connect([this] { 确认(); });
     add<eng::Button>("清空", "清空")->pressed.connect([this] { 清空(); });
+    add<eng::Button>("帮助", "?")->pressed.connect([] {
+        if (ItemUiHooks->弹出通用信息)
+            ItemUiHooks->弹出通用信息(Array{Dict{
+                {"类型", "长文本"},
+                {"名称", "帮助"},
+                {"内容", "绿色标记的物品来自背包，黄色来自地面，紫色是其他角色提供的工具，红色是已装备的物品。"}}});
+    });
     bind_method("设置输入", [this](const Array& a) {
         Var in = a.get(0, {});
         类型 = in.get("类型", "仓库").s("仓库");

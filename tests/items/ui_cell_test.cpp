@@ -4,6 +4,7 @@
 #include "items/DropZones.h"
 #include "items/InventoryCell.h"
 #include "items/ItemPicture.h"
+#include "items/ItemUiHooks.h"
 #include "items/ui_fixture.h"
 #include "../engine/gui_helpers.h"
 
@@ -182,4 +183,38 @@ TEST_F(CellTest, HeadlessDragFromBagToEquipmentAndBackAndOntoTheEatZone) {
     EXPECT_GT(hero->数据.get("饱腹", 0).f(), before);
     EXPECT_EQ(提示.back().find("享用了【面包】"), std::string(hero->取数据().get("名称").s()).size());
     (void)ends;
+}
+
+TEST_F(CellTest, LongPressOpensTheInformationOnTheFifthTickUnlessUnidentified) {
+    Var asked;
+    ItemUiHooks->弹出信息 = [&](const Var& info, const Var&) { asked = info; };
+    auto* cell = 格("仓库", 0);
+    cell->set_rect({0, 0, 50, 50});
+    放(0, 物品代码::面包);
+    tree->step(0.01);
+    guitest::down(*tree, {25, 25});
+    for (int i = 0; i < 4; ++i) tree->step(0.1);
+    EXPECT_TRUE(asked.is_null());
+    tree->step(0.1);
+    guitest::up(*tree, {25, 25});
+    EXPECT_EQ(asked.get("来源"), Var("仓库"));
+    EXPECT_EQ(asked.get("位置"), Var(0));
+    EXPECT_TRUE(asked.get("数组").arr().same(Lord->背包));
+
+    asked = Var();
+    放(0, 物品代码::面包, {{"增加词条", Array{词条代码::未鉴定}}});
+    guitest::down(*tree, {25, 25});
+    for (int i = 0; i < 6; ++i) tree->step(0.1);
+    guitest::up(*tree, {25, 25});
+    EXPECT_TRUE(asked.is_null());
+    EXPECT_EQ(最后提示(), "这件物品尚未鉴定完成，因此无法查看。");
+}
+
+TEST_F(CellTest, TheShownHeroStaysInsideThePartyAfterADeath) {
+    Global->英雄数组.push_back(Var(ClassHero->创建英雄(0)));
+    Lord->临时数据.set("英雄页面", 1);
+    Global->英雄数组.erase(1);
+    EXPECT_EQ(当前英雄编号(), 0);
+    EXPECT_EQ(当前英雄(), Var(hero));
+    EXPECT_EQ(Lord->临时数据.get("英雄页面", -1), Var(0));
 }
