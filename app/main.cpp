@@ -50,6 +50,14 @@ bool step_first_scene(app::App& a) {
     return true;
 }
 
+}  // namespace
+
+namespace app {
+bool start_main_screen(App& a);  // MainScreen.cpp
+}  // namespace app
+
+namespace {
+
 // In order. A subsystem that must be ready before the first frame adds its step here.
 const app::StartupStep kStartup[] = {
     {"SDL", true, step_sdl},
@@ -59,6 +67,7 @@ const app::StartupStep kStartup[] = {
     {"quit requests", true, step_quit_hook},
     {"input actions", true, step_actions},
     {"first scene", true, step_first_scene},
+    {"main screen", true, app::start_main_screen},
 };
 
 }  // namespace

@@ -1,0 +1,351 @@
+#include "main/Main.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/SceneTree.h"
+#include "items/ItemUiHooks.h"
+#include "main/ContentSets.h"
+#include "main/NeighbourHooks.h"
+#include "main/Notices.h"
+#include "main/WindowTable.h"
+#include "state/FactionWindow.h"
+#include "state/TaskWindow.h"
+#include "state/Global.h"
+#include "state/GlobalHooks.h"
+#include "state/HubHooks.h"
+#include "state/Lord.h"
+#include "state/TaskClass.h"
+
+using eng::Array;
+using eng::Dict;
+using eng::Var;
+
+namespace {
+// Tick periods of the four speeds; index 0 is the period before any is chosen.
+constexpr double kTick[5] = {0.2, 0.2, 0.05, 0.025, 0.01};
+const eng::Color kLit{1, 0.9f, 0.7f, 1}, kDim{0.55f, 0.5f, 0.45f, 1};
+
+eng::Label* 标签(eng::Control* parent, const char* name, eng::Rect2 r, int size) {
+    auto* l = parent->add<eng::Label>(name);
+    l->set_rect(r);
+    l->set_font_size(size);
+    l->mouse_filter = eng::Control::MouseFilter::Ignore;
+    return l;
+}
+}  // namespace
+
+主界面::主界面() : Control("总节点") {
+    Main = this;
+    // The hub's own windows join the table every window test walks.
+    if (!窗口表::已注册("ZYJD")) 窗口表::注册("ZYJD", [] { return std::make_unique<ZYJD>(); });
+    if (!窗口表::已注册("RWXT")) 窗口表::注册("RWXT", [] { return std::make_unique<RWXT>(); });
+    mouse_filter = MouseFilter::Ignore;
+    搭建界面();
+}
+
+主界面::~主界面() {
+    if (Main == this) Main = nullptr;
+    // Hooks that name this screen must not outlive it.
+    *HubHooks = {};
+    GlobalHooks->触发事件 = nullptr;
+    GlobalHooks->呼叫 = nullptr;
+    GlobalHooks->新增英雄提示 = nullptr;
+    GlobalHooks->呼叫组 = nullptr;
+    GlobalHooks->资源依赖页面刷新 = nullptr;
+    GlobalHooks->设置组可见 = nullptr;
+    *ItemUiHooks = {};
+}
+
+void 主界面::搭建界面() {
+    set_anchors_preset(Preset::FullRect);
+
+    地图节点 = add<eng::Control>("地图节点");
+    地图节点->set_anchors_preset(Preset::FullRect);
+    地图节点->mouse_filter = MouseFilter::Pass;
+    auto* ground = 地图节点->add<eng::Panel>("地图底色");
+    ground->set_anchors_preset(Preset::FullRect);
+    ground->color = eng::Color::hex("#2a2418");
+    ground->mouse_filter = MouseFilter::Ignore;
+
+    // Top bar: date and season, money, the four speed toggles.
+    auto* top = add<eng::Panel>("顶部");
+    top->set_anchors_preset(Preset::TopWide);
+    top->set_offset(Top, 0);
+    top->set_offset(Bottom, 58);
+    top->set_offset(Left, 0);
+    top->set_offset(Right, 0);
+    top->color = eng::Color(0.08f, 0.07f, 0.05f, 0.92f);
+    top->mouse_filter = MouseFilter::Stop;
+    时间标题 = 标签(top, "时间标题", {8, 4, 220, 24}, 15);
+    资金标题 = 标签(top, "资金标题", {8, 30, 200, 22}, 14);
+    auto group = std::make_shared<eng::ButtonGroup>();
+    for (int s = 1; s <= 4; ++s) {
+        auto* b = top->add<eng::Button>("速度" + std::to_string(s), std::string(static_cast<size_t>(s), '>'));
+        b->set_font_size(11);
+        b->padding = 2;
+        b->set_rect({206.f + 38.f * static_cast<float>(s - 1), 30, 36, 24});
+        b->toggle_mode = true;
+        b->set_button_group(group);
+        b->toggled.connect([this, s](bool on) { 设置游戏速度(on, s); });
+        速度按钮[s] = b;
+    }
+
+    // Bottom bar 固定节点/底部功能.
+    auto* fixed = add<eng::Control>("固定节点");
+    fixed->set_anchors_preset(Preset::BottomWide);
+    fixed->set_offset(Top, -50);
+    fixed->set_offset(Bottom, 0);
+    fixed->set_offset(Left, 0);
+    fixed->set_offset(Right, 0);
+    fixed->mouse_filter = MouseFilter::Ignore;
+    auto* back = fixed->add<eng::Panel>("底栏");
+    back->set_anchors_preset(Preset::FullRect);
+    back->color = eng::Color(0.08f, 0.07f, 0.05f, 0.92f);
+    底部功能 = fixed->add<eng::HBox>("底部功能");
+    底部功能->set_anchors_preset(Preset::FullRect);
+    底部功能->set_offset(Left, 2);
+    底部功能->set_offset(Top, 4);
+    底部功能->set_offset(Right, -2);
+    底部功能->set_offset(Bottom, -4);
+    static const char* 标题[11] = {"", "阵营", "载具", "任务", "制作", "设置", "营地", "离开", "英雄", "控制", "建营"};
+    for (int i = 0; i <= 10; ++i) {
+        auto* b = 底部功能->add<eng::Button>("功能" + std::to_string(i), 标题[i]);
+        b->set_font_size(12);
+        b->padding = 4;
+        b->set_custom_minimum_size({30, 40});
+        b->size_flags_h = ExpandFill;
+        if (i >= 1 && i <= 6) b->pressed.connect([this, i] { 功能列表(i); });
+        if (i == 8) b->pressed.connect([this] { 打开探索英雄界面(); });
+        if (i == 9) b->pressed.connect([this] { 打开控制台(); });
+        if (i == 10) b->pressed.connect([this] { 功能列表(6); });
+        if (i == 0 || i == 7 || i == 9) b->hide();
+        if (i == 4) {
+            任务数字 = b->add<eng::Label>("数字", "0");
+            任务数字->set_rect({20, 0, 14, 14});
+            任务数字->set_font_size(10);
+            任务数字->mouse_filter = MouseFilter::Ignore;
+        }
+    }
+
+    浮动节点 = add<eng::Control>("浮动节点");
+    浮动节点->set_anchors_preset(Preset::FullRect);
+    浮动节点->mouse_filter = MouseFilter::Ignore;
+    对话系统 = 浮动节点->add<内容集持有者>("对话系统");
+    事件节点 = 浮动节点->add<内容集持有者>("事件节点");
+
+    提示节点 = add<eng::Control>("提示节点");
+    提示节点->set_anchors_preset(Preset::FullRect);
+    提示节点->mouse_filter = MouseFilter::Ignore;
+    排序框 = 提示节点->add<eng::VBox>("排序框");
+    排序框->set_rect({30, 70, 300, 400});
+    排序框->mouse_filter = MouseFilter::Ignore;
+    提示信号 = 提示节点->add<eng::Control>("提示信号");
+    提示信号->set_anchors_preset(Preset::FullRect);
+    提示信号->mouse_filter = MouseFilter::Ignore;
+    提示信号->hide();
+    static const char* 帧文本[5] = {"点击【英雄】查看你的队伍", "切换到第二页查看技能", "拖动物品到英雄身上使用",
+                                    "点击地图移动队伍", "时间流逝时注意饥饿与口渴"};
+    for (int f = 1; f <= 5; ++f) {
+        auto* frame = 提示信号->add<eng::Panel>(std::to_string(f));
+        frame->set_rect({40, 500, 280, 40});
+        frame->color = eng::Color(0.2f, 0.15f, 0.05f, 0.9f);
+        frame->mouse_filter = MouseFilter::Ignore;
+        auto* t = 标签(frame, "文本", {6, 8, 268, 24}, 13);
+        t->set_text(帧文本[f - 1]);
+        frame->hide();
+    }
+    控制台 = 提示节点->add<eng::Panel>("控制台");
+    控制台->set_rect({10, 70, 340, 120});
+    控制台->hide();
+    输入框 = 控制台->add<eng::LineEdit>("输入框");
+    输入框->set_rect({8, 80, 324, 30});
+
+    auto* sound = add<eng::Node>("音效节点");
+    背景音乐 = sound->add<eng::AudioPlayer>("背景音乐");
+    背景音乐->bus = "BGM";
+    背景音乐->finished.connect([this] { 更换音乐(); });
+    城市主题曲 = sound->add<eng::AudioPlayer>("城市主题曲");
+    城市主题曲->bus = "BGM";
+
+    时间推进 = add<eng::Timer>("时间推进", kTick[0]);
+    时间推进->timeout.connect([this] { 触发时间流逝(); });
+    分钟计时器 = add<eng::Timer>("分钟计时器", 100.0);
+    分钟计时器->timeout.connect([this] { _on_分钟计时器_timeout(); });
+    昼夜计时器 = add<eng::Timer>("昼夜计时器", 1.0);
+    昼夜计时器->timeout.connect([] { 调用(MapHooks->昼夜循环); });
+}
+
+void 主界面::_ready() {
+    安装接口();
+    分钟计时器->start();
+    昼夜计时器->start();
+    游戏基础();
+    if (!速度_) 选择速度(1);
+    已启动_ = true;
+    // A game loaded on the map has nothing else that starts the clock.
+    if (!有弹出窗口() && !MapHooks->页面可见()) 时间推进->start();
+}
+
+void 主界面::安装接口() {
+    HubHooks->新增提示 = [this](const std::string& t) { 新增提示(t); };
+    HubHooks->刷新其余窗口数据 = [this] { 刷新其余窗口数据(); };
+    HubHooks->主界面处理 = [this](bool on) { 主界面处理(on); };
+    HubHooks->播放音效 = [](const std::string& p) { eng::Audio::get().play_sound(p, 0.0, "BE"); };
+    HubHooks->浮动节点 = [this]() -> eng::Node* { return 浮动节点; };
+    HubHooks->排序框 = [this]() -> eng::Node* { return 排序框; };
+
+    GlobalHooks->触发事件 = [this](const std::string& set, const std::string& code, const Var& extra) {
+        触发事件(set, code, extra.dict());
+    };
+    GlobalHooks->新增英雄提示 = [this](const std::string& t, const Var& a, const Var& h) { 新增英雄提示(t, a, h); };
+    GlobalHooks->呼叫组 = [this](const std::string& g, const std::string& m) {
+        if (tree()) tree()->call_group(g, m);
+    };
+    GlobalHooks->资源依赖页面刷新 = [this] { 资源依赖页面刷新(); };
+    GlobalHooks->呼叫 = [this](const std::string& m, const Array& a) {
+        // The few hub operations the state rules reach by name.
+        if (m == "时间流逝") 时间流逝(a.get(0, 1).ii(1));
+        else if (m == "新增提示") 新增提示(a.get(0, "").s());
+        else if (m == "刷新其余窗口数据") 刷新其余窗口数据();
+        else if (m == "刷新英雄页面" || m == "刷新所有英雄相关界面") 刷新英雄页面();
+        else if (m == "新刷新仓库" || m == "资源依赖页面刷新") 新刷新仓库();
+        else if (m == "运算仓库") 运算仓库();
+        else if (m == "英雄升级判断") 英雄升级判断();
+        else if (m == "解锁可制造项目") 解锁可制造项目(a.get(0, 0).ii(), a.get(1, true).truthy());
+        else spdlog::warn("hub: no operation {} to call by name", m);
+    };
+
+    ItemUiHooks->英雄数据限制刷新 = [this] { 英雄数据限制刷新(); };
+    ItemUiHooks->新刷新仓库 = [this] { 新刷新仓库(); };
+    ItemUiHooks->弹出信息 = [this](const Var& i, const Var& o) { 弹出信息(i, o); };
+    ItemUiHooks->新增英雄提示 = [this](const std::string& t, int face, const std::string& name) {
+        新增英雄提示(t, {}, Dict{{"名称", name}, {"头像", face}});
+    };
+    ItemUiHooks->向英雄使用物品 = [this](int hero, const Var& d) { 向英雄使用物品(hero, d); };
+}
+
+void 主界面::_process(double) {
+    if (!tree()) return;
+    bool down = tree()->input_map().is_just_pressed("cmd");
+    if (down && !cmd_按下_) 打开控制台();
+    cmd_按下_ = down;
+}
+
+// --- speed
+
+void 主界面::设置游戏速度(bool 按下, int 速度) {
+    if (速度 < 1 || 速度 > 4) return;
+    if (!按下) {
+        速度按钮[速度]->modulate = kDim;
+        return;
+    }
+    速度按钮[速度]->modulate = kLit;
+    速度_ = 速度;
+    时间推进->wait_time = kTick[速度];
+}
+
+void 主界面::选择速度(int 速度) {
+    if (速度 < 1 || 速度 > 4 || 速度 == 速度_) return;
+    速度按钮[速度]->set_pressed(true);
+    for (int s = 1; s <= 4; ++s)
+        if (s != 速度) 速度按钮[s]->modulate = kDim;
+}
+
+void 主界面::_修改游戏速度(int 步) {
+    static const char* 名[5] = {"极慢", "慢速", "正常", "快速", "极快"};
+    static const int 每秒[5] = {1, 3, 5, 25, 100};
+    int pos = static_cast<int>(Lord->临时数据.get("游戏速度", 2).i()) + 步;
+    pos = std::clamp(pos, 0, 4);
+    Lord->临时数据["游戏速度"] = pos;
+    spdlog::info("速度:{}", 名[pos]);
+    时间推进->wait_time = 1.0 / 每秒[pos];
+}
+
+// --- pause and resume
+
+bool 主界面::有弹出窗口() const {
+    if (!tree()) return false;
+    return !tree()->nodes_in_group(弹出类提示).empty();
+}
+
+bool 主界面::时钟运行() const { return !时间推进->is_stopped(); }
+
+void 主界面::主界面处理(bool 暂停, const Var& 音乐) {
+    if (暂停) {
+        if (!音乐.is_null()) 变更音乐播放状态(音乐.truthy());
+        时间推进->stop();
+        Global->变更光线可见(false);
+        return;
+    }
+    start(恢复(音乐));
+}
+
+eng::Task<> 主界面::恢复(Var 音乐) {
+    if (!音乐.is_null()) 变更音乐播放状态(音乐.truthy());
+    co_await tree()->wait(0.05);
+    if (有弹出窗口() || MapHooks->页面可见()) {
+        Global->变更光线可见(false);
+        co_return;
+    }
+    时间推进->start();
+    Global->变更光线可见(true);
+}
+
+eng::Task<> 主界面::延迟完成(double 秒) { co_await tree()->wait(秒); }
+
+// --- autosave
+
+void 主界面::_on_分钟计时器_timeout() {
+    Var& t = Lord->临时数据["自动保存时间"];
+    t = t.i(0) + 100;
+    const int64_t every = Lord->设置数据.get("自动保存", 0).i();
+    if (every == 0) return;
+    if (t.i() / 60 < every) return;
+    if (有弹出窗口() || 自动保存中_) return;
+    t = 0;
+    int slot = static_cast<int>(Lord->全局开关.get("自动存档", 1).i(1));
+    if (slot < 1 || slot > 3) slot = 1;
+    start(自动保存(slot));
+}
+
+eng::Task<> 主界面::自动保存(int 槽位) {
+    自动保存中_ = true;
+    Var 名称 = "自动保存" + std::to_string(槽位);
+    Var 词干 = "AutoSave" + std::to_string(槽位);
+    bool ok = co_await 保存游戏("", 名称, 词干);
+    自动保存中_ = false;
+    if (!ok) co_return;  // the save told the player why; the slot stays for the next try
+    Lord->全局开关["自动存档"] = 槽位 % 3 + 1;
+    新增提示("游戏已自动保存。");
+}
+
+// --- console
+
+void 主界面::打开控制台() {
+    bool shown = !控制台->is_visible();
+    控制台->set_visible(shown);
+    主界面处理(shown);
+    if (shown) 输入框->grab_focus();
+    else 输入框->set_text("");
+}
+
+// --- notices
+
+void 主界面::新增提示(const std::string& x, double a) {
+    auto* t = 排序框->add<TSWB>(x);
+    if (a != -1) t->时长 = a;
+}
+
+void 主界面::新增英雄提示(const std::string& x, const Var& a, const Var& 英雄) {
+    auto* t = 排序框->add<HETS>(x, 英雄.get("头像", 0).ii(), 英雄.get("名称", "").s());
+    if (!a.is_null()) t->时长 = a.f();
+}
+
+// --- windows
+
+eng::Node* 主界面::加入窗口(std::unique_ptr<eng::Node> 窗口, const std::string& 名称, bool 暂停组) {
+    if (!窗口) return nullptr;
+    if (!名称.empty()) 窗口->set_name(名称);
+    if (暂停组) 窗口->add_to_group(弹出类提示);
+    return 浮动节点->add_child(std::move(窗口));
+}

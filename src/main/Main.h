@@ -1,0 +1,216 @@
+// 主界面: the main game screen and the hub of a running game. It runs the minute
+// clock with its hour, day, month and year rules, pauses and resumes it, saves by
+// itself, opens every window and awaits its answer, dispatches dialogue and event
+// sets by name, starts battles, adds and uses items, shows notices and plays music.
+// There is one at a time, reachable as `Main` while it exists. Its operations are
+// spread over Clock, HubStartup, HubWindows, WindowResults, ItemUse, Battle,
+// ContentSets and SaveGame by the job they do.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/Button.h"
+#include "engine/ButtonGroup.h"
+#include "engine/Container.h"
+#include "engine/Control.h"
+#include "engine/Label.h"
+#include "engine/LineEdit.h"
+#include "engine/Panel.h"
+#include "engine/Signal.h"
+#include "engine/Task.h"
+#include "engine/Timer.h"
+#include "engine/Var.h"
+
+class 内容集持有者;
+
+class 主界面 : public eng::Control {
+public:
+    主界面();
+    ~主界面() override;
+
+    // --- layout, named as the rest of the game reaches it
+    eng::Control* 浮动节点 = nullptr;   // popup layer: every window, and the set holders
+    eng::Control* 提示节点 = nullptr;   // notice layer
+    eng::VBox* 排序框 = nullptr;        // toast column
+    eng::Panel* 控制台 = nullptr;       // developer console
+    eng::LineEdit* 输入框 = nullptr;
+    eng::Control* 提示信号 = nullptr;   // tutorial hint frames 1..5
+    eng::Control* 地图节点 = nullptr;   // where the world map goes
+    eng::Label* 时间标题 = nullptr;
+    eng::Label* 资金标题 = nullptr;
+    eng::Label* 任务数字 = nullptr;     // badge 数字 of 功能4
+    eng::HBox* 底部功能 = nullptr;
+    eng::Button* 速度按钮[5] = {};      // 1..4
+    内容集持有者* 对话系统 = nullptr;
+    内容集持有者* 事件节点 = nullptr;
+    eng::Timer* 时间推进 = nullptr;     // tick timer
+    eng::Timer* 分钟计时器 = nullptr;   // autosave count
+    eng::Timer* 昼夜计时器 = nullptr;
+    eng::Node* 商品界面 = nullptr;      // the open trade window
+    eng::Node* 新对话系统 = nullptr;    // the live dialogue window
+    eng::AudioPlayer* 背景音乐 = nullptr;
+    eng::AudioPlayer* 城市主题曲 = nullptr;
+
+    // What the core tells the features (the world map listens when it lands).
+    eng::Signal<> 单位变化;
+    eng::Signal<> 地图刷新;
+    eng::Signal<> 队伍移动;
+
+    // --- start-up and new game
+    void 游戏基础();
+    void 游戏准备();
+    void 开局难度();
+    void 生成开局单位();
+    void 英雄_经验曲线更新();
+    void 教程动画(int 帧);
+    void 移动位置(const eng::Var& 位置);
+    void 刷新可执行项目();
+
+    // --- the clock
+    void 触发时间流逝();
+    void 时间流逝(int 变化时间 = 1);
+    void 刷新地图单位();
+    void 探索冷却时间();
+    void 减少收集物资冷却();
+    void 英雄数据限制刷新();
+    // Daily stock moves and a new game's history.
+    void 初始化股票();
+    void 股票每日更新();
+
+    // --- speed, pause, autosave, console
+    void 设置游戏速度(bool 按下, int 速度);
+    void 选择速度(int 速度);            // as a tap on that speed button
+    int 当前速度() const { return 速度_; }
+    void _修改游戏速度(int 步);
+    // 暂停 true stops the clock; false resumes it after 0.05 s unless a popup is open.
+    void 主界面处理(bool 暂停, const eng::Var& 音乐 = {});
+    bool 时钟运行() const;
+    bool 有弹出窗口() const;
+    void _on_分钟计时器_timeout();
+    void 打开控制台();
+
+    // --- notices
+    void 新增提示(const std::string& x, double a = -1);
+    void 新增英雄提示(const std::string& x, const eng::Var& a, const eng::Var& 英雄);
+
+    // --- top bar, experience
+    void 刷新其余窗口数据();
+    void 刷新英雄页面();
+    void 获得经验_队伍_经验值(int 经验值, const std::string& 类型 = "");
+    void 英雄升级判断();
+    void 英雄经验修改(int 英雄id, int 经验数);
+    void 修改等级(int n);
+    double 计算交易好感度收益(const eng::Var& 交易对象);
+    static std::string 计算卡牌图片描述(const eng::Array& 牌组, bool 全部显示 = false);
+    static std::string 季节名称(int 月);
+
+    // --- hub windows and refreshes
+    void 功能列表(int 编号);
+    void 呼出阵营界面();
+    void 呼出任务界面();
+    void 创建英雄界面(bool 类型 = true, bool 播放动画 = true, const eng::Dict& 其他数据 = {});
+    void 打开探索英雄界面();
+    void 变更繁荣度(const eng::Var& 数据);
+    void 运算仓库();
+    void 新刷新仓库();
+    void 资源依赖页面刷新() { 新刷新仓库(); }
+    void 刷新探索界面();
+    void 刷新所有英雄相关界面() { 刷新英雄页面(); }
+    void 点击数据界面按钮(const std::string& 键);
+    // Posts (the hero window's jobs): who holds post 职位编号.
+    void 设置职位(int 英雄编号, int 职位编号);
+    void 清空职位(int 职位编号);
+    void 英雄界面测试();
+    eng::Task<eng::Var> 选择探索英雄(eng::Dict 数据);
+    eng::Task<> 转场(double 秒 = 0.5);  // the screen-transition fade
+
+    // --- window results (awaited); stand-in answers for windows not built yet
+    eng::Task<eng::Var> 呼出物品选择窗口(bool 社区 = false, eng::Var 提示文本 = {}, eng::Dict 属性 = {});
+    eng::Task<eng::Var> 呼出数值选择窗口(int64_t 下限, int64_t 上限, int64_t 初始值 = 0, eng::Var 提示 = {});
+    eng::Task<bool> 呼出确认界面(std::string 提示);
+    eng::Task<eng::Var> 呼出文本输入窗口(std::string 默认文本 = "", std::string 提示文本 = "", std::string 占位符 = "",
+                                         int 最大文本数 = 0);
+    eng::Task<eng::Var> 呼出英雄选择窗口(eng::Dict 数据);
+    eng::Task<eng::Var> 技能检定(eng::Dict 数据);
+    eng::Task<eng::Var> 呼出检定窗口(eng::Dict 数据);
+    eng::Task<eng::Var> 呼出交易窗口(eng::Dict 数据 = {});
+    eng::Task<eng::Array> 呼出物资收集界面(eng::Array 物资, eng::Array 道具, bool 探索 = false, eng::Dict 数据 = {});
+    eng::Task<> 展开提示(std::string 视频, std::string 标题, std::string 介绍);
+    void 提示信息(const eng::Var& a);
+    void 弹出通用信息(const eng::Array& 内容);
+    void 弹出信息(const eng::Var& 信息内容, const eng::Var& 其他数据 = eng::Dict{});
+
+    // --- dialogue and event dispatch
+    eng::Task<> 新增对话(eng::Array 对话, bool 前进 = false);
+    void 对话前进();
+    eng::Task<bool> 对话_触发对话(std::string 类编号, std::string 对话编号, eng::Dict 附加数据 = {},
+                                  eng::Dict 内置数据 = {});
+    void 触发事件(const std::string& 事件集, const std::string& 编号, const eng::Dict& 附加数据 = {});
+    void 新增延迟事件(const eng::Var& 事件, const eng::Var& 事件信息, int 延迟时间);
+    void 延迟事件更新();
+
+    // --- items
+    void 新增物品(const eng::Var& 数据);
+    void 加入挂起物品();
+    eng::Task<> 使用物品(eng::Dict 数据);
+    void 向英雄使用物品(int 英雄id, const eng::Var& 数据);
+    eng::Task<> 解锁配方组(int 配方组);
+    eng::Task<> 解锁配方(eng::Var 数据);
+    void 解锁可制造项目(int 编号, bool 显示提示 = true);
+    void 移除指定物品(bool 仓库, int 编号);
+    void 神器结算();
+
+    // --- battle
+    eng::Task<eng::Var> 生成战斗(eng::Array 我方, eng::Array 敌方, eng::Dict 其他数据 = {});
+    eng::Task<eng::Var> 新生成战斗(eng::Array 我方, eng::Array 敌方, eng::Dict 其他数据 = {});
+
+    // --- music
+    void 更换音乐();
+    void 变更音乐播放状态(bool 状态);
+    void 停止城市主题曲();
+
+    // --- saving and loading (SaveGame.cpp)
+    eng::Task<bool> 保存游戏(std::string 时间, eng::Var 预设名称 = {}, eng::Var 真实名称 = {});
+    // False (with a notice) when the file is missing, foreign or damaged: nothing changed.
+    bool 读取游戏(const std::string& 路径, const std::string& 替代路径 = "", bool 加密 = false);
+    void 卸载内存();
+
+    // The awaited-window protocol: pause when 暂停, make the window 名称, hand it 输入
+    // through "设置输入", name it, put it on the popup layer (a member of 弹出类提示
+    // when it stops the clock), await its leaving and read "取结果". A name nothing
+    // makes yet logs and gives 替代 at once.
+    eng::Task<eng::Var> 等待窗口(std::string 名称, eng::Dict 输入, std::string 节点名, bool 暂停, bool 停钟,
+                                 eng::Var 替代);
+
+    // Lets a coroutine of the hub run tied to this screen.
+    void 运行(eng::Task<> t) { start(std::move(t)); }
+    // Puts a window on the popup layer; 暂停组 makes it a member of 弹出类提示.
+    eng::Node* 加入窗口(std::unique_ptr<eng::Node> 窗口, const std::string& 名称 = "", bool 暂停组 = false);
+
+protected:
+    void _ready() override;
+    void _process(double dt) override;
+
+private:
+    void 搭建界面();
+    void 安装接口();
+    eng::Task<> 恢复(eng::Var 音乐);
+    eng::Task<> 自动保存(int 槽位);
+    eng::Task<> 延迟完成(double 秒);
+    int 速度_ = 0;
+    bool 已启动_ = false;
+    bool 自动保存中_ = false;
+    bool cmd_按下_ = false;
+};
+
+// Enemies bought with a strength budget from a faction's unit pool: a unit costs at
+// most 最高强度 and strictly less than what is left.
+eng::Array 购买敌人(int 阵营, double 强度, double 最高强度);
+
+// The main screen while one exists, else null.
+inline 主界面* Main = nullptr;
+
+// The group whose members keep the clock stopped and the autosave waiting.
+inline constexpr const char* 弹出类提示 = "弹出类提示";

@@ -1,0 +1,78 @@
+#include "main/Notices.h"
+
+#include "engine/Label.h"
+#include "engine/SceneTree.h"
+#include "engine/Panel.h"
+#include "engine/RichText.h"
+
+size_t 字符数(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+提示基类::提示基类(std::string 名称, std::string 文本_, double 时长_)
+    : VBox(std::move(名称)), 文本(std::move(文本_)), 时长(时长_) {
+    mouse_filter = MouseFilter::Ignore;
+}
+
+void 提示基类::_ready() {
+    计时器_ = add<eng::Timer>("计时器", 0.1);
+    计时器_->timeout.connect([this] { 计时(); });
+}
+
+void 提示基类::开始计时() {
+    时长 += 长度加成();
+    计时器_->start();
+}
+
+void 提示基类::计时() {
+    if (离开_) return;
+    时长 -= 0.1;
+    if (时长 < 0) {
+        计时器_->stop();
+        离开_ = true;
+        // The leave animation is a short fade; the toast goes at its end.
+        start([](提示基类* self) -> eng::Task<> {
+            for (int i = 0; i < 5; ++i) {
+                self->modulate.a = 1.0f - 0.2f * static_cast<float>(i + 1);
+                co_await self->tree()->wait(0.04);
+            }
+            self->queue_free();
+        }(this));
+    }
+}
+
+void TSWB::_ready() {
+    提示基类::_ready();
+    auto* rt = add<eng::RichText>("文本");
+    rt->set_text(文本);
+    rt->set_custom_minimum_size({300, 0});
+    rt->mouse_filter = MouseFilter::Ignore;
+}
+
+void TSWB::_process(double dt) {
+    if (进入_ > 0) {
+        进入_ -= dt;
+        if (进入_ <= 0) 开始计时();
+    }
+}
+
+double TSWB::长度加成() const { return static_cast<double>(字符数(文本) / 50); }
+
+void HETS::_ready() {
+    提示基类::_ready();
+    auto* panel = add<eng::Panel>("面板");
+    panel->set_custom_minimum_size({300, 56});
+    auto* box = panel->add<eng::VBox>("内容");
+    box->set_anchors_preset(Preset::FullRect);
+    auto* name = box->add<eng::Label>("名称", 名称);
+    name->set_font_size(13);
+    auto* rt = box->add<eng::RichText>("文本");
+    rt->set_text(文本);
+    rt->set_custom_minimum_size({290, 0});
+    开始计时();
+}
+
+double HETS::长度加成() const { return static_cast<double>(字符数(文本)) / 15.0; }

@@ -1,0 +1,114 @@
+// Saving and loading through the hub: the naming window, the save file before its
+// list entry, both written durably, and a load that changes nothing unless the
+// whole file checked out.
+#include <ctime>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "heroes/Hero.h"
+#include "main/Main.h"
+#include "main/NeighbourHooks.h"
+#include "main/SaveFile.h"
+#include "main/SaveIo.h"
+#include "state/Global.h"
+#include "state/Lord.h"
+
+using eng::Array;
+using eng::Dict;
+using eng::Var;
+
+namespace {
+std::string 所处位置() {
+    const Var pos = Global->主数据.get("位置", Array{});
+    int x = pos.get(0, 0).ii(), y = pos.get(1, 0).ii(), layer = pos.get(2, 0).ii();
+    if (layer != 0) {
+        std::string name = MapHooks->场景名称 ? MapHooks->场景名称(Array{x, y, 1}) : "";
+        return name.empty() ? "野外" : name;
+    }
+    const 据点行* s = Lord->取据点(x, y);
+    if (!s) return "野外";
+    Var cell = Lord->地图探索数据.get(y, {}).get(x, {});
+    return cell.get("据点解锁", false).truthy() ? s->名称 : "野外";
+}
+
+std::string 列表条目(const std::string& 名称) {
+    Var leader = Global->英雄数组.empty() ? Var() : Global->英雄数组.get(0, {});
+    auto h = leader.as<英雄_数据基类>();
+    Dict info{{"版本号", Lord->版本号},
+              {"主角名字", h ? h->数据.get("名称", "") : Var("")},
+              {"队伍大小", static_cast<int64_t>(Global->英雄数组.size())},
+              {"所处位置", 所处位置()},
+              {"存活时间", Global->主数据.get("存活时间", 1)}};
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    Array when{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    return "{\n\"显示信息\": " + eng::to_json_text(info, eng::JsonStyle::pretty()).value_or("{}") +
+           ",\n\"时间\": " + eng::to_json_text(when, eng::JsonStyle::compact()).value_or("[]") +
+           ",\n\"存档名称\": " + eng::to_json_text(Var(名称), eng::JsonStyle::compact()).value_or("\"新存档\"") + "\n}";
+}
+}  // namespace
+
+eng::Task<bool> 主界面::保存游戏(std::string 时间, Var 预设名称, Var 真实名称) {
+    const std::string text = 存档格式::生成存档文本();
+    if (!存档格式::检查存档文本(text).ok) {
+        新增提示("数据错误，无法保存。建议重新启动游戏。", 10);
+        co_await 延迟完成(0.01);
+        co_return false;
+    }
+    std::string 名称, 词干;
+    const std::string folder = eng::Files::user_path("GameSave");
+    eng::Files::make_dirs(folder + "/Data");
+    if (预设名称.is_null()) {
+        Var typed = co_await 呼出文本输入窗口("", "请输入存档名称:", "新存档");
+        名称 = typed.is_text() ? typed.s() : "";
+        词干 = 存档写入::合法词干(时间) ? 存档写入::独有词干(folder, 时间) : 存档写入::独有词干(folder, 存档写入::时间词干());
+    } else {
+        co_await 延迟完成(0.01);
+        名称 = 预设名称.str();
+        词干 = 真实名称.is_text() ? 真实名称.s() : "";
+    }
+    if (!存档写入::合法词干(词干)) {
+        spdlog::error("save: {} is not a plain save name", 词干);
+        新增提示("存档名称无效，无法保存。", 10);
+        co_return false;
+    }
+    if (名称.empty()) 名称 = "新存档";
+    const std::string file = folder + "/" + 词干 + ".json";
+    if (!存档写入::写入(file, text)) {
+        新增提示("存档失败：无法写入文件【" + file + "】，之前的存档保持不变。", 10);
+        co_return false;
+    }
+    eng::Files::make_dirs(eng::Files::user_path("Other"));
+    const std::string entry = folder + "/Data/" + 词干 + ".json";
+    if (!存档写入::写入(entry, 列表条目(名称))) {
+        新增提示("存档失败：无法写入文件【" + entry + "】。", 10);
+        co_return false;
+    }
+    co_return true;
+}
+
+bool 主界面::读取游戏(const std::string& 路径, const std::string& 替代路径, bool 加密) {
+    存档格式::检查结果 r = 存档格式::检查存档文件(路径, 替代路径, 加密);
+    if (!r.ok) {
+        spdlog::error("load {}{}: {}", 路径, 替代路径, r.错误);
+        新增提示("存档已损坏或不是本游戏的存档，无法读取。", 10);
+        return false;
+    }
+    存档格式::载入(r.数据);
+    if (!Global->营地.empty())
+        if (auto* b = find_as<eng::Control>("固定节点/底部功能/功能10")) b->hide();
+    刷新所有英雄相关界面();
+    刷新其余窗口数据();
+    新刷新仓库();
+    刷新英雄页面();
+    刷新探索界面();
+    const Var pos = Global->主数据.get("位置", Array{});
+    if (pos.get(2, 0).i() != 0) 调用(MapHooks->进入据点);
+    调用(MapHooks->刷新产物);
+    return true;
+}
+
+void 主界面::卸载内存() { 调用(TradeHooks->卸载内存); }

@@ -1,0 +1,241 @@
+#include "hub_fixture.h"
+#include "main/Notices.h"
+#include "main/Stocks.h"
+
+using namespace hubtest;
+
+namespace {
+
+TEST_F(中枢, 八小时一次推进按顺序运行规则) {
+    特殊->代码.clear();
+    特殊->时刻.clear();
+    设时间(1, 4, 8, 9, 30);
+    hub->新增延迟事件(Dict{{"事件集", "特殊"}, {"编号", "延迟"}}, Dict{}, 3);
+    size_t events = Global->地图事件.size();
+    hub->时间流逝(480);
+    EXPECT_EQ(时间文本(), "1/4/8 17:30");
+    // One travel step for the whole block, eight hourly unit steps, one box refresh.
+    EXPECT_EQ(计数("移动"), 1u);
+    EXPECT_EQ(计数("单位移动"), 8u);
+    EXPECT_EQ(计数("刷新界面"), 1u);
+    EXPECT_EQ(地图调用.front(), "移动");
+    EXPECT_EQ(地图调用.back(), "刷新界面");
+    // The delayed event fires in the third hour rule, at 12:00.
+    ASSERT_EQ(特殊->代码, std::vector<std::string>{"延迟"});
+    EXPECT_EQ(特殊->时刻[0], 12);
+    // The noon event is placed; lifetimes may have retired some of the opening ones.
+    EXPECT_GE(Global->地图事件.size() + 8, events);
+    EXPECT_EQ(hub->时间标题->text(), "4月 8日 17时30分 春季");
+}
+
+TEST_F(中枢, 日月年的进位) {
+    struct Case {
+        const char* 名;
+        int 月, 日, 时, 分, 分钟;
+        const char* 期望;
+        int64_t 存款, 存款后;
+        size_t 补货;
+    };
+    const std::vector<Case> cases = {
+        {"midnight", 4, 8, 23, 30, 40, "1/4/9 0:10", 1000, 1000, 0},
+        {"month end", 4, 29, 23, 59, 1, "1/5/0 0:0", 1000, 1005, 1},
+        {"small deposit", 4, 29, 23, 59, 1, "1/5/0 0:0", 199, 199, 1},
+        {"year end", 12, 29, 23, 59, 1, "2/1/0 0:0", 0, 0, 1},
+        {"restock day", 4, 5, 23, 0, 60, "1/4/6 0:0", 0, 0, 1},
+        {"two days", 4, 10, 12, 0, 2 * 1440, "1/4/12 12:0", 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        设时间(1, c.月, c.日, c.时, c.分);
+        Lord->全局开关["旧金山商会存款"] = c.存款;
+        地图调用.clear();
+        int64_t alive = Global->主数据.get("存活时间", 1).i();
+        hub->时间流逝(c.分钟);
+        EXPECT_EQ(时间文本(), c.期望);
+        EXPECT_EQ(Lord->全局开关.get("旧金山商会存款", 0).i(), c.存款后);
+        EXPECT_EQ(计数("补货"), c.补货);
+        EXPECT_EQ(Global->主数据.get("存活时间", 1).i() - alive, c.分钟 >= 1440 ? 2 : 1);
+    }
+}
+
+TEST_F(中枢, 不足一分钟的推进什么也不做) {
+    设时间(1, 4, 8, 9, 0);
+    for (int n : {0, -30}) {
+        hub->时间流逝(n);
+        EXPECT_EQ(时间文本(), "1/4/8 9:0");
+    }
+    EXPECT_TRUE(地图调用.empty());
+}
+
+TEST_F(中枢, 每日变异与冷却衰减) {
+    设时间(1, 4, 8, 23, 59);
+    Lord->全局开关["变异类型"] = 2;
+    Lord->全局开关["变异度"] = 299;
+    Lord->地图探索数据[0].arr()[0]["冷却"] = 50;
+    Lord->地图探索数据[0].arr()[1]["冷却"] = 200;
+    Lord->探索冷却["某行动"] = 2;
+    hub->时间流逝(1);
+    EXPECT_EQ(Lord->全局开关.get("变异度", 0).f(), 300);
+    EXPECT_EQ(Lord->地图探索数据[0].arr()[0].get("冷却", 0).f(), 30);
+    EXPECT_EQ(Lord->地图探索数据[0].arr()[1].get("冷却", 0).f(), 160);
+    EXPECT_EQ(Lord->探索冷却.get("某行动", 0).i(), 1);
+    hub->时间流逝(60);
+    EXPECT_FALSE(Lord->探索冷却.has("某行动"));
+}
+
+TEST_F(中枢, 待机设置只在忙碌时走时) {
+    设时间(1, 4, 8, 9, 0);
+    hub->选择速度(2);
+    Lord->设置数据["待机时"] = 1;
+    for (int i = 0; i < 50; ++i) tree.step(0.02);
+    EXPECT_EQ(时间文本(), "1/4/8 9:0");
+    Global->主数据["移动路径"] = Array{Array{3, 4}, Array{3, 5}};
+    for (int i = 0; i < 50; ++i) tree.step(0.02);
+    EXPECT_EQ(时间文本(), "1/4/8 9:20");
+    // The idle rule stops only the tick; blocks of time still pass.
+    Global->主数据["移动路径"] = Array{Var()};
+    hub->时间流逝(30);
+    EXPECT_EQ(时间文本(), "1/4/8 9:50");
+}
+
+TEST_F(中枢, 速度按钮改变节拍) {
+    设时间(1, 4, 8, 9, 0);
+    struct Case {
+        int 速度;
+        int 每秒分钟;
+    };
+    for (const Case& c : std::vector<Case>{{1, 5}, {2, 20}, {3, 40}, {4, 100}}) {
+        SCOPED_TRACE(c.速度);
+        hub->选择速度(c.速度);
+        tree.step(0.2);  // the countdown under way finishes at the old period
+        设时间(1, 4, 8, 9, 0);
+        for (int i = 0; i < 100; ++i) tree.step(0.01);
+        const double passed = static_cast<double>((Global->主数据.get("时", 0).i() - 9) * 60 + Global->主数据.get("分", 0).i());
+        EXPECT_NEAR(passed, c.每秒分钟, 1.0);
+        for (int s = 1; s <= 4; ++s) EXPECT_EQ(hub->速度按钮[s]->is_pressed(), s == c.速度);
+    }
+}
+
+TEST_F(中枢, 嵌套窗口下暂停不被内层关闭解除) {
+    auto* outer = hub->加入窗口(std::make_unique<eng::Node>("英雄窗口"), "", true);
+    hub->主界面处理(true);
+    auto* inner = hub->加入窗口(std::make_unique<eng::Node>("物品信息"), "", true);
+    hub->主界面处理(true);
+    inner->queue_free();
+    hub->主界面处理(false);
+    for (int i = 0; i < 10; ++i) tree.step(0.02);
+    EXPECT_FALSE(hub->时钟运行());
+    outer->queue_free();
+    hub->主界面处理(false);
+    for (int i = 0; i < 10; ++i) tree.step(0.02);
+    EXPECT_TRUE(hub->时钟运行());
+    // A location page keeps the clock stopped on its own.
+    MapHooks->地点页面可见 = [] { return true; };
+    hub->主界面处理(true);
+    hub->主界面处理(false);
+    for (int i = 0; i < 10; ++i) tree.step(0.02);
+    EXPECT_FALSE(hub->时钟运行());
+}
+
+TEST_F(中枢, 自动保存轮换三个槽位并等待弹窗) {
+    Lord->设置数据["自动保存"] = 1;
+    Lord->全局开关["自动存档"] = 1;
+    std::vector<int64_t> slots;
+    for (int i = 0; i < 4; ++i) {
+        hub->_on_分钟计时器_timeout();
+        tree.step(0.05);
+        slots.push_back(Lord->全局开关.get("自动存档", 0).i());
+    }
+    EXPECT_EQ(slots, (std::vector<int64_t>{2, 3, 1, 2}));
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_TRUE(eng::Files::exists(目录 + "/GameSave/AutoSave" + std::to_string(s) + ".json")) << s;
+        EXPECT_TRUE(eng::Files::exists(目录 + "/GameSave/Data/AutoSave" + std::to_string(s) + ".json")) << s;
+    }
+    auto toasts = 提示文本();
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "游戏已自动保存。"), 4);
+
+    // An open popup defers the save; the counter keeps growing meanwhile.
+    auto* w = hub->加入窗口(std::make_unique<eng::Node>("英雄窗口"), "", true);
+    hub->_on_分钟计时器_timeout();
+    tree.step(0.05);
+    EXPECT_EQ(Lord->全局开关.get("自动存档", 0).i(), 2);
+    EXPECT_EQ(Lord->临时数据.get("自动保存时间", 0).i(), 100);
+    w->queue_free();
+    tree.step(0.01);
+    hub->_on_分钟计时器_timeout();
+    tree.step(0.05);
+    EXPECT_EQ(Lord->全局开关.get("自动存档", 0).i(), 3);
+}
+
+TEST_F(中枢, 自动保存关闭时从不保存且计数继续) {
+    Lord->设置数据["自动保存"] = 0;
+    for (int i = 0; i < 3; ++i) hub->_on_分钟计时器_timeout();
+    EXPECT_FALSE(eng::Files::exists(目录 + "/GameSave/AutoSave1.json"));
+    Lord->设置数据["自动保存"] = 3;
+    hub->_on_分钟计时器_timeout();
+    tree.step(0.05);
+    EXPECT_TRUE(eng::Files::exists(目录 + "/GameSave/AutoSave1.json"));
+}
+
+TEST_F(中枢, 股票开局与每日变化) {
+    const auto& table = 股票市场::公司表();
+    ASSERT_EQ(Global->股票.size(), 8u);
+    for (size_t k = 0; k < table.size(); ++k) {
+        Var e = Global->股票.get(std::to_string(k), {});
+        ASSERT_EQ(e.get("价值", {}).size(), 31u);
+        EXPECT_EQ(e.get("价值", {}).get(0, 0).f(), table[k].初始价值);
+        EXPECT_EQ(e.get("持股数量", -1).i(), 0);
+    }
+    // A list trend changes on the first day whatever the counter holds.
+    Global->股票.get("3", {})["趋势"] = Array{0.1, 0.2};
+    Global->股票.get("3", {})["趋势时间"] = -1000;
+    hub->股票每日更新();
+    EXPECT_TRUE(Global->股票.get("3", {}).get("趋势", {}).is_number());
+    // Many days in one advance: prices keep to the floor and do not repeat one move.
+    设时间(1, 4, 8, 0, 0);
+    hub->时间流逝(40 * 1440);
+    std::vector<double> moves;
+    for (size_t k = 0; k < table.size(); ++k) {
+        Array v = Global->股票.get(std::to_string(k), {}).get("价值", {}).arr();
+        ASSERT_EQ(v.size(), 31u);
+        for (const Var& p : v) EXPECT_GE(p.f(), table[k].初始价值 * 0.1 - 1e-9);
+        moves.push_back(v.get(-1, 0).f() - v.get(-2, 0).f());
+    }
+    Array v0 = Global->股票.get("0", {}).get("价值", {}).arr();
+    EXPECT_NE(v0.get(-1, 0).f() - v0.get(-2, 0).f(), v0.get(-2, 0).f() - v0.get(-3, 0).f());
+}
+
+TEST_F(中枢, 提示的寿命与顺序) {
+    struct Case {
+        const char* 名;
+        std::string 文本;
+        double a;
+        double 最短, 最长;
+    };
+    const std::vector<Case> cases = {
+        {"default", "短", -1, 1.9, 2.6},
+        {"ten seconds", "短", 10, 9.9, 10.6},
+        {"tags count", std::string(100, 'x'), -1, 3.9, 4.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        hub->新增提示(c.文本, c.a);
+        auto* t = dynamic_cast<提示基类*>(hub->排序框->children().back().get());
+        double alive = 0;
+        while (!t->正在离开() && alive < 30) {
+            tree.step(0.05);
+            alive += 0.05;
+        }
+        EXPECT_GE(alive, c.最短);
+        EXPECT_LE(alive, c.最长);
+        for (int i = 0; i < 20; ++i) tree.step(0.05);
+    }
+    hub->新增提示("第一");
+    hub->新增英雄提示("第二", {}, Dict{{"名称", "卡洛斯"}, {"头像", 2}});
+    auto toasts = 提示文本();
+    ASSERT_GE(toasts.size(), 2u);
+    EXPECT_EQ(toasts[toasts.size() - 2], "第一");
+    EXPECT_EQ(toasts.back(), "第二");
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/Base64.h"
+#include "hub_fixture.h"
+#include "items/ItemCatalogue.h"
+#include "main/Qj.h"
+#include "main/SaveIo.h"
+
+using namespace hubtest;
+
+namespace {
+
+std::string 读(const std::string& p) { return eng::Files::read_text(p).value_or(""); }
+
+// Saves under a preset name and steps the tree until the save completes.
+bool 存(主界面* hub, eng::SceneTree& tree, const std::string& stem) {
+    auto t = hub->保存游戏("", Var("测试"), Var(stem));
+    for (int i = 0; i < 10 && !t.done(); ++i) tree.step(0.01);
+    return t.done() && t.result();
+}
+
+Var 物品(const char* name, double q = 50) {
+    int code = Item->物品编号(name);
+    auto it = Item->创建物品(code, q);
+    return it ? Var(it) : Var();
+}
+
+class 存档 : public 中枢 {
+protected:
+    // A played world: days passed, a bag with a filled container, a chest, a camp.
+    void 玩一会儿() {
+        hub->时间流逝(3 * 1440 + 17);
+        Global->主数据["资金"] = 1234;
+        Lord->背包[2] = 物品("绳索");
+        Var box = 物品("公文包");
+        if (!box.is_null()) {
+            Var rec = box.obj() ? box.as<背包_道具基类>()->数据 : Var();
+            rec["储存内容"] = Array{物品("巧克力"), Var()};
+            Lord->背包[5] = box;
+        }
+        Lord->物品储存变量["旧金山_房屋"] = Array{物品("纱布"), Var()};
+        Global->营地.set(Array{25, 26}, Dict{{"名称", "家"}, {"建筑", Array{Dict{{"编号", 1}, {"等级", 2}, {"储存", Array{物品("木板"), Var()}}}}}});
+        Lord->制作相关数据["完成度"] = 3;
+        Lord->制作相关数据["进行中"] = true;
+        Lord->制作相关数据["材料"] = Array{Array{1, 2}, Dict{{"a", Array{}}}};
+    }
+    // Loads a save into a fresh world and main screen.
+    // The loading screen's road: fresh state, the stem or path in Qj, a new main screen.
+    void 重新载入(const std::string& stem, const std::string& exported = "") {
+        tree.change_scene(std::make_unique<eng::Node>());
+        tree.step(0.001);
+        新局准备();
+        if (exported.empty()) Qj->读档名称 = stem;
+        else Qj->备份名称 = exported;
+        hub = static_cast<主界面*>(tree.change_scene(std::make_unique<主界面>()));
+        tree.step(0.001);
+        EXPECT_TRUE(Qj->读档名称.empty());
+        EXPECT_TRUE(Qj->备份名称.empty());
+    }
+};
+
+TEST_F(存档, 存读三次后文本稳定) {
+    玩一会儿();
+    ASSERT_TRUE(存(hub, tree, "A"));
+    const std::string a = 读(目录 + "/GameSave/A.json");
+    重新载入("A");
+    EXPECT_EQ(Global->主数据.get("资金", 0).i(), 1234);
+    EXPECT_TRUE(Global->营地.has(Array{25, 26}));
+    ASSERT_TRUE(存(hub, tree, "B"));
+    const std::string b = 读(目录 + "/GameSave/B.json");
+    重新载入("B");
+    ASSERT_TRUE(存(hub, tree, "C"));
+    const std::string c = 读(目录 + "/GameSave/C.json");
+    EXPECT_EQ(b, c);
+    // The container came back whole, its content an item again.
+    Var box = Lord->背包.get(5, {});
+    ASSERT_TRUE(box.is_obj());
+    Var inside = box.as<背包_道具基类>()->数据.get("储存内容", {}).get(0, {});
+    EXPECT_TRUE(物品对象(inside) != nullptr);
+    EXPECT_TRUE(物品对象(Lord->物品储存变量.get("旧金山_房屋", {}).get(0, {})) != nullptr);
+}
+
+TEST_F(存档, 成员顺序与形式) {
+    玩一会儿();
+    const std::string text = 存档格式::生成存档文本();
+    size_t at = 0;
+    for (const std::string& key : 存档格式::成员顺序()) {
+        size_t p = text.find("\"" + key + "\": ", at);
+        ASSERT_NE(p, std::string::npos) << key;
+        at = p;
+    }
+    EXPECT_NE(text.find("\"[25, 26]\""), std::string::npos);
+    EXPECT_NE(text.find("\"队伍\": {\"载具\":null,\"位置\":[null]}"), std::string::npos);
+    EXPECT_NE(text.find("\n    {\"位置\":2,\"数据\":"), std::string::npos);
+    // A true/false in the workshop job and lists in lists do not break the file.
+    EXPECT_TRUE(存档格式::检查存档文本(text).ok);
+    EXPECT_NE(text.find("\"进行中\":true"), std::string::npos);
+}
+
+TEST_F(存档, 等待背包空位的物品存到地面) {
+    for (Var& s : Lord->背包) s = 物品("木棍");
+    hub->新增物品(物品("绳索"));
+    ASSERT_EQ(Lord->挂起物品.size(), 1u);
+    ASSERT_TRUE(存(hub, tree, "P"));
+    EXPECT_TRUE(Lord->挂起物品.empty());
+    重新载入("P");
+    Var pile = Global->取地面堆(Global->主数据.get("位置", {}));
+    ASSERT_TRUE(pile.is_dict());
+    bool found = false;
+    for (const Var& it : pile.get("物品", {}).arr())
+        if (auto o = 物品对象(it)) found = found || o->编号() == Item->物品编号("绳索");
+    EXPECT_TRUE(found);
+}
+
+TEST_F(存档, 导出的存档导入为同一个世界) {
+    玩一会儿();
+    ASSERT_TRUE(存(hub, tree, "E"));
+    const std::string path = 目录 + "/导出.txt";
+    ASSERT_TRUE(eng::Files::write_atomic(path, eng::base64_encode(读(目录 + "/GameSave/E.json"))));
+    重新载入("E");
+    ASSERT_TRUE(存(hub, tree, "E2"));
+    重新载入("", path);
+    ASSERT_TRUE(存(hub, tree, "E3"));
+    EXPECT_EQ(读(目录 + "/GameSave/E2.json"), 读(目录 + "/GameSave/E3.json"));
+}
+
+TEST_F(存档, 坏文件被拒绝且世界不变) {
+    玩一会儿();
+    ASSERT_TRUE(存(hub, tree, "G"));
+    const std::string good = 读(目录 + "/GameSave/G.json");
+    auto 换 = [&](const std::string& from, const std::string& to) {
+        std::string t = good;
+        size_t p = t.find(from);
+        EXPECT_NE(p, std::string::npos) << from;
+        if (p != std::string::npos) t.replace(p, from.size(), to);
+        return t;
+    };
+    std::string deep = "{\"主数据\": " + std::string(200, '[') + std::string(200, ']') + "}";
+    struct Case {
+        const char* 名;
+        std::string 文本;
+    };
+    const std::vector<Case> cases = {
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"not json", "这不是存档"},
+        {"foreign", "{\"level\": 3, \"player\": \"x\"}"},
+        {"missing member", 换("\"英雄\": ", "\"英雄X\": ")},
+        {"month out of range", 换("\"月\": 4", "\"月\": 40")},
+        {"unknown item", 换("{\"位置\":2,\"数据\":{", "{\"位置\":2,\"数据\":{\"编号\":999999,\"x\":{")},
+        {"bag slot far away", 换("{\"位置\":2,", "{\"位置\":99999999,")},
+        {"deep nesting", deep},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        ASSERT_TRUE(存档写入::写入(目录 + "/GameSave/坏.json", c.文本));
+        Global->主数据["资金"] = 777;
+        EXPECT_FALSE(hub->读取游戏("坏"));
+        EXPECT_EQ(Global->主数据.get("资金", 0).i(), 777);
+        EXPECT_FALSE(Global->英雄数组.empty());
+    }
+    EXPECT_FALSE(存档格式::检查存档文件("../GameSave/G").ok);
+    EXPECT_FALSE(存档格式::检查存档文件("Data/G").ok);
+    EXPECT_TRUE(存档格式::检查存档文件("G").ok);
+}
+
+TEST_F(存档, 词干与写入失败) {
+    for (const char* bad : {"", "..", "../x", "a/b", "a\\b", ".hidden"}) EXPECT_FALSE(存档写入::合法词干(bad)) << bad;
+    EXPECT_TRUE(存档写入::合法词干("2026.3.7 9-5-30"));
+    const std::string folder = 目录 + "/GameSave";
+    ASSERT_TRUE(存档写入::写入(folder + "/2026.3.7 9-5-30.json", "{}"));
+    EXPECT_EQ(存档写入::独有词干(folder, "2026.3.7 9-5-30"), "2026.3.7 9-5-30_2");
+
+    // A write that cannot happen leaves the old save whole and tells the player.
+    ASSERT_TRUE(存(hub, tree, "F"));
+    const std::string old = 读(folder + "/F.json");
+    std::filesystem::create_directories(folder + "/F.json.tmp");  // blocks the temporary file
+    Global->主数据["资金"] = 4321;
+    EXPECT_FALSE(存(hub, tree, "F"));
+    EXPECT_EQ(读(folder + "/F.json"), old);
+    auto toasts = 提示文本();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_NE(toasts.back().find("F.json"), std::string::npos);
+}
+
+TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
+    const std::string folder = 目录 + "/GameSave";
+    ASSERT_TRUE(存(hub, tree, "K"));
+    const std::string old_save = 读(folder + "/K.json"), old_entry = 读(folder + "/Data/K.json");
+    hub->时间流逝(2000);
+    Global->主数据["资金"] = 999;
+    const std::string new_save = 存档格式::生成存档文本();
+    const std::string new_entry = "{\"存档名称\": \"新\"}";
+    // A save is a few dozen steps: each 4 KiB chunk, the flush, the rename, the folder.
+    const int steps = static_cast<int>(new_save.size() / 4096) + 8;
+    eng::RandomGen rnd(99);
+    for (int round = 0; round < 40; ++round) {
+        const int kill_at = static_cast<int>(rnd.range(0, steps * 2));
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int seen = 0;
+            存档写入::探针() = [&seen, kill_at](int) {
+                if (seen++ == kill_at) ::raise(SIGKILL);
+            };
+            bool ok = 存档写入::写入(folder + "/K.json", new_save) && 存档写入::写入(folder + "/Data/K.json", new_entry);
+            ::_exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        SCOPED_TRACE("killed at step " + std::to_string(kill_at));
+        const std::string now = 读(folder + "/K.json");
+        EXPECT_TRUE(now == old_save || now == new_save);
+        EXPECT_TRUE(存档格式::检查存档文件("K").ok);
+        const std::string entry = 读(folder + "/Data/K.json");
+        EXPECT_TRUE(entry == old_entry || entry == new_entry);
+        // The save file lands before its entry: a new entry never names an old save.
+        if (entry == new_entry) EXPECT_EQ(now, new_save);
+        // Put the old game back for the next round.
+        ASSERT_TRUE(存档写入::写入(folder + "/K.json", old_save));
+        ASSERT_TRUE(存档写入::写入(folder + "/Data/K.json", old_entry));
+        std::filesystem::remove(folder + "/K.json.tmp");
+        std::filesystem::remove(folder + "/Data/K.json.tmp");
+    }
+}
+
+}  // namespace

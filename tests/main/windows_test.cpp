@@ -1,0 +1,67 @@
+// Every window the hub can open, built headless at three screen sizes: a window
+// that throws on open or reaches past the screen fails here. Windows join this
+// test by being registered.
+#include "engine/Control.h"
+#include "engine/Gui.h"
+#include "hub_fixture.h"
+
+using namespace hubtest;
+
+namespace {
+
+struct 屏幕 {
+    const char* 名;
+    float w, h;
+};
+const std::vector<屏幕> kScreens = {{"design", 360, 640}, {"short phone", 360, 560}, {"tall phone", 360, 780}};
+
+void 检查不越界(eng::Control* c, eng::Vec2 screen, const std::string& where) {
+    if (!c->is_visible()) return;
+    eng::Rect2 r = c->global_rect();
+    EXPECT_GE(r.pos.x, -0.5f) << where << " " << c->path();
+    EXPECT_GE(r.pos.y, -0.5f) << where << " " << c->path();
+    EXPECT_LE(r.pos.x + r.size.x, screen.x + 0.5f) << where << " " << c->path();
+    EXPECT_LE(r.pos.y + r.size.y, screen.y + 0.5f) << where << " " << c->path();
+}
+
+void 检查树(eng::Node* n, eng::Vec2 screen, const std::string& where) {
+    if (auto* c = dynamic_cast<eng::Control*>(n)) {
+        if (!c->is_visible()) return;
+        检查不越界(c, screen, where);
+        if (c->clip_contents) return;  // a scroll's content may run past its frame
+    }
+    for (const auto& ch : n->children()) 检查树(ch.get(), screen, where);
+}
+
+TEST_F(中枢, 每个注册的窗口在三种屏幕上都能打开) {
+    const auto names = 窗口表::已注册名称();
+    EXPECT_FALSE(names.empty());
+    for (const 屏幕& s : kScreens) {
+        eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
+        for (const std::string& name : names) {
+            SCOPED_TRACE(std::string(s.名) + " " + name);
+            std::unique_ptr<eng::Node> w;
+            EXPECT_NO_THROW(w = 窗口表::创建(name));
+            ASSERT_TRUE(w) << name;
+            eng::Node* added = nullptr;
+            EXPECT_NO_THROW(added = hub->加入窗口(std::move(w)));
+            EXPECT_NO_THROW(tree.step(0.05));
+            EXPECT_NO_THROW(tree.step(0.05));
+            检查树(added, {s.w, s.h}, name);
+            added->queue_free();
+            tree.step(0.01);
+        }
+    }
+}
+
+TEST_F(中枢, 主界面的栏在三种屏幕上都在屏内) {
+    for (const 屏幕& s : kScreens) {
+        SCOPED_TRACE(s.名);
+        eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
+        tree.step(0.02);
+        for (const char* part : {"顶部", "固定节点/底部功能"})
+            if (auto* c = hub->find_as<eng::Control>(part)) 检查树(c, {s.w, s.h}, part);
+    }
+}
+
+}  // namespace
