@@ -32,7 +32,6 @@ public:
     eng::Dict 插件类型;  // {插件: [{名称, 介绍, 插件 {要求, 数量}, 工具}]}
     eng::Dict 配方数据;  // recipe groups {配方概率: [{编号, 配方编号, 概率}]}
     eng::Dict 制造清单;  // crafting-window list: type code → [item codes with recipes]
-    eng::Dict 资源;      // material resources {名称, 图片}
 
     // --- operations
     // A new item of that code; null (logged) for a code outside the catalogue.
