@@ -218,3 +218,31 @@ TEST_F(CellTest, TheShownHeroStaysInsideThePartyAfterADeath) {
     EXPECT_EQ(当前英雄(), Var(hero));
     EXPECT_EQ(Lord->临时数据.get("英雄页面", -1), Var(0));
 }
+
+TEST_F(CellTest, AWornTwoHanderMovedToTheOtherHandGivesBothReasonsInOneToast) {
+    穿(4, 物品代码::AK74);
+    auto* cell = 格("装备", 5);
+    cell->放下物品(载荷("装备", 4));
+    EXPECT_EQ(最后提示(), "无法这么做，因为:\n该装备禁用了某些仍有装备存在的槽位。\n此装备栏被另一件装备禁用。");
+    // Back to an empty bag cell it goes.
+    格("仓库", 3)->放下物品(载荷("装备", 4));
+    EXPECT_TRUE(装备()[4].is_null());
+    EXPECT_FALSE(Lord->背包[3].is_null());
+}
+
+TEST_F(CellTest, TheCollectBatchBringsTheOtherLootOfTheCode) {
+    bool batch = true;
+    ItemUiHooks->取收集状态 = [&] { return batch; };
+    Array loot{Var(造(物品代码::面包)), Var(造(物品代码::钢管)), Var(造(物品代码::面包)), Var(造(物品代码::面包))};
+    Lord->可收集物资.set("道具", loot);
+    放(1, 物品代码::碎石);
+    格("仓库", 0)->放下物品(载荷("收集", 0));
+    EXPECT_TRUE(loot[0].is_null());
+    EXPECT_FALSE(loot[1].is_null()) << "another code stays";
+    EXPECT_TRUE(loot[2].is_null());
+    EXPECT_TRUE(loot[3].is_null());
+    int breads = 0;
+    for (const Var& e : Lord->背包) breads += 物品对象(e) && 物品对象(e)->编号() == 物品代码::面包 ? 1 : 0;
+    EXPECT_EQ(breads, 3);
+    EXPECT_EQ(物品对象(Lord->背包[2])->编号(), 物品代码::面包) << "slot 1 is taken, the next go to 2 and 3";
+}
