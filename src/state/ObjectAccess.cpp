@@ -1,5 +1,7 @@
 #include "state/ObjectAccess.h"
 
+#include "heroes/Hero.h"
+#include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemObject.h"
 
@@ -27,6 +29,24 @@ using eng::Var;
         return -1;
     };
     配方组 = [](int 组) { return Item->配方数据.get(组, {}); };
+
+    英雄记录 = [](const Var& h) {
+        auto p = h.as<英雄_数据基类>();
+        return p ? p->数据 : Var();
+    };
+    英雄取数据 = [](const Var& h, const Var& 参数) {
+        auto p = h.as<英雄_数据基类>();
+        return p ? p->取数据(参数.dict()) : Var();
+    };
+    生理需求变化 = [](const Var& h, bool 队友) {
+        if (auto p = h.as<英雄_数据基类>()) p->生理需求变化(队友);
+    };
+    获得经验 = [](const Var& h, int 经验) {
+        auto p = h.as<英雄_数据基类>();
+        return p ? p->获得经验(经验) : 0;
+    };
+    英雄模板 = [](int 编号) { return ClassHero->模板(编号); };
+    单位组 = [](int 编号) { return ClassHero->单位组.get(编号, {}); };
 }
 
 std::string 对象接口::物品名称(const Var& 物品) const { return 视图(物品, true).get("名称", "").s(); }
