@@ -164,6 +164,12 @@ public:
     // Record access. On a null Var, operator[] makes it a new Dict first.
     Var& operator[](const Var& key);
     Var& operator[](const char* key) { return (*this)[Var(key)]; }
+    // v[0] must index, not pick the text overload through a null pointer.
+    template <std::integral T>
+        requires(!std::same_as<T, bool>)
+    Var& operator[](T index) {
+        return (*this)[Var(static_cast<int64_t>(index))];
+    }
     Var get(const Var& key, const Var& def) const;  // Dict key, or Array index
     Var get(const Var& key) const;
     bool has(const Var& key) const;

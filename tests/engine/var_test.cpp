@@ -135,3 +135,13 @@ TEST(Json, InvalidUtf8IsReplacedOnWrite) {
     ASSERT_TRUE(text);
     EXPECT_TRUE(parse_json(*text).ok);
 }
+
+TEST(Var, WholeNumberIndexesAnArrayNotAKey) {
+    Var list = Array{"a", "b"};
+    EXPECT_EQ(list[0].s(), "a");
+    list[1] = "c";
+    EXPECT_EQ(list.get(1).s(), "c");
+    Var rec;
+    rec[0] = "zero";  // a null Var becomes a dictionary with the whole-number key 0
+    EXPECT_EQ(rec.get(0).s(), "zero");
+}
