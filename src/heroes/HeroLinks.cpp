@@ -9,7 +9,11 @@
 #include "main/ExperienceCurves.h"
 
 HeroLinks& 英雄连接() {
-    static HeroLinks links;
+    static HeroLinks links = [] {
+        HeroLinks l;
+        绑定英雄连接(l);
+        return l;
+    }();
     return links;
 }
 
@@ -119,7 +123,8 @@ Var 状态行(int id) {
 
 int 技能数量() {
     auto& c = caches();
-    if (c.技能数 < 0) c.技能数 = 英雄连接().技能数量 ? 英雄连接().技能数量() : 271;
+    if (c.技能数 < 0) c.技能数 = 英雄连接().技能数量 ? 英雄连接().技能数量() : 0;
+    if (c.技能数 <= 0) c.技能数 = 271;
     return c.技能数;
 }
 
@@ -156,7 +161,11 @@ eng::Array 背包() {
 }
 
 eng::Dict 经验要求() {
-    if (auto& h = 英雄连接().经验要求) return h();
+    // Before the hub has filled the curves (tools, early start-up) the same lists are built here.
+    if (auto& h = 英雄连接().经验要求) {
+        eng::Dict d = h();
+        if (!d.get("等级", eng::Array{}).arr().empty()) return d;
+    }
     static const eng::Dict built = 计算英雄经验要求();
     return built;
 }

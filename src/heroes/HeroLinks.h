@@ -60,9 +60,11 @@ struct HeroLinks {
     std::function<eng::Var(eng::Array&)> 权重随机;
 };
 
-// The one set of links the hero code reads. Not a Service: resetting the game
-// services must not unbind the seams.
+// The one set of links the hero code reads, bound to the game's services on
+// first use. Not a Service: resetting the game services must not unbind the seams.
 HeroLinks& 英雄连接();
+// Fills every hook with the game's own services (HeroBindings.cpp).
+void 绑定英雄连接(HeroLinks& links);
 
 // Readers that apply the unbound defaults.
 namespace 连接 {
