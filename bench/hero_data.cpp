@@ -108,6 +108,34 @@ void BM_派生记录深拷贝(benchmark::State& state) {
 }
 BENCHMARK(BM_派生记录深拷贝)->Unit(benchmark::kMicrosecond);
 
+// The same over the game's own catalogue: a rolled raider kit filled up to
+// every slot with real equipment, 40 real plug-ins, statuses and skills.
+void BM_取数据_游戏目录(benchmark::State& state) {
+    eng::Services::reset_all();
+    英雄连接() = HeroLinks{};
+    绑定英雄连接(英雄连接());
+    连接::清除缓存();
+    auto h = ClassHero->创建英雄(英雄编号::荒野掠夺者小队长);
+    Array slots = h->装备列表();
+    const char* kit[] = {"皮革尖顶帽", "掠夺者面甲", "军靴", "掠夺者皮甲", "大环刀", "木盾",
+                         "钳子", "电池", "苹果", "财运手环", "掠夺者皮裤", "角斗士护臂"};
+    for (int slot = 0; slot < 12; ++slot)
+        if (!slots[static_cast<size_t>(slot)].is_obj())
+            slots[static_cast<size_t>(slot)] = Var(连接::创建物品(连接::物品代码(kit[slot]), 60));
+    Array plugs;
+    const char* chips[] = {"主板", "电线", "电池", "铁片"};
+    for (int i = 0; i < 40; ++i) plugs.push_back(Var(连接::创建物品(连接::物品代码(chips[i % 4]), 60)));
+    h->数据["生化插件"] = plugs;
+    for (int id : {状态号::饱餐, 状态号::休息, 状态号::举盾, 状态号::流血}) h->新增状态(id, 5, {{"层数", 3}});
+    for (int id : {技能号::强化帽子, 技能号::盾牌的精髓, 技能号::背包客, 技能号::抗性, 技能号::当头一棒})
+        h->数据["技能"][id] = 2;
+    for (auto _ : state) {
+        Var r = h->取数据(Dict{{"战斗", true}});
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_取数据_游戏目录)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
