@@ -292,22 +292,24 @@ void GlobalData::物品运算(bool 每时) {
             const Var item = items[i];
             if (item.is_null()) continue;
             Var rec = Objects->记录(item);
-            Var view = Objects->视图(item);
-            if (取词条(view, c.变质)) rec["新鲜度"] = rec.get("新鲜度", 0).f() - 1;
+            const Var view = Objects->视图(item);  // one view: the steps below change only the record
+            const bool spoils = 取词条(view, c.变质);
+            if (spoils) rec["新鲜度"] = rec.get("新鲜度", 0).f() - 1;
             const int f = 取物品能力级别(view, c.燃料);
             if (f > 0) rec["弹药"] = rec.get("弹药", 0).f() - f;
             const int s = 取物品能力级别(view, c.自身);
             if (s > 0) rec["耐久度"] = rec.get("耐久度", 0).f() - s;
-            view = Objects->视图(item);
             const Var row = Objects->定义(static_cast<int>(rec.get("编号", -1).i()));
             if (view.has("耐久度") && rec.get("耐久度", view.get("耐久度")).i() <= 0) {
                 items[i] = row.has("耐久度耗尽") ? 转换物品(item, row.get("耐久度耗尽"), false) : Var();
                 if (items[i].is_null()) continue;
             }
             const Var now = items[i];
-            const Var nview = Objects->视图(now);
-            if (取词条(nview, c.变质) && Objects->记录(now).get("新鲜度", nview.get("新鲜度", 1)).f() <= 0) {
-                const Var nrow = Objects->定义(static_cast<int>(Objects->记录(now).get("编号", -1).i()));
+            const bool converted = !(now == item);
+            const Var nview = converted ? Objects->视图(now) : view;
+            const Var nrec = Objects->记录(now);
+            if (取词条(nview, c.变质) && nrec.get("新鲜度", nview.get("新鲜度", 1)).f() <= 0) {
+                const Var nrow = converted ? Objects->定义(static_cast<int>(nrec.get("编号", -1).i())) : row;
                 items[i] = nrow.has("新鲜度耗尽") ? 转换物品(now, nrow.get("新鲜度耗尽"), false) : Var();
             }
         }

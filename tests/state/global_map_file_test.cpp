@@ -107,7 +107,9 @@ TEST_F(MapFileTest, ProductsNameCatalogueItems) {
 }
 
 TEST_F(MapFileTest, TheFileIsWhatTheToolMakes) {
-    const std::string cmd = std::string("python3 ") + GAME_SOURCE_DIR + "/tools/make_map.py --check > /dev/null";
+    std::string cmd = GAME_SOURCE_DIR;
+    cmd.insert(0, "python3 ");
+    cmd.append("/tools/make_map.py --check > /dev/null");
     EXPECT_EQ(std::system(cmd.c_str()), 0) << "data/gfx/map.json is stale: run tools/make_map.py";
 }
 
