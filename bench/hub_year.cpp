@@ -35,10 +35,15 @@ struct 世界 {
         hub = static_cast<主界面*>(tree.change_scene(std::make_unique<主界面>()));
         tree.step(0.001);
         for (int i = 0; i < 5; ++i) Global->英雄数组.push_back(eng::Var(ClassHero->创建英雄(0)));
+        hub->主界面处理(true);  // only the advances below move the clock
         const char* names[] = {"木棍", "绳索", "纱布", "木板", "巧克力", "净水"};
         int k = 0;
         for (eng::Var& slot : Lord->背包)
             if (slot.is_null()) slot = eng::Var(Item->创建物品(Item->物品编号(names[k++ % 6]), 50));
+    }
+    // Lets a game day's notices live and leave, as they do in play.
+    void 一天过去() {
+        for (int i = 0; i < 6; ++i) tree.step(0.5);
     }
     ~世界() {
         tree.change_scene(std::make_unique<eng::Node>());
@@ -53,7 +58,10 @@ void BM_一年的时间流逝(benchmark::State& state) {
         世界 w;
         state.ResumeTiming();
         // One year in two-hour blocks, as actions and dialogues spend it.
-        for (int i = 0; i < 360 * 12; ++i) w.hub->时间流逝(120);
+        for (int i = 0; i < 360 * 12; ++i) {
+            w.hub->时间流逝(120);
+            if (i % 12 == 11) w.一天过去();
+        }
         benchmark::DoNotOptimize(Global->主数据.get("年", 0).i());
     }
 }
@@ -64,7 +72,10 @@ void BM_一年的逐分钟时钟(benchmark::State& state) {
         state.PauseTiming();
         世界 w;
         state.ResumeTiming();
-        for (int i = 0; i < 360 * 1440; ++i) w.hub->时间流逝(1);
+        for (int i = 0; i < 360 * 1440; ++i) {
+            w.hub->时间流逝(1);
+            if (i % 1440 == 1439) w.一天过去();
+        }
         benchmark::DoNotOptimize(Global->主数据.get("年", 0).i());
     }
 }
@@ -72,7 +83,10 @@ BENCHMARK(BM_一年的逐分钟时钟)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_存档与读档(benchmark::State& state) {
     世界 w;
-    for (int i = 0; i < 360 * 12; ++i) w.hub->时间流逝(120);
+    for (int i = 0; i < 360 * 12; ++i) {
+        w.hub->时间流逝(120);
+        if (i % 12 == 11) w.一天过去();
+    }
     for (auto _ : state) {
         std::string text = 存档格式::生成存档文本();
         auto checked = 存档格式::检查存档文本(text);
