@@ -281,15 +281,18 @@ bool GlobalData::物品鉴定(const Var& 数据) {
 }
 
 物品数量结果 GlobalData::取物品数量(const Var& 数据) {
+    // A content source's key ends in its container's slot, so its slot keys take
+    // a "_" before the index: slot 3 entry 1 is 背包内容物3_1, never 背包内容物31.
     struct 来源 {
         std::string key;
         Array list;
+        std::string sep;
     };
     std::vector<来源> sources;
-    if (数据.has("工具间")) sources.push_back({"工具间", 数据.get("工具间").arr()});
+    if (数据.has("工具间")) sources.push_back({"工具间", 数据.get("工具间").arr(), ""});
     if (数据.has("装备") && !数据.get("装备").is_null())
         for (size_t h = 0; h < 英雄数组.size(); ++h)
-            sources.push_back({"装备" + std::to_string(h) + "_", Objects->英雄(英雄数组[h]).get("装备").arr()});
+            sources.push_back({"装备" + std::to_string(h) + "_", Objects->英雄(英雄数组[h]).get("装备").arr(), ""});
     const bool 地面 = 数据.get("地面", false).truthy();
     const bool 地面内容物 = 数据.get("地面内容物", false).truthy();
     Array pile_items;
@@ -300,19 +303,19 @@ bool GlobalData::物品鉴定(const Var& 数据) {
             // The pile's empty slots go first, so the indices are those the pile window shows.
             auto& v = pile_items.items();
             v.erase(std::remove_if(v.begin(), v.end(), [](const Var& x) { return x.is_null(); }), v.end());
-            sources.push_back({"地面", pile_items});
+            sources.push_back({"地面", pile_items, ""});
         }
     }
     auto contents = [&](const Array& list, const std::string& key) {
         for (size_t i = 0; i < list.size(); ++i) {
             if (list[i].is_null()) continue;
             const Var c = Objects->记录(list[i]).get("储存内容");
-            if (c.is_array() && c.size() > 0) sources.push_back({key + std::to_string(i), c.arr()});
+            if (c.is_array() && c.size() > 0) sources.push_back({key + std::to_string(i), c.arr(), "_"});
         }
     };
     if (数据.get("背包内容物", false).truthy()) contents(Lord->背包, "背包内容物");
     if (地面内容物) contents(pile_items, "地面内容物");
-    sources.push_back({"背包", Lord->背包});
+    sources.push_back({"背包", Lord->背包, ""});
 
     const Array avoid = 数据.get("回避数组").arr();
     const bool limited = 数据.has("有限数量") && !数据.get("有限数量").is_null();
@@ -326,7 +329,7 @@ bool GlobalData::物品鉴定(const Var& 数据) {
             if (limited && out.数量 >= limit) return out;
             const Var item = src.list[i];
             if (item.is_null()) continue;
-            if (avoid.has(Var(src.key + std::to_string(i)))) continue;
+            if (avoid.has(Var(src.key + src.sep + std::to_string(i)))) continue;
             Dict q;
             q["要求"] = req;
             q["物品"] = item;

@@ -147,6 +147,18 @@ TEST_F(GlobalTest, ItemCountSearchesSourcesInOrderAndStopsAtTheLimit) {
     for (const auto& p : r.位置) where.push_back(p.类型 + std::to_string(p.编号));
     EXPECT_EQ(where, (std::vector<std::string>{"装备1_4", "地面0", "背包内容物01", "背包1"}));
     EXPECT_EQ(pile.get("物品").size(), 1u);
+    // Content slots are named with a separator, so slot 1 entry 1 is not slot 11.
+    Lord->背包.resize(12);
+    const Var other = 造(剑鞘);
+    记录(other)["储存内容"] = Array{造(飞刀), Var(), Var()};
+    Lord->背包[11] = other;
+    Lord->背包[1] = sheath;
+    Lord->背包[0] = Var();
+    r = Global->取物品数量(Dict{{"要求", req}, {"背包内容物", true}, {"回避数组", Array{"背包内容物1_1"}}});
+    where.clear();
+    for (const auto& p : r.位置) where.push_back(p.类型 + "/" + std::to_string(p.编号));
+    EXPECT_EQ(where, (std::vector<std::string>{"背包内容物11/0"}));
+    Lord->背包 = Array{Var(), 造(飞刀)};
     // Without extra sources only the bag is searched.
     EXPECT_EQ(Global->取物品数量(Dict{{"要求", req}}).数量, 1);
 }
