@@ -12,8 +12,16 @@ size_t 字符数(const std::string& s) {
     return n;
 }
 
+namespace {
+// A name of its own for every toast: siblings with one name are renamed one probe at a time.
+std::string 独有名称(const std::string& 名称) {
+    static uint64_t n = 0;
+    return 名称 + "_" + std::to_string(++n);
+}
+}  // namespace
+
 提示基类::提示基类(std::string 名称, std::string 文本_, double 时长_)
-    : VBox(std::move(名称)), 文本(std::move(文本_)), 时长(时长_) {
+    : VBox(独有名称(名称)), 文本(std::move(文本_)), 时长(时长_) {
     mouse_filter = MouseFilter::Ignore;
 }
 
