@@ -52,20 +52,21 @@ struct 世界 {
     }
 };
 
+// Game days (360 is the year) in two-hour blocks, as actions and dialogues spend time.
 void BM_一年的时间流逝(benchmark::State& state) {
+    const int days = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         世界 w;
         state.ResumeTiming();
-        // One year in two-hour blocks, as actions and dialogues spend it.
-        for (int i = 0; i < 360 * 12; ++i) {
+        for (int i = 0; i < days * 12; ++i) {
             w.hub->时间流逝(120);
             if (i % 12 == 11) w.一天过去();
         }
         benchmark::DoNotOptimize(Global->主数据.get("年", 0).i());
     }
 }
-BENCHMARK(BM_一年的时间流逝)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_一年的时间流逝)->Arg(30)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_一年的逐分钟时钟(benchmark::State& state) {
     for (auto _ : state) {
@@ -79,11 +80,11 @@ void BM_一年的逐分钟时钟(benchmark::State& state) {
         benchmark::DoNotOptimize(Global->主数据.get("年", 0).i());
     }
 }
-BENCHMARK(BM_一年的逐分钟时钟)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_一年的逐分钟时钟)->Unit(benchmark::kMillisecond)->Iterations(1);  // long: run it alone
 
 void BM_存档与读档(benchmark::State& state) {
     世界 w;
-    for (int i = 0; i < 360 * 12; ++i) {
+    for (int i = 0; i < static_cast<int>(state.range(0)) * 12; ++i) {
         w.hub->时间流逝(120);
         if (i % 12 == 11) w.一天过去();
     }
@@ -95,7 +96,7 @@ void BM_存档与读档(benchmark::State& state) {
         state.counters["bytes"] = static_cast<double>(text.size());
     }
 }
-BENCHMARK(BM_存档与读档)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_存档与读档)->Arg(30)->Arg(360)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
