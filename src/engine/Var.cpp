@@ -168,9 +168,12 @@ void Dict::merge(const Dict& other, bool overwrite) {
         if (overwrite || !has(k)) set(k, v);
 }
 Dict Dict::duplicate(bool deep) const {
+    // Copy the entries and the index as they are: re-inserting would rebuild every key form.
     Dict out;
-    out.data_->entries.reserve(size());
-    for (const auto& [k, v] : data_->entries) out.set(k, deep ? v.duplicate(true) : v);
+    out.data_->entries = data_->entries;
+    out.data_->index = data_->index;
+    if (deep)
+        for (auto& e : out.data_->entries) e.second = e.second.duplicate(true);
     return out;
 }
 std::vector<std::pair<Var, Var>>& Dict::entries() { return data_->entries; }
