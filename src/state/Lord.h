@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "engine/Random.h"
 #include "engine/Service.h"
 #include "engine/Var.h"
 #include "state/Flags.h"
@@ -72,6 +73,11 @@ public:
     void 生成地图探索数据();
     // Fill factor of a hold-to-confirm control at the current 选择速度 setting.
     int 当前确定速度() const;
+
+    // Scripts reach these helpers through Lord; they live with the game state.
+    eng::Var 权重随机(const eng::Array& 项目, eng::RandomGen* 随机 = nullptr) const;
+    std::string 替换代词(const std::string& 内容) const;
+    void 运算背包数量();
 };
 
 inline eng::Service<LordData> Lord;
