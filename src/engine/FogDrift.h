@@ -1,7 +1,7 @@
 // FogDrift: a veil of cloud that drifts slowly over an area (the world map
 // has two, at different speeds, above its fog shadow tiles). It repeats one
 // seamless cloud picture, made here from a seed unless art is given, and
-// draws only the repeats that can be seen. Low-spec mode simply hides it.
+// draws only the repeats that can be seen. The low-detail mode simply hides it.
 #pragma once
 
 #include <string>
