@@ -98,19 +98,13 @@ void 填背包(const 起源& o) {
 void 主界面::游戏基础() {
     游戏准备();
     更换音乐();
-    bool 已载入 = false;
-    if (!Qj->读档名称.empty()) {
-        std::string name = Qj->读档名称;
-        Qj->读档名称.clear();
-        已载入 = 读取游戏(name);
-    } else if (!Qj->备份名称.empty()) {
-        std::string path = Qj->备份名称;
-        Qj->备份名称.clear();
-        已载入 = 读取游戏("", path, true);
+    // The save was checked before the last game was let go, so this cannot fail
+    // halfway and leave an empty world behind.
+    Var 存档 = Qj->待载入存档;
+    Qj->待载入存档 = Var();
+    if (!存档.is_null()) {
+        载入已检查存档(存档);
     } else {
-        已载入 = false;
-    }
-    if (!已载入) {
         开局难度();
         初始化股票();
         Global->生成随机事件(Dict{{"次数", 30}});

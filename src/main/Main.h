@@ -24,6 +24,9 @@
 #include "engine/Var.h"
 
 class 内容集持有者;
+namespace eng {
+class Camera2D;
+}
 
 class 主界面 : public eng::Control {
 public:
@@ -37,6 +40,7 @@ public:
     eng::Panel* 控制台 = nullptr;       // developer console
     eng::LineEdit* 输入框 = nullptr;
     eng::Control* 提示信号 = nullptr;   // tutorial hint frames 1..5
+    eng::Camera2D* 视角 = nullptr;      // the hub's camera; off while a battle covers the screen
     eng::Control* 地图节点 = nullptr;   // where the world map goes
     eng::Label* 时间标题 = nullptr;
     eng::Label* 资金标题 = nullptr;
@@ -161,6 +165,9 @@ public:
     void 解锁可制造项目(int 编号, bool 显示提示 = true);
     void 移除指定物品(bool 仓库, int 编号);
     void 神器结算();
+    // The item uses that wait for a pick: the hideout map and the two repair tools.
+    eng::Task<> 拼凑藏身处地图(int 地图编号);
+    eng::Task<> 修理武器(eng::Array 数组, int 位置, bool 修理套件);
 
     // --- battle
     eng::Task<eng::Var> 生成战斗(eng::Array 我方, eng::Array 敌方, eng::Dict 其他数据 = {});
@@ -175,6 +182,8 @@ public:
     eng::Task<bool> 保存游戏(std::string 时间, eng::Var 预设名称 = {}, eng::Var 真实名称 = {});
     // False (with a notice) when the file is missing, foreign or damaged: nothing changed.
     bool 读取游戏(const std::string& 路径, const std::string& 替代路径 = "", bool 加密 = false);
+    // A save that passed 存档格式::检查存档文件, into the state, then the screens refreshed.
+    void 载入已检查存档(const eng::Var& 数据);
     void 卸载内存();
 
     // The awaited-window protocol: pause when 暂停, make the window 名称, hand it 输入

@@ -1,16 +1,25 @@
 // Qj: the hand-over from the saves page (or the console) to the next main screen:
-// which save to load, or which exported save to import. It outlives screen changes
+// the checked save to load (or exported save to import). It outlives screen changes
 // and the re-creation of Lord and Global; the main screen's start-up consumes it.
 #pragma once
 
 #include <string>
 
 #include "engine/Service.h"
+#include "engine/Var.h"
 
 class QjService {
 public:
-    std::string 读档名称;  // stem of a save in GameSave/ to load
-    std::string 备份名称;  // full path of an exported (Base64) save to import
+    // A save already read and checked whole, waiting for the next main screen to
+    // put it into the fresh world. Null when the next screen starts a new game.
+    eng::Var 待载入存档;
 };
 
 inline eng::Service<QjService> Qj;
+
+// The one way into loading a save or importing an exported one (词干 of a save in
+// GameSave/, or 替代路径 with 加密 for an exported file). The file is read and
+// checked whole while the running game is untouched: true means the save now waits
+// in Qj and the caller switches to the loading screen; false means the player got
+// a notice and nothing changed, so the caller stays where it is.
+bool 请求读档(const std::string& 词干, const std::string& 替代路径 = "", bool 加密 = false);

@@ -10,6 +10,7 @@
 #include "heroes/Hero.h"
 #include "main/Main.h"
 #include "main/NeighbourHooks.h"
+#include "main/Qj.h"
 #include "main/SaveFile.h"
 #include "main/SaveIo.h"
 #include "state/Global.h"
@@ -97,7 +98,23 @@ bool 主界面::读取游戏(const std::string& 路径, const std::string& 替�
         新增提示("存档已损坏或不是本游戏的存档，无法读取。", 10);
         return false;
     }
-    存档格式::载入(r.数据);
+    载入已检查存档(r.数据);
+    return true;
+}
+
+bool 请求读档(const std::string& 词干, const std::string& 替代路径, bool 加密) {
+    存档格式::检查结果 r = 存档格式::检查存档文件(词干, 替代路径, 加密);
+    if (!r.ok) {
+        spdlog::error("load {}{}: {}", 词干, 替代路径, r.错误);
+        if (Main) Main->新增提示("存档已损坏或不是本游戏的存档，无法读取。", 10);
+        return false;
+    }
+    Qj->待载入存档 = r.数据;
+    return true;
+}
+
+void 主界面::载入已检查存档(const Var& 数据) {
+    存档格式::载入(数据);
     if (!Global->营地.empty())
         if (auto* b = find_as<eng::Control>("固定节点/底部功能/功能10")) b->hide();
     刷新所有英雄相关界面();
@@ -108,7 +125,6 @@ bool 主界面::读取游戏(const std::string& 路径, const std::string& 替�
     const Var pos = Global->主数据.get("位置", Array{});
     if (pos.get(2, 0).i() != 0) 调用(MapHooks->进入据点);
     调用(MapHooks->刷新产物);
-    return true;
 }
 
 void 主界面::卸载内存() { 调用(TradeHooks->卸载内存); }

@@ -46,18 +46,19 @@ protected:
         Lord->制作相关数据["进行中"] = true;
         Lord->制作相关数据["材料"] = Array{Array{1, 2}, Dict{{"a", Array{}}}};
     }
-    // Loads a save into a fresh world and main screen.
-    // The loading screen's road: fresh state, the stem or path in Qj, a new main screen.
-    void 重新载入(const std::string& stem, const std::string& exported = "") {
+    // The loading screen's road: the request is checked while this game runs, then
+    // fresh state and a new main screen that takes the checked save from Qj.
+    void 换屏() {
         tree.change_scene(std::make_unique<eng::Node>());
         tree.step(0.001);
         新局准备();
-        if (exported.empty()) Qj->读档名称 = stem;
-        else Qj->备份名称 = exported;
         hub = static_cast<主界面*>(tree.change_scene(std::make_unique<主界面>()));
         tree.step(0.001);
-        EXPECT_TRUE(Qj->读档名称.empty());
-        EXPECT_TRUE(Qj->备份名称.empty());
+        EXPECT_TRUE(Qj->待载入存档.is_null());
+    }
+    void 重新载入(const std::string& stem, const std::string& exported = "") {
+        ASSERT_TRUE(exported.empty() ? 请求读档(stem) : 请求读档("", exported, true));
+        换屏();
     }
 };
 
@@ -156,13 +157,36 @@ TEST_F(存档, 坏文件被拒绝且世界不变) {
         SCOPED_TRACE(c.名);
         ASSERT_TRUE(存档写入::写入(目录 + "/GameSave/坏.json", c.文本));
         Global->主数据["资金"] = 777;
+        EXPECT_FALSE(请求读档("坏"));
+        EXPECT_TRUE(Qj->待载入存档.is_null());
+        auto toasts = 提示文本();
+        ASSERT_FALSE(toasts.empty());
+        EXPECT_EQ(toasts.back(), "存档已损坏或不是本游戏的存档，无法读取。");
         EXPECT_FALSE(hub->读取游戏("坏"));
         EXPECT_EQ(Global->主数据.get("资金", 0).i(), 777);
         EXPECT_FALSE(Global->英雄数组.empty());
     }
+    // A refused import is refused the same way, and a missing file too.
+    ASSERT_TRUE(eng::Files::write_atomic(目录 + "/坏导出.txt", "不是Base64!!"));
+    EXPECT_FALSE(请求读档("", 目录 + "/坏导出.txt", true));
+    EXPECT_FALSE(请求读档("不存在"));
+    EXPECT_TRUE(Qj->待载入存档.is_null());
     EXPECT_FALSE(存档格式::检查存档文件("../GameSave/G").ok);
     EXPECT_FALSE(存档格式::检查存档文件("Data/G").ok);
     EXPECT_TRUE(存档格式::检查存档文件("G").ok);
+}
+
+// The next screen loads what was checked, even if the file changes in between.
+TEST_F(存档, 读档请求先检查后换屏) {
+    玩一会儿();
+    ASSERT_TRUE(存(hub, tree, "R"));
+    Global->主数据["资金"] = 55;
+    ASSERT_TRUE(请求读档("R"));
+    EXPECT_EQ(Global->主数据.get("资金", 0).i(), 55);  // the running game is untouched until the switch
+    ASSERT_TRUE(存档写入::写入(目录 + "/GameSave/R.json", "{"));
+    换屏();
+    EXPECT_EQ(Global->主数据.get("资金", 0).i(), 1234);
+    EXPECT_TRUE(Global->营地.has(Array{25, 26}));
 }
 
 TEST_F(存档, 词干与写入失败) {
