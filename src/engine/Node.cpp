@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <spdlog/spdlog.h>
 
@@ -26,9 +27,19 @@ void Node::add_child_node(std::unique_ptr<Node> child) {
         return;
     }
     Node* raw = child.get();
-    // Names are unique among siblings.
-    std::string base = raw->name_;
-    for (int n = 2; find(raw->name_) != nullptr; ++n) raw->name_ = base + std::to_string(n);
+    // Names are unique among siblings: one pass collects the taken names.
+    bool clash = false;
+    for (auto& c : children_)
+        if (c->name_ == raw->name_) {
+            clash = true;
+            break;
+        }
+    if (clash) {
+        std::unordered_set<std::string> taken;
+        for (auto& c : children_) taken.insert(c->name_);
+        std::string base = raw->name_;
+        for (int n = 2; taken.count(raw->name_); ++n) raw->name_ = base + std::to_string(n);
+    }
     raw->parent_ = this;
     children_.push_back(std::move(child));
     if (tree_) {
