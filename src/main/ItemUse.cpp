@@ -2,12 +2,16 @@
 // or on a hero, recipe groups and making-list unlocks.
 #include <spdlog/spdlog.h>
 
+#include <cmath>
+#include <cstdio>
+
 #include "engine/SceneTree.h"
 
 #include "heroes/Hero.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemObject.h"
 #include "main/Main.h"
+#include "main/NeighbourHooks.h"
 #include "main/WindowTable.h"
 #include "state/Global.h"
 #include "state/Lord.h"
@@ -114,17 +118,104 @@ eng::Task<> 主界面::使用物品(Dict 数据) {
                 if (tree()) tree()->call_group("英雄界面", "关闭");
             } else if (id >= 0 && id == 码("刮刮卡")) {
                 加入窗口(窗口表::创建("GGK"), "", true);
-            } else if (id >= 0 && (id == 码("磨刀石") || id == 码("武器修理套件") || id == 码("藏身处地图"))) {
-                // These wait for an item picker and apply their own rules.
+            } else if (id >= 0 && id == 码("藏身处地图")) {
+                // Only the three maps chosen are used up, the one tapped among them.
                 consume = false;
-                Var chosen = co_await 呼出物品选择窗口(false, Var("选择修理的武器:"), Dict{});
-                if (chosen.is_null()) co_return;
+                co_await 拼凑藏身处地图(id);
+            } else if (id >= 0 && (id == 码("磨刀石") || id == 码("武器修理套件"))) {
+                consume = false;
+                co_await 修理武器(数组, 位置, id == 码("武器修理套件"));
             }
             break;
         }
     }
     if (consume) 消耗(数组, 位置);
     新刷新仓库();
+}
+
+namespace {
+// Whole numbers print without a fraction, as the player reads them.
+std::string 数字文本(double v) {
+    if (v == std::floor(v)) return std::to_string(static_cast<int64_t>(v));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+// Empties the slot a picker pointed at, if it still holds the item it showed.
+void 取走(const Var& ref) {
+    Array arr = ref.get("数组", Array{}).arr();
+    const int64_t i = ref.get("编号", -1).i();
+    if (i < 0 || static_cast<size_t>(i) >= arr.size()) return;
+    if (arr[static_cast<size_t>(i)] == ref.get("物品", {})) arr[static_cast<size_t>(i)] = Var();
+}
+
+bool 开关(const char* k) { return Lord->全局开关.get(k, false).truthy(); }
+}  // namespace
+
+eng::Task<> 主界面::拼凑藏身处地图(int 地图编号) {
+    if (!Global->主数据.get("特殊场景", {}).is_null()) {
+        新增提示("无法在特殊场景中使用此物品。");
+        co_return;
+    }
+    Dict 属性{{"要求", Dict{{"要求_编号_真", Array{地图编号}}}}, {"多选", true}, {"多选数量", 3}, {"最少数量", 3}};
+    Var chosen = co_await 呼出物品选择窗口(false, Var("将三张藏身处地图拼凑成完整地图:"), 属性);
+    const bool picked = chosen.is_array() && chosen.size() > 0;
+    auto 用掉 = [&] {
+        for (const Var& ref : chosen.arr()) 取走(ref);
+        新刷新仓库();
+    };
+    if (!开关("凯兰_已击败")) {
+        if (!picked) co_return;
+        用掉();
+        Global->主数据["特殊场景"] = Array{1, 1};
+        运行(转场());
+        co_await 延迟完成(1.0);
+        if (tree()) tree()->call_group("英雄界面", "关闭");
+        调用(MapHooks->进入特殊场景);
+        co_await 延迟完成(0.3);
+        新增提示("你顺着地图上标记的地点找到了这里...");
+    } else if (!开关("巴比斯_已击败")) {
+        if (!picked) co_return;
+        用掉();
+        auto t = 对话_触发对话("巴比斯", "巴比斯_剧情_1");
+        t.detach();
+    } else {
+        新增提示("这些地图已经没有用了...");
+    }
+}
+
+eng::Task<> 主界面::修理武器(Array 数组, int 位置, bool 修理套件) {
+    Dict 词条;
+    词条[Var(static_cast<int64_t>(Objects->代码("词条", "近战武器")))] = true;
+    if (!修理套件) 词条[Var(static_cast<int64_t>(Objects->代码("词条", "神器")))] = false;
+    // Durability is fractional after percentage wear, so "lost any" is a hair above 0.
+    Dict 属性{{"要求", Dict{{"要求_词条", 词条}, {"要求_损失耐久度_高于", 1e-6}}},
+              {"多选", true}, {"多选数量", 1}, {"最少数量", 1},
+              {"地面可用", true}, {"装备", true}, {"背包内容物", true}, {"地面内容物", true}};
+    Var chosen = co_await 呼出物品选择窗口(false, Var("选择修理的武器:"), 属性);
+    if (!chosen.is_array() || chosen.size() == 0) co_return;
+    Var target = chosen.get(0, {}).get("物品", {});
+    Var tool = 数组.get(位置, {});
+    Var rec = Objects->记录(target), tool_rec = Objects->记录(tool);
+    if (rec.is_null() || tool_rec.is_null()) co_return;
+    const 耐久信息 d = 取物品耐久度(target, Objects->视图(target));
+    const double lost = d.耐久度上限 - d.耐久度;
+    double share = tool_rec.get("耐久度", 0).f();
+    if (修理套件 && 取词条(Objects->视图(target), Objects->代码("词条", "神器")))
+        share = static_cast<double>(static_cast<int64_t>(share) / 2);
+    const double repair = std::max(0.0, std::min(lost, share));
+    const double now = std::min(d.耐久度 + repair, d.耐久度上限);
+    新增提示("【" + Objects->物品名称(target) + "】的耐久度已修复至" + 数字文本(now) + "/" + 数字文本(d.耐久度上限) + "。");
+    rec["耐久度"] = now;
+    tool_rec["耐久度"] = tool_rec.get("耐久度", 0).f() - repair;
+    if (tool_rec.get("耐久度", 0).f() < 1) {
+        新增提示(修理套件 ? "【武器修理套件】的耐久度耗尽了。" : "【磨刀石】的耐久度耗尽了。");
+        if (位置 >= 0 && static_cast<size_t>(位置) < 数组.size() && 数组[static_cast<size_t>(位置)] == tool)
+            数组[static_cast<size_t>(位置)] = Var();
+    }
+    新刷新仓库();
+    刷新英雄页面();
 }
 
 void 主界面::向英雄使用物品(int 英雄id, const Var& 数据) {
@@ -212,6 +303,58 @@ void 主界面::移除指定物品(bool 仓库, int 编号) {
 }
 
 void 主界面::神器结算() {
+    auto& rnd = eng::Random::game();
+    const int 嚼 = Objects->代码("词条", "嚼嚼嚼"), 食物 = Objects->代码("词条", "食物");
+    for (const Var& hv : Global->英雄数组) {
+        auto h = hv.as<英雄_数据基类>();
+        if (!h) continue;
+        Array slots = h->数据.get("装备", Array{}).arr();
+        for (size_t i = 0; i < slots.size(); ++i) {
+            Var it = slots[i];
+            if (it.is_null()) continue;
+            for (const Var& af : Objects->视图(it).get("词条", Array{}).arr()) {
+                if (嚼 < 0 || af.i(-1) != 嚼 || slots[i].is_null()) continue;
+                if (rnd.range_f(0, 100) <= 50) continue;
+                Dict want;
+                want[Var(static_cast<int64_t>(食物))] = true;
+                auto found = Global->取物品数量(Dict{{"要求", Dict{{"要求_词条", want}}}});
+                if (found.数量 > 0) {
+                    ItemSlotRef food = found.位置[static_cast<size_t>(rnd.range(0, found.数量 - 1))];
+                    Var frec = Objects->记录(food.物品);
+                    const std::string fname = Objects->物品名称(food.物品);
+                    bool eaten = true;
+                    if (frec.has("耐久度")) {
+                        frec["耐久度"] = frec.get("耐久度", 0).f() - 1;
+                        eaten = frec.get("耐久度", 0).f() <= 0;
+                    }
+                    if (eaten) food.取走();
+                    新增提示(eaten ? "【贪食背包】吃了背包里放着的【" + fname + "】。"
+                                   : "【贪食背包】吃了一口背包里放着的【" + fname + "】。");
+                } else {
+                    新增提示("【贪食背包】似乎饿了，它在包里一阵翻找，什么都没找到。它看起来很失望。");
+                    Var rec = Objects->记录(it);
+                    rec["耐久度"] = rec.get("耐久度", 0).f() - 1;
+                    if (rec.get("耐久度", 0).f() <= 0) {
+                        新增提示("【贪食背包】耷拉着碎掉了。");
+                        slots[i] = Var();
+                    }
+                }
+            }
+        }
+    }
+    const int 恢复 = Objects->代码("能力", "恢复");
+    for (const Var& it : Lord->背包) {
+        if (it.is_null() || 恢复 < 0) continue;
+        Var view = Objects->视图(it);
+        for (const Var& ab : view.get("能力", Array{}).arr()) {
+            if (ab.get("编号", -1).i() != 恢复) continue;
+            const int64_t lv = ab.get("等级", 0).i();
+            Var rec = Objects->记录(it);
+            rec["耐久度"] = std::min(rec.get("耐久度", 0).f() + static_cast<double>(lv), view.get("耐久度上限", 0).f());
+            新增提示("【" + Objects->物品名称(it) + "】的耐久度恢复了" + std::to_string(lv) + "点。");
+        }
+    }
     Global->清理损坏物品(true);
     新刷新仓库();
+    刷新所有英雄相关界面();
 }
