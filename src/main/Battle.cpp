@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/Camera2D.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroTables.h"
 #include "main/Main.h"
@@ -113,7 +114,10 @@ eng::Task<Var> 主界面::生成战斗(Array 我方, Array 敌方, Dict 其他�
     }
     Dict in{{"战场数据", 战场}, {"雇佣兵", 雇佣兵}, {"我方英雄", 我方}, {"敌方英雄", enemies}};
     Var stand_in = Dict{{"胜负", true}, {"得分", 0}};
+    // The battle covers the whole screen; the hub's view comes back when it leaves.
+    if (视角) 视角->clear_current();
     Var r = co_await 等待窗口("NNZD", in, "", false, true, stand_in);
+    if (视角) 视角->make_current();
     if (!r.is_dict()) r = stand_in;
     主界面处理(false, true);
     if (!r.get("胜负", false).truthy()) {

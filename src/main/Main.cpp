@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/Camera2D.h"
+#include "engine/Renderer.h"
 #include "engine/SceneTree.h"
 #include "items/ItemUiHooks.h"
 #include "main/ContentSets.h"
@@ -140,6 +142,8 @@ void 主界面::搭建界面() {
     排序框->set_rect({30, 70, 300, 400});
     排序框->mouse_filter = MouseFilter::Ignore;
     提示信号 = 提示节点->add<eng::Control>("提示信号");
+    视角 = 提示节点->add<eng::Camera2D>("视角");
+    视角->set_position(eng::Renderer::kDesignSize * 0.5f);  // centred: the screen as laid out
     提示信号->set_anchors_preset(Preset::FullRect);
     提示信号->mouse_filter = MouseFilter::Ignore;
     提示信号->hide();

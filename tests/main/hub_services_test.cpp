@@ -1,3 +1,4 @@
+#include "engine/Camera2D.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroTables.h"
 #include "hub_fixture.h"
@@ -158,6 +159,18 @@ TEST_F(中枢, 战败结束游戏的条件) {
         EXPECT_EQ(!特殊->代码.empty() && 特殊->代码.back() == "特殊结束", c.结束);
         窗口表::注销("NNZD");
     }
+}
+
+TEST_F(中枢, 战斗期间主界面视角让出) {
+    ASSERT_NE(hub->视角, nullptr);
+    EXPECT_EQ(eng::Camera2D::current_of(&tree), hub->视角);
+    窗口表::注册("NNZD", [] { return std::make_unique<应答窗口>(Var(Dict{{"胜负", true}})); });
+    auto t = hub->生成战斗(Array{0}, Array{}, Dict{});
+    EXPECT_FALSE(hub->视角->is_current());
+    hub->浮动节点->children().back()->queue_free();
+    等(tree, t);
+    EXPECT_EQ(eng::Camera2D::current_of(&tree), hub->视角);
+    窗口表::注销("NNZD");
 }
 
 TEST_F(中枢, 经验分享卡牌文字与顶栏) {
