@@ -109,14 +109,16 @@ void 主界面::搭建界面() {
     底部功能->set_offset(Top, 4);
     底部功能->set_offset(Right, -2);
     底部功能->set_offset(Bottom, -4);
-    static const char* 标题[11] = {"", "阵营", "载具", "任务", "制作", "设置", "营地", "离开", "英雄", "控制", "建营"};
+    // 功能4 carries the task badge, so it is the task button; 功能3 opens the workshop.
+    static const char* 标题[11] = {"", "阵营", "载具", "制作", "任务", "设置", "营地", "离开", "英雄", "控制", "建营"};
+    static const int 功能号[11] = {0, 1, 2, 4, 3, 5, 6, 0, 0, 0, 6};
     for (int i = 0; i <= 10; ++i) {
         auto* b = 底部功能->add<eng::Button>("功能" + std::to_string(i), 标题[i]);
         b->set_font_size(12);
         b->padding = 4;
         b->set_custom_minimum_size({30, 40});
         b->size_flags_h = ExpandFill;
-        if (i >= 1 && i <= 6) b->pressed.connect([this, i] { 功能列表(i); });
+        if (i >= 1 && i <= 6) b->pressed.connect([this, n = 功能号[i]] { 功能列表(n); });
         if (i == 8) b->pressed.connect([this] { 打开探索英雄界面(); });
         if (i == 9) b->pressed.connect([this] { 打开控制台(); });
         if (i == 10) b->pressed.connect([this] { 功能列表(6); });
