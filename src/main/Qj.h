@@ -22,4 +22,7 @@ inline eng::Service<QjService> Qj;
 // checked whole while the running game is untouched: true means the save now waits
 // in Qj and the caller switches to the loading screen; false means the player got
 // a notice and nothing changed, so the caller stays where it is.
+// Without a main screen (the title screen's saves page) there is no toast column:
+// the caller shows this text itself when 请求读档 answers false.
+inline constexpr const char* 读档失败提示 = "存档已损坏或不是本游戏的存档，无法读取。";
 bool 请求读档(const std::string& 词干, const std::string& 替代路径 = "", bool 加密 = false);

@@ -95,7 +95,7 @@ bool 主界面::读取游戏(const std::string& 路径, const std::string& 替�
     存档格式::检查结果 r = 存档格式::检查存档文件(路径, 替代路径, 加密);
     if (!r.ok) {
         spdlog::error("load {}{}: {}", 路径, 替代路径, r.错误);
-        新增提示("存档已损坏或不是本游戏的存档，无法读取。", 10);
+        新增提示(读档失败提示, 10);
         return false;
     }
     载入已检查存档(r.数据);
@@ -106,7 +106,7 @@ bool 请求读档(const std::string& 词干, const std::string& 替代路径, bo
     存档格式::检查结果 r = 存档格式::检查存档文件(词干, 替代路径, 加密);
     if (!r.ok) {
         spdlog::error("load {}{}: {}", 词干, 替代路径, r.错误);
-        if (Main) Main->新增提示("存档已损坏或不是本游戏的存档，无法读取。", 10);
+        if (Main) Main->新增提示(读档失败提示, 10);
         return false;
     }
     Qj->待载入存档 = r.数据;
