@@ -49,62 +49,54 @@ const 阵营表& 阵营表::取() {
 
 bool 阵营表::读入阵营(const std::string& 文本, const std::string& 文件名) {
     阵营.clear();
-    auto file = 文本.empty() ? std::nullopt : 表格文件::解析(文本, 文件名);
+    auto file = 表格文件::解析非空(文本, 文件名);
     if (!file) return false;
-    bool ok = true;
-    auto rows = file->get("阵营").arr();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        auto where = fmt::format("{}: 阵营[{}]", 文件名, i);
-        auto r = rows[i].dict();
-        ok &= 表格文件::检查键(r, {"编号", "名称", "介绍", "非阵营", "可视", "初始关系", "标志", "单位"}, where);
-        阵营行 row;
-        row.编号 = r.get("编号", -1).ii();
-        row.名称 = r.get("名称", "").s();
-        row.介绍 = r.get("介绍", "").s();
-        row.非阵营 = r.get("非阵营", false).b();
-        if (r.has("可视")) row.可视 = r.get("可视", true).b();
-        row.初始关系 = std::clamp(r.get("初始关系", 0).ii(), -100, 100);
-        row.标志 = r.get("标志", 0).ii();
-        if (r.has("单位")) {
-            std::vector<阵营单位> units;
-            auto list = r.get("单位", eng::Array()).arr();
-            for (size_t u = 0; u < list.size(); ++u) {
-                auto unit = list[u].dict();
-                ok &= 表格文件::检查键(unit, {"编号", "花费", "概率"}, fmt::format("{}.单位[{}]", where, u));
-                units.push_back({unit.get("编号", 0).ii(), unit.get("花费", 0).ii(), unit.get("概率", 0).ii()});
+    return 表格文件::逐行(
+        *file, "阵营", 文件名, {"编号", "名称", "介绍", "非阵营", "可视", "初始关系", "标志", "单位"},
+        [&](const eng::Dict& r, size_t, const std::string& where) {
+            bool ok = true;
+            阵营行 row;
+            row.编号 = r.get("编号", -1).ii();
+            row.名称 = r.get("名称", "").s();
+            row.介绍 = r.get("介绍", "").s();
+            row.非阵营 = r.get("非阵营", false).b();
+            if (r.has("可视")) row.可视 = r.get("可视", true).b();
+            row.初始关系 = std::clamp(r.get("初始关系", 0).ii(), -100, 100);
+            row.标志 = r.get("标志", 0).ii();
+            if (r.has("单位")) {
+                std::vector<阵营单位> units;
+                auto list = r.get("单位", eng::Array()).arr();
+                for (size_t u = 0; u < list.size(); ++u) {
+                    auto unit = list[u].dict();
+                    ok &= 表格文件::检查键(unit, {"编号", "花费", "概率"}, fmt::format("{}.单位[{}]", where, u));
+                    units.push_back({unit.get("编号", 0).ii(), unit.get("花费", 0).ii(), unit.get("概率", 0).ii()});
+                }
+                row.单位 = std::move(units);
             }
-            row.单位 = std::move(units);
-        }
-        if (row.编号 < 0 || row.名称.empty() || 阵营.count(row.编号)) {
-            spdlog::error("{}: a row needs a new 编号 and a 名称", where);
-            ok = false;
-            continue;
-        }
-        阵营.emplace(row.编号, std::move(row));
-    }
-    return ok;
+            if (row.编号 < 0 || row.名称.empty() || 阵营.count(row.编号)) {
+                spdlog::error("{}: a row needs a new 编号 and a 名称", where);
+                return false;
+            }
+            阵营.emplace(row.编号, std::move(row));
+            return ok;
+        });
 }
 
 bool 阵营表::读入成就(const std::string& 文本, const std::string& 文件名) {
     成就.clear();
-    auto file = 文本.empty() ? std::nullopt : 表格文件::解析(文本, 文件名);
+    auto file = 表格文件::解析非空(文本, 文件名);
     if (!file) return false;
-    bool ok = true;
-    auto rows = file->get("成就").arr();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        auto where = fmt::format("{}: 成就[{}]", 文件名, i);
-        auto r = rows[i].dict();
-        ok &= 表格文件::检查键(r, {"编号", "成员", "名称", "介绍", "等级"}, where);
-        成就行 row{r.get("编号", -1).ii(), r.get("成员", "").s(), r.get("名称", "").s(), r.get("介绍", "").s(),
-                   std::clamp(r.get("等级", 0).ii(), 0, 2)};
-        if (row.编号 < 0 || row.名称.empty() || 成就.count(row.编号)) {
-            spdlog::error("{}: a row needs a new 编号 and a 名称", where);
-            ok = false;
-            continue;
-        }
-        成就.emplace(row.编号, std::move(row));
-    }
-    return ok;
+    return 表格文件::逐行(*file, "成就", 文件名, {"编号", "成员", "名称", "介绍", "等级"},
+                          [&](const eng::Dict& r, size_t, const std::string& where) {
+                              成就行 row{r.get("编号", -1).ii(), r.get("成员", "").s(), r.get("名称", "").s(),
+                                         r.get("介绍", "").s(), std::clamp(r.get("等级", 0).ii(), 0, 2)};
+                              if (row.编号 < 0 || row.名称.empty() || 成就.count(row.编号)) {
+                                  spdlog::error("{}: a row needs a new 编号 and a 名称", where);
+                                  return false;
+                              }
+                              成就.emplace(row.编号, std::move(row));
+                              return true;
+                          });
 }
 
 CampDataService::CampDataService() : 阵营数据(阵营表::取().阵营), 成就(阵营表::取().成就) { 重建阵营关系(); }

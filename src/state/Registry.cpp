@@ -44,46 +44,41 @@ const 营地表& 营地() {
 
 }  // namespace
 
+namespace {
+
+// Files the row under its 编号, which must be new.
+bool 新行(eng::Dict& 表, const eng::Dict& r, const std::string& where) {
+    auto id = r.get("编号", -1).i();
+    if (id < 0 || 表.has(id)) {
+        spdlog::error("{}: a row needs a new 编号", where);
+        return false;
+    }
+    表[id] = r;
+    return true;
+}
+
+}  // namespace
+
 bool 读入营地表(const std::string& 文本, const std::string& name, eng::Dict& 建筑, eng::Dict& 工作) {
     建筑.clear();
     工作.clear();
-    auto file = 文本.empty() ? std::nullopt : 表格文件::解析(文本, name);
+    auto file = 表格文件::解析非空(文本, name);
     if (!file) return false;
-    bool ok = true;
-    auto rows = file->get("建筑").arr();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        auto where = fmt::format("{}: 建筑[{}]", name, i);
-        auto r = rows[i].dict();
-        ok &= 表格文件::检查键(r, {"编号", "名称", "介绍", "图像", "工作", "升级"}, where);
-        auto stages = r.get("升级", eng::Array()).arr();
-        for (size_t s = 0; s < stages.size(); ++s) {
-            auto at = fmt::format("{}.升级[{}]", where, s);
-            auto stage = stages[s].dict();
-            ok &= 表格文件::检查键(stage, {"材料", "工具", "花费时间"}, at);
-            ok &= 检查要求槽(stage.get("材料", eng::Array()).arr(), at + ".材料", true);
-            ok &= 检查要求槽(stage.get("工具", eng::Array()).arr(), at + ".工具", false);
-        }
-        auto id = r.get("编号", -1).i();
-        if (id < 0 || 建筑.has(id)) {
-            spdlog::error("{}: a row needs a new 编号", where);
-            ok = false;
-            continue;
-        }
-        建筑[id] = r;
-    }
-    auto jobs = file->get("工作").arr();
-    for (size_t i = 0; i < jobs.size(); ++i) {
-        auto where = fmt::format("{}: 工作[{}]", name, i);
-        auto r = jobs[i].dict();
-        ok &= 表格文件::检查键(r, {"编号", "名称", "介绍", "图像"}, where);
-        auto id = r.get("编号", -1).i();
-        if (id < 0 || 工作.has(id)) {
-            spdlog::error("{}: a row needs a new 编号", where);
-            ok = false;
-            continue;
-        }
-        工作[id] = r;
-    }
+    bool ok = 表格文件::逐行(*file, "建筑", name, {"编号", "名称", "介绍", "图像", "工作", "升级"},
+                             [&](const eng::Dict& r, size_t, const std::string& where) {
+                                 bool row_ok = true;
+                                 auto stages = r.get("升级", eng::Array()).arr();
+                                 for (size_t s = 0; s < stages.size(); ++s) {
+                                     auto at = fmt::format("{}.升级[{}]", where, s);
+                                     auto stage = stages[s].dict();
+                                     row_ok &= 表格文件::检查键(stage, {"材料", "工具", "花费时间"}, at);
+                                     row_ok &= 检查要求槽(stage.get("材料", eng::Array()).arr(), at + ".材料", true);
+                                     row_ok &= 检查要求槽(stage.get("工具", eng::Array()).arr(), at + ".工具", false);
+                                 }
+                                 return 新行(建筑, r, where) && row_ok;
+                             });
+    ok &= 表格文件::逐行(*file, "工作", name, {"编号", "名称", "介绍", "图像"},
+                         [&](const eng::Dict& r, size_t, const std::string& where) { return 新行(工作, r, where); });
     for (const auto& [id, row] : 建筑) {
         for (const auto& job : row.get("工作", eng::Array()).arr()) {
             if (!工作.has(job)) {

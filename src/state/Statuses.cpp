@@ -77,44 +77,38 @@ const 状态行* 状态表::行(int 编号) const {
 
 bool 状态表::读入(const std::string& 文本, const std::string& 文件名) {
     行们_.clear();
-    if (文本.empty()) return false;
-    auto file = 表格文件::解析(文本, 文件名);
+    auto file = 表格文件::解析非空(文本, 文件名);
     if (!file) return false;
-    bool ok = true;
-    auto rows = file->get("状态").arr();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        auto where = fmt::format("{}: 状态[{}]", 文件名, i);
-        auto r = rows[i].dict();
-        ok &= 表格文件::检查键(r, {"编号", "名称", "介绍", "图像", "类型", "时间", "可叠加上限", "属性叠加",
-                                  "可叠加时间", "战斗转换", "战斗结束移除", "战斗中隐藏", "属性", "战斗属性"},
-                              where);
-        状态行 row;
-        row.编号 = r.get("编号", -1).ii();
-        row.名称 = r.get("名称", "").s();
-        row.介绍 = r.get("介绍", "").s();
-        if (row.介绍 == "null") row.介绍.clear();
-        row.图像 = r.get("图像", 0).ii();
-        row.类型 = r.get("类型", 1).ii();
-        row.时间 = r.get("时间", 0).ii();
-        if (r.has("可叠加上限")) row.可叠加上限 = r.get("可叠加上限", 1).ii();
-        if (r.has("可叠加时间")) row.可叠加时间 = r.get("可叠加时间", 0).ii();
-        row.属性叠加 = r.get("属性叠加", false).b();
-        row.战斗转换 = r.get("战斗转换", false).b();
-        row.战斗结束移除 = r.get("战斗结束移除", false).b();
-        row.战斗中隐藏 = r.get("战斗中隐藏", false).b();
-        读属性(r.get("属性", eng::Dict()), row.属性, row.技能, where + ".属性");
-        读属性(r.get("战斗属性", eng::Dict()), row.战斗属性, row.战斗技能, where + ".战斗属性");
-        if (row.编号 < 0 || row.名称.empty()) {
-            spdlog::error("{}: a row needs 编号 and 名称", where);
-            ok = false;
-            continue;
-        }
-        if (行们_.count(row.编号)) {
-            spdlog::error("{}: status {} appears twice", where, row.编号);
-            ok = false;
-            continue;
-        }
-        行们_.emplace(row.编号, std::move(row));
-    }
-    return ok;
+    return 表格文件::逐行(
+        *file, "状态", 文件名,
+        {"编号", "名称", "介绍", "图像", "类型", "时间", "可叠加上限", "属性叠加", "可叠加时间", "战斗转换",
+         "战斗结束移除", "战斗中隐藏", "属性", "战斗属性"},
+        [&](const eng::Dict& r, size_t, const std::string& where) {
+            状态行 row;
+            row.编号 = r.get("编号", -1).ii();
+            row.名称 = r.get("名称", "").s();
+            row.介绍 = r.get("介绍", "").s();
+            if (row.介绍 == "null") row.介绍.clear();
+            row.图像 = r.get("图像", 0).ii();
+            row.类型 = r.get("类型", 1).ii();
+            row.时间 = r.get("时间", 0).ii();
+            if (r.has("可叠加上限")) row.可叠加上限 = r.get("可叠加上限", 1).ii();
+            if (r.has("可叠加时间")) row.可叠加时间 = r.get("可叠加时间", 0).ii();
+            row.属性叠加 = r.get("属性叠加", false).b();
+            row.战斗转换 = r.get("战斗转换", false).b();
+            row.战斗结束移除 = r.get("战斗结束移除", false).b();
+            row.战斗中隐藏 = r.get("战斗中隐藏", false).b();
+            读属性(r.get("属性", eng::Dict()), row.属性, row.技能, where + ".属性");
+            读属性(r.get("战斗属性", eng::Dict()), row.战斗属性, row.战斗技能, where + ".战斗属性");
+            if (row.编号 < 0 || row.名称.empty()) {
+                spdlog::error("{}: a row needs 编号 and 名称", where);
+                return false;
+            }
+            if (行们_.count(row.编号)) {
+                spdlog::error("{}: status {} appears twice", where, row.编号);
+                return false;
+            }
+            行们_.emplace(row.编号, std::move(row));
+            return true;
+        });
 }

@@ -49,62 +49,54 @@ const 据点行* 世界常量::据点(const eng::Var& 位置) const {
 bool 世界常量::读入据点(const std::string& 文本, const std::string& 文件名) {
     据点_.clear();
     据点索引_.clear();
-    auto file = 文本.empty() ? std::nullopt : 表格文件::解析(文本, 文件名);
+    auto file = 表格文件::解析非空(文本, 文件名);
     if (!file) return false;
-    bool ok = true;
-    auto rows = file->get("据点").arr();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        auto where = fmt::format("{}: 据点[{}]", 文件名, i);
-        auto r = rows[i].dict();
-        ok &= 表格文件::检查键(r, {"位置", "名称", "图像", "事件图像", "可视", "可进", "阵营", "介绍"}, where);
-        据点行 row;
-        auto pos = r.get("位置", eng::Array()).arr();
-        row.x = pos.get(0, -1).ii();
-        row.y = pos.get(1, -1).ii();
-        row.名称 = r.get("名称", "").s();
-        row.图像 = r.get("图像", 0).ii();
-        row.事件图像 = r.get("事件图像", 1).ii();
-        row.可视 = r.get("可视", true).b();
-        row.可进 = r.get("可进", row.可视).b();
-        if (r.has("阵营")) row.阵营 = r.get("阵营", 0).ii();
-        row.介绍 = r.get("介绍", "").s();
-        if (pos.size() != 2 || row.x < 0 || row.x > 47 || row.y < 0 || row.y > 47 || row.名称.empty()) {
-            spdlog::error("{}: a row needs 位置 [x, y] within the map and a 名称", where);
-            ok = false;
-            continue;
-        }
-        if (据点索引_.count({row.x, row.y})) {
-            spdlog::error("{}: the cell [{}, {}] already has a stronghold", where, row.x, row.y);
-            ok = false;
-            continue;
-        }
-        据点索引_[{row.x, row.y}] = 据点_.size();
-        据点_.push_back(std::move(row));
-    }
-    return ok;
+    return 表格文件::逐行(
+        *file, "据点", 文件名, {"位置", "名称", "图像", "事件图像", "可视", "可进", "阵营", "介绍"},
+        [&](const eng::Dict& r, size_t, const std::string& where) {
+            据点行 row;
+            auto pos = r.get("位置", eng::Array()).arr();
+            row.x = pos.get(0, -1).ii();
+            row.y = pos.get(1, -1).ii();
+            row.名称 = r.get("名称", "").s();
+            row.图像 = r.get("图像", 0).ii();
+            row.事件图像 = r.get("事件图像", 1).ii();
+            row.可视 = r.get("可视", true).b();
+            row.可进 = r.get("可进", row.可视).b();
+            if (r.has("阵营")) row.阵营 = r.get("阵营", 0).ii();
+            row.介绍 = r.get("介绍", "").s();
+            if (pos.size() != 2 || row.x < 0 || row.x > 47 || row.y < 0 || row.y > 47 || row.名称.empty()) {
+                spdlog::error("{}: a row needs 位置 [x, y] within the map and a 名称", where);
+                return false;
+            }
+            if (据点索引_.count({row.x, row.y})) {
+                spdlog::error("{}: the cell [{}, {}] already has a stronghold", where, row.x, row.y);
+                return false;
+            }
+            据点索引_[{row.x, row.y}] = 据点_.size();
+            据点_.push_back(std::move(row));
+            return true;
+        });
 }
 
 bool 世界常量::读入资源(const std::string& 文本, const std::string& 文件名) {
     资源_.clear();
-    auto file = 文本.empty() ? std::nullopt : 表格文件::解析(文本, 文件名);
+    auto file = 表格文件::解析非空(文本, 文件名);
     if (!file) return false;
-    bool ok = true;
-    auto rows = file->get("资源").arr();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        auto where = fmt::format("{}: 资源[{}]", 文件名, i);
-        auto r = rows[i].dict();
-        ok &= 表格文件::检查键(r, {"代码", "代码名", "名称", "类型", "价值"}, where);
-        if (r.get("代码", -1).i() != static_cast<int64_t>(i)) {
-            spdlog::error("{}: 代码 must equal the row's index {}", where, i);
-            ok = false;
-        }
-        资源_.push_back({r.get("名称", "").s(), r.get("类型", 1).ii(), r.get("价值", 0.0).f()});
-    }
-    return ok;
+    return 表格文件::逐行(*file, "资源", 文件名, {"代码", "代码名", "名称", "类型", "价值"},
+                          [&](const eng::Dict& r, size_t i, const std::string& where) {
+                              bool ok = true;
+                              if (r.get("代码", -1).i() != static_cast<int64_t>(i)) {
+                                  spdlog::error("{}: 代码 must equal the row's index {}", where, i);
+                                  ok = false;
+                              }
+                              资源_.push_back({r.get("名称", "").s(), r.get("类型", 1).ii(), r.get("价值", 0.0).f()});
+                              return ok;
+                          });
 }
 
 bool 世界常量::读入常量(const std::string& 文本, const std::string& 文件名) {
-    auto file = 文本.empty() ? std::nullopt : 表格文件::解析(文本, 文件名);
+    auto file = 表格文件::解析非空(文本, 文件名);
     if (!file) return false;
     bool ok = 表格文件::检查键(file->dict(), {"常量数值", "确定速度", "版本号", "详解"}, 文件名);
     auto c = file->get("常量数值").dict();

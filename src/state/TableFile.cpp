@@ -44,4 +44,22 @@ bool 检查键(const eng::Dict& 行, std::initializer_list<std::string_view> 已
     return ok;
 }
 
+std::optional<eng::Var> 解析非空(const std::string& 文本, const std::string& 文件名) {
+    if (文本.empty()) return std::nullopt;
+    return 解析(文本, 文件名);
+}
+
+bool 逐行(const eng::Var& 文件, const std::string& 列表名, const std::string& 文件名,
+          std::initializer_list<std::string_view> 已知, const 行读者& 读行) {
+    bool ok = true;
+    auto rows = 文件.get(列表名).arr();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        auto where = fmt::format("{}: {}[{}]", 文件名, 列表名, i);
+        auto r = rows[i].dict();
+        ok &= 检查键(r, 已知, where);
+        ok &= 读行(r, i, where);
+    }
+    return ok;
+}
+
 }  // namespace 表格文件

@@ -72,54 +72,50 @@ const 任务表& 任务表::取() {
 bool 任务表::读入(const std::string& 文本, const std::string& 文件名) {
     任务.clear();
     要求.clear();
-    auto file = 文本.empty() ? std::nullopt : 表格文件::解析(文本, 文件名);
+    auto file = 表格文件::解析非空(文本, 文件名);
     if (!file) return false;
-    bool ok = true;
-    auto reqs = file->get("要求").arr();
-    for (size_t i = 0; i < reqs.size(); ++i) {
-        auto where = fmt::format("{}: 要求[{}]", 文件名, i);
-        auto r = reqs[i].dict();
-        ok &= 表格文件::检查键(r, {"编号", "内容", "达成", "达成条件"}, where);
-        要求行 row;
-        row.编号 = r.get("编号", -1).ii();
-        row.内容 = r.get("内容", "").s();
-        row.达成 = r.get("达成", false).b();
-        auto cond = r.get("达成条件", eng::Dict()).dict();
-        row.条件开关 = cond.get("开关", "").s();
-        row.条件至少 = cond.get("至少", 0).i();
-        if (row.编号 < 0 || 要求.count(row.编号)) {
-            spdlog::error("{}: a row needs a new 编号", where);
-            ok = false;
-            continue;
-        }
-        要求.emplace(row.编号, std::move(row));
-    }
-    auto rows = file->get("任务").arr();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        auto where = fmt::format("{}: 任务[{}]", 文件名, i);
-        auto r = rows[i].dict();
-        ok &= 表格文件::检查键(r, {"编号", "成员", "名称", "介绍", "时限", "要求", "奖励"}, where);
-        任务行 row;
-        row.编号 = r.get("编号", -1).ii();
-        row.成员 = r.get("成员", "").s();
-        row.名称 = r.get("名称", "").s();
-        row.介绍 = r.get("介绍", "").s();
-        if (r.has("时限")) row.时限 = r.get("时限", 0).ii();
-        for (const auto& id : r.get("要求", eng::Array()).arr()) {
-            if (!要求.count(id.ii())) {
-                spdlog::error("{}.要求: requirement {} does not exist", where, id.ii());
-                ok = false;
+    bool ok = 表格文件::逐行(*file, "要求", 文件名, {"编号", "内容", "达成", "达成条件"},
+                             [&](const eng::Dict& r, size_t, const std::string& where) {
+                                 要求行 row;
+                                 row.编号 = r.get("编号", -1).ii();
+                                 row.内容 = r.get("内容", "").s();
+                                 row.达成 = r.get("达成", false).b();
+                                 auto cond = r.get("达成条件", eng::Dict()).dict();
+                                 row.条件开关 = cond.get("开关", "").s();
+                                 row.条件至少 = cond.get("至少", 0).i();
+                                 if (row.编号 < 0 || 要求.count(row.编号)) {
+                                     spdlog::error("{}: a row needs a new 编号", where);
+                                     return false;
+                                 }
+                                 要求.emplace(row.编号, std::move(row));
+                                 return true;
+                             });
+    // Requirements come first so a task can be checked against them.
+    ok &= 表格文件::逐行(
+        *file, "任务", 文件名, {"编号", "成员", "名称", "介绍", "时限", "要求", "奖励"},
+        [&](const eng::Dict& r, size_t, const std::string& where) {
+            bool row_ok = true;
+            任务行 row;
+            row.编号 = r.get("编号", -1).ii();
+            row.成员 = r.get("成员", "").s();
+            row.名称 = r.get("名称", "").s();
+            row.介绍 = r.get("介绍", "").s();
+            if (r.has("时限")) row.时限 = r.get("时限", 0).ii();
+            for (const auto& id : r.get("要求", eng::Array()).arr()) {
+                if (!要求.count(id.ii())) {
+                    spdlog::error("{}.要求: requirement {} does not exist", where, id.ii());
+                    row_ok = false;
+                }
+                row.要求.push_back(id.ii());
             }
-            row.要求.push_back(id.ii());
-        }
-        row.奖励 = r.get("奖励", "").s();
-        if (row.编号 < 0 || row.名称.empty() || 任务.count(row.编号)) {
-            spdlog::error("{}: a row needs a new 编号 and a 名称", where);
-            ok = false;
-            continue;
-        }
-        任务.emplace(row.编号, std::move(row));
-    }
+            row.奖励 = r.get("奖励", "").s();
+            if (row.编号 < 0 || row.名称.empty() || 任务.count(row.编号)) {
+                spdlog::error("{}: a row needs a new 编号 and a 名称", where);
+                return false;
+            }
+            任务.emplace(row.编号, std::move(row));
+            return row_ok;
+        });
     return ok;
 }
 
