@@ -8,16 +8,9 @@
 #include "state/CampData.h"
 #include "state/HubHooks.h"
 #include "state/Registry.h"
+#include "state/WindowFrame.h"
 
-namespace {
-
-eng::Label* 文字(eng::Node* parent, const char* name, int size = 14) {
-    auto* l = parent->add<eng::Label>(name);
-    l->set_font_size(size);
-    return l;
-}
-
-}  // namespace
+using 窗口框架::文字;
 
 ZYTB::ZYTB() : eng::TextureRect("ZYTB") {
     set_custom_minimum_size({32, 32});
@@ -78,13 +71,7 @@ void ZYCK::刷新内容() {
 }
 
 ZYJD::ZYJD() : eng::Control("ZYJD") {
-    set_anchors_and_offsets_preset(Preset::FullRect);
-    auto* back = add<eng::Panel>("背景");
-    back->set_anchors_and_offsets_preset(Preset::FullRect);
-    auto* frame = add<eng::Margin>("边距");
-    frame->set_anchors_and_offsets_preset(Preset::FullRect);
-    frame->set_margins(8, 8, 8, 8);
-    auto* column = frame->add<eng::VBox>("内容");
+    auto* column = 窗口框架::铺开(this);
     auto* top = column->add<eng::HBox>("标题栏");
     auto* title = 文字(top, "标题", 18);
     title->set_text("阵营");

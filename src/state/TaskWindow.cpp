@@ -3,15 +3,12 @@
 #include "engine/Assets.h"
 #include "engine/Panel.h"
 #include "state/HubHooks.h"
+#include "state/WindowFrame.h"
 #include "state/TaskClass.h"
 
 namespace {
 
-eng::Label* 文字(eng::Node* parent, const char* name, int size = 14) {
-    auto* l = parent->add<eng::Label>(name);
-    l->set_font_size(size);
-    return l;
-}
+using 窗口框架::文字;
 
 eng::Control* 隔断(eng::Node* parent, const char* name, const char* caption) {
     auto* box = parent->add<eng::VBox>(name);
@@ -77,13 +74,7 @@ void 任务行按钮::on_toggled(bool on) {
 }
 
 RWXT::RWXT() : eng::Control("任务清单") {
-    set_anchors_and_offsets_preset(Preset::FullRect);
-    auto* back = add<eng::Panel>("背景");
-    back->set_anchors_and_offsets_preset(Preset::FullRect);
-    auto* frame = add<eng::Margin>("边距");
-    frame->set_anchors_and_offsets_preset(Preset::FullRect);
-    frame->set_margins(8, 8, 8, 8);
-    auto* column = frame->add<eng::VBox>("内容");
+    auto* column = 窗口框架::铺开(this);
     auto* tabs = column->add<eng::HBox>("页签");
     当前任务按钮 = tabs->add<eng::Button>("当前任务按钮", "当前任务");
     历史任务按钮 = tabs->add<eng::Button>("历史任务按钮", "历史任务");
