@@ -5,6 +5,7 @@
 #include "heroes/Hero.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemUiHooks.h"
+#include "items/SlotView.h"
 #include "skills/SkillIds.h"
 #include "state/HubHooks.h"
 #include "state/Lord.h"
@@ -15,11 +16,8 @@ using eng::Var;
 
 namespace {
 
-Var 视图(const Var& 物) {
-    auto it = 物品对象(物);
-    return it ? it->取属性({}) : Var();
-}
-bool 带词(const Var& v, int w) { return !v.is_null() && Item->取物品词条(v, w); }
+using 槽位视图::带词;
+using 槽位视图::视图;
 int 技能(const Var& 记录, 技能编号 id) {
     return 记录.get("技能", {}).get(static_cast<int>(id), 0).ii();
 }

@@ -8,6 +8,7 @@
 #include "items/InventoryCell.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemUiHooks.h"
+#include "items/SlotView.h"
 #include "state/Global.h"
 #include "state/HubHooks.h"
 #include "state/Lord.h"
@@ -18,11 +19,8 @@ using eng::Var;
 
 namespace {
 
-Var 视图(const Var& 物) {
-    auto it = 物品对象(物);
-    return it ? it->取属性({}) : Var();
-}
-bool 带词(const Var& v, int w) { return !v.is_null() && Item->取物品词条(v, w); }
+using 槽位视图::带词;
+using 槽位视图::视图;
 std::string 名(const Var& v) { return v.get("名称", "Null").s("Null"); }
 bool 未交割(const Var& 物) {
     auto it = 物品对象(物);
