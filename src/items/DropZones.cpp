@@ -37,7 +37,7 @@ void 刷新英雄界面(eng::SceneTree* tree) {
 
 // ------------------------------------------------------------------ eat zone
 
-Food_Using::Food_Using(std::string name) : eng::Control(std::move(name)) {}
+Food_Using::Food_Using(std::string name) : 放置区(std::move(name)) {}
 
 void Food_Using::_enter_tree() {
     eng::Control::_enter_tree();
@@ -54,7 +54,7 @@ void Food_Using::放下物品(const Var& P) {
 
 // ------------------------------------------------------------------ trash zone
 
-LJ::LJ(std::string name) : eng::Control(std::move(name)) {}
+LJ::LJ(std::string name) : 放置区(std::move(name)) {}
 
 void LJ::_enter_tree() {
     eng::Control::_enter_tree();
@@ -90,7 +90,7 @@ void LJ::放下物品(const Var& P) {
 
 // ------------------------------------------------------------------ use on hero
 
-SYL::SYL(std::string name) : eng::Control(std::move(name)) {}
+SYL::SYL(std::string name) : 放置区(std::move(name)) {}
 
 void SYL::放下物品(const Var& P) {
     HubHooks->音效("拒绝音效");

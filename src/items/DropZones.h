@@ -9,23 +9,28 @@
 
 #include "engine/Control.h"
 
-class Food_Using : public eng::Control {
+// A zone that accepts every drag and hands the payload to 放下物品.
+class 放置区 : public eng::Control {
 public:
-    explicit Food_Using(std::string name = "Food_Using");
+    using eng::Control::Control;
     bool can_drop_data(eng::Vec2, const eng::Var&) override { return true; }
     void drop_data(eng::Vec2, const eng::Var& data) override { 放下物品(data); }
-    void 放下物品(const eng::Var& 内置内容);
+    virtual void 放下物品(const eng::Var& 内置内容) = 0;
+};
+
+class Food_Using : public 放置区 {
+public:
+    explicit Food_Using(std::string name = "Food_Using");
+    void 放下物品(const eng::Var& 内置内容) override;
 
 protected:
     void _enter_tree() override;
 };
 
-class LJ : public eng::Control {
+class LJ : public 放置区 {
 public:
     explicit LJ(std::string name = "LJ");
-    bool can_drop_data(eng::Vec2, const eng::Var&) override { return true; }
-    void drop_data(eng::Vec2, const eng::Var& data) override { 放下物品(data); }
-    void 放下物品(const eng::Var& 内置内容);
+    void 放下物品(const eng::Var& 内置内容) override;
     void 隐显(bool 布尔) { 高亮_ = 布尔; }
     bool 高亮() const { return 高亮_; }
 
@@ -36,17 +41,14 @@ private:
     bool 高亮_ = false;
 };
 
-class SYL : public eng::Control {
+class SYL : public 放置区 {
 public:
     explicit SYL(std::string name = "SYL");
-    bool can_drop_data(eng::Vec2, const eng::Var&) override { return true; }
-    void drop_data(eng::Vec2, const eng::Var& data) override { 放下物品(data); }
-    void 放下物品(const eng::Var& 内置内容);
+    void 放下物品(const eng::Var& 内置内容) override;
 };
 
-class 空放区 : public eng::Control {
+class 空放区 : public 放置区 {
 public:
-    explicit 空放区(std::string name = "空放区") : eng::Control(std::move(name)) {}
-    bool can_drop_data(eng::Vec2, const eng::Var&) override { return true; }
-    void drop_data(eng::Vec2, const eng::Var&) override {}
+    explicit 空放区(std::string name = "空放区") : 放置区(std::move(name)) {}
+    void 放下物品(const eng::Var&) override {}
 };
