@@ -216,17 +216,12 @@ private:
         o.own_.drop();
     }
     void reset() {
-        if (!own_.handle) return;
-        if (own_.handle.done()) {
-            own_.handle.destroy();
-        } else {
-            // Nobody waits for it any more: it runs on and frees itself.
-            own_.promise->owner = nullptr;
-            own_.promise->detached = true;
+        // Nobody waits for it any more: it runs on and frees itself.
+        if (own_.handle && !own_.handle.done()) {
             own_.promise->parent = nullptr;
             own_.promise->continuation = {};
         }
-        own_.drop();
+        detach();
     }
 
     detail::TaskOwner own_;
