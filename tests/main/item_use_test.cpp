@@ -141,8 +141,18 @@ TEST_F(物品使用, 藏身处地图) {
         {"second boss story", false, true, false, true, 0, nullptr, false},
         {"both beaten", false, true, true, true, 3, "这些地图已经没有用了...", false},
     };
+    struct 记录对话 : 对话集基类 {
+        std::vector<std::string> 编号;
+        eng::Task<> 触发对话(std::string id, Dict, Dict) override {
+            编号.push_back(id);
+            co_return;
+        }
+    };
+    auto story = std::make_shared<记录对话>();
+    内容集::注册对话集(内容集::对话集词干("巴比斯"), story);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.名);
+        story->编号.clear();
         int entered = 0;
         MapHooks->进入特殊场景 = [&entered] { ++entered; };
         Global->主数据["特殊场景"] = c.特殊场景 ? Var(Array{2, 1}) : Var();
@@ -162,6 +172,7 @@ TEST_F(物品使用, 藏身处地图) {
         EXPECT_EQ(left, c.剩下);
         if (c.提示) EXPECT_TRUE(提示过(c.提示));
         EXPECT_EQ(entered, c.进入 ? 1 : 0);
+        EXPECT_EQ(story->编号 == std::vector<std::string>{"巴比斯_剧情_1"}, std::string(c.名) == "second boss story");
         if (c.进入) EXPECT_EQ(Global->主数据.get("特殊场景", {}), Var(Array{1, 1}));
     }
 }
