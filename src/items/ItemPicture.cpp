@@ -73,7 +73,7 @@ void ItemPos::置物品(const Var& 视图) {
     bool 未鉴定 = Item->取物品词条(视图, 词条代码::未鉴定);
     if (未鉴定) {
         置图像(0);
-        占位_ = "?";
+        占位_.assign(1, '?');  // assigning "?" trips a false g++ 12 overflow warning
         set_texture(占位图("未鉴定", "?"));
         return;
     }

@@ -41,7 +41,9 @@ TEST_F(WidgetTest, NeedCellsShowHintsConditionLinesAndNumbers) {
         ASSERT_GE(hint.size(), c.行尾.size());
         EXPECT_EQ(hint.substr(hint.size() - c.行尾.size()), c.行尾);
         EXPECT_EQ(cell->数字可见(), !c.数字.empty());
-        if (!c.数字.empty()) EXPECT_EQ(cell->数字(), c.数字);
+        if (!c.数字.empty()) {
+            EXPECT_EQ(cell->数字(), c.数字);
+        }
         EXPECT_EQ(cell->获益样式(), c.获益);
         EXPECT_DOUBLE_EQ(cell->条值(), c.值);
     }

@@ -170,10 +170,14 @@ TEST_F(物品使用, 藏身处地图) {
         int left = 0;
         for (int i = 0; i < 3; ++i) left += Lord->背包[i].is_null() ? 0 : 1;
         EXPECT_EQ(left, c.剩下);
-        if (c.提示) EXPECT_TRUE(提示过(c.提示));
+        if (c.提示) {
+            EXPECT_TRUE(提示过(c.提示));
+        }
         EXPECT_EQ(entered, c.进入 ? 1 : 0);
         EXPECT_EQ(story->编号 == std::vector<std::string>{"巴比斯_剧情_1"}, std::string(c.名) == "second boss story");
-        if (c.进入) EXPECT_EQ(Global->主数据.get("特殊场景", {}), Var(Array{1, 1}));
+        if (c.进入) {
+            EXPECT_EQ(Global->主数据.get("特殊场景", {}), Var(Array{1, 1}));
+        }
     }
 }
 

@@ -240,7 +240,9 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
         const std::string entry = 读(folder + "/Data/K.json");
         EXPECT_TRUE(entry == old_entry || entry == new_entry);
         // The save file lands before its entry: a new entry never names an old save.
-        if (entry == new_entry) EXPECT_EQ(now, new_save);
+        if (entry == new_entry) {
+            EXPECT_EQ(now, new_save);
+        }
         // Put the old game back for the next round.
         ASSERT_TRUE(存档写入::写入(folder + "/K.json", old_save));
         ASSERT_TRUE(存档写入::写入(folder + "/Data/K.json", old_entry));
