@@ -310,6 +310,11 @@ def cpp_names(name, enum, pairs):
     return (f"inline constexpr std::pair<{enum}, std::string_view> {name}[] = {{\n{body},\n}};\n")
 
 
+def cpp_ints(name, pairs):
+    body = "\n".join(f"inline constexpr int {k} = {v};" for k, v in pairs)
+    return f"namespace {name} {{\n{body}\n}}  // namespace {name}\n"
+
+
 def header(enums):
     sk = [(k["键"], k["编号"]) for k in enums["skills"]]
     cd = [(c["键"], c["编号"]) for c in enums["cards"]]
@@ -348,6 +353,9 @@ def header(enums):
         "using 新战斗技能_编号 = skills::新战斗技能_编号;",
         "using 战斗技能编号 = skills::战斗技能编号;",
         "",
+        "// The same ids as whole numbers, for records that hold them as numbers.",
+        cpp_ints("技能号", sk),
+        cpp_ints("卡牌号", cd),
     ]
     return "\n".join(out)
 

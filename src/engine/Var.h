@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,10 @@ public:
     template <std::integral T>
         requires(!std::same_as<T, bool> && !std::same_as<T, char>)
     Var(T i) : type_(Type::Int) { u_.i = static_cast<int64_t>(i); }
+    // Plain (unscoped) enumerations of ids are whole numbers.
+    template <class E>
+        requires(std::is_enum_v<E> && std::is_convertible_v<E, int>)
+    Var(E e) : Var(static_cast<int64_t>(e)) {}
     Var(double d) : type_(Type::Real) { u_.d = d; }
     Var(float d) : Var(static_cast<double>(d)) {}
     Var(const char* s);

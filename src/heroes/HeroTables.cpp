@@ -35,8 +35,15 @@ int by_name(const std::pair<std::string_view, int> (&table)[N], const std::strin
     return -1;
 }
 
+template <class E, size_t N>
+int by_name(const std::pair<E, std::string_view> (&table)[N], const std::string& name) {
+    for (const auto& [id, n] : table)
+        if (n == name) return static_cast<int>(id);
+    return -1;
+}
+
 int skill_id(const std::string& name) {
-    int id = by_name(技能名表, name);
+    int id = by_name(skills::技能编号_名称表, name);
     return id >= 0 ? id : 连接::技能代码(name);
 }
 
@@ -164,7 +171,7 @@ void ClassHeroData::载入模板() {
         if (row.has("技能")) row["技能"] = skills;
         for (Var& c : row.get("自带卡牌").arr()) {
             if (!c.get("编号").is_text()) continue;
-            int id = by_name(卡牌名表, c.get("编号").s());
+            int id = by_name(skills::新战斗技能_编号_名称表, c.get("编号").s());
             if (id < 0) spdlog::error("hero_templates.json {}.自带卡牌: 未知卡牌 {}", where, c.get("编号").s());
             c["编号"] = id;
         }

@@ -31,18 +31,6 @@ protected:
 };
 
 TEST_F(RealTables, IdConstantsMatchTheirTables) {
-    for (const auto& [name, id] : 技能名表) {
-        bool found = false;
-        for (const auto& [sid, sname] : skills::技能编号_名称表)
-            if (sname == name) found = static_cast<int>(sid) == id;
-        EXPECT_TRUE(found) << name;
-    }
-    for (const auto& [name, id] : 卡牌名表) {
-        bool found = false;
-        for (const auto& [cid, cname] : skills::新战斗技能_编号_名称表)
-            if (cname == name) found = static_cast<int>(cid) == id;
-        EXPECT_TRUE(found) << name;
-    }
     struct S {
         const char* name;
         int id;
