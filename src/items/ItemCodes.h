@@ -508,6 +508,10 @@ inline constexpr int 黑色帆布鞋 = 500;
 inline constexpr int 弓手之家 = 501;
 inline constexpr int 时尚剪裁 = 502;
 inline constexpr int 林间追踪 = 503;
+inline constexpr int 亚麻 = 504;
+inline constexpr int 沙砾 = 505;
+inline constexpr int 饼干根 = 506;
+inline constexpr int 香蒲 = 507;
 }  // namespace 物品代码
 
 namespace 词条代码 {
