@@ -21,9 +21,13 @@ TABLES = ROOT / 'data' / 'tables'
 # ---------------------------------------------------------------- attributes
 def attribute_codes():
     text = (ROOT / 'src' / 'items' / 'AttributeCodes.h').read_text(encoding='utf-8')
-    body = text.split('namespace 属性代码 {')[1].split('}  // namespace 属性代码')[0]
-    body = re.sub(r'//.*', '', body)
-    return {n: int(c) for n, c in re.findall(r'int\s+([^\s,=]+)\s*=\s*(\d+)', body)}
+    def codes(ns):
+        body = text.split('namespace %s {' % ns)[1].split('}  // namespace %s' % ns)[0]
+        body = re.sub(r'//.*', '', body)
+        return {n: int(c) for n, c in re.findall(r'int\s+([^\s,=]+)\s*=\s*(\d+)', body)}
+    # 属性代码 takes the injury kinds from 损伤代码; its own 饱腹 (the need) wins.
+    injuries = {n: c for n, c in codes('损伤代码').items() if n not in ('首个', '末个')}
+    return {**injuries, **codes('属性代码')}
 
 ATTR = attribute_codes()
 

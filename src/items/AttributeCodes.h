@@ -11,6 +11,30 @@
 #include <cstddef>
 #include <string_view>
 
+// The injury and condition kinds by their own names (all eighteen, 饱腹 included).
+namespace 损伤代码 {
+inline constexpr int 擦伤 = 88;
+inline constexpr int 小伤口 = 89;
+inline constexpr int 大伤口 = 90;
+inline constexpr int 流血 = 91;
+inline constexpr int 骨折 = 92;
+inline constexpr int 感染 = 93;
+inline constexpr int 中毒 = 94;
+inline constexpr int 辐射过量 = 95;
+inline constexpr int 饥饿 = 96;
+inline constexpr int 饱腹 = 97;
+inline constexpr int 缺水 = 98;
+inline constexpr int 饮食不健康 = 99;
+inline constexpr int 饮食健康 = 100;
+inline constexpr int 缺乏营养 = 101;
+inline constexpr int 营养充足 = 102;
+inline constexpr int 心情低落 = 103;
+inline constexpr int 心情高昂 = 104;
+inline constexpr int 自然恢复 = 105;
+inline constexpr int 首个 = 88;
+inline constexpr int 末个 = 105;
+}  // namespace 损伤代码
+
 namespace 属性代码 {
 inline constexpr int 累赘度 = 0;
 inline constexpr int 力量 = 1;
@@ -96,23 +120,7 @@ inline constexpr int 损伤值 = 79;
 inline constexpr int 行动力 = 80;
     // Injury and condition kinds (the need 饱腹 above keeps the plain name; the
     // condition of the same name is 损伤代码::饱腹 = 97).
-inline constexpr int 擦伤 = 88;
-inline constexpr int 小伤口 = 89;
-inline constexpr int 大伤口 = 90;
-inline constexpr int 流血 = 91;
-inline constexpr int 骨折 = 92;
-inline constexpr int 感染 = 93;
-inline constexpr int 中毒 = 94;
-inline constexpr int 辐射过量 = 95;
-inline constexpr int 饥饿 = 96;
-inline constexpr int 缺水 = 98;
-inline constexpr int 饮食不健康 = 99;
-inline constexpr int 饮食健康 = 100;
-inline constexpr int 缺乏营养 = 101;
-inline constexpr int 营养充足 = 102;
-inline constexpr int 心情低落 = 103;
-inline constexpr int 心情高昂 = 104;
-inline constexpr int 自然恢复 = 105;
+using namespace 损伤代码;  // 88 to 105, but for 饱腹
     // Knowledge levels, by the knowledge names of the heroes' table (ids 0..16 → 106..122).
 inline constexpr int 烹饪 = 106;
 inline constexpr int 植物学 = 107;
@@ -164,29 +172,6 @@ inline constexpr int 饱腹_最大上限 = 150;
 inline constexpr int 饮水_最大上限 = 151;
 }  // namespace 属性代码
 
-// The injury and condition kinds by their own names (all eighteen, 饱腹 included).
-namespace 损伤代码 {
-inline constexpr int 擦伤 = 88;
-inline constexpr int 小伤口 = 89;
-inline constexpr int 大伤口 = 90;
-inline constexpr int 流血 = 91;
-inline constexpr int 骨折 = 92;
-inline constexpr int 感染 = 93;
-inline constexpr int 中毒 = 94;
-inline constexpr int 辐射过量 = 95;
-inline constexpr int 饥饿 = 96;
-inline constexpr int 饱腹 = 97;
-inline constexpr int 缺水 = 98;
-inline constexpr int 饮食不健康 = 99;
-inline constexpr int 饮食健康 = 100;
-inline constexpr int 缺乏营养 = 101;
-inline constexpr int 营养充足 = 102;
-inline constexpr int 心情低落 = 103;
-inline constexpr int 心情高昂 = 104;
-inline constexpr int 自然恢复 = 105;
-inline constexpr int 首个 = 88;
-inline constexpr int 末个 = 105;
-}  // namespace 损伤代码
 
 // One row of the attribute table: 名称 is the hero-record key; 显示名称 is what
 // item screens print; 显示百分比 adds "%" to shown values.
