@@ -78,6 +78,8 @@ public:
     eng::Var 权重随机(const eng::Array& 项目, eng::RandomGen* 随机 = nullptr) const;
     std::string 替换代词(const std::string& 内容) const;
     void 运算背包数量();
+    int 查询职位(int 职位) const;
+    eng::Array 取英雄数组(bool 社区 = true) const;
 };
 
 inline eng::Service<LordData> Lord;
