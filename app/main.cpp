@@ -9,6 +9,7 @@
 #include "engine/Gui.h"
 #include "engine/Log.h"
 #include "engine/Os.h"
+#include "world/WorldInstall.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ bool step_actions(app::App& a) {
     return true;
 }
 
+bool step_world_map(app::App&) { return 安装世界地图(); }
+
 bool step_first_scene(app::App& a) {
     a.tree.change_scene(app::make_backdrop());
     return true;
@@ -66,6 +69,7 @@ const app::StartupStep kStartup[] = {
     {"audio", false, step_audio},
     {"quit requests", true, step_quit_hook},
     {"input actions", true, step_actions},
+    {"world map", true, step_world_map},
     {"first scene", true, step_first_scene},
     {"main screen", true, app::start_main_screen},
 };

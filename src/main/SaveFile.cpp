@@ -404,6 +404,11 @@ std::map<std::string, 存档成员>& 成员表() {
     return m;
 }
 void 默认(const std::string& key, 存档成员 m) { 成员表()[key] = std::move(m); }
+
+std::map<std::string, 整体检查>& 整体检查表() {
+    static std::map<std::string, 整体检查> m;
+    return m;
+}
 }  // namespace
 
 const std::vector<std::string>& 成员顺序() {
@@ -425,8 +430,11 @@ void 注册成员(const std::string& 键, 存档成员 m) {
 
 const 存档成员& 成员(const std::string& 键) { return 成员表().at(键); }
 
+void 注册整体检查(const std::string& 名称, 整体检查 f) { 整体检查表()[名称] = std::move(f); }
+
 void 恢复默认成员() {
     成员表().clear();
+    整体检查表().clear();
     原样().clear();
     注册默认成员();
 }
@@ -514,6 +522,13 @@ std::string 检查物品列表(const Var& list) {
             return r;
         }
         if (std::string e = 成员(key).检查(p.value.get(key)); !e.empty()) {
+            r.错误 = e;
+            return r;
+        }
+    }
+    for (const auto& [名称, check] : 整体检查表()) {
+        if (!check) continue;
+        if (std::string e = check(p.value); !e.empty()) {
             r.错误 = e;
             return r;
         }
