@@ -21,6 +21,7 @@ struct 世界地图接口 {
     std::function<void()> 刷新可执行项目;
     std::function<void()> 地图初始化;
     std::function<void()> 进入据点;
+    std::function<void(bool 初次进入)> 载入据点;  // the page of the party's position
     std::function<void()> 进入特殊场景;          // the scene in 特殊场景 of 主数据
     std::function<bool()> 地点页面可见;           // the location page is shown
     std::function<void()> 优化;

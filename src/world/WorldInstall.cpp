@@ -2,10 +2,16 @@
 
 #include <spdlog/spdlog.h>
 
+#include "main/Main.h"
 #include "main/NeighbourHooks.h"
 #include "main/SaveFile.h"
+#include "main/WindowTable.h"
+#include "world/DiscoveryPopup.h"
+#include "state/GlobalHooks.h"
 #include "world/Dispatch.h"
+#include "world/MapView.h"
 #include "world/ScriptRegistry.h"
+#include "world/WorldMap.h"
 
 using eng::Array;
 using eng::Dict;
@@ -68,6 +74,37 @@ std::string 场景名称(const Var& 位置) {
 }
 }  // namespace
 
+// Every hook the hub calls on the world map.
+void 地图接口(世界地图接口& h) {
+    auto& m = 世界地图;
+    h.大地图队伍移动 = [&m] { m->大地图队伍移动(); };
+    h.新搜刮 = [&m] {
+        auto t = m->新搜刮();
+        if (Main) Main->运行(std::move(t));
+        else t.detach();
+    };
+    h.刷新界面 = [&m] { m->刷新界面(); };
+    h.刷新地图单位 = [&m] { m->刷新地图单位(); };
+    h.单位随机移动 = [&m] { m->单位随机移动(); };
+    h.昼夜循环 = [&m] {
+        if (m->视图) m->视图->昼夜循环();
+    };
+    h.移动位置 = [&m](const Var& p) { m->移动位置(p, false); };
+    h.刷新可执行项目 = [&m] { m->刷新可执行项目(); };
+    h.地图初始化 = [&m] { m->地图初始化(); };
+    h.进入据点 = [&m] { m->进入据点(); };
+    h.进入特殊场景 = [&m] { m->进入据点(); };
+    h.载入据点 = [&m](bool first) { m->载入据点(first); };
+    h.地点页面可见 = [&m] { return m->页面可见(); };
+    h.优化 = [&m] { m->优化(); };
+    h.刷新所有单位 = [&m] { m->刷新所有单位(); };
+    h.刷新产物 = [&m] {
+        m->刷新产物();
+        if (m->视图) m->视图->载入营地();
+    };
+    h.活动单位数据 = [&m] { return m->活动单位数据(); };
+}
+
 bool 安装世界地图() {
     bool ok = true;
     for (const std::string& e : 地点脚本::载入错误()) {
@@ -75,6 +112,10 @@ bool 安装世界地图() {
         ok = false;
     }
     MapHooks->场景名称 = 场景名称;
+    地图接口(*MapHooks);
+    GlobalHooks->刷新地图单位 = [] { 世界地图->刷新地图单位(); };
+    GlobalHooks->单位在格 = [](int x, int y) { return 世界地图->单位在格(x, y); };
     存档格式::注册整体检查("特殊场景", 检查特殊场景);
+    窗口表::注册("FXJD", [] { return std::make_unique<FXJD>(); });
     return ok;
 }

@@ -4,6 +4,7 @@
 #include "engine/Control.h"
 #include "engine/Gui.h"
 #include "hub_fixture.h"
+#include "world/WorldInstall.h"
 
 using namespace hubtest;
 
@@ -34,6 +35,7 @@ void 检查树(eng::Node* n, eng::Vec2 screen, const std::string& where) {
 }
 
 TEST_F(中枢, 每个注册的窗口在三种屏幕上都能打开) {
+    ASSERT_TRUE(安装世界地图());
     const auto names = 窗口表::已注册名称();
     EXPECT_FALSE(names.empty());
     for (const 屏幕& s : kScreens) {
