@@ -236,8 +236,8 @@ void New_Map::搭建地图() {
         if (layer == 1) return 地图瓦片::覆盖(tile);
         return 地图瓦片::阴影();
     };
-    雾_[0] = 地图区_->add_child(std::make_unique<雾层>("雾层1", Vec2{7, 2}, 0.28f));
-    雾_[1] = 地图区_->add_child(std::make_unique<雾层>("雾层2", Vec2{-4, 3}, 0.18f));
+    雾_[0] = 地图区_->add_child(std::make_unique<雾层>("雾层1", Vec2{7, 2}, 0.10f));
+    雾_[1] = 地图区_->add_child(std::make_unique<雾层>("雾层2", Vec2{-4, 3}, 0.07f));
 
     标记层_ = 地图区_->add<eng::Control>("标记层");
     标记层_->set_rect({0, 0, kMap, kMap});
@@ -420,8 +420,20 @@ eng::Task<> New_Map::初始化后续() {
 // --- camera and lines
 
 void New_Map::移动视角(格 c) {
-    滚动_->set_scroll({c.x * kCell + 边距 - 180 + kCell / 2, c.y * kCell + 边距 - 320 + kCell / 2});
+    视角目标_ = Vec2{c.x * kCell + 边距 - 180 + kCell / 2, c.y * kCell + 边距 - 320 + kCell / 2};
+    滚动_->set_scroll(*视角目标_);
     显示标记();
+}
+
+void New_Map::_process(double) {
+    // Before the first layout the scroll knows no content size and clamps to 0:
+    // the camera goes where it was sent once the map has been laid out.
+    if (!视角目标_) return;
+    if (滚动_->max_scroll().x > 0) {
+        滚动_->set_scroll(*视角目标_);
+        视角目标_.reset();
+        显示标记();
+    }
 }
 
 void New_Map::显示线段(const std::vector<格>& 点) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -110,6 +111,7 @@ public:
 protected:
     void _ready() override;
     void _exit_tree() override;
+    void _process(double dt) override;
 
 private:
     void 搭建地图();
@@ -150,6 +152,7 @@ private:
     std::vector<SJ*> 事件标记_;
     std::vector<SJ*> 边缘事件_;
     bool 已优化_ = false;
+    std::optional<eng::Vec2> 视角目标_;
     bool 拉斯维加斯中_ = false;
     int 拉斯维加斯代_ = 0;
 };
