@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleInstall.h"
 #include "engine/Files.h"
 #include "engine/Random.h"
 #include "engine/SceneTree.h"
@@ -57,6 +58,9 @@ protected:
 
     void SetUp() override {
         eng::Services::reset_all();
+        // The start-up's install steps, which the game's start-up table runs once.
+        static const bool installed = (安装卡牌战斗(), true);
+        (void)installed;
         内容集::清空注册();
         存档格式::恢复默认成员();
         目录 = 临时目录("w");
