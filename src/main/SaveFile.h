@@ -27,7 +27,6 @@ const std::vector<std::string>& 成员顺序();
 // Replaces the member's functions; a key outside the 25 is refused (logged).
 void 注册成员(const std::string& 键, 存档成员 成员);
 const 存档成员& 成员(const std::string& 键);
-void 恢复默认成员();  // tests
 
 // The whole save text of the running game.
 std::string 生成存档文本();
