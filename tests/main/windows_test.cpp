@@ -4,6 +4,7 @@
 #include "engine/Control.h"
 #include "engine/Gui.h"
 #include "hub_fixture.h"
+#include "narrative/NarrativeInstall.h"
 
 using namespace hubtest;
 
@@ -34,6 +35,7 @@ void 检查树(eng::Node* n, eng::Vec2 screen, const std::string& where) {
 }
 
 TEST_F(中枢, 每个注册的窗口在三种屏幕上都能打开) {
+    安装对话与事件();
     const auto names = 窗口表::已注册名称();
     EXPECT_FALSE(names.empty());
     for (const 屏幕& s : kScreens) {
@@ -52,6 +54,7 @@ TEST_F(中枢, 每个注册的窗口在三种屏幕上都能打开) {
             tree.step(0.01);
         }
     }
+    内容集::对话窗口工厂() = nullptr;  // the later tests of this binary play without a window
 }
 
 TEST_F(中枢, 主界面的栏在三种屏幕上都在屏内) {
