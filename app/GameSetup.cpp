@@ -7,6 +7,7 @@
 #include "items/ItemCatalogue.h"
 #include "items/ItemSetup.h"
 #include "skills/BattleSkillTables.h"
+#include "narrative/NarrativeInstall.h"
 #include "state/StateSetup.h"
 
 namespace app {
@@ -36,6 +37,7 @@ const 安装步骤 kSteps[] = {
     {"game state", 步<安装游戏状态>},
     {"heroes", 步<安装英雄>},
     {"items", 步<安装物品界面>},
+    {"dialogue and events", 步<安装对话与事件>},
 };
 
 }  // namespace
