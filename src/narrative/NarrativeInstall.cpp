@@ -1,7 +1,7 @@
 #include "narrative/NarrativeInstall.h"
 
 #include "main/ContentSets.h"
-#include "main/WindowTable.h"
+#include "state/WindowTable.h"
 #include "narrative/DialogueWindow.h"
 
 void 安装对话与事件() {
