@@ -9,6 +9,7 @@
 #include "skills/BattleSkillTables.h"
 #include "narrative/NarrativeInstall.h"
 #include "state/StateSetup.h"
+#include "world/WorldInstall.h"
 
 namespace app {
 
@@ -38,6 +39,7 @@ const 安装步骤 kSteps[] = {
     {"heroes", 步<安装英雄>},
     {"items", 步<安装物品界面>},
     {"dialogue and events", 步<安装对话与事件>},
+    {"world map", 安装世界地图},
 };
 
 }  // namespace

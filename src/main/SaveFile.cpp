@@ -85,6 +85,7 @@ std::string 需(const Var& v, bool dict, const char* key) {
 // what a loaded save had (原样), so a round trip keeps them.
 struct 存档登记 {
     std::map<std::string, 存档成员> 成员;
+    std::map<std::string, 整体检查> 整体检查项;
     std::map<std::string, Var> 原样;
     bool 已填 = false;
 };
@@ -411,6 +412,8 @@ std::map<std::string, 存档成员>& 成员表() {
     return r.成员;
 }
 void 默认(const std::string& key, 存档成员 m) { 成员表()[key] = std::move(m); }
+
+std::map<std::string, 整体检查>& 整体检查表() { return 登记表()->整体检查项; }
 }  // namespace
 
 const std::vector<std::string>& 成员顺序() {
@@ -432,6 +435,7 @@ void 注册成员(const std::string& 键, 存档成员 m) {
 
 const 存档成员& 成员(const std::string& 键) { return 成员表().at(键); }
 
+void 注册整体检查(const std::string& 名称, 整体检查 f) { 整体检查表()[名称] = std::move(f); }
 
 Var 存档形式(const Var& v) {
     if (v.is_obj()) {
@@ -516,6 +520,13 @@ std::string 检查物品列表(const Var& list) {
             return r;
         }
         if (std::string e = 成员(key).检查(p.value.get(key)); !e.empty()) {
+            r.错误 = e;
+            return r;
+        }
+    }
+    for (const auto& [名称, check] : 整体检查表()) {
+        if (!check) continue;
+        if (std::string e = check(p.value); !e.empty()) {
             r.错误 = e;
             return r;
         }
