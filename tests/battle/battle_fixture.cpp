@@ -16,11 +16,7 @@ std::string 临时目录() {
 }  // namespace
 
 void 战斗夹具::SetUp() {
-    eng::Services::reset_all();
-    内容集::清空注册();
-    存档格式::恢复默认成员();
-    static const bool installed = (安装卡牌战斗(), true);
-    (void)installed;
+    测试::开始游戏世界();
     目录 = 临时目录();
     eng::Files::set_user_dir(目录);
     eng::Random::set_entropy_source([] { return uint64_t{20260}; });

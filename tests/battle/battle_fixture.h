@@ -19,16 +19,17 @@
 #include "engine/Random.h"
 #include "engine/SceneTree.h"
 #include "engine/Service.h"
+#include "fixtures/GameWorld.h"
 #include "heroes/HeroIds.h"
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
 #include "main/ContentSets.h"
 #include "main/Main.h"
 #include "main/SaveFile.h"
-#include "main/WindowTable.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/NewGame.h"
+#include "state/WindowTable.h"
 
 namespace battletest {
 
