@@ -1,4 +1,5 @@
 #include "hub_fixture.h"
+#include "heroes/Hero.h"
 #include "main/Notices.h"
 #include "main/Stocks.h"
 
@@ -236,6 +237,39 @@ TEST_F(中枢, 提示的寿命与顺序) {
     ASSERT_GE(toasts.size(), 2u);
     EXPECT_EQ(toasts[toasts.size() - 2], "第一");
     EXPECT_EQ(toasts.back(), "第二");
+}
+
+// The leader's death stops an advance at the hour it died in; the minutes not yet
+// spent are dropped, so the clock stays in range and the game can still be saved.
+TEST_F(中枢, 领队死后时钟停在整点且存档仍被接受) {
+    struct Case {
+        const char* 名;
+        int 日, 时, 分, 分钟;
+        const char* 期望;
+    };
+    const std::vector<Case> cases = {
+        {"two-hour block", 8, 9, 0, 120, "1/4/8 10:0"},
+        {"eight hours from half past", 8, 9, 30, 480, "1/4/8 10:0"},
+        {"less than an hour left", 8, 9, 30, 45, "1/4/8 10:0"},
+        {"dies at midnight", 8, 23, 30, 1440, "1/4/9 0:0"},
+        {"no hour passes", 9, 10, 10, 20, "1/4/9 10:30"},
+    };
+    auto leader = Global->英雄数组.get(0, {}).as<英雄_数据基类>();
+    ASSERT_TRUE(leader);
+    leader->数据["损伤值"] = 100;
+    Lord->临时数据["需求停止"] = true;  // the hour's needs would heal a little first
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        设时间(1, 4, c.日, c.时, c.分);
+        hub->时间流逝(c.分钟);
+        EXPECT_EQ(时间文本(), c.期望);
+        auto checked = 存档格式::检查存档文本(存档格式::生成存档文本());
+        ASSERT_TRUE(checked.ok) << checked.错误;
+        存档格式::载入(checked.数据);
+        EXPECT_EQ(时间文本(), c.期望);
+    }
+    // The death event starts once, however many advances follow.
+    EXPECT_EQ(std::count(特殊->代码.begin(), 特殊->代码.end(), "结束事件0"), 1);
 }
 
 }  // namespace
