@@ -239,6 +239,26 @@ TEST_F(中枢, 提示的寿命与顺序) {
     EXPECT_EQ(toasts.back(), "第二");
 }
 
+// A burst of notices: the column keeps what fits, the newest last, and the oldest
+// have left; whatever stays is the unbroken tail of what was raised.
+TEST_F(中枢, 提示栏只留放得下的最新提示) {
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 == 0) hub->新增英雄提示("英雄" + std::to_string(i), {}, Dict{{"名称", "卡洛斯"}, {"头像", 2}});
+        else hub->新增提示("提示" + std::to_string(i));
+    }
+    tree.step(0.01);
+    auto texts = 提示文本();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_LT(texts.size(), 60u);
+    for (size_t k = 0; k < texts.size(); ++k) {
+        int i = 300 - static_cast<int>(texts.size() - k);
+        EXPECT_EQ(texts[k], (i % 3 == 0 ? "英雄" : "提示") + std::to_string(i));
+    }
+    float used = 0;
+    for (const auto& c : hub->排序框->children()) used += eng::node_cast<eng::Control>(c.get())->combined_minimum_size().y;
+    EXPECT_LE(used + hub->排序框->separation * static_cast<float>(texts.size() - 1), 提示栏高度);
+}
+
 // The leader's death stops an advance at the hour it died in; the minutes not yet
 // spent are dropped, so the clock stays in range and the game can still be saved.
 TEST_F(中枢, 领队死后时钟停在整点且存档仍被接受) {
