@@ -4,12 +4,12 @@
 #include <spdlog/spdlog.h>
 
 #include "App.h"
+#include "GameSetup.h"
 #include "engine/Audio.h"
 #include "engine/Font.h"
 #include "engine/Gui.h"
 #include "engine/Log.h"
 #include "engine/Os.h"
-#include "world/WorldInstall.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ bool step_actions(app::App& a) {
     return true;
 }
 
-bool step_world_map(app::App&) { return 安装世界地图(); }
+bool step_game(app::App&) { return app::安装游戏(); }
 
 bool step_first_scene(app::App& a) {
     a.tree.change_scene(app::make_backdrop());
@@ -57,6 +57,7 @@ bool step_first_scene(app::App& a) {
 
 namespace app {
 bool start_main_screen(App& a);  // MainScreen.cpp
+void log_clock();                // MainScreen.cpp: where the game's clock stands
 }  // namespace app
 
 namespace {
@@ -69,7 +70,7 @@ const app::StartupStep kStartup[] = {
     {"audio", false, step_audio},
     {"quit requests", true, step_quit_hook},
     {"input actions", true, step_actions},
-    {"world map", true, step_world_map},
+    {"game", true, step_game},  // the install table of GameSetup.cpp
     {"first scene", true, step_first_scene},
     {"main screen", true, app::start_main_screen},
 };
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
         a.options = app::parse_options(argc, argv);
         if (!app::run_startup(a, kStartup)) return 1;
         app::run_main_loop(a);
+        app::log_clock();
         eng::Audio::get().close();
     } catch (const std::exception& e) {
         eng::report_fatal(std::string("未处理的异常: ") + e.what());

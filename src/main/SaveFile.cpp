@@ -9,6 +9,7 @@
 #include "engine/Base64.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "engine/Service.h"
 #include "heroes/Hero.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemObject.h"
@@ -80,11 +81,19 @@ std::string 需(const Var& v, bool dict, const char* key) {
     return std::string(key) + (dict ? " is not a record" : " is not a list");
 }
 
-// Members nothing owns yet keep what a loaded save had, so a round trip keeps them.
-std::map<std::string, Var>& 原样() {
-    static std::map<std::string, Var> m;
-    return m;
+// The member table; Services::reset_all() empties it. Members nothing owns yet keep
+// what a loaded save had (原样), so a round trip keeps them.
+struct 存档登记 {
+    std::map<std::string, 存档成员> 成员;
+    std::map<std::string, 整体检查> 整体检查项;
+    std::map<std::string, Var> 原样;
+    bool 已填 = false;
+};
+eng::Service<存档登记>& 登记表() {
+    static eng::Service<存档登记> s;
+    return s;
 }
+std::map<std::string, Var>& 原样() { return 登记表()->原样; }
 
 Var 营地键(const Var& text) {
     std::string s = text.str();
@@ -280,7 +289,7 @@ void 注册默认成员() {
     默认("地图事件", {[] { return 美化(Global->地图事件); }, [](const Var& v) { return 需(v, false, "地图事件"); },
                      [](const Var& v) { Global->地图事件 = v.arr(); }});
     默认("地图单位", {[] {
-                         Array units = MapHooks->活动单位数据 ? MapHooks->活动单位数据() : Global->地图单位;
+                         Array units = MapHooks->活动单位数据 ? MapHooks->活动单位数据() : Array{};
                          return 美化(units);
                      },
                      [](const Var& v) { return 需(v, false, "地图单位"); },
@@ -395,20 +404,16 @@ void 注册默认成员() {
 }
 
 std::map<std::string, 存档成员>& 成员表() {
-    static std::map<std::string, 存档成员> m;
-    static bool filled = false;
-    if (!filled) {
-        filled = true;
+    存档登记& r = *登记表();
+    if (!r.已填) {
+        r.已填 = true;
         注册默认成员();
     }
-    return m;
+    return r.成员;
 }
 void 默认(const std::string& key, 存档成员 m) { 成员表()[key] = std::move(m); }
 
-std::map<std::string, 整体检查>& 整体检查表() {
-    static std::map<std::string, 整体检查> m;
-    return m;
-}
+std::map<std::string, 整体检查>& 整体检查表() { return 登记表()->整体检查项; }
 }  // namespace
 
 const std::vector<std::string>& 成员顺序() {
@@ -431,13 +436,6 @@ void 注册成员(const std::string& 键, 存档成员 m) {
 const 存档成员& 成员(const std::string& 键) { return 成员表().at(键); }
 
 void 注册整体检查(const std::string& 名称, 整体检查 f) { 整体检查表()[名称] = std::move(f); }
-
-void 恢复默认成员() {
-    成员表().clear();
-    整体检查表().clear();
-    原样().clear();
-    注册默认成员();
-}
 
 Var 存档形式(const Var& v) {
     if (v.is_obj()) {

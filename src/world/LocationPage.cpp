@@ -21,6 +21,29 @@ using eng::Var;
 
 namespace {
 constexpr float kTop = 58, kHeight = 532, kWidth = 360;
+
+// The page of a place the table names but nothing builds yet: its name, the notice
+// the enter button gives for it, and the way out.
+class 未完成地点 : public 地图事项脚本 {
+public:
+    场景描述 场景数据() const override {
+        const 据点行* s = Lord->取据点(Global->主数据.get("位置", Array{}));
+        return {s ? s->名称 : std::string("未知之地"), "这个据点的内容还没开发完成。", {}};
+    }
+    std::vector<可行动项> 取可执行项目() override { return {{"离开据点", {}, 10, "离开据点", {}, false, {}}}; }
+    eng::Task<> 执行项目(std::string 编号, Dict) override {
+        if (编号 != "离开据点") {
+            空项目(编号);
+            co_return;
+        }
+        Var& d = Global->主数据;
+        const Var p = d.get("位置", Array{});
+        d["特殊场景"] = Var();
+        d["特殊场景内容"] = Var();
+        世界地图->移动位置(Array{p.get(0, 0), p.get(1, 0), 0});
+        if (Main) Main->停止城市主题曲();
+    }
+};
 constexpr float kTextWidth = 312;
 constexpr float kDescMax = 80;  // taller texts scroll in a box of this height
 }  // namespace
@@ -86,10 +109,14 @@ eng::Task<> 行动页面::载入(bool 初次进入, int 代) {
     描述滚动_->set_scroll_v(0);
     Var 数据 = Dict{{"位置", Global->主数据["位置"]}};
     const std::string name = Dispatch::取合适脚本(数据);
-    std::shared_ptr<地图事项脚本> script = name.empty() ? nullptr : 地点脚本::创建(name);
-    if (!script) {
+    if (name.empty()) {
         离开无脚本之地(name);
         co_return;
+    }
+    std::shared_ptr<地图事项脚本> script = 地点脚本::已注册(name) ? 地点脚本::创建(name) : nullptr;
+    if (!script) {
+        spdlog::warn("location page: {} is not built yet; its stand-in page shows", name);
+        script = std::make_shared<未完成地点>();
     }
     co_await tree()->wait(0.1);
     if (代 != 载入代_) co_return;  // a later load took over meanwhile

@@ -8,7 +8,7 @@
 #include "items/ItemCatalogue.h"
 #include "main/HubMusic.h"
 #include "main/Main.h"
-#include "main/WindowTable.h"
+#include "state/WindowTable.h"
 #include "skills/SkillIds.h"
 #include "state/CampData.h"
 #include "state/Global.h"

@@ -100,6 +100,8 @@ Array 世界地图服务::活动单位数据() {
             u->写回();
             out.push_back(u->数据);
         }
+    // Records not yet taken from the queue are units all the same.
+    for (const Var& r : Global->地图单位) out.push_back(r);
     return out;
 }
 

@@ -5,7 +5,7 @@
 #include "main/Main.h"
 #include "main/NeighbourHooks.h"
 #include "main/SaveFile.h"
-#include "main/WindowTable.h"
+#include "state/WindowTable.h"
 #include "world/DiscoveryPopup.h"
 #include "state/GlobalHooks.h"
 #include "world/Dispatch.h"
@@ -103,19 +103,15 @@ void 地图接口(世界地图接口& h) {
         if (m->视图) m->视图->载入营地();
     };
     h.活动单位数据 = [&m] { return m->活动单位数据(); };
+    h.重置 = [&m] { m->重置(); };
 }
 
 bool 安装世界地图() {
-    bool ok = true;
-    for (const std::string& e : 地点脚本::载入错误()) {
-        spdlog::error("world map: {}", e);
-        ok = false;
-    }
     MapHooks->场景名称 = 场景名称;
     地图接口(*MapHooks);
     GlobalHooks->刷新地图单位 = [] { 世界地图->刷新地图单位(); };
     GlobalHooks->单位在格 = [](int x, int y) { return 世界地图->单位在格(x, y); };
     存档格式::注册整体检查("特殊场景", 检查特殊场景);
     窗口表::注册("FXJD", [] { return std::make_unique<FXJD>(); });
-    return ok;
+    return true;
 }

@@ -80,6 +80,8 @@ class 世界地图服务 {
 public:
     世界地图服务();
     ~世界地图服务();
+    // A new game or a load: the units, selection and cached cells of the last go.
+    void 重置();
 
     格子缓存 格子;
     New_Map* 视图 = nullptr;                 // the screen, while one is attached

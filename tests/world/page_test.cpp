@@ -154,8 +154,8 @@ TEST_F(页面, 没有页面的地方) {
     const auto toasts = 提示文本();
     EXPECT_NE(std::find(toasts.begin(), toasts.end(), "这个据点的内容还没开发完成。"), toasts.end());
     EXPECT_EQ(世界地图->队伍层(), 0);
-    // A special scene with no page is cleared and the party stands on its cell.
-    Global->主数据["特殊场景"] = Array{2, 1};
+    // A special scene that names no place is cleared and the party stands on its cell.
+    Global->主数据["特殊场景"] = Array{2, 2};
     Global->主数据["特殊场景内容"] = Dict{{"x", 1}};
     hub->移动位置(Array{37, 23, 1});
     步(3);
@@ -163,6 +163,18 @@ TEST_F(页面, 没有页面的地方) {
     EXPECT_TRUE(Global->主数据.get("特殊场景内容", {}).is_null());
     EXPECT_EQ(Global->主数据.get("位置", {}), Var(Array{37, 23, 0}));
     EXPECT_FALSE(page()->可见());
+    // A place the table names but nothing builds yet (the party was put there) shows
+    // a page that says so and leads out, special scene and all.
+    Global->主数据["特殊场景"] = Array{2, 1};
+    hub->移动位置(Array{37, 23, 1});
+    步(3);
+    ASSERT_TRUE(page()->可见());
+    EXPECT_EQ(page()->描述文字(), "“这个据点的内容还没开发完成。”");
+    ASSERT_NE(page()->按钮("离开据点"), nullptr);
+    page()->按钮("离开据点")->press();
+    步(3);
+    EXPECT_TRUE(Global->主数据.get("特殊场景", {}).is_null());
+    EXPECT_EQ(Global->主数据.get("位置", {}), Var(Array{37, 23, 0}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Roaming units: the hourly pass (steps, free cells, ageing), how a marker shows
 // by fog and distance, and contacts that run one after another.
-#include "main/WindowTable.h"
+#include "state/WindowTable.h"
 #include "world/MapView.h"
 #include "world_fixture.h"
 

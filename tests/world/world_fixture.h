@@ -3,6 +3,8 @@
 // directory, seeded draws, a recording stand-in for the "特殊" event set.
 #pragma once
 
+#include "fixtures/GameWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,9 +72,7 @@ protected:
     std::string 目录;
 
     void SetUp() override {
-        eng::Services::reset_all();
-        内容集::清空注册();
-        存档格式::恢复默认成员();
+        测试::开始游戏世界();
         目录 = 临时目录("w");
         eng::Files::set_user_dir(目录);
         eng::Random::set_entropy_source([] { return uint64_t{20260}; });
@@ -80,7 +80,6 @@ protected:
         Achieve->难度设定 = Dict{{"难度", 1}, {"职业", 0}, {"名称", "测试者"}, {"头像", 3}, {"性别", 0},
                                  {"技能", Dict{}}, {"属性", Dict{}}, {"变异模式", 0}, {"队友食物消耗", 1}};
         新局准备();
-        ASSERT_TRUE(安装世界地图());
         hub = static_cast<主界面*>(tree.change_scene(std::make_unique<主界面>()));
         tree.step(0.001);
         Lord->设置数据["待机时"] = 0;
