@@ -61,6 +61,8 @@ public:
     eng::Signal<> 单位变化;
     eng::Signal<> 地图刷新;
     eng::Signal<> 队伍移动;
+    // The supply window closed; an opening that waited for it goes on.
+    eng::Signal<> 物资收集结束;
 
     // --- start-up and new game
     void 游戏基础();
@@ -211,6 +213,7 @@ private:
     int 速度_ = 0;
     bool 已启动_ = false;
     bool 自动保存中_ = false;
+    bool 物资收集中_ = false;
     bool cmd_按下_ = false;
 };
 

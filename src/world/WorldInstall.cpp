@@ -7,6 +7,8 @@
 #include "main/SaveFile.h"
 #include "state/WindowTable.h"
 #include "world/DiscoveryPopup.h"
+#include "world/SupplyWindow.h"
+#include "world/WorldTables.h"
 #include "state/GlobalHooks.h"
 #include "world/Dispatch.h"
 #include "world/MapView.h"
@@ -113,5 +115,6 @@ bool 安装世界地图() {
     GlobalHooks->单位在格 = [](int x, int y) { return 世界地图->单位在格(x, y); };
     存档格式::注册整体检查("特殊场景", 检查特殊场景);
     窗口表::注册("FXJD", [] { return std::make_unique<FXJD>(); });
-    return true;
+    窗口表::注册("WZSJ", [] { return std::make_unique<WZSJ>(); });
+    return 世界表::取().已载入();
 }

@@ -88,6 +88,7 @@ public:
     格 当前选中位置{0, 0};
     bool 显示进入窗口 = true;
     std::vector<std::shared_ptr<地图单位>> 地图单位数组;  // creation order; removed ones stay
+    eng::Dict 旧资源权重;   // the older scavenge's category weights, drawn once per game
 
     // --- the party
     格 队伍格() const;
