@@ -3,8 +3,25 @@
 #include "main/ContentSets.h"
 #include "main/WindowTable.h"
 #include "narrative/DialogueWindow.h"
+#include "narrative/EventWindow.h"
+#include "state/Registry.h"
+
+namespace {
+template <class W>
+std::unique_ptr<eng::Node> 造() {
+    return std::make_unique<W>();
+}
+
+// The registry members this feature fills; every CL, also a re-created one, runs it.
+void 填入注册表(类注册表& cl) { cl.事件系统类.注册(造<EVENT>); }
+}  // namespace
 
 void 安装对话与事件() {
+    static const bool 已安装 = [] {
+        类注册表::安装(填入注册表);
+        return true;
+    }();
+    (void)已安装;
     内容集::对话窗口工厂() = []() -> std::unique_ptr<对话窗口接口> { return std::make_unique<NDH>(); };
     窗口表::注册("NDH", [] { return std::make_unique<NDH>(); });
 }
