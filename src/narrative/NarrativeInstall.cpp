@@ -2,6 +2,7 @@
 
 #include "main/ContentSets.h"
 #include "main/WindowTable.h"
+#include "narrative/CheckWheel.h"
 #include "narrative/DialogueWindow.h"
 #include "narrative/EventWindow.h"
 #include "narrative/InfoPopups.h"
@@ -31,6 +32,7 @@ void 安装对话与事件() {
     内容集::对话窗口工厂() = []() -> std::unique_ptr<对话窗口接口> { return std::make_unique<NDH>(); };
     窗口表::注册("NDH", 造<NDH>);
     窗口表::注册("CSJCTS", 造<CSJCTS>);
+    窗口表::注册("NJNJD", 造<NJNJD>);
     窗口表::注册("NPC", 造<NPC>);
     文字效果::注册();
 }
