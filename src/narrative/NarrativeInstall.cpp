@@ -6,6 +6,7 @@
 #include "narrative/DialogueWindow.h"
 #include "narrative/EventWindow.h"
 #include "narrative/InfoPopups.h"
+#include "narrative/LegacyCheck.h"
 #include "narrative/Portrait.h"
 #include "narrative/TextEffects.h"
 #include "state/Registry.h"
@@ -20,6 +21,7 @@ std::unique_ptr<eng::Node> 造() {
 void 填入注册表(类注册表& cl) {
     cl.事件系统类.注册(造<EVENT>);
     cl.信息_通用内容窗口类.注册(造<TYWBTS>);
+    cl.检定_窗口类.注册(造<JNJD>);
 }
 }  // namespace
 
