@@ -72,8 +72,8 @@ TEST_F(中枢, 物品窗口是真窗口) {
 }
 
 TEST_F(中枢, 未建窗口的替代答案) {
-    auto check = hub->技能检定(Dict{});
-    EXPECT_EQ(等(tree, check).get("结果", "").s(), "失败");
+    // The skill-check wheel is built: it answers 技能检定 itself.
+    EXPECT_TRUE(窗口表::已注册("NJNJD"));
     auto trade = hub->呼出交易窗口(Dict{{"角色", 3}, {"类型", true}});
     Var r = 等(tree, trade);
     EXPECT_EQ(r.get("购入", -1).i(), 0);
