@@ -218,8 +218,10 @@ TEST_F(中枢, 经验分享卡牌文字与顶栏) {
     EXPECT_EQ(hub->计算交易好感度收益(Var()), 1.0);
 
     设时间(1, 12, 29, 23, 5);
+    Global->主数据["资金"] = 2000;
     hub->刷新其余窗口数据();
     EXPECT_EQ(hub->时间标题->text(), "12月 29日 23时5分 早冬");
+    EXPECT_EQ(hub->资金标题->text(), "2000") << "the money title is the plain number";
 }
 
 TEST_F(中枢, 背包满时物品等待空位) {
