@@ -10,7 +10,6 @@
 #include "main/Main.h"
 #include "state/Global.h"
 #include "state/Lord.h"
-#include "state/WeightedPick.h"
 #include "world/WorldTables.h"
 
 using eng::Array;
@@ -55,7 +54,7 @@ Var 收集服务::新生成可收集物资(Var 请求) {
         const int64_t n = static_cast<int64_t>(std::trunc(请求.get("道具生成次数", 0).f() * (1 + bonus)));
         if (rows.empty() && n > 0) spdlog::error("新生成可收集物资: item rolls without item rows");
         for (int64_t i = 0; i < n && !rows.empty(); ++i) {
-            const Var row = 权重随机(rows);
+            const Var row = Lord->权重随机(rows);
             const Var content = row.get("内容", {});
             if (content.is_null()) continue;
             const Var q = row.get("质量", Array{0, 0});
@@ -70,7 +69,7 @@ Var 收集服务::新生成可收集物资(Var 请求) {
         // Material results never reach the player: the rolls only take rolls from the items.
         const Array rows = 请求.get("物资列表", Array{}).arr();
         for (int64_t i = 0; i < 请求.get("物资生成次数", 0).i() && !rows.empty(); ++i) {
-            const Var row = 权重随机(rows);
+            const Var row = Lord->权重随机(rows);
             const Var a = row.get("数量", Array{0, 0});
             rnd.range_f(a.get(0, 0).f(), a.get(1, 0).f() + 1);
         }

@@ -11,8 +11,7 @@
 using eng::Array;
 using eng::Var;
 
-FXJD::FXJD() : Control("FXJD") {
-    set_anchors_preset(Preset::FullRect);
+FXJD::FXJD() : 窗口("FXJD") {
     mouse_filter = MouseFilter::Stop;
     auto* dim = add<eng::Panel>("遮罩");
     dim->set_anchors_preset(Preset::FullRect);
@@ -38,20 +37,19 @@ FXJD::FXJD() : Control("FXJD") {
     auto* ok = box->add<eng::Button>("关闭", "确定");
     ok->set_rect({106, 334, 100, 34});
     ok->pressed.connect([this] { 关闭(); });
-    bind_method("设置输入", [this](const Array& a) {
-        const Var in = a.get(0, {});
-        名称 = in.get("名称", "").str();
-        介绍 = in.get("介绍", "").str();
-        图片 = in.get("图片", 1).ii(1);
-        return Var();
-    });
+}
+
+void FXJD::设置输入(const Var& in) {
+    名称 = in.get("名称", "").str();
+    介绍 = in.get("介绍", "").str();
+    图片 = in.get("图片", 1).ii(1);
 }
 
 const std::string& FXJD::标题文字() const { return 标题_->text(); }
 const std::string& FXJD::正文() const { return 正文_->text(); }
 
 void FXJD::_enter_tree() {
-    Control::_enter_tree();
+    窗口::_enter_tree();
     标题_->set_text("『" + 名称 + "』");
     正文_->set_text("“" + 介绍 + "”");
     图_->set_texture(eng::Assets->texture(行动页面::图片路径(图片)));
@@ -59,7 +57,7 @@ void FXJD::_enter_tree() {
 }
 
 void FXJD::关闭() {
-    if (is_queued_for_deletion()) return;
+    if (已关闭()) return;
     if (Main) Main->主界面处理(false);
-    queue_free();
+    窗口::关闭();
 }

@@ -5,16 +5,17 @@
 
 #include <string>
 
-#include "engine/Control.h"
+#include "state/Window.h"
 
 namespace eng {
 class Label;
 class TextureRect;
 }
 
-class FXJD : public eng::Control {
+class FXJD : public 窗口 {
 public:
     FXJD();
+    void 设置输入(const eng::Var& 输入) override;
     std::string 名称, 介绍;
     int 图片 = 1;
     void 关闭();

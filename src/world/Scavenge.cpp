@@ -13,7 +13,6 @@
 #include "state/CampData.h"
 #include "state/Global.h"
 #include "state/Lord.h"
-#include "state/WeightedPick.h"
 #include "world/Scavenge.h"
 #include "world/WorldMap.h"
 #include "world/WorldTables.h"
@@ -113,7 +112,7 @@ eng::Task<> 世界地图服务::新搜刮() {
     Array found;
     const int rolls = static_cast<int>(std::ceil(rnd.range_f(4, 8)));
     for (int i = 0; i < rolls; ++i) {
-        const Var row = 权重随机(table);
+        const Var row = Lord->权重随机(table);
         if (row.get("内容", {}).is_null()) continue;
         const int code = row.get("内容", -1).ii(-1);
         auto q = [&] { return std::trunc(rnd.range_f(20, 100)); };
@@ -149,7 +148,7 @@ eng::Task<> 世界地图服务::新搜刮() {
         if (是水(格子.土地类型(c.x, c.y)) && skills.永不空军) {
             const Array junk = 世界表::取().垃圾表;
             if (junk.empty()) co_return;
-            const Var row = 权重随机(junk);
+            const Var row = Lord->权重随机(junk);
             const Var qr = row.get("质量", Array{0, 0});
             Var item = 造(row.get("内容", -1).ii(-1), std::trunc(rnd.range_f(qr.get(0, 0).f(), qr.get(1, 0).f())));
             if (Main) {
@@ -228,7 +227,7 @@ Dict 取本地资源(int y, int x) {
         if (!rows.empty()) {
             const int n = static_cast<int>(res.get(kind, 0).f() / 20);
             for (int i = 0; i < n; ++i) {
-                const Var r = 权重随机(rows);
+                const Var r = Lord->权重随机(rows);
                 picks.push_back(Dict{{"内容", r.get("内容", {})}, {"概率", r.get("概率", 0)}, {"质量", r.get("质量", Array{40, 80})}});
             }
         }

@@ -13,7 +13,6 @@
 #include "items/AttributeCodes.h"
 #include "items/InventoryCell.h"
 #include "items/ItemObject.h"
-#include "items/ItemUiHooks.h"
 #include "main/HubMusic.h"
 #include "main/Main.h"
 #include "skills/SkillIds.h"
@@ -55,7 +54,7 @@ int 技能(const std::shared_ptr<英雄_数据基类>& h, skills::技能编号 i
 }
 }  // namespace
 
-WZSJ::WZSJ() : 弹窗("物资收集") {
+WZSJ::WZSJ() : 窗口("物资收集") {
     add_to_group("收集物资");
     mouse_filter = MouseFilter::Stop;
     auto* bg = add<eng::Panel>("底");
@@ -103,16 +102,15 @@ WZSJ::WZSJ() : 弹窗("物资收集") {
     结束_->action_on_press = true;  // the end fires on the press; its hold bar does nothing
     结束_->pressed.connect([this] { 结束收集(); });
 
-    bind_method("设置输入", [this](const Array& a) {
-        const Var in = a.get(0, {});
-        数据 = in.get("数据", Dict{}).dict();
-        类型 = in.get("类型", "仓库").str();
-        丢弃物资 = in.get("丢弃物资", false).truthy();
-        return Var();
-    });
     bind_method("刷新图像", [this](const Array&) { 刷新图像(); return Var(); });
     bind_method("结束收集", [this](const Array&) { 结束收集(); return Var(); });
-    bind_method("取结果", [this](const Array&) { return Var(取剩余物品()); });
+    bind_method("取收集状态", [this](const Array&) { return Var(批量_); });
+}
+
+void WZSJ::设置输入(const Var& in) {
+    数据 = in.get("数据", Dict{}).dict();
+    类型 = in.get("类型", "仓库").str();
+    丢弃物资 = in.get("丢弃物资", false).truthy();
 }
 
 Array WZSJ::收集() const { return Lord->可收集物资.get("道具", Array{}).arr(); }
@@ -132,11 +130,10 @@ Array WZSJ::取剩余物品() const {
 }
 
 void WZSJ::_enter_tree() {
-    弹窗::_enter_tree();
+    窗口::_enter_tree();
     if (Lord->临时数据.get("批量收集", false).truthy()) 批量按钮_->set_pressed(true);
     if (Main) Main->主界面处理(true);
     音效(tree(), "bgm/anniu15.wav");
-    ItemUiHooks->取收集状态 = [this] { return 批量_; };
     const bool has_slots = 收集().size() > 0;
     for (auto* c : 收集格_) {
         c->set_visible(has_slots);
@@ -149,9 +146,8 @@ void WZSJ::_enter_tree() {
 }
 
 void WZSJ::_exit_tree() {
-    if (ItemUiHooks.exists()) ItemUiHooks->取收集状态 = nullptr;
     if (Main) Main->主界面处理(false);
-    弹窗::_exit_tree();
+    窗口::_exit_tree();
 }
 
 void WZSJ::垃圾佬() {

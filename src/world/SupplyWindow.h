@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Task.h"
-#include "items/PopupWindow.h"
+#include "state/Window.h"
 
 namespace eng {
 class Button;
@@ -19,9 +19,11 @@ class Label;
 }
 class 背包_存储单元类;
 
-class WZSJ : public 弹窗 {
+class WZSJ : public 窗口 {
 public:
     WZSJ();
+    void 设置输入(const eng::Var& 输入) override;
+    eng::Var 取结果() const override { return 取剩余物品(); }
     static constexpr int 单页大小 = 24;
 
     // Inputs (before it opens).

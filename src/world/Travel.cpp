@@ -8,6 +8,7 @@
 #include "items/ItemCatalogue.h"
 #include "main/HubMusic.h"
 #include "main/Main.h"
+#include "state/Window.h"
 #include "state/WindowTable.h"
 #include "skills/SkillIds.h"
 #include "state/CampData.h"
@@ -310,12 +311,8 @@ void 世界地图服务::发现据点(int x, int y, bool 提示) {
     if (n >= 4) Global->解锁成就(成就编号::又一个据点);
     if (n >= 8) Global->解锁成就(成就编号::据点收藏家);
     if (提示 && !flags.get("新手教程", false).truthy() && Main) {
-        auto w = 窗口表::创建("FXJD");
-        if (w) {
-            Dict in{{"名称", s->名称}, {"介绍", s->介绍}, {"图片", s->事件图像}};
-            if (w->has_method("设置输入")) w->call("设置输入", Array{in});
-            Main->加入窗口(std::move(w), "", true);
-        }
+        Dict in{{"名称", s->名称}, {"介绍", s->介绍}, {"图片", s->事件图像}};
+        放上窗口(Main->浮动节点, "FXJD", in, "", true);
     }
     if (s->阵营) CampData->发现阵营(*s->阵营);
 }

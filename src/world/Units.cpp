@@ -11,7 +11,6 @@
 #include "main/Main.h"
 #include "state/Global.h"
 #include "state/Lord.h"
-#include "state/WeightedPick.h"
 #include "world/MapView.h"
 #include "world/WorldMap.h"
 
@@ -233,7 +232,7 @@ eng::Task<> 世界地图服务::接触事件(std::shared_ptr<地图单位> u) {
     const Var group = 单位组行(u->组);
     const Array rows = group.get("接触事件", Array{}).arr();
     if (rows.empty()) co_return;
-    const Var row = 权重随机(rows);
+    const Var row = Lord->权重随机(rows);
     Array enemies;
     for (const Var& code : u->数据.get("单位", Array{}).arr()) {
         auto h = ClassHero->创建英雄(code.ii());
@@ -267,7 +266,7 @@ void 世界地图服务::触发探索事件() {
     Array rows{Dict{{"概率", 100}, {"对话集", "史莱姆"}, {"编号", "史莱姆_交谈"}},
                Dict{{"概率", 100}, {"对话集", "史塔克"}, {"编号", "史塔克_交谈"}},
                Dict{{"概率", 100}, {"对话集", "探索"}, {"编号", "探索对话1"}}};
-    const Var pick = 权重随机(rows);
+    const Var pick = Lord->权重随机(rows);
     if (!Main) return;
     auto t = Main->对话_触发对话(pick.get("对话集", "").str(), pick.get("编号", "").str());
     t.detach();

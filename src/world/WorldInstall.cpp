@@ -3,13 +3,12 @@
 #include <spdlog/spdlog.h>
 
 #include "main/Main.h"
-#include "main/NeighbourHooks.h"
+#include "state/NeighbourHooks.h"
 #include "main/SaveFile.h"
 #include "state/WindowTable.h"
 #include "world/DiscoveryPopup.h"
 #include "world/SupplyWindow.h"
 #include "world/WorldTables.h"
-#include "state/GlobalHooks.h"
 #include "world/Dispatch.h"
 #include "world/MapView.h"
 #include "world/ScriptRegistry.h"
@@ -87,6 +86,7 @@ void 地图接口(世界地图接口& h) {
     };
     h.刷新界面 = [&m] { m->刷新界面(); };
     h.刷新地图单位 = [&m] { m->刷新地图单位(); };
+    h.单位在格 = [&m](int x, int y) { return m->单位在格(x, y); };
     h.单位随机移动 = [&m] { m->单位随机移动(); };
     h.昼夜循环 = [&m] {
         if (m->视图) m->视图->昼夜循环();
@@ -111,8 +111,7 @@ void 地图接口(世界地图接口& h) {
 bool 安装世界地图() {
     MapHooks->场景名称 = 场景名称;
     地图接口(*MapHooks);
-    GlobalHooks->刷新地图单位 = [] { 世界地图->刷新地图单位(); };
-    GlobalHooks->单位在格 = [](int x, int y) { return 世界地图->单位在格(x, y); };
+
     存档格式::注册整体检查("特殊场景", 检查特殊场景);
     窗口表::注册("FXJD", [] { return std::make_unique<FXJD>(); });
     窗口表::注册("WZSJ", [] { return std::make_unique<WZSJ>(); });

@@ -17,12 +17,13 @@
 #include "engine/Service.h"
 #include "main/ContentSets.h"
 #include "main/Main.h"
-#include "main/NeighbourHooks.h"
+#include "state/NeighbourHooks.h"
 #include "main/Notices.h"
 #include "main/SaveFile.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/NewGame.h"
+#include "state/Window.h"
 #include "world/WorldInstall.h"
 #include "world/WorldMap.h"
 
@@ -53,15 +54,11 @@ struct 记录事件集 : 事件集基类 {
 
 // A window that stands in for one not built yet: it answers 结果 when it closes,
 // and closes when the test says so (or at once).
-class 应答窗口 : public eng::Node {
+class 应答窗口 : public 窗口 {
 public:
-    explicit 应答窗口(Var r) : Node("应答窗口"), 结果(std::move(r)) {
-        bind_method("取结果", [this](const Array&) { return 结果; });
-        bind_method("设置输入", [this](const Array& a) {
-            输入 = a.get(0, {});
-            return Var();
-        });
-    }
+    explicit 应答窗口(Var r) : 窗口("应答窗口"), 结果(std::move(r)) {}
+    void 设置输入(const Var& in) override { 输入 = in; }
+    Var 取结果() const override { return 结果; }
     Var 结果, 输入;
 };
 
