@@ -153,6 +153,8 @@ public:
     void 提示信息(const eng::Var& a) override;
     void 弹出通用信息(const eng::Array& 内容) override;
     void 弹出信息(const eng::Var& 信息内容, const eng::Var& 其他数据 = eng::Dict{}) override;
+    // The research choice of the older camp: no such window exists, so it only logs.
+    void 呼出研究科技选择窗口();
 
     // --- dialogue and event dispatch
     eng::Task<> 新增对话(eng::Array 对话, bool 前进 = false);

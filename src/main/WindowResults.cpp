@@ -115,6 +115,8 @@ void 弹出(主界面* hub, const char* 名称, Dict in) {
 }
 }  // namespace
 
+void 主界面::呼出研究科技选择窗口() { spdlog::info("the research choice window does not exist; nothing opens"); }
+
 bool 主界面::取收集状态() {
     if (!tree()) return false;
     for (eng::Node* w : tree()->nodes_in_group("收集物资"))

@@ -6,7 +6,9 @@
 #include "state/NeighbourHooks.h"
 #include "main/SaveFile.h"
 #include "state/WindowTable.h"
+#include "world/BuildingWindow.h"
 #include "world/DiscoveryPopup.h"
+#include "world/OldCampWindow.h"
 #include "world/SupplyWindow.h"
 #include "world/WorldTables.h"
 #include "world/Dispatch.h"
@@ -115,5 +117,7 @@ bool 安装世界地图() {
     存档格式::注册整体检查("特殊场景", 检查特殊场景);
     窗口表::注册("FXJD", [] { return std::make_unique<FXJD>(); });
     窗口表::注册("WZSJ", [] { return std::make_unique<WZSJ>(); });
+    窗口表::注册("YDSS", [] { return std::make_unique<YDSS>(); });
+    窗口表::注册("YDJM", [] { return std::make_unique<YDJM>(); });
     return 世界表::取().已载入();
 }
