@@ -6,6 +6,7 @@
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemSetup.h"
+#include "main/HubSetup.h"
 #include "skills/BattleSkillTables.h"
 #include "state/StateSetup.h"
 
@@ -36,6 +37,7 @@ const 安装步骤 kSteps[] = {
     {"game state", 步<安装游戏状态>},
     {"heroes", 步<安装英雄>},
     {"items", 步<安装物品界面>},
+    {"hub", 步<安装中枢>},
 };
 
 }  // namespace

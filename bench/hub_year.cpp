@@ -12,7 +12,7 @@
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
 #include "main/Main.h"
-#include "main/SaveFile.h"
+#include "state/SaveFormat.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/NewGame.h"
