@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/SceneTree.h"
+#include "engine/Service.h"
 #include "main/Main.h"
 #include "state/CampData.h"
 #include "state/Global.h"
@@ -15,13 +16,15 @@ using eng::Var;
 
 namespace 内容集 {
 namespace {
-std::map<std::string, std::shared_ptr<对话集基类>>& 对话集们() {
-    static std::map<std::string, std::shared_ptr<对话集基类>> m;
-    return m;
-}
-std::map<std::string, std::shared_ptr<事件集基类>>& 事件集们() {
-    static std::map<std::string, std::shared_ptr<事件集基类>> m;
-    return m;
+// What content registered from its install steps; Services::reset_all() empties it.
+struct 登记 {
+    std::map<std::string, std::shared_ptr<对话集基类>> 对话集;
+    std::map<std::string, std::shared_ptr<事件集基类>> 事件集;
+    std::function<std::unique_ptr<对话窗口接口>()> 对话窗口工厂;
+};
+eng::Service<登记>& 登记表() {
+    static eng::Service<登记> s;
+    return s;
 }
 }  // namespace
 
@@ -62,25 +65,20 @@ std::string 事件集词干(const std::string& n) {
     return it == 事件集表().end() ? std::string() : it->second;
 }
 
-void 注册对话集(const std::string& 词干, std::shared_ptr<对话集基类> 集) { 对话集们()[词干] = std::move(集); }
-void 注册事件集(const std::string& 词干, std::shared_ptr<事件集基类> 集) { 事件集们()[词干] = std::move(集); }
+void 注册对话集(const std::string& 词干, std::shared_ptr<对话集基类> 集) { 登记表()->对话集[词干] = std::move(集); }
+void 注册事件集(const std::string& 词干, std::shared_ptr<事件集基类> 集) { 登记表()->事件集[词干] = std::move(集); }
 std::shared_ptr<对话集基类> 对话集(const std::string& 词干) {
-    auto it = 对话集们().find(词干);
-    return it == 对话集们().end() ? nullptr : it->second;
+    auto& m = 登记表()->对话集;
+    auto it = m.find(词干);
+    return it == m.end() ? nullptr : it->second;
 }
 std::shared_ptr<事件集基类> 事件集(const std::string& 词干) {
-    auto it = 事件集们().find(词干);
-    return it == 事件集们().end() ? nullptr : it->second;
-}
-void 清空注册() {
-    对话集们().clear();
-    事件集们().clear();
+    auto& m = 登记表()->事件集;
+    auto it = m.find(词干);
+    return it == m.end() ? nullptr : it->second;
 }
 
-std::function<std::unique_ptr<对话窗口接口>()>& 对话窗口工厂() {
-    static std::function<std::unique_ptr<对话窗口接口>()> f;
-    return f;
-}
+std::function<std::unique_ptr<对话窗口接口>()>& 对话窗口工厂() { return 登记表()->对话窗口工厂; }
 }  // namespace 内容集
 
 // --- the hub's side
@@ -115,8 +113,8 @@ eng::Task<> 新增对话_(主界面* hub, Array 对话, bool 前进) {
         auto& make = 内容集::对话窗口工厂();
         std::unique_ptr<对话窗口接口> made = make ? make() : nullptr;
         if (!made) {
-            // No dialogue window in this build: the batch counts as played.
-            spdlog::info("新增对话: no dialogue window; {} entries skipped", 对话.size());
+            // Nothing installed the dialogue window: the batch cannot be shown.
+            spdlog::error("新增对话: no dialogue window is installed; {} entries skipped", 对话.size());
             co_return;
         }
         hub->主界面处理(true);

@@ -55,12 +55,12 @@ std::string 事件集词干(const std::string& 名称);
 const std::map<std::string, std::string>& 对话集表();
 const std::map<std::string, std::string>& 事件集表();
 
-// Registration by content, once per set; a second registration replaces the first.
+// Registration by content from its install step, once per set; a second registration
+// replaces the first. Services::reset_all() empties the registrations.
 void 注册对话集(const std::string& 词干, std::shared_ptr<对话集基类> 集);
 void 注册事件集(const std::string& 词干, std::shared_ptr<事件集基类> 集);
 std::shared_ptr<对话集基类> 对话集(const std::string& 词干);
 std::shared_ptr<事件集基类> 事件集(const std::string& 词干);
-void 清空注册();  // tests
 
 // The dialogue window's maker, installed by the dialogue feature.
 std::function<std::unique_ptr<对话窗口接口>()>& 对话窗口工厂();

@@ -11,7 +11,7 @@
 #include "engine/Tween.h"
 #include "main/HubMusic.h"
 #include "main/Main.h"
-#include "main/WindowTable.h"
+#include "state/WindowTable.h"
 #include "narrative/DialogueWindow.h"
 #include "narrative/EntryCards.h"
 #include "narrative/OptionViews.h"

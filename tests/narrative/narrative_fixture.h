@@ -63,7 +63,6 @@ protected:
 
     void SetUp() override {
         中枢::SetUp();
-        安装对话与事件();
         内容集::注册对话集("chuck", 集);
         // A one-shot sound is a player under the root, freed at once without a device.
         tree.node_removed.connect([this](eng::Node* n) {
@@ -72,11 +71,6 @@ protected:
         });
         tree.step(0.1);  // the start-up's own pauses settle
     }
-    void TearDown() override {
-        内容集::对话窗口工厂() = nullptr;
-        中枢::TearDown();
-    }
-
     // A view or widget on its own under the root, entered into the tree.
     template <class T, class... A>
     T* 放上(A&&... args) {
