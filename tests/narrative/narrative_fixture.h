@@ -10,6 +10,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Gui.h"
+#include "main/Notices.h"
 #include "main/hub_fixture.h"
 #include "narrative/DialogueWindow.h"
 #include "narrative/NarrativeInstall.h"
@@ -112,6 +113,13 @@ protected:
     void 单击(eng::Control* c) {
         按下(c);
         松开(c);
+    }
+    // The toasts on screen, oldest first.
+    std::vector<std::string> 通知() const {
+        std::vector<std::string> out;
+        for (const auto& c : hub->排序框->children())
+            if (auto* t = dynamic_cast<提示基类*>(c.get())) out.push_back(t->文本);
+        return out;
     }
     bool 听到(const std::string& path) const {
         for (const auto& s : 音效)
