@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "battle/BattleInstall.h"
 #include "heroes/HeroSetup.h"
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
@@ -40,6 +41,7 @@ const 安装步骤 kSteps[] = {
     {"items", 步<安装物品界面>},
     {"dialogue and events", 步<安装对话与事件>},
     {"world map", 安装世界地图},
+    {"card battle", 步<安装卡牌战斗>},
 };
 
 }  // namespace
