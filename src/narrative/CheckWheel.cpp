@@ -75,17 +75,7 @@ void 转盘::draw(eng::Renderer& r) {
 
 NJNJD::NJNJD() : 窗口("NJNJD") {
     set_anchors_preset(Preset::FullRect);
-    auto* back = add<eng::Panel>("背景");
-    back->set_anchors_preset(Preset::FullRect);
-    back->color = eng::Color(0, 0, 0, 0.6f);
-    auto* frame = add<色框>("窗体", eng::Color(0.1f, 0.1f, 0.12f, 0.97f), 12);
-    frame->set_anchors_preset(Preset::FullRect);
-    frame->set_offset(Left, 16);
-    frame->set_offset(Right, -16);
-    frame->set_offset(Top, 50);
-    frame->set_offset(Bottom, -50);
-    auto* col = frame->add<eng::VBox>("列");
-    col->separation = 8;
+    auto* col = 铺开弹窗(this, 50);
     auto* title = col->add<eng::Label>("标题", "技能检定");
     title->set_font_size(18);
     title->align = eng::Label::HAlign::Center;

@@ -235,6 +235,7 @@ void NDH::音效淡出淡入(eng::AudioPlayer* 节点, double 音量, double 时
 void NDH::开始淡出() {
     if (关闭中_) return;
     关闭中_ = true;
+    结束请求();  // a pending free-chat answer never reaches a closing window
     淡出_ = eng::Tween::create(this);
     if (!淡出_) {
         queue_free();

@@ -14,6 +14,7 @@
 #include "items/Pickers.h"
 #include "main/HubMusic.h"
 #include "main/Main.h"
+#include "narrative/HoldChoice.h"
 #include "narrative/HoldTimer.h"
 #include "narrative/ItemSlot.h"
 #include "narrative/SpeechViews.h"
@@ -25,32 +26,18 @@ using eng::Dict;
 using eng::Var;
 
 namespace {
-const eng::Color 正常字色{1, 1, 1, 1};
-const eng::Color 暗字色{0.55f, 0.55f, 0.55f, 1};
 const char* const 挑选键[] = {"选择要求", "选择物品_社区", "选择物品提示"};
 }  // namespace
 
 // ------------------------------------------------------------------ EVENT_AN
 
-EVENT_AN::EVENT_AN(Dict 数据_) : eng::Control("EVENT_AN"), 数据(std::move(数据_)) {
-    auto* box = add<色框>("框", eng::Color(0.22f, 0.2f, 0.17f, 0.95f), 8);
-    box->set_anchors_preset(Preset::FullRect);
-    auto* col = box->add<eng::VBox>("列");
-    col->separation = 3;
-    auto* row = col->add<eng::HBox>("行");
-    按钮_ = row->add<eng::Button>("按钮");
-    按钮_->size_flags_h = ExpandFill;
-    按钮_->set_custom_minimum_size({0, 40});
-    槽_ = row->add<物品槽>("物品槽");
-    槽_->hide();
-    提示_ = col->add<eng::Label>("提示");
-    提示_->set_autowrap(true);
-    提示_->set_font_size(12);
-    提示_->hide();
-    进度条_ = col->add<eng::ProgressBar>("进度条");
-    进度条_->set_custom_minimum_size({0, 4});
-    计时_ = add<长按计时器>("计时");
-    计时_->置进度条(进度条_);
+EVENT_AN::EVENT_AN(Dict 数据_) : 叠放容器("EVENT_AN"), 数据(std::move(数据_)) {
+    长按选项部件 p = 搭建长按选项(this, eng::Color(0.22f, 0.2f, 0.17f, 0.95f));
+    按钮_ = p.按钮;
+    槽_ = p.槽;
+    提示_ = p.提示;
+    进度条_ = p.进度条;
+    计时_ = p.计时;
     计时_->触发.connect([this] { 触发(); });
     按钮_->button_down.connect([this] {
         if (可确认_) 计时_->开始();
@@ -61,11 +48,9 @@ EVENT_AN::EVENT_AN(Dict 数据_) : eng::Control("EVENT_AN"), 数据(std::move(�
 }
 
 void EVENT_AN::_enter_tree() {
-    eng::Control::_enter_tree();
+    叠放容器::_enter_tree();
     if (Main) Main->主界面处理(true);
     刷新();
-    // The button's height follows its frame, which follows the hint's lines.
-    set_custom_minimum_size({0, find_as<eng::Control>("框")->combined_minimum_size().y});
 }
 
 void EVENT_AN::刷新() {
@@ -100,8 +85,8 @@ void EVENT_AN::刷新() {
     }
     槽_->置标记(!可确认_);
     按钮_->set_disabled(!可确认_);
-    按钮_->text_color = 可确认_ ? 正常字色 : 暗字色;
-    提示_->color = 可确认_ ? eng::Color(0.85f, 0.85f, 0.8f, 1) : 暗字色;
+    按钮_->text_color = 可确认_ ? 可选字色 : 暗字色;
+    提示_->color = 可确认_ ? 提示字色 : 暗字色;
     if (!可确认_) 计时_->结束();
 }
 
@@ -142,17 +127,7 @@ void EVENT_AN::触发() {
 EVENT::EVENT() : 窗口("EVENT") {
     set_anchors_preset(Preset::FullRect);
     add_to_group(弹出类提示);
-    auto* back = add<eng::Panel>("背景");
-    back->set_anchors_preset(Preset::FullRect);
-    back->color = eng::Color(0, 0, 0, 0.55f);
-    auto* frame = add<色框>("窗体", eng::Color(0.1f, 0.09f, 0.08f, 0.97f), 12);
-    frame->set_anchors_preset(Preset::FullRect);
-    frame->set_offset(Left, 12);
-    frame->set_offset(Right, -12);
-    frame->set_offset(Top, 36);
-    frame->set_offset(Bottom, -36);
-    auto* col = frame->add<eng::VBox>("列");
-    col->separation = 8;
+    auto* col = 铺开弹窗(this, 36, 12);
     标题_ = col->add<eng::Label>("标题");
     标题_->set_font_size(18);
     标题_->set_bold(true);

@@ -9,6 +9,7 @@
 #include "engine/Control.h"
 #include "state/Window.h"
 #include "engine/Var.h"
+#include "narrative/StackBox.h"
 
 namespace eng {
 class Button;
@@ -21,7 +22,7 @@ class VBox;
 class 长按计时器;
 class 物品槽;
 
-class EVENT_AN : public eng::Control {
+class EVENT_AN : public 叠放容器 {
 public:
     // 数据: {跳转事件 {事件集, 编号}, 文本, 提示?, 禁用?, 附加数据? (shared with the set's record)}.
     explicit EVENT_AN(eng::Dict 数据);

@@ -75,17 +75,7 @@ void 检定条::draw(eng::Renderer& r) {
 
 JNJD::JNJD() : 窗口("JNJD") {
     set_anchors_preset(Preset::FullRect);
-    auto* back = add<eng::Panel>("背景");
-    back->set_anchors_preset(Preset::FullRect);
-    back->color = eng::Color(0, 0, 0, 0.6f);
-    auto* frame = add<色框>("窗体", eng::Color(0.1f, 0.1f, 0.12f, 0.97f), 12);
-    frame->set_anchors_preset(Preset::FullRect);
-    frame->set_offset(Left, 16);
-    frame->set_offset(Right, -16);
-    frame->set_offset(Top, 60);
-    frame->set_offset(Bottom, -60);
-    auto* col = frame->add<eng::VBox>("列");
-    col->separation = 8;
+    auto* col = 铺开弹窗(this, 60);
     auto* title = col->add<eng::Label>("标题", "检定");
     title->set_font_size(18);
     title->align = eng::Label::HAlign::Center;

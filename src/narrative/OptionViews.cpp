@@ -12,6 +12,7 @@
 #include "items/Pickers.h"
 #include "main/Main.h"
 #include "narrative/DialogueWindow.h"
+#include "narrative/HoldChoice.h"
 #include "narrative/HoldTimer.h"
 #include "narrative/ItemSlot.h"
 #include "narrative/TintedBox.h"
@@ -22,9 +23,6 @@ using eng::Dict;
 using eng::Var;
 
 namespace {
-const eng::Color 正常字色{1, 1, 1, 1};
-const eng::Color 暗字色{0.6f, 0.6f, 0.6f, 1};
-
 // Stores an option's or a timeout's cooldown once its branch has run.
 void 记冷却(const Var& 冷却) {
     if (!冷却.is_dict() || !冷却.has("编号")) return;
@@ -44,27 +42,16 @@ void 调用对话(const Var& 地址, Dict 附加数据, Dict 内置数据) {
 
 DHX::DHX(NDH* 窗口, Var 数据_, Dict 内置数据_)
     : 对话视图("DHX", 窗口), 数据(std::move(数据_)), 内置数据(std::move(内置数据_)) {
-    auto* box = add<色框>("框", eng::Color(0.2f, 0.22f, 0.26f, 0.95f), 8);
-    auto* col = box->add<eng::VBox>("列");
-    col->separation = 3;
-    auto* row = col->add<eng::HBox>("行");
-    按钮_ = row->add<eng::Button>("按钮");
-    按钮_->size_flags_h = ExpandFill;
-    按钮_->set_custom_minimum_size({0, 40});
-    槽_ = row->add<物品槽>("物品槽");
-    槽_->hide();
-    提示_ = col->add<eng::Label>("提示");
-    提示_->set_autowrap(true);
-    提示_->set_font_size(12);
-    提示_->hide();
-    进度条_ = col->add<eng::ProgressBar>("进度条");
-    进度条_->set_custom_minimum_size({0, 4});
+    长按选项部件 p = 搭建长按选项(this, eng::Color(0.2f, 0.22f, 0.26f, 0.95f));
+    按钮_ = p.按钮;
+    槽_ = p.槽;
+    提示_ = p.提示;
+    进度条_ = p.进度条;
+    计时_ = p.计时;
     遮罩_ = add<eng::Panel>("遮罩");
     遮罩_->color = eng::Color(0, 0, 0, 0.35f);
     遮罩_->mouse_filter = MouseFilter::Ignore;
     遮罩_->hide();
-    计时_ = add<长按计时器>("计时");
-    计时_->置进度条(进度条_);
     计时_->触发.connect([this] { 触发(); });
     按钮_->button_down.connect([this] { 开始计时(); });
     按钮_->button_up.connect([this] { 结束计时(); });
@@ -116,8 +103,8 @@ void DHX::刷新() {
     } else {
         按钮_->set_disabled(冻结_);
         遮罩_->hide();
-        按钮_->text_color = 正常字色;
-        提示_->color = eng::Color(0.85f, 0.85f, 0.8f, 1);
+        按钮_->text_color = 可选字色;
+        提示_->color = 提示字色;
     }
     提示_->set_text(hint);
     提示_->set_visible(!hint.empty());

@@ -128,7 +128,9 @@ void DH::布置() {
     }
     头像_->更换头像(取头像(数据.get("头像", eng::Dict{})));
     名称_->set_text(取名称(数据.get("名称", eng::Dict{})));
-    文本_->set_text(Lord->替换代词(数据.get("内容", "").s()));
+    // A typed chat line or a chat reply is outside text: no markup, no placeholders.
+    const std::string said = 数据.get("内容", "").str();
+    文本_->set_text(数据.get("纯文本", false).truthy() ? eng::rich_text::escape(said) : Lord->替换代词(said));
     for (const Var& e : 其他数据.get("情绪", eng::Array{}).arr()) {
         const std::string n = e.s();
         const auto& known = 情绪图标();
