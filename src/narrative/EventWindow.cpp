@@ -33,6 +33,7 @@ const char* const 选择键[] = {"选择要求", "选择物品_社区", "选择�
 EVENT_AN::EVENT_AN(Dict 数据_) : 叠放容器("EVENT_AN"), 数据(std::move(数据_)) {
     长按选项部件 p = 搭建长按选项(this, eng::Color(0.22f, 0.2f, 0.17f, 0.95f));
     按钮_ = p.按钮;
+    文本_ = p.文本;
     槽_ = p.槽;
     提示_ = p.提示;
     进度条_ = p.进度条;
@@ -53,7 +54,7 @@ void EVENT_AN::_enter_tree() {
 }
 
 void EVENT_AN::刷新() {
-    按钮_->set_text(数据.get("文本", "").str());
+    文本_->set_text(数据.get("文本", "").str());
     Var hint = 数据.get("提示", {});
     提示_->set_text(hint.is_text() ? hint.s() : "");
     提示_->set_visible(hint.is_text() && !hint.s().empty());
@@ -84,7 +85,7 @@ void EVENT_AN::刷新() {
     }
     槽_->置标记(!可确认_);
     按钮_->set_disabled(!可确认_);
-    按钮_->text_color = 可确认_ ? 可选字色 : 暗字色;
+    文本_->color = 可确认_ ? 可选字色 : 暗字色;
     提示_->color = 可确认_ ? 提示字色 : 暗字色;
     if (!可确认_) 计时_->结束();
 }
@@ -130,6 +131,7 @@ EVENT::EVENT() : eng::Control("EVENT") {
     标题_ = col->add<eng::Label>("标题");
     标题_->set_font_size(18);
     标题_->set_bold(true);
+    标题_->set_autowrap(true);
     标题_->align = eng::Label::HAlign::Center;
     auto* scroll = col->add<eng::Scroll>("滚动");
     scroll->size_flags_v = ExpandFill;

@@ -34,6 +34,7 @@ public:
     void 计时进度();  // one tick of the hold, as the timer runs it
 
     eng::Button* 按钮() const { return 按钮_; }
+    eng::Label* 文本() const { return 文本_; }
     物品槽* 槽() const { return 槽_; }
     eng::Label* 提示() const { return 提示_; }
 
@@ -44,6 +45,7 @@ private:
     void 触发();
     长按计时器* 计时_;
     eng::Button* 按钮_;
+    eng::Label* 文本_;
     物品槽* 槽_;
     eng::Label* 提示_;
     eng::ProgressBar* 进度条_;

@@ -43,6 +43,7 @@ DHX::DHX(NDH* 窗口, Var 数据_, Dict 内置数据_)
     : 对话视图("DHX", 窗口), 数据(std::move(数据_)), 内置数据(std::move(内置数据_)) {
     长按选项部件 p = 搭建长按选项(this, eng::Color(0.2f, 0.22f, 0.26f, 0.95f));
     按钮_ = p.按钮;
+    文本_ = p.文本;
     槽_ = p.槽;
     提示_ = p.提示;
     进度条_ = p.进度条;
@@ -64,7 +65,7 @@ void DHX::_enter_tree() {
 }
 
 void DHX::刷新() {
-    按钮_->set_text(数据.get("文本", "").str());
+    文本_->set_text(数据.get("文本", "").str());
     std::string hint = 数据.get("提示", "").is_text() ? 数据.get("提示", "").s() : std::string();
     可选_ = !数据.get("禁用", false).truthy();
     Var extra = 数据.get("附加数据", {});
@@ -97,12 +98,12 @@ void DHX::刷新() {
             hint = hint.empty() ? note.s() : hint + "\n" + note.s();
         按钮_->set_disabled(true);
         遮罩_->show();
-        按钮_->text_color = 暗字色;
+        文本_->color = 暗字色;
         提示_->color = 暗字色;
     } else {
         按钮_->set_disabled(冻结_);
         遮罩_->hide();
-        按钮_->text_color = 可选字色;
+        文本_->color = 可选字色;
         提示_->color = 提示字色;
     }
     提示_->set_text(hint);

@@ -43,6 +43,7 @@ public:
     bool 可选() const { return 可选_; }
     bool 已冻结() const { return 冻结_; }
     eng::Button* 按钮() const { return 按钮_; }
+    eng::Label* 文本() const { return 文本_; }
     eng::Label* 提示() const { return 提示_; }
     物品槽* 槽() const { return 槽_; }
     eng::ProgressBar* 进度条() const { return 进度条_; }
@@ -55,6 +56,7 @@ private:
     void 触发();
     长按计时器* 计时_;
     eng::Button* 按钮_;
+    eng::Label* 文本_;
     eng::Label* 提示_;
     物品槽* 槽_;
     eng::ProgressBar* 进度条_;
