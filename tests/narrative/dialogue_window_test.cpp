@@ -183,6 +183,11 @@ TEST_F(叙事, 每个选择速度都在第一次计时时触发) {
 
 TEST_F(叙事, 冷却中的选项不显示选中后记下冷却) {
     Lord->探索冷却["练习"] = 3;
+    bool 调用时已有冷却 = true;
+    集->分支["问"] = [&](Dict, Dict) -> eng::Task<> {
+        调用时已有冷却 = Lord->探索冷却.has("问路");
+        co_return;
+    };
     Dict cool{{"冷却", Dict{{"编号", "练习"}, {"时间", 5}}}};
     Dict new_cool{{"冷却", Dict{{"编号", "问路"}, {"时间", 90}}}};
     开始(Array{Dict{{"类型", "选项"},
@@ -192,6 +197,7 @@ TEST_F(叙事, 冷却中的选项不显示选中后记下冷却) {
     EXPECT_FALSE(opts[0]->is_visible());
     EXPECT_TRUE(opts[1]->is_visible());
     opts[1]->计时进度();
+    EXPECT_FALSE(调用时已有冷却) << "the cooldown is stored after the branch has run";
     EXPECT_EQ(Lord->探索冷却.get("问路", 0).i(), 90);
     for (DHX* o : opts) EXPECT_TRUE(o->已冻结());
 }
@@ -316,6 +322,11 @@ TEST_F(叙事, 音乐淡入与氛围音淡出) {
     EXPECT_NEAR(w->背景音乐()->volume_db(), -6, 0.01);
     EXPECT_NEAR(w->氛围音()->volume_db(), -100, 0.01);
     EXPECT_TRUE(w->氛围音()->is_playing()) << "a fade keeps the ambience running";
+    w->对话流.clear();
+    w->对话前进();
+    tree.step(1);
+    tree.step(0.1);
+    EXPECT_FALSE(hub->背景音乐->is_paused()) << "the main music resumes with the window gone";
 }
 
 TEST_F(叙事, 一串步骤只在末尾响一次点击) {
