@@ -9,6 +9,7 @@
 #include "main/Main.h"
 #include "narrative/CheckWheel.h"
 #include "state/Lord.h"
+#include "state/Window.h"
 #include "state/WindowTable.h"
 
 using eng::Array;
@@ -67,9 +68,11 @@ void 演示事件(主界面* hub) {
         Dict{{"文本", "从后门悄悄溜走"}, {"事件", 地址}},
         Dict{{"文本", "硬闯出去"}, {"提示", "你的体力不够"}, {"禁用", true}, {"事件", 地址}},
     };
-    made->call("设置输入", Array{Dict{{"事件文本", Dict{{"标题", "被困的加油站"},
+    auto* win = dynamic_cast<窗口*>(made.get());
+    if (!win) return;
+    win->设置输入(Dict{{"事件文本", Dict{{"标题", "被困的加油站"},
                                                        {"内容", "尸群在外面游荡，玻璃门已经裂开了。\n[^队伍:0:名称^]得马上做出决定。"}}},
-                                     {"按钮选项", buttons}}});
+                       {"按钮选项", buttons}});
     hub->加入窗口(std::move(made));
 }
 

@@ -12,6 +12,8 @@
 #include "narrative/SpeechViews.h"
 #include "narrative_fixture.h"
 #include "state/CampData.h"
+#include "state/Window.h"
+#include "state/WindowTable.h"
 
 using namespace narrtest;
 
@@ -357,6 +359,34 @@ TEST_F(叙事, 页面不足513像素时停在顶部否则跟随最新) {
     ASSERT_GE(w->列表()->size().y, NDH::滚动阈值);
     EXPECT_GT(w->页面()->scroll().y, 0);
     EXPECT_FLOAT_EQ(w->页面()->scroll().y, w->页面()->max_scroll().y);
+}
+
+// A trade screen's widget as the window table makes it: takes {内容}, answers 锁定.
+struct 股票替身 : ::窗口 {
+    Var 收到;
+    bool 锁了 = false;
+    股票替身() : ::窗口("GPJ") {
+        bind_method("锁定", [this](const Array&) {
+            锁了 = true;
+            return Var();
+        });
+    }
+    void 设置输入(const Var& in) override { 收到 = in; }
+};
+
+TEST_F(叙事, 注册的股票面板拿到内容并被锁定) {
+    股票替身* made = nullptr;
+    窗口表::注册("GPJ", [&made] {
+        auto w = std::make_unique<股票替身>();
+        made = w.get();
+        return w;
+    });
+    Dict market{{"市场名称", "旧金山股票市场"}, {"股票序列", Array{"0", "1"}}, {"交易税", 0.05}};
+    NDH* w = 开始(Array{Dict{{"类型", "股票市场"}, {"内容", market}}, Dict{{"类型", "锁定功能"}}, 说("看")});
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->收到.get("内容", {}).dict().same(market));
+    EXPECT_TRUE(made->锁了);
+    EXPECT_EQ(made->parent(), w->列表());
 }
 
 TEST_F(叙事, 锁定功能与未注册的小游戏替身) {

@@ -5,6 +5,7 @@
 #include "engine/Control.h"
 #include "engine/Gui.h"
 #include "narrative/EventWindow.h"
+#include "state/Window.h"
 #include "narrative_fixture.h"
 
 using namespace narrtest;
@@ -53,12 +54,14 @@ TEST_F(叙事, 填满内容的窗口在三种屏幕上不越界) {
         eng::Gui::of(&tree)->set_viewport_size(screen);
         NDH* w = 开始(batch);
         auto event = 窗口表::创建("EVENT");
-        event->call("设置输入", Array{Dict{{"事件文本", Dict{{"标题", long_name}, {"内容", std::string(400, 'b')}}},
-                                           {"按钮选项", buttons}}});
+        ASSERT_NE(dynamic_cast<::窗口*>(event.get()), nullptr);
+        static_cast<::窗口*>(event.get())->设置输入(
+            Dict{{"事件文本", Dict{{"标题", long_name}, {"内容", std::string(400, 'b')}}}, {"按钮选项", buttons}});
         eng::Node* ev = hub->加入窗口(std::move(event));
         tree.step(0.05);
         tree.step(0.3);
         在屏内(w, screen, true);
+        ASSERT_EQ(static_cast<EVENT*>(ev)->按钮().size(), 8u);
         在屏内(ev, screen, true);
         ev->queue_free();
         w->对话流.clear();
