@@ -18,6 +18,7 @@
 #include "narrative/OptionViews.h"
 #include "narrative/SpeechViews.h"
 #include "state/Lord.h"
+#include "state/Window.h"
 
 using eng::Array;
 using eng::Dict;
@@ -220,7 +221,7 @@ void NDH::加入小游戏(const std::string& 窗口名, const std::string& 名�
         加入视图(std::make_unique<可操作替身>(this, 名称));
         return;
     }
-    if (w->has_method("设置输入")) w->call("设置输入", Array{Dict{{"内容", 内容}}});
+    if (auto* win = dynamic_cast<窗口*>(w.get())) win->设置输入(Dict{{"内容", 内容}});
     w->add_to_group("可操作");
     加入视图(std::move(w));
 }

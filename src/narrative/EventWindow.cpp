@@ -32,18 +32,13 @@ const char* const 挑选键[] = {"选择要求", "选择物品_社区", "选择�
 // ------------------------------------------------------------------ EVENT_AN
 
 EVENT_AN::EVENT_AN(Dict 数据_) : 叠放容器("EVENT_AN"), 数据(std::move(数据_)) {
-    长按选项部件 p = 搭建长按选项(this, eng::Color(0.22f, 0.2f, 0.17f, 0.95f));
-    按钮_ = p.按钮;
-    槽_ = p.槽;
-    提示_ = p.提示;
-    进度条_ = p.进度条;
-    计时_ = p.计时;
-    计时_->触发.connect([this] { 触发(); });
-    按钮_->button_down.connect([this] {
-        if (可确认_) 计时_->开始();
+    部件_ = 搭建长按选项(this, eng::Color(0.22f, 0.2f, 0.17f, 0.95f));
+    部件_.计时->触发.connect([this] { 触发(); });
+    部件_.按钮->button_down.connect([this] {
+        if (可确认_) 部件_.计时->开始();
     });
-    按钮_->button_up.connect([this] { 计时_->结束(); });
-    槽_->pressed.connect([this] { start(选择物品()); });
+    部件_.按钮->button_up.connect([this] { 部件_.计时->结束(); });
+    部件_.槽->pressed.connect([this] { start(选择物品()); });
     mouse_filter = MouseFilter::Pass;
 }
 
@@ -54,46 +49,46 @@ void EVENT_AN::_enter_tree() {
 }
 
 void EVENT_AN::刷新() {
-    按钮_->set_text(数据.get("文本", "").str());
+    部件_.文本->set_text(数据.get("文本", "").str());
     Var hint = 数据.get("提示", {});
-    提示_->set_text(hint.is_text() ? hint.s() : "");
-    提示_->set_visible(hint.is_text() && !hint.s().empty());
+    部件_.提示->set_text(hint.is_text() ? hint.s() : "");
+    部件_.提示->set_visible(hint.is_text() && !hint.s().empty());
     可确认_ = !数据.get("禁用", false).truthy();
     Var extra = 数据.get("附加数据", {});
     if (extra.is_dict() && extra.has("选择要求")) {
-        槽_->show();
+        部件_.槽->show();
         Var picks = extra.get("选择物品", {});
         Var need = extra.get("选择要求", Dict{}).get("要求数量", {});
         if (!picks.is_array() || picks.size() == 0) {
             可确认_ = false;
-            槽_->显示({});
-            槽_->置数量(need.is_number() ? "0/" + std::to_string(need.i()) : "", need.is_number());
+            部件_.槽->显示({});
+            部件_.槽->置数量(need.is_number() ? "0/" + std::to_string(need.i()) : "", need.is_number());
         } else {
             const size_t n = picks.size();
-            槽_->显示(picks);
+            部件_.槽->显示(picks);
             if (need.is_number()) {
-                槽_->置数量(std::to_string(n) + "/" + std::to_string(need.i()), true);
+                部件_.槽->置数量(std::to_string(n) + "/" + std::to_string(need.i()), true);
                 if (static_cast<int64_t>(n) < need.i()) 可确认_ = false;
             } else {
-                槽_->置数量(std::to_string(n), n > 1);
+                部件_.槽->置数量(std::to_string(n), n > 1);
             }
         }
     } else {
-        槽_->hide();
+        部件_.槽->hide();
         // A pick carried over from an earlier step does not reach the next event.
         if (extra.is_dict()) extra.dict().erase("选择物品");
     }
-    槽_->置标记(!可确认_);
-    按钮_->set_disabled(!可确认_);
-    按钮_->text_color = 可确认_ ? 可选字色 : 暗字色;
-    提示_->color = 可确认_ ? 提示字色 : 暗字色;
-    if (!可确认_) 计时_->结束();
+    部件_.槽->置标记(!可确认_);
+    部件_.按钮->set_disabled(!可确认_);
+    部件_.文本->color = 可确认_ ? 可选字色 : 暗字色;
+    部件_.提示->color = 可确认_ ? 提示字色 : 暗字色;
+    if (!可确认_) 部件_.计时->结束();
 }
 
-double EVENT_AN::进度() const { return 计时_->进度(); }
+double EVENT_AN::进度() const { return 部件_.计时->进度(); }
 
 void EVENT_AN::计时进度() {
-    if (可确认_) 计时_->计时进度();
+    if (可确认_) 部件_.计时->计时进度();
 }
 
 eng::Task<> EVENT_AN::选择物品() {
@@ -108,7 +103,7 @@ eng::Task<> EVENT_AN::选择物品() {
 }
 
 void EVENT_AN::触发() {
-    计时_->结束();
+    部件_.计时->结束();
     Var extra = 数据.get("附加数据", {});
     Dict 附加 = extra.is_dict() ? extra.dict() : Dict{};
     for (const char* k : 挑选键) 附加.erase(k);
@@ -131,6 +126,7 @@ EVENT::EVENT() : 窗口("EVENT") {
     标题_ = col->add<eng::Label>("标题");
     标题_->set_font_size(18);
     标题_->set_bold(true);
+    标题_->set_autowrap(true);
     标题_->align = eng::Label::HAlign::Center;
     auto* scroll = col->add<eng::Scroll>("滚动");
     scroll->size_flags_v = ExpandFill;

@@ -16,7 +16,9 @@ class 物品槽;
 class 长按计时器;
 
 struct 长按选项部件 {
-    eng::Button* 按钮;
+    eng::Button* 按钮;   // the hold area, under the label
+    eng::Label* 文本;    // the label, wrapped to the width
+
     物品槽* 槽;
     eng::Label* 提示;
     eng::ProgressBar* 进度条;

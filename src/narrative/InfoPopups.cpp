@@ -61,6 +61,7 @@ void TYWBTS::_enter_tree() {
             h->set_font_size(17);
             h->set_bold(true);
             h->set_autowrap(true);
+            h->color = eng::Color(0.95f, 0.78f, 0.4f, 1);
         }
     }
     弹出动画(find_as<eng::Control>("窗体"));

@@ -129,8 +129,13 @@ void JNJD::开局() {
     } else {
         for (const auto& [k, w] : 检定类型.dict()) 权重_.emplace_back(属性名(k), w.f());
     }
-    for (const auto& [name, w] : 权重_) 详情_->add<eng::Label>("属性", name)->set_font_size(13);
-    for (const auto& [label, bonus] : 检定影响) 详情_->add<eng::Label>("影响", label.str())->set_font_size(13);
+    auto line = [this](const char* kind, const std::string& text) {
+        auto* l = 详情_->add<eng::Label>(kind, text);
+        l->set_font_size(13);
+        l->set_autowrap(true);
+    };
+    for (const auto& [name, w] : 权重_) line("属性", name);
+    for (const auto& [label, bonus] : 检定影响) line("影响", label.str());
     剩余_ = 次数;
     英雄_ = 0;
     刷新();

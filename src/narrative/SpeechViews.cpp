@@ -91,6 +91,7 @@ DH::DH(NDH* 窗口, Var 数据_, int 位置) : 对话视图("DH", 窗口), 数�
     头像_ = face->add<NPC>("头像");
     名称_ = face->add<eng::Label>("名称");
     名称_->set_font_size(12);
+    名称_->set_autowrap(true);
     名称_->align = eng::Label::HAlign::Center;
     auto* panel = row->add<色框>("文本框", eng::Color(0.95f, 0.93f, 0.86f, 0.95f), 10);
     panel->size_flags_h = ExpandFill;
