@@ -4,7 +4,7 @@
 
 #include "main/Main.h"
 #include "state/NeighbourHooks.h"
-#include "main/SaveFile.h"
+#include "state/SaveFormat.h"
 #include "state/WindowTable.h"
 #include "world/BuildingWindow.h"
 #include "world/DiscoveryPopup.h"
