@@ -43,10 +43,8 @@ public:
             按下_ = true;
             ev.handled = true;
         } else if (ev.kind == K::PointerUp && ev.button == 1) {
-            if (按下_) {
-                const Vec2 local = make_local(ev.pos);
-                世界地图->选中(static_cast<int>(std::floor(local.x)), static_cast<int>(std::floor(local.y)));
-            }
+            // The router hands events over in local coordinates: map pixels here.
+            if (按下_) 世界地图->选中(static_cast<int>(std::floor(ev.pos.x)), static_cast<int>(std::floor(ev.pos.y)));
             按下_ = false;
             ev.handled = true;
         }

@@ -7,6 +7,7 @@
 #include "state/SaveFormat.h"
 #include "state/WindowTable.h"
 #include "world/BuildingWindow.h"
+#include "world/CampSave.h"
 #include "world/DiscoveryPopup.h"
 #include "world/OldCampWindow.h"
 #include "world/SupplyWindow.h"
@@ -21,33 +22,6 @@ using eng::Dict;
 using eng::Var;
 
 namespace {
-// The save writes a camp key [y, x] as its text "[y, x]".
-bool 营地键(const Var& k, int& y, int& x) {
-    if (k.is_array()) {
-        if (k.size() != 2) return false;
-        y = k.get(0, 0).ii();
-        x = k.get(1, 0).ii();
-        return true;
-    }
-    int v[2] = {0, 0}, n = 0;
-    std::string digits;
-    auto flush = [&] {
-        if (digits.empty()) return true;
-        if (n >= 2) return false;
-        v[n++] = std::stoi(digits.substr(0, 9));
-        digits.clear();
-        return true;
-    };
-    for (char c : k.str()) {
-        if (c >= '0' && c <= '9') digits += c;
-        else if (!flush()) return false;
-    }
-    if (!flush() || n != 2) return false;
-    y = v[0];
-    x = v[1];
-    return true;
-}
-
 // A saved special scene must still name a place, with what it needs in the same file.
 std::string 检查特殊场景(const Var& 存档) {
     const Var 主 = 存档.get("主数据", Dict{});
@@ -57,8 +31,8 @@ std::string 检查特殊场景(const Var& 存档) {
     const Dict 营地 = 存档.get("营地", Dict{}).dict();
     auto 取营地 = [&营地](int y, int x) {
         for (const auto& [k, camp] : 营地) {
-            int ky = -1, kx = -1;
-            if (营地键(k, ky, kx) && ky == y && kx == x) return camp;
+            const Var key = 营地键读回(k);
+            if (key.size() == 2 && key.get(0, -1).ii() == y && key.get(1, -1).ii() == x) return camp;
         }
         return Var();
     };
@@ -115,6 +89,7 @@ bool 安装世界地图() {
     地图接口(*MapHooks);
 
     存档格式::注册整体检查("特殊场景", 检查特殊场景);
+    注册营地存档();
     窗口表::注册("FXJD", [] { return std::make_unique<FXJD>(); });
     窗口表::注册("WZSJ", [] { return std::make_unique<WZSJ>(); });
     窗口表::注册("YDSS", [] { return std::make_unique<YDSS>(); });

@@ -9,6 +9,11 @@
 #include "world/BuildingWindow.h"
 #include "world/OldCampWindow.h"
 #include "world/Research.h"
+#include "engine/Json.h"
+#include "items/ItemCatalogue.h"
+#include "items/ItemCodes.h"
+#include "items/ItemObject.h"
+#include "state/SaveFormat.h"
 #include "world_fixture.h"
 
 using namespace worldtest;
@@ -149,4 +154,29 @@ TEST(研究, 点数超过才完成_完成后解锁后续) {
     for (const 科技行& r : t.科技数据) EXPECT_NE(r.介绍.find("\n\n"), std::string::npos) << r.名称;
 }
 
+}  // namespace
+
+namespace {
+TEST_F(旧营地, 旧记录的仓库随存档保存并重建为物品) {
+    设营地({Dict{{"编号", 0}, {"等级", 2}, {"工作", Dict{{"0", 1}}}}});
+    Var camp = Global->营地.get(Array{30, 12}, {});
+    camp["仓库"] = Array{Var(Item->创建物品(物品代码::绳索, 70)), Var()};
+    camp["数据"]["驻扎英雄"] = Array{1};
+    const std::string text = 存档格式::生成存档文本();
+    auto r = 存档格式::检查存档文本(text);
+    ASSERT_TRUE(r.ok) << r.错误;
+    Global->营地.clear();
+    存档格式::载入(r.数据);
+    const Var back = Global->营地.get(Array{30, 12}, {});
+    ASSERT_TRUE(back.is_dict());
+    ASSERT_EQ(back.get("仓库", Array{}).size(), 2u);
+    ASSERT_NE(物品对象(back.get("仓库", Array{}).get(0, {})), nullptr);
+    EXPECT_EQ(物品对象(back.get("仓库", Array{}).get(0, {}))->编号(), 物品代码::绳索);
+    EXPECT_TRUE(back.get("数据", {}).get("驻扎英雄", Array{}).get(0, {}).is_int());
+    EXPECT_TRUE(back.get("建筑", Array{}).get(0, {}).get("工作", {}).get("0", {}).is_int());
+    // A damaged store refuses the file.
+    Var bad = eng::parse_json(text, eng::JsonNumbers::Real, 64).value;
+    bad["营地"]["[30, 12]"]["仓库"] = Array{Dict{{"编号", 999999}}};
+    EXPECT_FALSE(存档格式::检查存档文本(eng::to_json_text(bad, eng::JsonStyle::pretty()).value_or("")).ok);
+}
 }  // namespace
