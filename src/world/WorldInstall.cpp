@@ -9,6 +9,7 @@
 #include "world/BuildingWindow.h"
 #include "world/CampSave.h"
 #include "world/DiscoveryPopup.h"
+#include "world/MapEditor.h"
 #include "world/OldCampWindow.h"
 #include "world/SupplyWindow.h"
 #include "world/WorldTables.h"
@@ -94,5 +95,6 @@ bool 安装世界地图() {
     窗口表::注册("WZSJ", [] { return std::make_unique<WZSJ>(); });
     窗口表::注册("YDSS", [] { return std::make_unique<YDSS>(); });
     窗口表::注册("YDJM", [] { return std::make_unique<YDJM>(); });
+    窗口表::注册("BJQ", [] { return std::make_unique<BJQ>(); });
     return 世界表::取().已载入();
 }
