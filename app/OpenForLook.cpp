@@ -1,8 +1,8 @@
 // The developer option --open NAME: starts the game and puts one window over the
 // main screen, so tools/screenshot.sh can show a window no button reaches yet.
 // The dialogue, event, check and information windows get the demo inputs below
-// (nothing in play ever shows them); any other registered name opens with its
-// default inputs.
+// (nothing in play ever shows them), the world map its set-ups (world/WorldDemo.h);
+// any other registered name opens with its default inputs.
 #include <spdlog/spdlog.h>
 
 #include "App.h"
@@ -11,6 +11,7 @@
 #include "state/Lord.h"
 #include "state/Window.h"
 #include "state/WindowTable.h"
+#include "world/WorldDemo.h"
 
 using eng::Array;
 using eng::Dict;
@@ -101,6 +102,7 @@ void open_for_look(App& a, 主界面* hub) {
     if (name == "EVENT") return 演示事件(hub);
     if (name == "NJNJD") return 演示检定(hub, a.tree);
     if (name == "TYWBTS") return 演示信息(hub);
+    if (世界演示(name)) return;
     std::unique_ptr<eng::Node> made = 窗口表::创建(name);
     if (!made) {
         spdlog::error("--open: no window is registered as {}", name);

@@ -54,7 +54,7 @@ std::vector<可行动项> Community_1::取可执行项目() {
     const Var camp = 营地();
     std::vector<可行动项> out;
     if (camp.get("等级", 0).i() < 4)
-        out.push_back({"升级营地", std::string("升级后的营地可以建造更多种类的建筑，建筑数量的上限也会提高。"), 0, "升级营地", {}, false, {}});
+        out.push_back({"升级营地", std::string("升级后能建造更多种类的建筑，数量上限也会提高。"), 0, "升级营地", {}, false, {}});
     const Array buildings = camp.get("建筑", Array{}).arr();
     for (size_t i = 0; i < buildings.size(); ++i)
         if (是仓库(buildings[i]))

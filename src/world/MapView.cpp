@@ -195,6 +195,18 @@ New_Map::New_Map() : Control("New_Map") {
     bind_method("载入营地", [this](const Array&) { 载入营地(); return Var(); });
     bind_method("刷新地图", [this](const Array&) { 刷新地图(); 刷新迷雾(); return Var(); });
     世界地图->视图 = this;
+    if (Main) {
+        消息_.emplace_back(Main->单位变化.connect([] { 世界地图->刷新所有单位(); }));
+        消息_.emplace_back(Main->地图刷新.connect([this] {
+            刷新迷雾();
+            刷新地图事件();
+            显示标记();
+        }));
+        消息_.emplace_back(Main->队伍移动.connect([this] {
+            刷新移动进度();
+            显示标记();
+        }));
+    }
 }
 
 New_Map::~New_Map() {
@@ -568,6 +580,7 @@ void New_Map::刷新地图事件() {
             m->高亮();
         }
     }
+    显示标记();
 }
 
 Place* New_Map::据点标记(int x, int y) const {

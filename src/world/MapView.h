@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Control.h"
+#include "engine/Signal.h"
 #include "world/WorldMap.h"
 
 namespace eng {
@@ -153,6 +154,8 @@ private:
     std::vector<SJ*> 边缘事件_;
     bool 已优化_ = false;
     std::optional<eng::Vec2> 视角目标_;
+    // The hub's news: units changed, the map to redraw, the party moved.
+    std::vector<eng::ScopedConnection> 消息_;
     bool 拉斯维加斯中_ = false;
     int 拉斯维加斯代_ = 0;
 };

@@ -65,8 +65,17 @@ WZSJ::WZSJ() : 窗口("物资收集") {
     收集标题_ = 标签(this, "收集数量", {12, 96, 160, 20}, 13);
     背包标题_ = 标签(this, "背包数量", {188, 96, 160, 20}, 13);
     auto grid = [this](bool left, std::vector<背包_存储单元类*>& out) {
+        std::vector<eng::Control*>& frames = left ? 收集框_ : 背包框_;
         const float x0 = left ? 12 : 188;
         for (int i = 0; i < 单页大小; ++i) {
+            // The empty frame a cell sits on, so an empty slot still shows.
+            auto* frame = add<eng::Panel>(std::string(left ? "收集框" : "背包框") + std::to_string(i));
+            frame->set_rect({x0 + (i % kCols) * kCell, 120 + (i / kCols) * kCell, kCell - 2, kCell - 2});
+            frame->color = {0.16f, 0.14f, 0.12f, 1};
+            frame->border_color = {0.32f, 0.28f, 0.22f, 1};
+            frame->border_width = 1;
+            frame->mouse_filter = MouseFilter::Ignore;
+            frames.push_back(frame);
             auto* c = add_child(std::make_unique<背包_存储单元类>(std::string(left ? "收集格" : "背包格") + std::to_string(i)));
             // The shared cell is 56 wide; two grids of four fit the screen at 0.68.
             c->set_position({x0 + (i % kCols) * kCell, 120 + (i / kCols) * kCell});
@@ -171,11 +180,14 @@ void WZSJ::垃圾佬() {
 void WZSJ::刷新图像() {
     const Array list = 收集();
     const Array& bag = Lord->背包;
-    auto draw = [](std::vector<背包_存储单元类*>& cells, const Array& arr, int page, bool grid_on) {
+    auto draw = [](std::vector<背包_存储单元类*>& cells, std::vector<eng::Control*>& frames, const Array& arr, int page,
+                   bool grid_on) {
         for (size_t i = 0; i < cells.size(); ++i) {
             const size_t slot = i + static_cast<size_t>(page) * WZSJ::单页大小;
             背包_存储单元类* c = cells[i];
-            if (!grid_on || slot >= arr.size()) {
+            const bool shown = grid_on && slot < arr.size();
+            frames[i]->set_visible(shown);
+            if (!shown) {
                 c->hide();
                 continue;
             }
@@ -188,8 +200,8 @@ void WZSJ::刷新图像() {
     };
     收集物当前页面 = std::clamp(收集物当前页面, 0, 页数(list.size()) - 1);
     当前页面 = std::clamp(当前页面, 0, 页数(bag.size()) - 1);
-    draw(收集格_, list, 收集物当前页面, list.size() > 0);
-    draw(背包格_, bag, 当前页面, true);
+    draw(收集格_, 收集框_, list, 收集物当前页面, list.size() > 0);
+    draw(背包格_, 背包框_, bag, 当前页面, true);
     size_t offered = 0, held = 0;
     for (const Var& it : list) offered += !it.is_null();
     for (const Var& it : bag) held += !it.is_null();

@@ -63,6 +63,7 @@ private:
     void 垃圾佬();
     eng::Array 收集() const;
     std::vector<背包_存储单元类*> 收集格_, 背包格_;
+    std::vector<eng::Control*> 收集框_, 背包框_;
     eng::Label* 收集标题_;
     eng::Label* 背包标题_;
     eng::Label* 收集页码_;
