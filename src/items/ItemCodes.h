@@ -512,6 +512,12 @@ inline constexpr int 亚麻 = 504;
 inline constexpr int 沙砾 = 505;
 inline constexpr int 饼干根 = 506;
 inline constexpr int 香蒲 = 507;
+inline constexpr int 巨人之力 = 508;
+inline constexpr int 五金月饼 = 509;
+inline constexpr int 命运之轮 = 510;
+inline constexpr int 巨人皇冠 = 511;
+inline constexpr int 太阳之盾_削弱 = 512;
+inline constexpr int 喵尔尼尔_削弱 = 513;
 }  // namespace 物品代码
 
 namespace 词条代码 {
