@@ -1,7 +1,8 @@
 // The developer option --open NAME: starts the game and puts one window over the
 // main screen, so tools/screenshot.sh can show a window no button reaches yet.
 // The dialogue, event, check and information windows get the demo inputs below
-// (nothing in play ever shows them), the world map its set-ups (world/WorldDemo.h);
+// (nothing in play ever shows them), the world map and the places their set-ups
+// (world/WorldDemo.h, Scene/PlaceDemo.h);
 // any other registered name opens with its default inputs.
 #include <spdlog/spdlog.h>
 
@@ -12,6 +13,7 @@
 #include "state/Window.h"
 #include "state/WindowTable.h"
 #include "world/WorldDemo.h"
+#include "Scene/PlaceDemo.h"
 
 using eng::Array;
 using eng::Dict;
@@ -103,6 +105,7 @@ void open_for_look(App& a, 主界面* hub) {
     if (name == "NJNJD") return 演示检定(hub, a.tree);
     if (name == "TYWBTS") return 演示信息(hub);
     if (世界演示(name)) return;
+    if (地点演示(name)) return;
     std::unique_ptr<eng::Node> made = 窗口表::创建(name);
     if (!made) {
         spdlog::error("--open: no window is registered as {}", name);
