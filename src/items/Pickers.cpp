@@ -36,12 +36,6 @@ std::vector<std::string> 选择键(const ItemSlotRef& r) {
     return k;
 }
 
-Var 引用记录(const ItemSlotRef& r) {
-    Var d = Dict{{"类型", r.类型}, {"编号", r.编号}, {"物品", r.物品}, {"数组", r.数组}};
-    if (r.英雄编号) d["英雄编号"] = *r.英雄编号;
-    return d;
-}
-
 // ------------------------------------------------------------------ XZitem
 
 XZitem::XZitem(ItemSlotRef r, int 容器) : eng::BaseButton("XZitem"), 引用(std::move(r)), 容器编号(容器) {
@@ -101,7 +95,7 @@ Var WPXZ::取结果() const {
     auto sel = 取选择();
     if (!sel) return Var();
     Array out;
-    for (const auto& r : *sel) out.push_back(引用记录(r));
+    for (const auto& r : *sel) out.push_back(r.记录());
     return Var(out);
 }
 

@@ -27,7 +27,6 @@ class ItemPos;
 // ("背包内容物2_0"). Hosts that pass avoid lists build them with this too.
 bool 是内容物(const std::string& 类型);
 std::vector<std::string> 选择键(const ItemSlotRef& r);
-eng::Var 引用记录(const ItemSlotRef& r);
 
 class XZitem : public eng::BaseButton {
 public:

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Control.h"
 #include "engine/Node.h"
 #include "engine/Signal.h"
 #include "engine/Task.h"
@@ -30,9 +31,9 @@ public:
 };
 
 // The live dialogue window as the hub sees it.
-class 对话窗口接口 : public eng::Node {
+class 对话窗口接口 : public eng::Control {
 public:
-    using Node::Node;
+    using Control::Control;
     eng::Array 对话流;                 // entries still to play
     int 已取条目 = 0;                  // entries taken from the queue so far
     // Emitted when the window takes an entry flagged 阶段性结束, before showing it.
