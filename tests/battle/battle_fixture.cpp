@@ -67,6 +67,8 @@ NNZD* 战斗夹具::开窗(int 距离, Dict 额外, Array 我方英雄, Array �
     Dict field{{"回合", 1}, {"距离", 距离}, {"开始战斗", false}, {"允许逃跑", true}, {"掉落装备", true},
                {"掉落道具", true}, {"额外数据", 额外}};
     w->设置输入(Dict{{"战场数据", field}, {"我方英雄", 我方英雄}, {"敌方英雄", 敌方英雄}, {"雇佣兵", 雇佣兵}});
+    // As the battle request does: the clock stands while the battle is open.
+    hub->主界面处理(true, true);
     hub->加入窗口(std::move(made));
     tree.step(0.01);
     return w;
