@@ -200,6 +200,8 @@ public:
     eng::Task<eng::Var> 攻击(NEWZDYX* 来源, NEWZDYX* 目标, eng::Var 攻击数据, eng::Var 动画, bool 自爆 = false);
     static double 武器伤害加成计算(double 力量);
     eng::Var 计算命中率(NEWZDYX* 来源, NEWZDYX* 目标, const eng::Var& 攻击数据);
+    // The same with both derived records already at hand, as the attack has them.
+    eng::Var 计算命中率(NEWZDYX* 来源, const eng::Var& 来源视图, const eng::Var& 目标视图, const eng::Var& 攻击数据);
 
     // --- distance moves (CardsMove.cpp)
     eng::Task<> 移动位置(NEWZDYX* 来源, int 位置);
@@ -234,6 +236,7 @@ public:
 
     std::vector<战斗::显示记录> 显示日志;
     bool 记录显示 = true;
+    bool 记录明细 = false;  // also log each attack's working values ("攻击明细"), for tests
     void 记录(std::string 操作, const NEWZDYX* 单位 = nullptr, eng::Var 参数 = {});
     size_t 日志计数(const std::string& 操作) const;
 

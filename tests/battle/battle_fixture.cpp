@@ -67,6 +67,7 @@ NNZD* 战斗夹具::开窗(int 距离, Dict 额外, Array 我方英雄, Array �
     Dict field{{"回合", 1}, {"距离", 距离}, {"开始战斗", false}, {"允许逃跑", true}, {"掉落装备", true},
                {"掉落道具", true}, {"额外数据", 额外}};
     w->设置输入(Dict{{"战场数据", field}, {"我方英雄", 我方英雄}, {"敌方英雄", 敌方英雄}, {"雇佣兵", 雇佣兵}});
+    w->记录明细 = true;
     // As the battle request does: the clock stands while the battle is open.
     hub->主界面处理(true, true);
     hub->加入窗口(std::move(made));
@@ -139,6 +140,20 @@ bool 战斗夹具::打到结束(NNZD* w, double 秒) {
             return w->已结束() && w->结算完成;
         },
         秒, 0.05);
+}
+
+void 单挑夹具::布置(int 距离, Dict 我属性, 槽位 我位, 槽位 敌位) {
+    w = 开窗(距离);
+    我属性.set("幸运", 我属性.get("幸运", 0));
+    我 = 放(w, 造(英雄编号::卢卡斯, 我属性), 我方, 我位);
+    敌 = 放(w, 造(英雄编号::普通丧尸, Dict{{"敏捷", 0}}), 敌方, 敌位);
+    for (NEWZDYX* u : {我, 敌}) u->英雄->战斗数据["生命"] = 1000000;
+}
+
+Dict 单挑夹具::中(Dict extra) {
+    Dict d{{"必定命中", true}, {"无法暴击", true}, {"无法流血", true}};
+    for (const auto& [k, v] : extra) d.set(k, v);
+    return d;
 }
 
 }  // namespace battletest

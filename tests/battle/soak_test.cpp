@@ -43,10 +43,12 @@ public:
                 w->部署完毕();
                 for (NEWZDYX* u : w->全部单位())
                     EXPECT_GE(u->英雄->战斗数据.get("行动力", 0).i(), 0) << "seed " << seed << " " << u->名称();
-                if (!w->出牌进行中())
+                // Between plays every unit brought below 1 life has left the field.
+                if (!w->出牌进行中()) {
                     for (int s = 0; s < 2; ++s)
                         for (const auto& e : w->场上单位[s])
                             EXPECT_GE(e.单位->英雄->战斗数据.get("生命", 0).f(), 1) << "seed " << seed << " " << e.单位->名称();
+                }
                 return w->结算完成;
             },
             3000, 0.05);
