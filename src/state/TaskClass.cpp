@@ -4,8 +4,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "state/HubHooks.h"
+#include "state/HubInterface.h"
 #include "state/Lord.h"
+#include "state/SaveFormat.h"
 #include "state/TableFile.h"
 
 namespace 任务代码 {
@@ -149,8 +150,8 @@ bool TaskService::添加任务(int 编号) {
         if (row->时限) rec["时限"] = *row->时限;
         任务.push_back(rec);
     }
-    HubHooks->提示("接受了新的任务【" + row->名称 + "】。");
-    HubHooks->刷新();
+    Hub->新增提示("接受了新的任务【" + row->名称 + "】。");
+    Hub->刷新其余窗口数据();
     return held;
 }
 
@@ -159,7 +160,7 @@ void TaskService::删除任务(int 编号) {
         if (任务[i].get("编号", -1).i() == 编号) 任务.erase(i);
         else ++i;
     }
-    HubHooks->刷新();
+    Hub->刷新其余窗口数据();
 }
 
 eng::Array TaskService::完成情况(const 任务行& 行) const {
@@ -178,7 +179,7 @@ void TaskService::结束任务(int 编号, bool 结束方式) {
     if (const auto* row = 取任务(static_cast<int>(id))) entry["完成要求"] = 完成情况(*row);
     任务.erase(static_cast<size_t>(编号));
     任务历史.push_back(entry);
-    HubHooks->刷新();
+    Hub->刷新其余窗口数据();
 }
 
 void TaskService::完成任务(int 编号, bool 结束方式) {
@@ -191,7 +192,7 @@ void TaskService::完成任务(int 编号, bool 结束方式) {
     eng::Array met;
     for (size_t i = 0; i < row->要求.size(); ++i) met.push_back(true);
     任务历史.push_back(eng::Dict{{"编号", 编号}, {"结束方式", 结束方式}, {"完成要求", met}});
-    HubHooks->刷新();
+    Hub->刷新其余窗口数据();
 }
 
 eng::Var TaskService::任务要求(int 编号) const {
@@ -239,10 +240,27 @@ void TaskService::结算任务(int 编号) {
         if (!met && rule.好感键) {
             auto favour = flags.get(rule.好感键, 0).i();
             flags[rule.好感键] = std::max<int64_t>(0, favour - rule.扣除);
-            HubHooks->提示(rule.提示);
+            Hub->新增提示(rule.提示);
         }
         for (const char* k : rule.置空) flags[k] = nullptr;
         for (const char* k : rule.清零) flags[k] = 0;
         break;
     }
+}
+
+void TaskService::注册存档成员() {
+    using eng::Var;
+    using namespace 存档格式;
+    存档格式::注册成员("当前任务", {[] { return 美化文本(TaskClass->任务); },
+                     [](const Var& v) {
+                         if (!v.is_array()) return std::string("当前任务 is not a list");
+                         for (const Var& t : v.arr())
+                             if (!TaskClass->取任务(t.get("编号", -1).ii(-1))) return std::string("当前任务 names an unknown task");
+                         return std::string();
+                     },
+                     [](const Var& v) { TaskClass->任务 = v.arr(); }},
+                     {18, false, 30});
+    存档格式::注册成员("历史任务", {[] { return 美化文本(TaskClass->任务历史); }, [](const Var& v) { return 检查类型(v, false, "历史任务"); },
+                     [](const Var& v) { TaskClass->任务历史 = v.arr(); }},
+                     {19, false, 40});
 }

@@ -2,8 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "main/NeighbourHooks.h"
-#include "main/SaveFile.h"
+#include "state/NeighbourHooks.h"
+#include "state/SaveFormat.h"
 #include "world/Dispatch.h"
 #include "world/ScriptRegistry.h"
 
