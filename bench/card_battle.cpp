@@ -20,7 +20,6 @@
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/NewGame.h"
-#include "state/WeightedPick.h"
 #include "state/WindowTable.h"
 
 namespace {
@@ -120,7 +119,7 @@ void BM_敌方逻辑一次选择(benchmark::State& state) {
         auto r = w->AI候选(u, tags);
         Array weighted;
         for (const auto& row : r) weighted.push_back(Dict{{"概率", row.概率}});
-        Var pick = 权重随机(weighted);
+        Var pick = Lord->权重随机(weighted);
         rows = r.size();
         benchmark::DoNotOptimize(pick);
     }

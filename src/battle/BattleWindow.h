@@ -229,6 +229,9 @@ public:
     virtual void 刷新英雄参数();
     virtual eng::Task<> 瞄准动画(NEWZDYX* 来源, NEWZDYX* 目标, eng::Var 卡牌);
     virtual void 播放音效(const std::string& 音效);
+    // The battle's toasts, on the hub's toast column; a hero toast carries a speaker.
+    void 提示(const std::string& 文本);
+    void 英雄提示(const std::string& 文本, const std::string& 名称, int 头像);
     eng::Task<> 播放移动音效();
     eng::Task<> 地图移动(战斗::阵营 side);
     virtual void 显示阶段(const std::string& 阶段);  // control box, hand, cover, markers

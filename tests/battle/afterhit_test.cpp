@@ -23,7 +23,7 @@ TEST_F(命中后测试, 木剑第十七次命中变石剑_未命中不算) {
     EXPECT_EQ(sword->编号(), 物品代码::石剑);
     EXPECT_EQ(sword->数据.get("耐久度", 0).i(), 200);
     EXPECT_EQ(sword->数据.get("攻击次数", -1).i(), 0);
-    auto toasts = 提示文本();
+    auto toasts = 提示文本(w);
     EXPECT_NE(std::find(toasts.begin(), toasts.end(), "你的【木剑】突然变成了【石剑】。"), toasts.end());
 }
 

@@ -1,6 +1,5 @@
 #include "battle_fixture.h"
 
-#include "main/Notices.h"
 #include "skills/BattleSkillTables.h"
 
 namespace battletest {
@@ -116,10 +115,12 @@ bool 战斗夹具::步进直到(const std::function<bool()>& 条件, double 秒,
     return r;
 }
 
-std::vector<std::string> 战斗夹具::提示文本() const {
+std::vector<std::string> 战斗夹具::提示文本(NNZD* w) const {
     std::vector<std::string> out;
-    for (const auto& c : hub->排序框->children())
-        if (auto* t = dynamic_cast<提示基类*>(c.get())) out.push_back(t->文本);
+    for (const auto& e : w->显示日志) {
+        if (e.操作 == "提示") out.push_back(e.参数.s());
+        if (e.操作 == "英雄提示") out.push_back(e.参数.get("文本", "").s());
+    }
     return out;
 }
 

@@ -91,8 +91,8 @@ public:
         int 明细数 = 0;  // attacks this attacker made in it (extra attacks included)
     };
     打击结果 打(NNZD* w, NEWZDYX* 来源, NEWZDYX* 目标, Dict 伤害, Dict 额外 = {}, Dict 卡牌 = {});
-    // The texts of the toasts shown so far.
-    std::vector<std::string> 提示文本() const;
+    // The texts of the toasts a battle showed, in order (hero toasts included).
+    std::vector<std::string> 提示文本(NNZD* w) const;
     // Log entries of one operation, optionally on one unit.
     std::vector<Var> 日志(NNZD* w, const std::string& 操作, const NEWZDYX* 单位 = nullptr) const;
 
