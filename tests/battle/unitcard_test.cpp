@@ -132,8 +132,7 @@ TEST_F(战斗夹具, 波奇倒下时西奥多救它或者发狂_西奥多倒下�
             EXPECT_NE(mad, frenzy);
         }
         w->queue_free();
-        // Let this round's toasts leave: the column keeps only what fits.
-        for (int k = 0; k < 100; ++k) tree.step(0.1);
+        tree.step(0.01);
     }
     EXPECT_GT(left, 0);
     EXPECT_GT(raged, 0);
