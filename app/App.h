@@ -40,9 +40,6 @@ bool run_startup(App& app, std::span<const StartupStep> steps);
 // Events, time (a stall counts as at most 0.25 s), drawing; returns at quit.
 void run_main_loop(App& app);
 
-// The first scene until the title screen exists: a dark backdrop with the title.
-std::unique_ptr<eng::Node> make_backdrop();
-
 Options parse_options(int argc, char** argv);
 
 }  // namespace app

@@ -9,6 +9,8 @@
 #include "engine/Gui.h"
 #include "engine/Log.h"
 #include "engine/Os.h"
+#include "frontend/Frontend.h"
+#include "frontend/StoreBridge.h"
 
 namespace {
 
@@ -45,18 +47,17 @@ bool step_actions(app::App& a) {
     return true;
 }
 
-bool step_first_scene(app::App& a) {
-    a.tree.change_scene(app::make_backdrop());
+// The front end's screens join the window table; the store bridge starts its run.
+bool step_front_end(app::App& a) {
+    前端::安装();
+    TapTapBridge->启动(a.tree);
     return true;
 }
 
-}  // namespace
-
-namespace app {
-bool start_main_screen(App& a);  // MainScreen.cpp
-}  // namespace app
-
-namespace {
+bool step_title(app::App& a) {
+    前端::回到标题(a.tree);
+    return true;
+}
 
 // In order. A subsystem that must be ready before the first frame adds its step here.
 const app::StartupStep kStartup[] = {
@@ -66,8 +67,8 @@ const app::StartupStep kStartup[] = {
     {"audio", false, step_audio},
     {"quit requests", true, step_quit_hook},
     {"input actions", true, step_actions},
-    {"first scene", true, step_first_scene},
-    {"main screen", true, app::start_main_screen},
+    {"front end", true, step_front_end},
+    {"title", true, step_title},
 };
 
 }  // namespace

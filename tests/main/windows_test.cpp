@@ -3,6 +3,7 @@
 // test by being registered.
 #include "engine/Control.h"
 #include "engine/Gui.h"
+#include "frontend/Frontend.h"
 #include "hub_fixture.h"
 
 using namespace hubtest;
@@ -33,12 +34,27 @@ void 检查树(eng::Node* n, eng::Vec2 screen, const std::string& where) {
     for (const auto& ch : n->children()) 检查树(ch.get(), screen, where);
 }
 
-TEST_F(中枢, 每个注册的窗口在三种屏幕上都能打开) {
+bool 整屏(const std::string& name) {
+    const auto& screens = 前端::整屏画面();
+    return std::find(screens.begin(), screens.end(), name) != screens.end();
+}
+
+// The game's start-up registers the front end's screens and pages.
+class 窗口 : public 中枢 {
+protected:
+    void SetUp() override {
+        中枢::SetUp();
+        前端::安装();
+    }
+};
+
+TEST_F(窗口, 每个注册的窗口在三种屏幕上都能打开) {
     const auto names = 窗口表::已注册名称();
     EXPECT_FALSE(names.empty());
     for (const 屏幕& s : kScreens) {
         eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
         for (const std::string& name : names) {
+            if (整屏(name)) continue;  // built as the whole scene below
             SCOPED_TRACE(std::string(s.名) + " " + name);
             std::unique_ptr<eng::Node> w;
             EXPECT_NO_THROW(w = 窗口表::创建(name));
@@ -54,7 +70,24 @@ TEST_F(中枢, 每个注册的窗口在三种屏幕上都能打开) {
     }
 }
 
-TEST_F(中枢, 主界面的栏在三种屏幕上都在屏内) {
+// The title, the setup and the loading screen stand as the whole scene.
+TEST_F(窗口, 每个整屏画面在三种屏幕上都在屏内) {
+    for (const 屏幕& s : kScreens) {
+        eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
+        for (const std::string& name : 前端::整屏画面()) {
+            SCOPED_TRACE(std::string(s.名) + " " + name);
+            ASSERT_TRUE(窗口表::已注册(name));
+            eng::Node* scene = nullptr;
+            EXPECT_NO_THROW(scene = tree.change_scene(窗口表::创建(name)));
+            ASSERT_TRUE(scene);
+            EXPECT_NO_THROW(tree.step(0.05));
+            EXPECT_NO_THROW(tree.step(0.05));
+            if (tree.current_scene() == scene) 检查树(scene, {s.w, s.h}, name);
+        }
+    }
+}
+
+TEST_F(窗口, 主界面的栏在三种屏幕上都在屏内) {
     for (const 屏幕& s : kScreens) {
         SCOPED_TRACE(s.名);
         eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});

@@ -1,0 +1,20 @@
+#include "frontend/Frontend.h"
+
+#include "engine/SceneTree.h"
+#include "frontend/TitleScreen.h"
+#include "main/WindowTable.h"
+
+namespace 前端 {
+
+void 安装() {
+    窗口表::注册("State", [] { return std::make_unique<State>(); });
+}
+
+const std::vector<std::string>& 整屏画面() {
+    static const std::vector<std::string> names = {"State"};
+    return names;
+}
+
+void 回到标题(eng::SceneTree& tree) { tree.change_scene(std::make_unique<State>()); }
+
+}  // namespace 前端
