@@ -1,6 +1,7 @@
 #include "frontend/Frontend.h"
 
 #include "engine/SceneTree.h"
+#include "frontend/LoadingScreen.h"
 #include "frontend/SetupScreen.h"
 #include "frontend/TitleScreen.h"
 #include "main/WindowTable.h"
@@ -10,10 +11,11 @@ namespace 前端 {
 void 安装() {
     窗口表::注册("State", [] { return std::make_unique<State>(); });
     窗口表::注册("ZDY", [] { return std::make_unique<ZDY>(); });
+    窗口表::注册("LDZZ", [] { return std::make_unique<LDZZ>(); });
 }
 
 const std::vector<std::string>& 整屏画面() {
-    static const std::vector<std::string> names = {"State", "ZDY"};
+    static const std::vector<std::string> names = {"State", "ZDY", "LDZZ"};
     return names;
 }
 
