@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "App.h"
+#include "GameSetup.h"
 #include "engine/Audio.h"
 #include "engine/Font.h"
 #include "engine/Gui.h"
@@ -47,9 +48,10 @@ bool step_actions(app::App& a) {
     return true;
 }
 
-// The front end's screens join the window table; the store bridge starts its run.
-bool step_front_end(app::App& a) {
-    前端::安装();
+bool step_game(app::App&) { return app::安装游戏(); }
+
+// The store bridge lives for the whole run and routes its answers on this tree.
+bool step_store(app::App& a) {
     TapTapBridge->启动(a.tree);
     return true;
 }
@@ -67,7 +69,8 @@ const app::StartupStep kStartup[] = {
     {"audio", false, step_audio},
     {"quit requests", true, step_quit_hook},
     {"input actions", true, step_actions},
-    {"front end", true, step_front_end},
+    {"game", true, step_game},  // the install table of GameSetup.cpp
+    {"store bridge", true, step_store},
     {"title", true, step_title},
 };
 

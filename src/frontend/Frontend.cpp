@@ -4,7 +4,7 @@
 #include "frontend/LoadingScreen.h"
 #include "frontend/SetupScreen.h"
 #include "frontend/TitleScreen.h"
-#include "main/WindowTable.h"
+#include "state/WindowTable.h"
 
 namespace 前端 {
 

@@ -9,7 +9,7 @@
 #include "engine/SceneTree.h"
 #include "frontend/FrontUi.h"
 #include "frontend/StoreBridge.h"
-#include "main/WindowTable.h"
+#include "state/WindowTable.h"
 #include "skills/BattleSkillTables.h"
 #include "state/Global.h"
 #include "state/Lord.h"

@@ -13,7 +13,7 @@
 #include "frontend/FrontUi.h"
 #include "frontend/StoreBridge.h"
 #include "items/SmallWindows.h"
-#include "main/WindowTable.h"
+#include "state/WindowTable.h"
 #include "state/Global.h"
 #include "state/GlobalHooks.h"
 #include "state/Lord.h"

@@ -1,6 +1,6 @@
-// A fresh run for every front-end test: fresh services, the per-user and the
-// downloads folders in temporary directories, seeded draws, the front end
-// installed as the game's start-up installs it, the store bridge started on
+// A fresh run for every front-end test: the game's own install table over fresh
+// services (the front end's step among them), the per-user and the downloads
+// folders in temporary directories, seeded draws, the store bridge started on
 // this tree, and every alert and quit request recorded.
 #pragma once
 
@@ -17,10 +17,9 @@
 #include "engine/SceneTree.h"
 #include "engine/Service.h"
 #include "engine/StoreSdk.h"
+#include "fixtures/GameWorld.h"
 #include "frontend/Frontend.h"
 #include "frontend/StoreBridge.h"
-#include "main/ContentSets.h"
-#include "main/SaveFile.h"
 #include "state/NewGame.h"
 
 namespace fronttest {
@@ -52,18 +51,15 @@ protected:
     eng::ScopedConnection 提示连接, 退出连接;
 
     void SetUp() override {
-        eng::Services::reset_all();
+        测试::开始游戏世界();  // fresh services, then the game's own install table
         eng::StoreSdk::get().reset();
         eng::Os::reset();
-        内容集::清空注册();
-        存档格式::恢复默认成员();
         用户目录 = 临时目录("user");
         下载目录 = 临时目录("dl");
         eng::Files::set_user_dir(用户目录);
         eng::Files::set_downloads_dir(下载目录);
         eng::Random::set_entropy_source([] { return uint64_t{4242}; });
         eng::Random::game().seed_with(11);
-        前端::安装();
         TapTapBridge->启动(tree);
         eng::Gui::of(&tree)->set_viewport_size({360, 640});
         提示连接 = eng::Os::alerted().connect([this](std::string t, std::string h) { 提示.push_back({t, h}); });

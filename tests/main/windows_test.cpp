@@ -1,6 +1,7 @@
-// Every window the hub can open, built headless at three screen sizes: a window
-// that throws on open or reaches past the screen fails here. Windows join this
-// test by being registered.
+// Every window the game's install table registers, built headless at three screen
+// sizes: a window that throws on open or reaches past the screen fails here.
+// Windows join this test by being registered from their subsystem's install step;
+// the fixture registers none of its own, so a window only a test registers is not here.
 #include "engine/Control.h"
 #include "engine/Gui.h"
 #include "frontend/Frontend.h"
@@ -39,18 +40,13 @@ bool 整屏(const std::string& name) {
     return std::find(screens.begin(), screens.end(), name) != screens.end();
 }
 
-// The game's start-up registers the front end's screens and pages.
-class 窗口 : public 中枢 {
-protected:
-    void SetUp() override {
-        中枢::SetUp();
-        前端::安装();
-    }
-};
+// The windows and widgets the core builds itself: an install table that misses one fails.
+const char* const kCoreWindows[] = {"WPXZ", "SZXZ", "QRJM", "MZSR", "YXXZ", "ZYJD", "RWXT", "NBB", "HEROS",
+                                    "英雄_状态类", "英雄_技能类", "CT", "SXJS", "ZYCK", "CJTX"};
 
-TEST_F(窗口, 每个注册的窗口在三种屏幕上都能打开) {
+TEST_F(中枢, 每个注册的窗口在三种屏幕上都能打开) {
+    for (const char* name : kCoreWindows) EXPECT_TRUE(窗口表::已注册(name)) << name;
     const auto names = 窗口表::已注册名称();
-    EXPECT_FALSE(names.empty());
     for (const 屏幕& s : kScreens) {
         eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
         for (const std::string& name : names) {
@@ -71,7 +67,7 @@ TEST_F(窗口, 每个注册的窗口在三种屏幕上都能打开) {
 }
 
 // The title, the setup and the loading screen stand as the whole scene.
-TEST_F(窗口, 每个整屏画面在三种屏幕上都在屏内) {
+TEST_F(中枢, 每个整屏画面在三种屏幕上都在屏内) {
     for (const 屏幕& s : kScreens) {
         eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
         for (const std::string& name : 前端::整屏画面()) {
@@ -87,7 +83,7 @@ TEST_F(窗口, 每个整屏画面在三种屏幕上都在屏内) {
     }
 }
 
-TEST_F(窗口, 主界面的栏在三种屏幕上都在屏内) {
+TEST_F(中枢, 主界面的栏在三种屏幕上都在屏内) {
     for (const 屏幕& s : kScreens) {
         SCOPED_TRACE(s.名);
         eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
