@@ -18,6 +18,9 @@ namespace app {
 struct Options {
     int frames = 0;              // stop after this many frames (0: run until quit)
     std::string screenshot;      // save the last frame here as a PNG
+    double seconds = 0;          // stop after this much time in the main loop (0: no limit)
+    int speed = 0;               // start the clock at this speed, 1 to 4 (0: the game's own)
+    bool new_game = false;       // skip the title: a fresh game straight on the main screen
 };
 
 struct App {

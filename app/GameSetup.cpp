@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "battle/BattleInstall.h"
 #include "frontend/Frontend.h"
 #include "heroes/HeroSetup.h"
 #include "heroes/HeroTables.h"
@@ -41,6 +42,7 @@ const 安装步骤 kSteps[] = {
     {"items", 步<安装物品界面>},
     {"dialogue and events", 步<安装对话与事件>},
     {"world map", 安装世界地图},
+    {"card battle", 步<安装卡牌战斗>},
     {"front end", 步<前端::安装>},
 };
 

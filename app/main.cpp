@@ -56,7 +56,18 @@ bool step_store(app::App& a) {
     return true;
 }
 
+}  // namespace
+
+namespace app {
+bool start_main_screen(App& a);  // MainScreen.cpp
+void log_clock();                // MainScreen.cpp: where the game's clock stands
+}  // namespace app
+
+namespace {
+
+// The title, or with --new-game a fresh game straight on the main screen (benchmarks).
 bool step_title(app::App& a) {
+    if (a.options.new_game) return app::start_main_screen(a);
     前端::回到标题(a.tree);
     return true;
 }
@@ -84,6 +95,7 @@ int main(int argc, char** argv) {
         a.options = app::parse_options(argc, argv);
         if (!app::run_startup(a, kStartup)) return 1;
         app::run_main_loop(a);
+        app::log_clock();
         eng::Audio::get().close();
     } catch (const std::exception& e) {
         eng::report_fatal(std::string("未处理的异常: ") + e.what());

@@ -167,7 +167,7 @@ void 主界面::搭建弹出层() {
     提示节点->set_anchors_preset(Preset::FullRect);
     提示节点->mouse_filter = MouseFilter::Ignore;
     排序框 = 提示节点->add<eng::VBox>("排序框");
-    排序框->set_rect({30, 70, 300, 400});
+    排序框->set_rect({30, 70, 300, 提示栏高度});
     排序框->mouse_filter = MouseFilter::Ignore;
     提示信号 = 提示节点->add<eng::Control>("提示信号");
     视角 = 提示节点->add<eng::Camera2D>("视角");
@@ -370,11 +370,13 @@ void 主界面::打开控制台() {
 void 主界面::新增提示(const std::string& x, double a) {
     auto* t = 排序框->add<TSWB>(x);
     if (a != -1) t->时长 = a;
+    收起提示栏(*排序框);
 }
 
 void 主界面::新增英雄提示(const std::string& x, const Var& a, const Var& 英雄) {
     auto* t = 排序框->add<HETS>(x, 英雄.get("头像", 0).ii(), 英雄.get("名称", "").s());
     if (!a.is_null()) t->时长 = a.f();
+    收起提示栏(*排序框);
 }
 
 // --- windows

@@ -72,8 +72,8 @@ TEST_F(中枢, 物品窗口是真窗口) {
 }
 
 TEST_F(中枢, 未建窗口的替代答案) {
-    auto check = hub->技能检定(Dict{});
-    EXPECT_EQ(等(tree, check).get("结果", "").s(), "失败");
+    // The skill-check wheel is built: it answers 技能检定 itself.
+    EXPECT_TRUE(窗口表::已注册("NJNJD"));
     auto trade = hub->呼出交易窗口(Dict{{"角色", 3}, {"类型", true}});
     Var r = 等(tree, trade);
     EXPECT_EQ(r.get("购入", -1).i(), 0);
@@ -83,8 +83,8 @@ TEST_F(中枢, 未建窗口的替代答案) {
     auto supply = hub->呼出物资收集界面(Array{}, loot);
     EXPECT_TRUE(等(tree, supply).empty());
     EXPECT_TRUE(loot[0].is_null() && loot[2].is_null());
-    auto battle = hub->生成战斗(Array{0}, Array{});
-    EXPECT_TRUE(等(tree, battle).get("胜负", false).truthy());
+    // The card battle is built: its window answers the battle request itself.
+    EXPECT_TRUE(窗口表::已注册("NNZD"));
     // A check without its required keys logs and rolls nothing.
     auto dev = hub->呼出检定窗口(Dict{{"结果内容", Array{}}});
     EXPECT_TRUE(等(tree, dev).get("选择英雄", 0).is_null());
