@@ -5,6 +5,7 @@
 #include "engine/Os.h"
 #include "engine/Random.h"
 #include "engine/SceneTree.h"
+#include "frontend/Console.h"
 #include "frontend/Frontend.h"
 #include "frontend/FrontUi.h"
 #include "items/ItemCatalogue.h"
@@ -21,6 +22,10 @@ using eng::Color;
     阶段_.push_back({"主界面节点", [this] { 界面_ = std::make_unique<主界面>(主界面::分阶段{}); }});
     for (int i = 0; i < 主界面::搭建阶段数(); ++i)
         阶段_.push_back({主界面::搭建阶段名称(i), [this] { 界面_->搭建下一阶段(); }});
+    // The console on the hub's panel and input line, in every build.
+    阶段_.push_back({"开发者控制台", [this] {
+                        if (!KZT::装上(*界面_)) throw std::runtime_error("the main screen has no console panel");
+                    }});
 }
 
 主界面载入器::~主界面载入器() = default;

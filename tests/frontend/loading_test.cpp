@@ -43,7 +43,8 @@ TEST_F(载入测试, 进度条跟着真实阶段走到最大再进入主界面) 
     记录 r = 载到主界面();
     ASSERT_TRUE(当前<主界面>());
     ASSERT_TRUE(Main);
-    const int stages = 1 + 主界面::搭建阶段数();
+    const int stages = LDZZ::新载入器()->阶段数();
+    EXPECT_EQ(stages, 1 + 主界面::搭建阶段数() + 1);  // the node, the hub's stages, the console
     EXPECT_EQ(r.最大, stages - 1);
     ASSERT_FALSE(r.进度.empty());
     for (size_t i = 1; i < r.进度.size(); ++i) EXPECT_GE(r.进度[i], r.进度[i - 1]) << i;
