@@ -5,7 +5,7 @@
 #include "engine/Os.h"
 #include "engine/Random.h"
 #include "skills/BattleSkillTables.h"
-#include "state/WeightedPick.h"
+#include "state/Lord.h"
 
 namespace {
 // The whole part of a uniform real in [lo, hi); lo itself when the range is empty.
@@ -49,7 +49,7 @@ void 开局角色::重摇() {
     } else {
         eng::Array rows;
         for (const 起源行& r : 职业()) rows.push_back(eng::Dict{{"概率", r.概率}});
-        eng::Var picked = 权重随机(rows);
+        eng::Var picked = Lord->权重随机(rows);
         起源 = &职业()[static_cast<size_t>(std::clamp(picked.get("序号", 0).ii(), 0, 2))];
     }
     掷技能();

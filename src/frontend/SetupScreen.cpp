@@ -9,6 +9,7 @@
 #include "engine/SceneTree.h"
 #include "frontend/FrontUi.h"
 #include "frontend/StoreBridge.h"
+#include "state/Window.h"
 #include "state/WindowTable.h"
 #include "skills/BattleSkillTables.h"
 #include "state/Global.h"
@@ -366,13 +367,8 @@ eng::Array ZDY::属性说明() {
 }
 
 void ZDY::弹出通用信息(const Array& 内容) {
-    auto popup = 窗口表::创建("TYWBTS");
-    if (!popup) {
-        spdlog::info("setup: the information popup is not built yet");
-        return;
-    }
-    if (popup->has_method("设置输入")) popup->call("设置输入", Array{Dict{{"信息", 内容}}});
-    add_child(std::move(popup));
+    // Over the setup itself: there is no main screen to pause yet.
+    放上窗口(this, "TYWBTS", Dict{{"信息", 内容}}, "", false);
 }
 
 void ZDY::开始游戏() {

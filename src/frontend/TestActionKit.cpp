@@ -7,7 +7,7 @@
 #include "items/ItemCatalogue.h"
 #include "main/Main.h"
 #include "state/Global.h"
-#include "state/WeightedPick.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Var;
@@ -68,7 +68,7 @@ Array 掷战利品(int 次数, double 效率, const Array& 行) {
     if (行.size() == 0) return out;
     const int n = static_cast<int>(次数 * (1 + 效率));
     for (int i = 0; i < n; ++i) {
-        const Var row = 权重随机(行);
+        const Var row = Lord->权重随机(行);
         const Var q = row.get("质量", Array{0, 100});
         const double quality =
             static_cast<int>(eng::Random::game().range_f(q.get(0, 0).f(), q.get(1, 100).f()));

@@ -12,7 +12,7 @@
 #include "skills/BattleSkillTables.h"
 #include "state/Global.h"
 #include "state/Lord.h"
-#include "state/WeightedPick.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -59,7 +59,7 @@ void 伤口抽取(英雄_数据基类& h) {
                Dict{{"名称", "大伤口"}, {"概率", static_cast<int64_t>(held((dmg - 5) * dmg))}}};
     for (const Var& r : rows) spdlog::info("概率:{} {}", r.get("名称", "").s(), r.get("概率", 0).i());
     const double base = dmg * eng::Random::game().range_f(0.75, 1.25);
-    const Var picked = 权重随机(rows);
+    const Var picked = Lord->权重随机(rows);
     const std::string name = picked.get("名称", "").s();
     const Dict change = 按属性({{name.c_str(), eng::Random::game().range_f(base / 20, base / 10)}});
     h.损伤变更(change);
@@ -114,8 +114,8 @@ std::vector<测试按钮> 英雄按钮() {
              if (!h || !Main) co_return;
              const int64_t start = h->数据.get("力量", 0).i();
              const Var hint;
-             const Var n = co_await Main->呼出数值选择窗口(0, 100000, start, hint);
-             for (const char* k : {"力量", "敏捷", "体质", "智慧", "幸运"}) h->数据[k] = n.i(start);
+             const double n = co_await Main->呼出数值选择窗口(0, 100000, start, hint);
+             for (const char* k : {"力量", "敏捷", "体质", "智慧", "幸运"}) h->数据[k] = static_cast<int64_t>(n);
              加(*h, "生命", 10000);
              h->数值限制();
          }},

@@ -9,7 +9,7 @@
 #include "items/ItemCodes.h"
 #include "main/Main.h"
 #include "state/Global.h"
-#include "state/WindowTable.h"
+#include "state/Window.h"
 
 using eng::Array;
 using eng::Dict;
@@ -54,8 +54,11 @@ void 掠夺者群(int x) {
         if (!Main) co_return;
         const Var hint = 提示;
         const Dict req = 属性.duplicate(true);
-        const Var r = co_await Main->呼出物品选择窗口(true, hint, req);
-        spdlog::info("物品选择:{}", r.str());
+        const auto picked = co_await Main->呼出物品选择窗口(true, hint, req);
+        std::string list;
+        for (const ItemSlotRef& ref : picked.value_or(std::vector<ItemSlotRef>{}))
+            list += fmt::format(" {}{}", ref.类型, ref.编号);
+        spdlog::info("物品选择:{}", picked ? list : std::string("null"));
     };
 }
 
@@ -73,13 +76,7 @@ std::vector<测试按钮> 世界与检定按钮() {
          })},
         {"地图与事件", "取词条装备4", "一群单位", 在主界面([](主界面&) { 掠夺者群(3); })},
         {"地图与事件", "清除弹药2", "营地建造", 在主界面([](主界面& m) {
-             auto w = 窗口表::创建("YDSS");
-             if (!w) {
-                 spdlog::info("test panel: the camp building window is not built yet");
-                 return;
-             }
-             if (w->has_method("设置输入")) w->call("设置输入", Array{Dict{{"升级", false}, {"当前页面", 0}}});
-             m.加入窗口(std::move(w));
+             放上窗口(m.浮动节点, "YDSS", Dict{{"升级", false}, {"当前页面", 0}}, "", false);
          })},
         {"地图与事件", "按钮20", "测试物品事件", 事件("特殊", "测试物品")},
         {"地图与事件", "按钮26", "物资搜索", 事件("探索", "物资搜索1")},

@@ -14,8 +14,8 @@
 #include "frontend/StoreBridge.h"
 #include "items/SmallWindows.h"
 #include "state/WindowTable.h"
+#include "main/Main.h"
 #include "state/Global.h"
-#include "state/GlobalHooks.h"
 #include "state/Lord.h"
 #include "state/Settings.h"
 
@@ -92,9 +92,7 @@ State::State() : Control(节点名) {
     搭建();
 }
 
-State::~State() {
-    if (GlobalHooks.exists()) GlobalHooks->专用测试 = nullptr;
-}
+State::~State() = default;
 
 void State::搭建() {
     背景_ = add<分层背景>();
@@ -195,8 +193,9 @@ void State::_process(double) {
 
 void State::启动步骤() {
     // 1. The debug probe of the current screen, which is this one.
-    GlobalHooks->专用测试 = [this] { 专用测试(); };
+    // Without a running game the scene shown is this one; the hub probes its own.
     Global->呼叫测试();
+    if (!Main) 专用测试();
     spdlog::info("呼叫测试 result: null");
     // 2. The settings file exists from here on; volumes are applied.
     设置规则::读取设置(Lord->设置数据);

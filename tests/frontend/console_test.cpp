@@ -16,6 +16,7 @@
 #include "main/Main.h"
 #include "state/Global.h"
 #include "state/Lord.h"
+#include "state/Window.h"
 #include "state/WindowTable.h"
 
 using namespace fronttest;
@@ -23,16 +24,10 @@ using namespace fronttest;
 namespace {
 
 // A window that keeps its input and stays until the test closes it.
-struct 记录窗口 : eng::Control {
+struct 记录窗口 : 窗口 {
     inline static Dict 输入;
-    inline static int 打开次数 = 0;
-    记录窗口() : Control("记录窗口") {
-        bind_method("设置输入", [](const Array& a) {
-            输入 = a.get(0, {}).dict();
-            ++打开次数;
-            return Var();
-        });
-    }
+    记录窗口() : 窗口("记录窗口") {}
+    void 设置输入(const Var& in) override { 输入 = in.dict(); }
 };
 
 class 控制台测试 : public 前端测试 {
