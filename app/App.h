@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/GameWindow.h"
 #include "engine/SceneTree.h"
@@ -21,6 +22,9 @@ struct Options {
     double seconds = 0;          // stop after this much time in the main loop (0: no limit)
     int speed = 0;               // start the clock at this speed, 1 to 4 (0: the game's own)
     bool new_game = false;       // skip the title: a fresh game straight on the main screen
+    // Developer taps (--tap PATH, repeatable): a press at the middle of the control at
+    // PATH under the current scene, one every 20 frames from frame 30 (screenshots).
+    std::vector<std::string> taps;
 };
 
 struct App {

@@ -22,6 +22,11 @@ eng::Button* 按钮(eng::Node* 父, const std::string& 名称, const std::string
     return b;
 }
 
+void 选项样式(eng::Button* b) {
+    b->down = eng::Color(0.62f, 0.45f, 0.18f, 1);
+    b->hover = eng::Color(0.32f, 0.3f, 0.28f, 1);
+}
+
 void 点击音效(eng::SceneTree* tree) { 音乐服务::播放音效(tree, "点击音效"); }
 void 打开音效(eng::SceneTree* tree) { 音乐服务::播放音效(tree, "打开音效"); }
 

@@ -61,6 +61,7 @@ SAVEBT::SAVEBT(SZ_BC* 页面, 存档条目 条目, std::shared_ptr<eng::ButtonGr
     set_custom_minimum_size({188, 50});
     toggle_mode = true;
     set_button_group(std::move(组));
+    前端界面::选项样式(this);
     名称_ = 前端界面::标签(this, "存档名称", "", {8, 5, 132, 20}, 14);
     时间_ = 前端界面::标签(this, "时间", "", {8, 27, 132, 18}, 12);
     时间_->color = Color(1, 1, 1, 0.65f);
@@ -96,6 +97,7 @@ void SZ_BC::搭建存档页() {
     新储存_ = 列表_->add<eng::Button>("新储存", "＋ 新建存档");
     新储存_->set_custom_minimum_size({188, 40});
     新储存_->set_button_group(列表组_);
+    前端界面::选项样式(新储存_);
     新储存_->set_pressed_no_signal(true);
     新储存_->pressed.connect([this] { 显示说明文本(新存档提示); });
 
@@ -110,6 +112,7 @@ void SZ_BC::搭建存档页() {
     信息文本_->set_autowrap(true);
     详情_ = info->add<eng::RichText>("详情");
     详情_->set_rect({8, 8, 124, 260});
+    详情_->set_style(13, Color(1, 1, 1, 1));
     详情_->hide();
 
     // Three rows of buttons under the list.
@@ -121,13 +124,13 @@ void SZ_BC::搭建存档页() {
     bar->set_offset(Right, 0);
     bar->mouse_filter = MouseFilter::Ignore;
     auto 行 = [&](int row, int col, const char* name, const char* text, std::function<void()> fn) {
-        return 前端界面::按钮(bar, name, text, {8.f + 116.f * col, 2.f + 36.f * row, 112, 32}, std::move(fn), 13);
+        return 前端界面::按钮(bar, name, text, {8.f + 116.f * col, 2.f + 36.f * row, 112, 32}, std::move(fn), 12);
     };
     保存_ = 行(0, 0, "保存", "保存", [this] { start(保存游戏按钮()); });
     读取_ = 行(0, 1, "读取", "读取", [this] { 读取游戏按钮(); });
     行(0, 2, "删除", "删除", [this] { start(删除存档按钮()); });
     行(1, 0, "复制存档", "复制存档", [this] { 导出到剪贴板(); });
-    行(1, 1, "导出", "导出到Download", [this] { 导出到下载目录(); });
+    行(1, 1, "导出", "导出Download", [this] { 导出到下载目录(); });
     行(1, 2, "导入", "导入存档", [this] { start(导入存档()); });
     行(2, 0, "导出说明", "导出说明", [this] { 导出说明_->set_visible(!导出说明_->is_visible()); });
     行(2, 1, "反馈", "问题反馈", [this] { 联系_->show(); });

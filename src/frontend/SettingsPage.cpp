@@ -40,6 +40,7 @@ SZ_BC::SZ_BC() : Control("SZ_BC") {
             切换页面(i);
         });
         页签_[i]->set_button_group(tabs);
+        前端界面::选项样式(页签_[i]);
         auto* page = add<eng::Control>(std::string("页") + std::to_string(i));
         page->set_anchors_preset(Preset::FullRect);
         page->set_offset(Top, 46);

@@ -44,6 +44,7 @@ void 选项组(eng::Control* 父, const char* 名称, const char* const (&文字
                                  {w * static_cast<float>(i % 每行), 30.f * static_cast<float>(i / 每行), w - 4, 26},
                                  nullptr, 13);
         b->set_button_group(组);
+        前端界面::选项样式(b);
         if (static_cast<int>(i) == 预选) b->set_pressed_no_signal(true);
         按钮[i] = b;
     }
@@ -152,6 +153,8 @@ ZDY::ZDY() : Control("ZDY") {
     规则页签_ = 前端界面::按钮(this, "规则页签", "规则", {114, 8, 100, 30}, [this] { 前端界面::点击音效(tree()); });
     角色页签_->set_button_group(tabs);
     规则页签_->set_button_group(tabs);
+    前端界面::选项样式(角色页签_);
+    前端界面::选项样式(规则页签_);
     角色页签_->set_pressed_no_signal(true);
     搭建角色面板();
     搭建规则面板();
@@ -183,6 +186,7 @@ void ZDY::搭建角色面板() {
         性别_[i] = 前端界面::按钮(p, i == 0 ? "性别0" : "性别1", 性别名[i], {150.f + 64.f * i, 40, 60, 26},
                                   [this] { 前端界面::点击音效(tree()); });
         性别_[i]->set_button_group(性别组_);
+        前端界面::选项样式(性别_[i]);
     }
     性别_[0]->set_pressed_no_signal(true);
 
