@@ -10,7 +10,7 @@
 #include "items/ItemObject.h"
 #include "items/SmallWindows.h"
 #include "main/Main.h"
-#include "main/SaveFile.h"
+#include "state/SaveFormat.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 
