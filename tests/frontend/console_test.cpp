@@ -214,6 +214,21 @@ TEST_F(控制台测试, 测试面板的按钮及其数值) {
     }
 }
 
+TEST_F(控制台测试, 缺少英雄时测试按钮只记录不动作) {
+    Global->英雄数组 = Array{};
+    for (auto& slot : Lord->背包) slot = Var();
+    const int64_t money = 资金();
+    for (const char* name : {"按钮22", "承受伤害", "按钮29", "按钮31", "按钮45", "血量上限", "增加经验", "增加经验2",
+                             "增加经验3", "增加经验5", "计算技能经验9", "生成苹果", "技能检定", "英雄提示", "按钮34",
+                             "按钮42", "检索卡牌", "计算技能经验", "网格战斗1"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW(kzt->start(测试面板::执行(*kzt, name)));
+        tree.step(0.05);
+        EXPECT_TRUE(Global->英雄数组.empty());
+    }
+    EXPECT_EQ(资金(), money);
+}
+
 TEST_F(控制台测试, 两个网格战斗按钮的请求) {
     窗口表::注册("NNZD", [] { return std::make_unique<记录窗口>(); });
     struct Case {

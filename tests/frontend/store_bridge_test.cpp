@@ -100,6 +100,20 @@ TEST_F(桥接测试, 登录与防沉迷结果交给当前画面) {
     EXPECT_TRUE(提示.empty());
 }
 
+TEST_F(桥接测试, 广告网络只在安卓上由标题启动) {
+    for (const char* system : {"Linux", "Windows", "Android"}) {
+        SCOPED_TRACE(system);
+        calls.clear();
+        eng::Os::override_system_name(std::string(system));
+        前端::回到标题(tree);
+        tree.step(0.01);
+        const bool started = std::find_if(calls.begin(), calls.end(), [](const std::string& c) {
+                                 return c.rfind("adnInit", 0) == 0;
+                             }) != calls.end();
+        EXPECT_EQ(started, std::string(system) == "Android");
+    }
+}
+
 TEST_F(桥接测试, 激励视频代码只给组信号所指的组) {
     auto* a = tree.root()->add<听众>("属性升级界面");
     auto* b = tree.root()->add<听众>("技能升级界面");

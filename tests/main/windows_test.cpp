@@ -4,6 +4,7 @@
 // the fixture registers none of its own, so a window only a test registers is not here.
 #include "engine/Control.h"
 #include "engine/Gui.h"
+#include "frontend/Console.h"
 #include "frontend/Frontend.h"
 #include "hub_fixture.h"
 
@@ -80,6 +81,18 @@ TEST_F(中枢, 每个整屏画面在三种屏幕上都在屏内) {
             EXPECT_NO_THROW(tree.step(0.05));
             if (tree.current_scene() == scene) 检查树(scene, {s.w, s.h}, name);
         }
+    }
+}
+
+// The console the loading screen puts on the main screen, with its test panel.
+TEST_F(中枢, 控制台在三种屏幕上都在屏内) {
+    ASSERT_TRUE(KZT::装上(*hub));
+    hub->打开控制台();
+    for (const 屏幕& s : kScreens) {
+        SCOPED_TRACE(s.名);
+        eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
+        tree.step(0.02);
+        检查树(hub->控制台, {s.w, s.h}, "控制台");
     }
 }
 
