@@ -25,6 +25,7 @@ struct Options {
     // Developer taps (--tap PATH, repeatable): a press at the middle of the control at
     // PATH under the current scene, one every 20 frames from frame 30 (screenshots).
     std::vector<std::string> taps;
+    std::string open;            // a window to open over the main screen (developers, screenshots)
 };
 
 struct App {

@@ -65,9 +65,9 @@ void log_clock();                // MainScreen.cpp: where the game's clock stand
 
 namespace {
 
-// The title, or with --new-game a fresh game straight on the main screen (benchmarks).
+// The title, or with --new-game or --open a fresh game straight on the main screen.
 bool step_title(app::App& a) {
-    if (a.options.new_game) return app::start_main_screen(a);
+    if (a.options.new_game || !a.options.open.empty()) return app::start_main_screen(a);
     前端::回到标题(a.tree);
     return true;
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the game under a virtual X display, grabs the screen and fails when the
 # picture is blank. Usage: tools/screenshot.sh [build-dir] [out.png] [game options...]
-# (for example --tap 菜单/1 to press the title's second entry before the grab).
+# (for example `--open NDH` to show one window over the main screen, or --tap 菜单/1 to press
+# the title's second entry before the grab). SCREENSHOT_WAIT sets the seconds before the grab
+# (default 3).
 # Needs Xvfb and imagemagick (tools/setup.sh --with-display installs Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,7 +31,7 @@ else
 fi
 "$game" "$@" >"$build/screenshot.log" 2>&1 &
 game_pid=$!
-sleep "${SCREENSHOT_WAIT:-3}"  # let a few frames (and the taps) go by
+sleep "${SCREENSHOT_WAIT:-3}"  # let a few frames go by
 import -window root "$out"
 spread=$(convert "$out" -colorspace Gray -format "%[fx:standard_deviation]" info:)
 echo "screenshot: $out (grey spread $spread)"
