@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "battle/BattleInstall.h"
+#include "frontend/Frontend.h"
 #include "heroes/HeroSetup.h"
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
@@ -44,6 +45,7 @@ const 安装步骤 kSteps[] = {
     {"dialogue and events", 步<安装对话与事件>},
     {"world map", 安装世界地图},
     {"card battle", 步<安装卡牌战斗>},
+    {"front end", 步<前端::安装>},
 };
 
 }  // namespace
