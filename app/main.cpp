@@ -9,6 +9,7 @@
 #include "engine/Gui.h"
 #include "engine/Log.h"
 #include "engine/Os.h"
+#include "trade/TradeInstall.h"
 
 namespace {
 
@@ -45,6 +46,11 @@ bool step_actions(app::App& a) {
     return true;
 }
 
+bool step_trade(app::App&) {
+    安装交易();
+    return true;
+}
+
 bool step_first_scene(app::App& a) {
     a.tree.change_scene(app::make_backdrop());
     return true;
@@ -66,6 +72,7 @@ const app::StartupStep kStartup[] = {
     {"audio", false, step_audio},
     {"quit requests", true, step_quit_hook},
     {"input actions", true, step_actions},
+    {"trade", true, step_trade},
     {"first scene", true, step_first_scene},
     {"main screen", true, app::start_main_screen},
 };

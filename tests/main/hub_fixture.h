@@ -21,6 +21,7 @@
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/NewGame.h"
+#include "trade/TradeInstall.h"
 
 namespace hubtest {
 
@@ -59,6 +60,7 @@ protected:
         eng::Services::reset_all();
         内容集::清空注册();
         存档格式::恢复默认成员();
+        安装交易();
         目录 = 临时目录("w");
         eng::Files::set_user_dir(目录);
         eng::Random::set_entropy_source([] { return uint64_t{20260}; });

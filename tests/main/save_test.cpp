@@ -7,6 +7,7 @@
 #include "items/ItemCatalogue.h"
 #include "main/Qj.h"
 #include "main/SaveIo.h"
+#include "trade/Trade.h"
 
 using namespace hubtest;
 
@@ -45,6 +46,9 @@ protected:
         Lord->制作相关数据["完成度"] = 3;
         Lord->制作相关数据["进行中"] = true;
         Lord->制作相关数据["材料"] = Array{Array{1, 2}, Dict{{"a", Array{}}}};
+        // Traders with goods, and every market four days into its cycle.
+        Trade->刷新交易者库存();
+        for (市场状态& m : Trade->价格变动种子) m.步数 = 4;
     }
     // The loading screen's road: the request is checked while this game runs, then
     // fresh state and a new main screen that takes the checked save from Qj.
@@ -75,6 +79,9 @@ TEST_F(存档, 存读三次后文本稳定) {
     ASSERT_TRUE(存(hub, tree, "C"));
     const std::string c = 读(目录 + "/GameSave/C.json");
     EXPECT_EQ(b, c);
+    // The markets kept their place in the cycle, the traders their goods.
+    for (const 市场状态& m : Trade->价格变动种子) EXPECT_EQ(m.进度(), 0.4);
+    EXPECT_FALSE(Trade->道具("15").get(0, {}).is_null());
     // The container came back whole, its content an item again.
     Var box = Lord->背包.get(5, {});
     ASSERT_TRUE(box.is_obj());
