@@ -18,6 +18,8 @@ namespace app {
 struct Options {
     int frames = 0;              // stop after this many frames (0: run until quit)
     std::string screenshot;      // save the last frame here as a PNG
+    std::string open;            // developer: open this window over the main screen
+    std::string open_input;      // its input record as JSON text
 };
 
 struct App {
@@ -44,5 +46,8 @@ void run_main_loop(App& app);
 std::unique_ptr<eng::Node> make_backdrop();
 
 Options parse_options(int argc, char** argv);
+
+// Developer start option: opens options.open over the running main screen.
+bool open_developer_window(App& app);
 
 }  // namespace app

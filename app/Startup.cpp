@@ -32,6 +32,10 @@ Options parse_options(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--frames" && i + 1 < argc) o.frames = std::max(0, std::atoi(argv[++i]));
         else if (a == "--screenshot" && i + 1 < argc) o.screenshot = argv[++i];
+        else if (a == "--open" && i + 1 < argc) {
+            o.open = argv[++i];
+            if (i + 1 < argc && argv[i + 1][0] == '{') o.open_input = argv[++i];
+        }
         else spdlog::warn("unknown option {}", a);
     }
     return o;

@@ -75,6 +75,7 @@ const app::StartupStep kStartup[] = {
     {"trade", true, step_trade},
     {"first scene", true, step_first_scene},
     {"main screen", true, app::start_main_screen},
+    {"developer window", false, app::open_developer_window},
 };
 
 }  // namespace

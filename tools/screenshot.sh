@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the game under a virtual X display, grabs the screen and fails when the
-# picture is blank. Usage: tools/screenshot.sh [build-dir] [out.png]
+# picture is blank. Usage: tools/screenshot.sh [build-dir] [out.png] [game options...]
+# (for example --open JYJM '{"数据": {"角色": "1"}}' to show a window over the main screen)
 # Needs Xvfb and imagemagick (tools/setup.sh --with-display installs Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,7 +26,7 @@ if command -v xdpyinfo >/dev/null; then
 else
   sleep 1
 fi
-"$game" >"$build/screenshot.log" 2>&1 &
+"$game" "${@:3}" >"$build/screenshot.log" 2>&1 &
 game_pid=$!
 sleep 3  # let a few frames go by
 import -window root "$out"

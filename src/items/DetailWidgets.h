@@ -101,17 +101,23 @@ public:
     int 制造编号 = 0;
 };
 
+// A row of an icon (picture frame 图像, none at 0), a name and a wrapped text.
 class 词条类 : public eng::Control {
 public:
     词条类();
     std::string 名称, 内容, 额外介绍;
     int 图像 = 0;
     bool 额外可见() const;
+    const std::string& 名称文字() const;
+    const std::string& 内容文字() const;
 
 protected:
     void _enter_tree() override;
+    eng::Vec2 get_minimum_size() const override;
 
 private:
+    eng::Control* 行_;
+    eng::Control* 图标_;
     eng::Label *名称_, *内容_, *额外_;
 };
 

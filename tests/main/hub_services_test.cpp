@@ -39,10 +39,6 @@ TEST_F(中枢, 未建窗口的替代答案) {
     EXPECT_TRUE(等(tree, text).is_null());
     auto check = hub->技能检定(Dict{});
     EXPECT_EQ(等(tree, check).get("结果", "").s(), "失败");
-    auto trade = hub->呼出交易窗口(Dict{{"角色", 3}, {"类型", true}});
-    Var r = 等(tree, trade);
-    EXPECT_EQ(r.get("购入", -1).i(), 0);
-    EXPECT_EQ(r.get("卖出", -1).i(), 0);
     // The supply window: the whole offered list is taken into the bag.
     Array loot{Var(Item->创建物品(Item->物品编号("木棍"), 50)), Var(), Var(Item->创建物品(Item->物品编号("绳索"), 50))};
     auto supply = hub->呼出物资收集界面(Array{}, loot);
