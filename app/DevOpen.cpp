@@ -10,7 +10,7 @@
 #include "engine/SceneTree.h"
 #include "items/ItemCatalogue.h"
 #include "main/Main.h"
-#include "main/WindowTable.h"
+#include "state/WindowTable.h"
 #include "state/Lord.h"
 #include "trade/TradeWindow.h"
 

@@ -4,12 +4,12 @@
 #include <spdlog/spdlog.h>
 
 #include "App.h"
+#include "GameSetup.h"
 #include "engine/Audio.h"
 #include "engine/Font.h"
 #include "engine/Gui.h"
 #include "engine/Log.h"
 #include "engine/Os.h"
-#include "trade/TradeInstall.h"
 
 namespace {
 
@@ -46,10 +46,7 @@ bool step_actions(app::App& a) {
     return true;
 }
 
-bool step_trade(app::App&) {
-    安装交易();
-    return true;
-}
+bool step_game(app::App&) { return app::安装游戏(); }
 
 bool step_first_scene(app::App& a) {
     a.tree.change_scene(app::make_backdrop());
@@ -72,7 +69,7 @@ const app::StartupStep kStartup[] = {
     {"audio", false, step_audio},
     {"quit requests", true, step_quit_hook},
     {"input actions", true, step_actions},
-    {"trade", true, step_trade},
+    {"game", true, step_game},  // the install table of GameSetup.cpp
     {"first scene", true, step_first_scene},
     {"main screen", true, app::start_main_screen},
     {"developer window", false, app::open_developer_window},

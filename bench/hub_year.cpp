@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "GameSetup.h"
 #include "engine/Files.h"
 #include "engine/Random.h"
 #include "engine/SceneTree.h"
@@ -29,6 +30,7 @@ struct 世界 {
         std::filesystem::create_directories(dir);
         eng::Files::set_user_dir(dir);
         eng::Services::reset_all();
+        app::安装游戏();
         eng::Random::set_entropy_source([] { return uint64_t{1}; });
         Achieve->难度设定 = eng::Dict{{"难度", 1}, {"职业", 1}, {"名称", "基准"}, {"变异模式", 2}};
         新局准备();

@@ -8,7 +8,7 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroTables.h"
 #include "main/Main.h"
-#include "main/WindowTable.h"
+#include "state/WindowTable.h"
 #include "skills/SkillIds.h"
 #include "state/CampData.h"
 #include "state/Global.h"

@@ -9,9 +9,7 @@
 #include "main/ContentSets.h"
 #include "main/NeighbourHooks.h"
 #include "main/Notices.h"
-#include "main/WindowTable.h"
-#include "state/FactionWindow.h"
-#include "state/TaskWindow.h"
+#include "state/WindowTable.h"
 #include "state/Global.h"
 #include "state/GlobalHooks.h"
 #include "state/HubHooks.h"
@@ -38,9 +36,6 @@ eng::Label* 标签(eng::Control* parent, const char* name, eng::Rect2 r, int siz
 
 主界面::主界面() : Control("总节点") {
     Main = this;
-    // The hub's own windows join the table every window test walks.
-    if (!窗口表::已注册("ZYJD")) 窗口表::注册("ZYJD", [] { return std::make_unique<ZYJD>(); });
-    if (!窗口表::已注册("RWXT")) 窗口表::注册("RWXT", [] { return std::make_unique<RWXT>(); });
     mouse_filter = MouseFilter::Ignore;
     搭建界面();
 }

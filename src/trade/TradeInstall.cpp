@@ -14,10 +14,5 @@ void 安装交易() {
     h.价格变化 = [] { Trade->价格变化(); };
     h.卸载内存 = [] { Trade->卸载内存(); };
     注册交易存档成员();
-    // Installers outlive the registry they fill; one is enough for every registry made later.
-    static const bool 已安装 = [] {
-        类注册表::安装([](类注册表& cl) { cl.交易窗口类.注册([] { return std::make_unique<JYJM>(); }); });
-        return true;
-    }();
-    (void)已安装;
+    CL->交易窗口类.注册([] { return std::make_unique<JYJM>(); });
 }

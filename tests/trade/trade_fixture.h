@@ -1,5 +1,5 @@
-// Shared set-up of the trade tests: fresh services with trade installed the way the
-// game's start-up installs it, seeded generators (the shared one and the entropy
+// Shared set-up of the trade tests: the game's own test world (every service reset,
+// then the game's install table, trade included), seeded generators (the shared one and the entropy
 // that seeds the trade service's own), and small helpers for items and for trade
 // tables written inline.
 #pragma once
@@ -10,12 +10,12 @@
 
 #include "engine/Random.h"
 #include "engine/Service.h"
+#include "fixtures/GameWorld.h"
 #include "items/ItemCatalogue.h"
 #include "main/SaveFile.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "trade/Trade.h"
-#include "trade/TradeInstall.h"
 
 namespace tradetest {
 
@@ -74,11 +74,9 @@ inline std::shared_ptr<交易表> 小表(const std::string& 交易者, const std
 class 交易夹具 : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Services::reset_all();
-        存档格式::恢复默认成员();
         eng::Random::set_entropy_source([] { return uint64_t{4242}; });
+        测试::开始游戏世界();
         eng::Random::game().seed_with(11);
-        安装交易();
         Trade->初始化交易者();
     }
     // Puts a service over fixture tables in place of the packaged one.

@@ -7,6 +7,7 @@
 #include "heroes/Hero.h"
 #include "items/DetailWidgets.h"
 #include "items/InventoryCell.h"
+#include "main/NeighbourHooks.h"
 #include "main/Notices.h"
 #include "main/hub_fixture.h"
 #include "trade/TradeWindow.h"
@@ -18,7 +19,7 @@ class 交易中枢 : public hubtest::中枢 {
 protected:
     void SetUp() override {
         hubtest::中枢::SetUp();
-        安装交易();  // the hub fixture records restocks; this game restocks for real
+        TradeHooks->刷新交易者库存 = [] { Trade->刷新交易者库存(); };  // the hub fixture records restocks
         eng::Random::game().seed_with(5);
         Trade->刷新交易者库存();
         Global->主数据["资金"] = 5000;
