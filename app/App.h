@@ -20,6 +20,8 @@ struct Options {
     std::string screenshot;      // save the last frame here as a PNG
     std::string open;            // developer: open this window over the main screen
     std::string open_input;      // its input record as JSON text
+    double seconds = 0;          // stop after this much time in the main loop (0: no limit)
+    int speed = 0;               // start the clock at this speed, 1 to 4 (0: the game's own)
 };
 
 struct App {

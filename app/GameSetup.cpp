@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "battle/BattleInstall.h"
 #include "heroes/HeroSetup.h"
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
@@ -42,6 +43,7 @@ const 安装步骤 kSteps[] = {
     {"dialogue and events", 步<安装对话与事件>},
     {"world map", 安装世界地图},
     {"trade", 步<安装交易>},
+    {"card battle", 步<安装卡牌战斗>},
 };
 
 }  // namespace

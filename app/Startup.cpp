@@ -1,5 +1,8 @@
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "App.h"
 #include "engine/Log.h"
 
@@ -36,6 +39,8 @@ Options parse_options(int argc, char** argv) {
             o.open = argv[++i];
             if (i + 1 < argc && argv[i + 1][0] == '{') o.open_input = argv[++i];
         }
+        else if (a == "--seconds" && i + 1 < argc) o.seconds = std::max(0.0, std::atof(argv[++i]));
+        else if (a == "--speed" && i + 1 < argc) o.speed = std::clamp(std::atoi(argv[++i]), 0, 4);
         else spdlog::warn("unknown option {}", a);
     }
     return o;

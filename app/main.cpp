@@ -57,6 +57,7 @@ bool step_first_scene(app::App& a) {
 
 namespace app {
 bool start_main_screen(App& a);  // MainScreen.cpp
+void log_clock();                // MainScreen.cpp: where the game's clock stands
 }  // namespace app
 
 namespace {
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
         a.options = app::parse_options(argc, argv);
         if (!app::run_startup(a, kStartup)) return 1;
         app::run_main_loop(a);
+        app::log_clock();
         eng::Audio::get().close();
     } catch (const std::exception& e) {
         eng::report_fatal(std::string("未处理的异常: ") + e.what());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/BaseButton.h"
+#include "engine/Container.h"
 #include "engine/Control.h"
 #include "engine/Var.h"
 
@@ -101,8 +102,9 @@ public:
     int 制造编号 = 0;
 };
 
-// A row of an icon (picture frame 图像, none at 0), a name and a wrapped text.
-class 词条类 : public eng::Control {
+// A column, so a list of rows makes room for each row's wrapped text: a head of an
+// icon (picture frame 图像, none at 0) and the name, then the text.
+class 词条类 : public eng::VBox {
 public:
     词条类();
     std::string 名称, 内容, 额外介绍;
@@ -113,10 +115,8 @@ public:
 
 protected:
     void _enter_tree() override;
-    eng::Vec2 get_minimum_size() const override;
 
 private:
-    eng::Control* 行_;
     eng::Control* 图标_;
     eng::Label *名称_, *内容_, *额外_;
 };

@@ -1,7 +1,8 @@
 // The one place where the dialogue and event screens meet the hub: installs the
 // dialogue window as the hub's dialogue-window maker and as "NDH", the event
-// window, the information and check windows in CL and the window table, and
-// the text effects of dialogue text. The game's start-up runs it once; tests
+// window and the information popup in CL, the video popup, the check windows
+// and the portrait widget "NPC" in the window table, and the text effects of
+// dialogue text ("ghost", "cuss"). The game's start-up runs it once; tests
 // run the same function. Running it again replaces what it installed.
 #pragma once
 

@@ -15,6 +15,11 @@ NPC::NPC(std::string name) : eng::Control(std::move(name)) {
     问号_->set_texture(eng::Assets->texture("gfx/npc/question.png"));
     问号_->hide();
     更换头像(0);
+    // Screens of other features make the widget by name and call it by name.
+    bind_method("更换头像", [this](const eng::Array& a) {
+        更换头像(a.get(0, 0), a.get(1, 0));
+        return eng::Var();
+    });
 }
 
 void NPC::更换头像(const eng::Var& 头像, const eng::Var&) {

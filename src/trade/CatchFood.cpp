@@ -1,3 +1,4 @@
+#include "state/Lord.h"
 #include "trade/CatchFood.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include "engine/SceneTree.h"
 #include "engine/Tween.h"
 #include "items/ItemPicture.h"
-#include "state/WeightedPick.h"
 #include "trade/Trade.h"
 
 using eng::Array;
@@ -48,7 +48,7 @@ void XYX_food::_enter_tree() {
     if (编号 < 0) {
         Array rows;
         for (const 食物行& f : Trade->表().接食物) rows.push_back(Dict{{"种类", f.种类}, {"概率", f.概率}});
-        编号 = 权重随机(rows).get("种类", 0).ii();
+        编号 = Lord->权重随机(rows).get("种类", 0).ii();
     }
     if (const 食物行* f = 食物(编号)) 图片_->置图像(f->图像);
 }
@@ -78,8 +78,7 @@ void Number::_enter_tree() {
 
 // ------------------------------------------------------------------ the game
 
-FOOD::FOOD() : eng::Control("FOOD") {
-    set_anchors_and_offsets_preset(Preset::FullRect);
+FOOD::FOOD() : 窗口("FOOD") {
     auto* back = add<eng::Panel>("背景");
     back->set_anchors_and_offsets_preset(Preset::FullRect);
     back->color = {0.12f, 0.14f, 0.16f, 1};
@@ -127,7 +126,7 @@ FOOD::FOOD() : eng::Control("FOOD") {
 }
 
 void FOOD::_enter_tree() {
-    eng::Control::_enter_tree();
+    窗口::_enter_tree();
     if (已开_) return;
     已开_ = true;
     // The pop-in, then the timers.
@@ -225,7 +224,7 @@ void FOOD::倒计时步() {
             tw->tween_method<double>([self](double v) { self->modulate.a = static_cast<float>(v); }, 1.0, 0.0, 0.4);
             co_await tw->finished;
         }
-        self->queue_free();
+        self->关闭();
     }(this));
 }
 

@@ -14,6 +14,7 @@
 #include "engine/Control.h"
 #include "engine/Label.h"
 #include "engine/Timer.h"
+#include "state/Window.h"
 
 class ItemPos;
 
@@ -41,7 +42,7 @@ protected:
     void _enter_tree() override;
 };
 
-class FOOD : public eng::Control {
+class FOOD : public 窗口 {
 public:
     FOOD();
 

@@ -19,8 +19,7 @@ double color_similarity_rgb(const 颜色3& a, const 颜色3& b) {
     return std::clamp((1 - d / std::sqrt(3 * 255.0 * 255.0)) * 100, 0.0, 100.0);
 }
 
-GZJD::GZJD() : eng::Control("GZJD") {
-    set_anchors_and_offsets_preset(Preset::FullRect);
+GZJD::GZJD() : 窗口("GZJD") {
     auto* back = add<eng::ModalBackdrop>("遮挡");
     back->set_anchors_and_offsets_preset(Preset::FullRect);
     auto* panel = add<eng::Panel>("面板");
@@ -62,11 +61,10 @@ GZJD::GZJD() : eng::Control("GZJD") {
     完成_->set_font_size(13);
     完成_->pressed.connect([this] { 完成(); });
     bind_method("取成绩", [this](const Array&) { return Var(取成绩()); });
-    bind_method("取结果", [this](const Array&) { return Var(取成绩()); });
 }
 
 void GZJD::_enter_tree() {
-    eng::Control::_enter_tree();
+    窗口::_enter_tree();
     刷新();
 }
 
@@ -87,7 +85,7 @@ void GZJD::重置() {
 }
 
 void GZJD::完成() {
-    if (取成绩() > 0 && !is_queued_for_deletion()) queue_free();
+    if (取成绩() > 0) 关闭();
 }
 
 double GZJD::相似度() const { return color_similarity_rgb(当前颜色, 胜利颜色); }

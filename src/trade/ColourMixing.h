@@ -9,12 +9,13 @@
 #include "engine/Button.h"
 #include "engine/Control.h"
 #include "engine/Label.h"
+#include "state/Window.h"
 
 struct 颜色3 {
     double r = 1, g = 1, b = 1;
 };
 
-class GZJD : public eng::Control {
+class GZJD : public 窗口 {
 public:
     GZJD();
 
@@ -31,6 +32,7 @@ public:
     void 重置();
     void 完成();
     int 取成绩() const;
+    eng::Var 取结果() const override { return 取成绩(); }
     double 相似度() const;
     eng::Button* 完成按钮() const { return 完成_; }
     std::string 文字(const char* 标签) const;

@@ -8,7 +8,6 @@
 #include "items/ItemPicture.h"
 #include "main/Main.h"
 #include "state/Lord.h"
-#include "state/WeightedPick.h"
 #include "trade/CasinoCommon.h"
 #include "trade/Trade.h"
 
@@ -30,7 +29,7 @@ std::vector<ZBLPD::奖品> ZBLPD::生成奖品(int64_t 种子) {
     // 45 codes stand in the table, so 18 distinct ones always come; the bound only
     // keeps a broken fixture table from looping.
     for (int tries = 0; out.size() < 奖品数 && tries < 100000; ++tries) {
-        const 奖品行& row = table[static_cast<size_t>(权重随机(rows, &g).get("序号", 0).i())];
+        const 奖品行& row = table[static_cast<size_t>(Lord->权重随机(rows, &g).get("序号", 0).i())];
         if (std::find(codes.begin(), codes.end(), row.编号) != codes.end()) continue;
         const int q = static_cast<int>(g.range_f(0, 100));
         auto it = Item->创建物品(row.编号, q, Dict{}, &g);
@@ -128,7 +127,7 @@ eng::Task<> ZBLPD::抽取() {
     for (const 奖品& p : 物品数组) rows.push_back(Dict{{"概率", p.概率}});
     Array drawn;
     for (int d = 0; d < cost / 20 * 3; ++d) {
-        const 奖品& p = 物品数组[static_cast<size_t>(权重随机(rows).get("序号", 0).i())];
+        const 奖品& p = 物品数组[static_cast<size_t>(Lord->权重随机(rows).get("序号", 0).i())];
         auto prize = 物品对象(p.物品);
         if (!prize) continue;
         if (p.概率 <= 3) {

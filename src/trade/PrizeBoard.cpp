@@ -1,3 +1,4 @@
+#include "state/Lord.h"
 #include "trade/PrizeBoard.h"
 
 #include "engine/Panel.h"
@@ -8,7 +9,6 @@
 #include "items/ItemCatalogue.h"
 #include "items/ItemPicture.h"
 #include "main/Main.h"
-#include "state/WeightedPick.h"
 #include "trade/CasinoCommon.h"
 #include "trade/Trade.h"
 
@@ -28,8 +28,7 @@ eng::Vec2 BJJD::格位(int i) {
     return {0, 格宽 * static_cast<float>(20 - i)};
 }
 
-BJJD::BJJD() : eng::Control("BJJD") {
-    set_anchors_and_offsets_preset(Preset::FullRect);
+BJJD::BJJD() : 窗口("BJJD") {
     auto* back = add<eng::ModalBackdrop>("遮挡");
     back->set_anchors_and_offsets_preset(Preset::FullRect);
     auto* panel = add<eng::Panel>("面板");
@@ -61,9 +60,7 @@ BJJD::BJJD() : eng::Control("BJJD") {
     };
     button("重新生成", "重新生成奖池")->pressed.connect([this] { 重新生成(); });
     button("抽取", "免费抽奖")->pressed.connect([this] { start(抽取选择()); });
-    button("关闭", "离开")->pressed.connect([this] {
-        if (!is_queued_for_deletion()) queue_free();
-    });
+    button("关闭", "离开")->pressed.connect([this] { 关闭(); });
 }
 
 Array BJJD::生成新奖池() {
@@ -73,14 +70,14 @@ Array BJJD::生成新奖池() {
     Array pool;
     if (rows.empty()) return pool;
     for (int i = 0; i < 格数; ++i) {
-        Var r = 权重随机(rows, &g);
+        Var r = Lord->权重随机(rows, &g);
         pool.push_back(Dict{{"类型", r.get("类型", "道具")}, {"编号", r.get("编号", -1)}, {"概率", r.get("概率", 0)}});
     }
     return pool;
 }
 
 void BJJD::_enter_tree() {
-    eng::Control::_enter_tree();
+    窗口::_enter_tree();
     if (已开_) return;
     已开_ = true;
     物品奖池 = 生成新奖池();

@@ -12,10 +12,11 @@
 #include "engine/Control.h"
 #include "engine/Label.h"
 #include "engine/Task.h"
+#include "state/Window.h"
 
 class JP;
 
-class BJJD : public eng::Control {
+class BJJD : public 窗口 {
 public:
     BJJD();
     static constexpr int 格数 = 20;

@@ -13,7 +13,6 @@
 #include "main/Main.h"
 #include "state/Global.h"
 #include "state/Lord.h"
-#include "state/WeightedPick.h"
 #include "trade/CasinoCommon.h"
 #include "trade/Trade.h"
 
@@ -136,7 +135,7 @@ std::vector<GGK::格> GGK::生成格子(int L) {
     std::vector<格> out;
     int64_t T = 0;
     for (int i = 0; i < 16; ++i) {
-        const int k = 权重随机(prizes).get("内容", 5).ii();
+        const int k = Lord->权重随机(prizes).get("内容", 5).ii();
         int n = static_cast<int>(g.range_f(1, 99));
         // A near miss around the lucky number, one time in thirty on it.
         if (k == 5 && g.range_f(0, 100) > 70) n = std::clamp(static_cast<int>(g.range_f(L - 15, L + 15)), 1, 99);
@@ -230,8 +229,7 @@ void GGK::退出() {
 
 // ------------------------------------------------------------------ the holder
 
-GGK_JD::GGK_JD() : eng::Control("GGK_JD") {
-    set_anchors_and_offsets_preset(Preset::FullRect);
+GGK_JD::GGK_JD() : 窗口("GGK_JD") {
     auto* back = add<eng::ModalBackdrop>("遮挡");
     back->set_anchors_and_offsets_preset(Preset::FullRect);
     auto* panel = add<eng::Panel>("面板");
@@ -253,7 +251,7 @@ GGK_JD::GGK_JD() : eng::Control("GGK_JD") {
 }
 
 void GGK_JD::_enter_tree() {
-    eng::Control::_enter_tree();
+    窗口::_enter_tree();
     if (已开_) return;
     已开_ = true;
     赌场::播放(this, "bgm/anniu2");
@@ -294,8 +292,4 @@ void GGK_JD::下一张() {
     if (Main) Main->新刷新仓库();
     换卡();
     检测可用();
-}
-
-void GGK_JD::关闭() {
-    if (!is_queued_for_deletion()) queue_free();
 }

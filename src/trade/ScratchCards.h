@@ -15,6 +15,7 @@
 #include "engine/Label.h"
 #include "engine/Task.h"
 #include "engine/Texture.h"
+#include "state/Window.h"
 
 class GGK;
 
@@ -86,13 +87,12 @@ private:
     bool 已开_ = false;
 };
 
-class GGK_JD : public eng::Control {
+class GGK_JD : public 窗口 {
 public:
     GGK_JD();
     GGK* 当前卡() const { return 卡_; }
     void 检测可用();
     void 下一张();
-    void 关闭();
     eng::Button* 下一张按钮() const { return 下一张_; }
 
 protected:

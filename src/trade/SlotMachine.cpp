@@ -1,3 +1,4 @@
+#include "state/Lord.h"
 #include "trade/SlotMachine.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include "main/Main.h"
 #include "skills/SkillIds.h"
 #include "state/Global.h"
-#include "state/WeightedPick.h"
 #include "trade/CasinoCommon.h"
 #include "trade/Trade.h"
 
@@ -121,7 +121,7 @@ void LHJ::生成(bool 继承) {
         auto& strip = 继承数组[static_cast<size_t>(i)];
         for (int j = 0; j < 格数; ++j) {
             if (继承 && j >= 12 && j <= 14) strip[static_cast<size_t>(j)] = old[static_cast<size_t>(i)][static_cast<size_t>(j - 9)];
-            else strip[static_cast<size_t>(j)] = 权重随机(rows).get("内容", 0).ii();
+            else strip[static_cast<size_t>(j)] = Lord->权重随机(rows).get("内容", 0).ii();
         }
         画格(i);
     }

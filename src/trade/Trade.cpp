@@ -7,7 +7,6 @@
 
 #include "items/ItemCatalogue.h"
 #include "state/Lord.h"
-#include "state/WeightedPick.h"
 
 using eng::Array;
 using eng::Dict;
@@ -102,7 +101,7 @@ void 交易服务::刷新可购买商品(const std::string& 角色, int 点数, 
     // 6: the drawn goods.
     Array 新;
     for (int n = 0; n < 数量 && !候选们.empty(); ++n) {
-        Var picked = 权重随机(权重);
+        Var picked = Lord->权重随机(权重);
         const 候选& c = 候选们[static_cast<size_t>(picked.get("序号", 0).i())];
         Var 选项 = !t->全体额外内容.is_null() ? t->全体额外内容.duplicate(true)
                    : !c.行->附加内容.is_null() ? c.行->附加内容.duplicate(true)

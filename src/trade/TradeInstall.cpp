@@ -1,6 +1,6 @@
 #include "trade/TradeInstall.h"
 
-#include "main/NeighbourHooks.h"
+#include "state/NeighbourHooks.h"
 #include "state/Registry.h"
 #include "state/WindowTable.h"
 #include "trade/CasinoCommon.h"

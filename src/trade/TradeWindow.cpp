@@ -74,18 +74,11 @@ public:
 
 // ------------------------------------------------------------------ construction
 
-JYJM::JYJM() : eng::Control("JYJM") {
+JYJM::JYJM() : 窗口("JYJM") {
     set_anchors_and_offsets_preset(Preset::FullRect);
     add_to_group("交易界面");
     我方角色 = Dict{{"编号", Var()}, {"头像", Var()}, {"技能", 0}, {"名称", "无角色"}, {"类", Var()}};
     搭建();
-    bind_method("设置输入", [this](const Array& a) {
-        Var in = a.get(0, {});
-        if (in.get("我方角色", {}).is_dict()) 我方角色 = in.get("我方角色", {});
-        if (in.get("数据", {}).is_dict()) 数据 = in.get("数据", {}).dict();
-        return Var();
-    });
-    bind_method("取结果", [this](const Array&) { return Var(交易数据); });
     bind_method("刷新所有商品", [this](const Array&) {
         if (已开_) 刷新所有商品();
         return Var();
@@ -97,6 +90,11 @@ JYJM::JYJM() : eng::Control("JYJM") {
 }
 
 JYJM::~JYJM() = default;
+
+void JYJM::设置输入(const Var& in) {
+    if (in.get("我方角色", {}).is_dict()) 我方角色 = in.get("我方角色", {});
+    if (in.get("数据", {}).is_dict()) 数据 = in.get("数据", {}).dict();
+}
 
 void JYJM::搭建() {
     eng::VBox* col = 窗口框架::铺开(this);
@@ -253,7 +251,7 @@ void JYJM::建格子() {
 // ------------------------------------------------------------------ opening
 
 void JYJM::_enter_tree() {
-    eng::Control::_enter_tree();
+    窗口::_enter_tree();
     if (已开_) return;
     已开_ = true;
     if (Main) Main->商品界面 = this;
@@ -279,7 +277,7 @@ void JYJM::_enter_tree() {
 
 void JYJM::_exit_tree() {
     if (Main && Main->商品界面 == this) Main->商品界面 = nullptr;
-    eng::Control::_exit_tree();
+    窗口::_exit_tree();
 }
 
 void JYJM::填写面板() {
@@ -499,7 +497,7 @@ void JYJM::计时完成(int n) {
 void JYJM::离开翻页按钮() { 计时_.fill(-1); }
 
 void JYJM::_process(double dt) {
-    eng::Control::_process(dt);
+    窗口::_process(dt);
     for (size_t n = 0; n < 计时_.size(); ++n) {
         if (计时_[n] < 0) continue;
         auto* g = gui();

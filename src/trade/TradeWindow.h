@@ -20,12 +20,13 @@
 #include "engine/ProgressBar.h"
 #include "engine/Scroll.h"
 #include "engine/TextureRect.h"
-#include "items/ItemUiHooks.h"
+#include "items/TradeWindowInterface.h"
+#include "state/Window.h"
 #include "trade/TradePricing.h"
 
 class 背包_存储单元类;
 
-class JYJM : public eng::Control, public 交易窗口接口 {
+class JYJM : public 窗口, public 交易窗口接口 {
 public:
     JYJM();
     ~JYJM() override;
@@ -42,6 +43,10 @@ public:
     eng::Dict 交易数据{{"购入", 0}, {"卖出", 0}, {"我方角色", eng::Var()}};
     eng::Dict 我方角色技能数据;
     交易技能 技能;
+
+    // {我方角色, 数据} from the hub; the answer {购入, 卖出, 我方角色}.
+    void 设置输入(const eng::Var& 输入) override;
+    eng::Var 取结果() const override { return 交易数据; }
 
     // What the cells and the item window ask (交易窗口接口).
     eng::Array 交易区() override { return 交易区暂存商品; }

@@ -8,7 +8,6 @@
 #include "state/CampData.h"
 #include "state/Global.h"
 #include "state/Lord.h"
-#include "state/WeightedPick.h"
 #include "trade/Trade.h"
 #include "trade/TradeWindow.h"
 
@@ -23,7 +22,7 @@ double 幸运折扣(int 等级) {
     if (等级 <= 0) return 1;
     Array rows = 等级 == 1 ? Array{Dict{{"概率", 95}, {"f", 1.0}}, Dict{{"概率", 5}, {"f", 0.9}}}
                            : Array{Dict{{"概率", 87}, {"f", 1.0}}, Dict{{"概率", 10}, {"f", 0.9}}, Dict{{"概率", 3}, {"f", 0.8}}};
-    return 权重随机(rows).get("f", 1.0).f();
+    return Lord->权重随机(rows).get("f", 1.0).f();
 }
 
 // The lowest empty slot of a list, or -1.
@@ -136,5 +135,5 @@ void JYJM::重置(bool 刷新) {
 void JYJM::销毁() {
     重置(false);
     if (Main) Main->主界面处理(false);
-    if (!is_queued_for_deletion()) queue_free();
+    关闭();
 }

@@ -76,6 +76,12 @@ protected:
         中枢::TearDown();
     }
 
+    // A view or widget on its own under the root, entered into the tree.
+    template <class T, class... A>
+    T* 放上(A&&... args) {
+        return tree.root()->add<T>(std::forward<A>(args)...);
+    }
+
     NDH* 窗口() const { return dynamic_cast<NDH*>(hub->新对话系统); }
 
     // Opens the window with one batch, as content does.

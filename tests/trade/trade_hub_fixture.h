@@ -7,7 +7,7 @@
 #include "heroes/Hero.h"
 #include "items/DetailWidgets.h"
 #include "items/InventoryCell.h"
-#include "main/NeighbourHooks.h"
+#include "state/NeighbourHooks.h"
 #include "main/Notices.h"
 #include "main/hub_fixture.h"
 #include "trade/TradeWindow.h"
