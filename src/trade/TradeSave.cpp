@@ -9,7 +9,7 @@
 
 #include "engine/Json.h"
 #include "items/ItemObject.h"
-#include "main/SaveFile.h"
+#include "state/SaveFormat.h"
 #include "trade/Trade.h"
 #include "trade/TradeInstall.h"
 
@@ -105,14 +105,15 @@ void 读交易库存(const Var& v) {
         while (goods.size() < static_cast<size_t>(交易服务::每页格数)) goods.push_back(Var());
         Trade->商品.set(id, Dict{{"资金", static_cast<int64_t>(rec.get("资金", 0).f())}, {"道具", goods}, {"物资", Dict{}}});
     }
-    // Read after 市场数据: markets it left without seeds, or all of them when the
-    // save had none, start a fresh drift.
-    Trade->补足市场种子();
 }
 
 }  // namespace
 
 void 注册交易存档成员() {
+    // The places the hub keeps for these two members stay theirs.
     存档格式::注册成员("市场数据", {写市场数据, 查市场数据, 读市场数据});
     存档格式::注册成员("交易库存", {写交易库存, 查交易库存, 读交易库存});
+    // After both: a market the save left without seeds, or every market when the save
+    // had no 市场数据, starts a fresh drift.
+    存档格式::注册载入步骤("fresh seeds for missing markets", 71, [] { Trade->补足市场种子(); });
 }

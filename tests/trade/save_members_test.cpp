@@ -2,7 +2,7 @@
 // keeps the day's prices; missing markets and traders; bad members refused before
 // anything changes.
 #include "engine/Json.h"
-#include "trade_fixture.h"
+#include "trade_hub_fixture.h"
 
 using namespace tradetest;
 
@@ -36,6 +36,7 @@ TEST_F(交易夹具, 市场数据存进度读档不改当天价格) {
     新服务();
     读("市场数据", saved);
     读("交易库存", 解析(写("交易库存")));
+    Trade->补足市场种子();  // the load step after both members
     EXPECT_EQ(Trade->计算商品价格("1", rope), before);
     EXPECT_EQ(写("市场数据"), text);
 
@@ -47,14 +48,24 @@ TEST_F(交易夹具, 市场数据存进度读档不改当天价格) {
     新服务();
     读("市场数据", partial);
     读("交易库存", Dict{});
+    Trade->补足市场种子();
     const auto& wander = Trade->价格变动种子[static_cast<size_t>(Trade->表().游商市场())];
     EXPECT_TRUE(wander.有种子());
     EXPECT_EQ(wander.进度(), 0.0);
     EXPECT_EQ(Trade->计算商品价格("1", rope), before);
-    // A save without 市场数据 at all: every market gets seeds.
+}
+
+TEST_F(交易中枢, 没有市场数据的存档读入后市场重新开始) {
+    const std::string whole = 存档格式::生成存档文本();
+    const size_t at = whole.find("\"市场数据\": ");
+    ASSERT_NE(at, std::string::npos);
+    const size_t end = whole.find("\n", at);
+    auto checked = 存档格式::检查存档文本(whole.substr(0, at) + whole.substr(end + 1));
+    ASSERT_TRUE(checked.ok) << checked.错误;
     新服务();
-    读("交易库存", Dict{});
+    存档格式::载入(checked.数据);
     for (const 市场状态& m : Trade->价格变动种子) EXPECT_TRUE(m.有种子());
+    EXPECT_FALSE(Trade->道具("15").get(0, {}).is_null()) << "the saved stock came back";
 }
 
 TEST_F(交易夹具, 交易库存往返) {

@@ -12,7 +12,7 @@
 #include "engine/Service.h"
 #include "fixtures/GameWorld.h"
 #include "items/ItemCatalogue.h"
-#include "main/SaveFile.h"
+#include "state/SaveFormat.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "trade/Trade.h"
