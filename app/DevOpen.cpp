@@ -12,6 +12,7 @@
 #include "main/Main.h"
 #include "state/WindowTable.h"
 #include "state/Lord.h"
+#include "trade/ScratchCards.h"
 #include "trade/TradeWindow.h"
 
 namespace app {
@@ -34,6 +35,7 @@ eng::Task<> 打开(std::string name, Var in) {
             const std::string view = in.get("视图", "").s();
             if (view == "查看利润") w->切换视图(JYJM::视图::查看利润);
             if (view == "查看价格变动") w->切换视图(JYJM::视图::查看价格变动);
+            if (in.get("页签", "").s() == "交易者性格") w->切换页面(true);
             // "放入交易区": the first good and the first own item lie in the trade area.
             if (in.get("放入交易区", false).truthy()) {
                 Array area = w->交易区(), goods = w->商品();
@@ -49,6 +51,24 @@ eng::Task<> 打开(std::string name, Var in) {
                 w->刷新所有商品();
             }
         }
+        co_return;
+    }
+    if (name == "刮刮卡") {
+        // Three cards in the bag; the first used as the player would, then half scratched.
+        for (int i = 0; i < 3; ++i)
+            if (auto it = Item->创建物品(物品代码::刮刮卡, 50)) Main->新增物品(Var(it));
+        Array bag = Lord->背包;
+        for (size_t i = 0; i < bag.size(); ++i) {
+            auto it = 物品对象(bag[i]);
+            if (!it || it->编号() != 物品代码::刮刮卡) continue;
+            Main->运行(Main->使用物品(Dict{{"数组", bag}, {"位置", static_cast<int64_t>(i)}, {"数据", it->取属性()}}));
+            break;
+        }
+        co_await Main->tree()->wait(0.1);
+        if (auto* holder = dynamic_cast<GGK_JD*>(Main->浮动节点->find_child_recursive("GGK_JD")))
+            if (GGK* card = holder->当前卡())
+                for (float y = 8; y < 128; y += 10)
+                    for (float x = 8; x < 256; x += 10) card->遮罩()->erase({x, y});
         co_return;
     }
     auto w = 窗口表::创建(name);

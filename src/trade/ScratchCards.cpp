@@ -87,7 +87,7 @@ GGK_格::GGK_格() : eng::Control("GGK_格") {
     奖金_ = add<eng::Label>("奖金");
     奖金_->set_position({4, 6});
     奖金_->set_font_size(14);
-    奖金_->color = {0.98f, 0.85f, 0.3f, 1};
+    奖金_->color = {0.72f, 0.4f, 0.05f, 1};
     数字_ = add<eng::Label>("数字");
     数字_->set_position({4, 32});
     数字_->set_font_size(18);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include "engine/Renderer.h"
 #include "items/ItemPicture.h"
@@ -119,7 +120,12 @@ void GPJ::_enter_tree() {
     if (已开_) return;
     已开_ = true;
     序列_.clear();
-    for (const Var& id : 内容.get("股票序列", Array{}).arr()) 序列_.push_back(id.is_number() ? std::to_string(id.i()) : id.s());
+    // Only companies the market holds; an id it lacks is left out (logged).
+    for (const Var& v : 内容.get("股票序列", Array{}).arr()) {
+        const std::string id = v.is_number() ? std::to_string(v.i()) : v.s();
+        if (Global->股票.has(id) && 公司(id)) 序列_.push_back(id);
+        else spdlog::warn("GPJ: no stock {}; left out", id);
+    }
     标题_->set_text(内容.get("市场名称", "").s());
     税_->set_visible(税() > 0);
     税_->set_text("交易税:" + 税率文字(税()) + "%");

@@ -102,18 +102,23 @@ void JYJM::搭建() {
     if (auto* back = find_as<eng::Panel>("背景")) back->color = {0.1f, 0.1f, 0.12f, 1};
     col->separation = 3;
 
-    // Trader panel.
-    auto* top = col->add<eng::HBox>("对方面板");
-    对方头像_ = 头像(top, "对方头像");
-    auto* names = top->add<eng::VBox>("对方信息");
-    names->separation = 1;
-    对方名称_ = 字(names, "对方名称", 14);
-    对方技能_ = 字(names, "对方技能", 12);
-    撑开(top);
-    auto* money = top->add<eng::VBox>("对方资金栏");
-    money->separation = 1;
-    对方资金_ = 字(money, "对方资金", 12);
-    对方变动_ = 字(money, "对方变动资金", 12);
+    // One side's panel: portrait, name and skill, funds and the money that would change.
+    auto panel = [&](const std::string& side, eng::TextureRect*& face, eng::Label*& name, eng::Label*& skill,
+                     eng::Label*& funds, eng::Label*& change) {
+        auto* box = col->add<eng::HBox>(side + "面板");
+        face = 头像(box, (side + "头像").c_str());
+        auto* names = box->add<eng::VBox>(side + "信息");
+        names->separation = 1;
+        name = 字(names, (side + "名称").c_str(), 14);
+        skill = 字(names, (side + "技能").c_str(), 12);
+        auto* money = box->add<eng::VBox>(side + "资金栏");
+        money->separation = 1;
+        funds = 字(money, (side + "资金").c_str(), 12);
+        change = 字(money, (side + "变动资金").c_str(), 12);
+        撑开(box);
+        return box;
+    };
+    auto* top = panel("对方", 对方头像_, 对方名称_, 对方技能_, 对方资金_, 对方变动_);
     按钮(top, "关闭", "关闭")->pressed.connect([this] { 销毁(); });
 
     // Tabs and views.
@@ -207,18 +212,7 @@ void JYJM::搭建() {
     性格列表_->separation = 4;
     性格页面_->hide();
 
-    // Player panel.
-    auto* bottom = col->add<eng::HBox>("我方面板");
-    我方头像_ = 头像(bottom, "我方头像");
-    auto* mine = bottom->add<eng::VBox>("我方信息");
-    mine->separation = 1;
-    我方名称_ = 字(mine, "我方名称", 14);
-    我方技能_ = 字(mine, "我方技能", 12);
-    auto* mm = bottom->add<eng::VBox>("我方资金栏");
-    mm->separation = 1;
-    我方资金_ = 字(mm, "我方资金", 12);
-    我方变动_ = 字(mm, "我方变动资金", 12);
-    撑开(bottom);
+    auto* bottom = panel("我方", 我方头像_, 我方名称_, 我方技能_, 我方资金_, 我方变动_);
     auto* opts = bottom->add<eng::VBox>("选项");
     opts->separation = 1;
     批量选项2_ = 按钮(opts, "批量选项2", "快速出售", 12);
