@@ -18,10 +18,10 @@ namespace app {
 struct Options {
     int frames = 0;              // stop after this many frames (0: run until quit)
     std::string screenshot;      // save the last frame here as a PNG
-    std::string open;            // developer: open this window over the main screen
-    std::string open_input;      // its input record as JSON text
     double seconds = 0;          // stop after this much time in the main loop (0: no limit)
     int speed = 0;               // start the clock at this speed, 1 to 4 (0: the game's own)
+    std::string open;            // a window to open over the main screen (developers, screenshots)
+    std::string open_input;      // its input record as JSON text
 };
 
 struct App {
@@ -49,7 +49,5 @@ std::unique_ptr<eng::Node> make_backdrop();
 
 Options parse_options(int argc, char** argv);
 
-// Developer start option: opens options.open over the running main screen.
-bool open_developer_window(App& app);
 
 }  // namespace app

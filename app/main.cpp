@@ -73,7 +73,6 @@ const app::StartupStep kStartup[] = {
     {"game", true, step_game},  // the install table of GameSetup.cpp
     {"first scene", true, step_first_scene},
     {"main screen", true, app::start_main_screen},
-    {"developer window", false, app::open_developer_window},
 };
 
 }  // namespace

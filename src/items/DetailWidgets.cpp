@@ -147,6 +147,8 @@ const std::string& WP_ZDXD::消耗文字() const { return 消耗_->text(); }
     图标_ = icon;
     名称_ = head->add<eng::Label>("名称");
     名称_->set_bold(true);
+    名称_->set_autowrap(true);
+    名称_->size_flags_h = ExpandFill;
     名称_->size_flags_v = ShrinkCenter;
     内容_ = add<eng::Label>("内容");
     内容_->set_font_size(12);

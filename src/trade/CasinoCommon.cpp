@@ -71,6 +71,15 @@ void 提示(const std::string& 文本) {
 
 }  // namespace 赌场
 
+// ------------------------------------------------------------------ widgets
+
+赌场部件::赌场部件(std::string name) : 窗口(std::move(name)) {
+    列_ = add<eng::VBox>("列");
+    列_->set_anchors_and_offsets_preset(Preset::FullRect);
+    列_->separation = 4;
+    列_->minimum_size_changed.connect([this] { update_minimum_size(); });
+}
+
 // ------------------------------------------------------------------ FD
 
 FD::FD() : eng::Control("FD") {

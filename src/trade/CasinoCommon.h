@@ -8,8 +8,10 @@
 #include <string>
 
 #include "engine/Button.h"
+#include "engine/Container.h"
 #include "engine/Control.h"
 #include "engine/Var.h"
+#include "state/Window.h"
 
 class ItemPos;
 
@@ -37,6 +39,20 @@ void 居中(eng::Control* 框, float w, float h);
 // A text toast on the main screen (nothing without one).
 void 提示(const std::string& 文本);
 }  // namespace 赌场
+
+// A casino or stock widget: a window of the one protocol, so the dialogue window that
+// holds it hands it its 内容 through 设置输入, laid out as one column that sizes it.
+class 赌场部件 : public 窗口 {
+public:
+    explicit 赌场部件(std::string name);
+    eng::VBox* 列() const { return 列_; }
+
+protected:
+    eng::Vec2 get_minimum_size() const override { return 列_->combined_minimum_size(); }
+
+private:
+    eng::VBox* 列_;
+};
 
 // The fly-out sprite: an item picture that fades in, moves through its waypoints and
 // fades out, then removes itself. Its creator sets the position, 数据 (waypoints

@@ -40,10 +40,10 @@ std::vector<ZBLPD::奖品> ZBLPD::生成奖品(int64_t 种子) {
     return out;
 }
 
-ZBLPD::ZBLPD() : eng::VBox("ZBLPD") {
-    separation = 4;
-    add<eng::Label>("标题", "装备轮盘赌")->set_font_size(15);
-    auto* grid = add<eng::Grid>("奖品");
+ZBLPD::ZBLPD() : 赌场部件("ZBLPD") {
+    eng::VBox* col = 列();
+    col->add<eng::Label>("标题", "装备轮盘赌")->set_font_size(15);
+    auto* grid = col->add<eng::Grid>("奖品");
     grid->set_columns(6);
     grid->h_separation = grid->v_separation = 3;
     grid->size_flags_h = ShrinkCenter;
@@ -52,7 +52,7 @@ ZBLPD::ZBLPD() : eng::VBox("ZBLPD") {
         jp->set_custom_minimum_size({48, 60});
         格_.push_back(jp);
     }
-    auto* chips = add<eng::HBox>("筹码选择");
+    auto* chips = col->add<eng::HBox>("筹码选择");
     chips->separation = 3;
     chips->alignment = eng::BoxContainer::Align::Center;
     chips->add<eng::Label>("筹码标签", "倍数:")->set_font_size(12);
@@ -63,11 +63,10 @@ ZBLPD::ZBLPD() : eng::VBox("ZBLPD") {
         b->pressed.connect([this, n] { 切换筹码(n); });
         筹码_[static_cast<size_t>(n - 1)] = b;
     }
-    抽取_ = add<eng::Button>("抽取", "转动");
+    抽取_ = col->add<eng::Button>("抽取", "转动");
     抽取_->set_font_size(14);
     抽取_->size_flags_h = ShrinkCenter;
     抽取_->pressed.connect([this] { start(抽取()); });
-    bind_method("设置输入", [](const Array&) { return Var(); });
     bind_method("锁定", [this](const Array&) {
         锁定();
         return Var();
@@ -75,7 +74,7 @@ ZBLPD::ZBLPD() : eng::VBox("ZBLPD") {
 }
 
 void ZBLPD::_enter_tree() {
-    eng::VBox::_enter_tree();
+    赌场部件::_enter_tree();
     if (已开_) return;
     已开_ = true;
     物品数组 = 生成奖品(Lord->全局开关.get("拉斯维加斯_装备轮盘赌种子", 0).i());

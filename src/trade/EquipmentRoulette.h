@@ -10,11 +10,12 @@
 
 #include "engine/Button.h"
 #include "engine/Container.h"
+#include "trade/CasinoCommon.h"
 #include "engine/Task.h"
 
 class JP;
 
-class ZBLPD : public eng::VBox {
+class ZBLPD : public 赌场部件 {
 public:
     ZBLPD();
 

@@ -37,10 +37,10 @@ eng::Vec2 LPD::格位(int a) {
     return {static_cast<float>(n - 23), 4};
 }
 
-LPD::LPD() : eng::VBox("LPD") {
-    separation = 4;
-    add<eng::Label>("标题", "轮盘")->set_font_size(15);
-    auto* board = add<eng::Control>("盘面");
+LPD::LPD() : 赌场部件("LPD") {
+    eng::VBox* col = 列();
+    col->add<eng::Label>("标题", "轮盘")->set_font_size(15);
+    auto* board = col->add<eng::Control>("盘面");
     board->set_custom_minimum_size({10 * 格宽, 5 * 格宽});
     board->size_flags_h = ShrinkCenter;
     for (int a = 0; a < 格数; ++a) {
@@ -50,7 +50,7 @@ LPD::LPD() : eng::VBox("LPD") {
         c->set_position(格位(a) * 格宽);
         格_.push_back(c);
     }
-    auto* row = add<eng::HBox>("按钮");
+    auto* row = col->add<eng::HBox>("按钮");
     row->separation = 4;
     row->alignment = eng::BoxContainer::Align::Center;
     for (const char* n : {"投注", "复原", "转动"}) {
@@ -65,11 +65,11 @@ LPD::LPD() : eng::VBox("LPD") {
 }
 
 void LPD::_enter_tree() {
-    eng::VBox::_enter_tree();
+    赌场部件::_enter_tree();
     检测禁用();
 }
 
-eng::Button* LPD::按钮(const char* 名称) const { return find_as<eng::Button>(std::string("按钮/") + 名称); }
+eng::Button* LPD::按钮(const char* 名称) const { return find_as<eng::Button>(std::string("列/按钮/") + 名称); }
 
 bool LPD::检测禁用() { return 赌场::检测禁用(按钮("转动"), 彻底禁用, 转动花费); }
 

@@ -8,6 +8,7 @@
 
 #include "engine/Button.h"
 #include "engine/Container.h"
+#include "trade/CasinoCommon.h"
 #include "engine/Label.h"
 
 class LPD_FK : public eng::Control {
@@ -25,7 +26,7 @@ private:
     bool 红_ = true;
 };
 
-class LPD : public eng::VBox {
+class LPD : public 赌场部件 {
 public:
     LPD();
     static constexpr int 格数 = 32;

@@ -37,11 +37,11 @@ const 图案行* 取图案(int id) {
 }
 }  // namespace
 
-LHJ::LHJ() : eng::VBox("LHJ") {
-    separation = 4;
-    auto* title = add<eng::Label>("标题", "老虎机");
+LHJ::LHJ() : 赌场部件("LHJ") {
+    eng::VBox* col = 列();
+    auto* title = col->add<eng::Label>("标题", "老虎机");
     title->set_font_size(15);
-    窗_ = add<eng::Control>("转轴框");
+    窗_ = col->add<eng::Control>("转轴框");
     窗_->set_custom_minimum_size({转轴数 * 轴距 - 6, 3 * 格高});
     窗_->size_flags_h = ShrinkCenter;
     窗_->clip_contents = true;
@@ -65,7 +65,7 @@ LHJ::LHJ() : eng::VBox("LHJ") {
     lines->mouse_filter = MouseFilter::Ignore;
     lines->draw_fn = [this](eng::Renderer& r) { 画线(r); };
 
-    auto* bets = add<eng::HBox>("下注");
+    auto* bets = col->add<eng::HBox>("下注");
     bets->separation = 3;
     bets->alignment = eng::BoxContainer::Align::Center;
     bets->add<eng::Label>("下注标签", "下注:")->set_font_size(12);
@@ -76,11 +76,10 @@ LHJ::LHJ() : eng::VBox("LHJ") {
         b->pressed.connect([this, n] { 刷新筹码花费(n); });
         注_[static_cast<size_t>(n)] = b;
     }
-    转动_ = add<eng::Button>("转动", "转动");
+    转动_ = col->add<eng::Button>("转动", "转动");
     转动_->set_font_size(14);
     转动_->size_flags_h = ShrinkCenter;
     转动_->pressed.connect([this] { start(转动()); });
-    bind_method("设置输入", [](const Array&) { return Var(); });
     bind_method("锁定", [this](const Array&) {
         锁定();
         return Var();
@@ -90,7 +89,7 @@ LHJ::LHJ() : eng::VBox("LHJ") {
 LHJ::~LHJ() = default;
 
 void LHJ::_enter_tree() {
-    eng::VBox::_enter_tree();
+    赌场部件::_enter_tree();
     if (已开_) return;
     已开_ = true;
     if (auto hero = Global->英雄数组.get(0, {}).as<英雄_数据基类>()) {
@@ -111,7 +110,7 @@ void LHJ::_enter_tree() {
 
 void LHJ::_exit_tree() {
     结算(true);
-    eng::VBox::_exit_tree();
+    赌场部件::_exit_tree();
 }
 
 void LHJ::生成(bool 继承) {

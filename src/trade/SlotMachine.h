@@ -12,12 +12,13 @@
 
 #include "engine/Button.h"
 #include "engine/Container.h"
+#include "trade/CasinoCommon.h"
 #include "engine/Label.h"
 #include "engine/Task.h"
 
 class ItemPos;
 
-class LHJ : public eng::VBox {
+class LHJ : public 赌场部件 {
 public:
     LHJ();
     ~LHJ() override;

@@ -51,12 +51,13 @@ const 股票行* 公司(const std::string& id) {
 
 std::string 税率文字(double 交易税) { return fmt::format("{}", std::round(交易税 * 100 * 1e6) / 1e6); }
 
-GPJ::GPJ() : eng::VBox("GPJ") {
-    separation = 3;
-    set_custom_minimum_size({320, 0});
-    标题_ = 字(this, "标题", 16);
-    税_ = 字(this, "交易税", 12);
-    auto* head = add<eng::HBox>("公司");
+GPJ::GPJ() : 赌场部件("GPJ") {
+    eng::VBox* col = 列();
+    col->separation = 3;
+    col->set_custom_minimum_size({320, 0});
+    标题_ = 字(col, "标题", 16);
+    税_ = 字(col, "交易税", 12);
+    auto* head = col->add<eng::HBox>("公司");
     图片_ = head->add<ItemPos>("图片");
     图片_->set_custom_minimum_size({48, 48});
     auto* info = head->add<eng::VBox>("信息");
@@ -68,27 +69,27 @@ GPJ::GPJ() : eng::VBox("GPJ") {
     上涨_->color = 涨色;
     下跌_ = 字(change, "下跌", 12);
     下跌_->color = 跌色;
-    介绍框_ = add<eng::Scroll>("介绍框");
+    介绍框_ = col->add<eng::Scroll>("介绍框");
     介绍框_->set_custom_minimum_size({300, 48});
     介绍_ = 字(介绍框_, "介绍", 11);
     介绍_->set_autowrap(true);
     介绍_->size_flags_h = ExpandFill;
-    auto* hold = add<eng::HBox>("持仓");
+    auto* hold = col->add<eng::HBox>("持仓");
     hold->separation = 8;
     持股_ = 字(hold, "持股数量", 12);
     价值_ = 字(hold, "持股价值", 12);
     散股_ = 字(hold, "散股数量", 12);
-    总资产_ = 字(this, "总资产", 12);
-    auto* range = add<eng::HBox>("价格区间");
+    总资产_ = 字(col, "总资产", 12);
+    auto* range = col->add<eng::HBox>("价格区间");
     range->separation = 8;
     最低价_ = 字(range, "最低价", 11);
     最高价_ = 字(range, "最高价", 11);
-    图表_ = add<eng::Control>("图表");
+    图表_ = col->add<eng::Control>("图表");
     图表_->set_custom_minimum_size({图宽, 图高});
     图表_->size_flags_h = ShrinkCenter;
     图表_->mouse_filter = MouseFilter::Ignore;
     图表_->draw_fn = [this](eng::Renderer& r) { 画图(r); };
-    auto* buttons = add<eng::HBox>("按钮");
+    auto* buttons = col->add<eng::HBox>("按钮");
     buttons->separation = 4;
     buttons->alignment = eng::BoxContainer::Align::Center;
     auto button = [&](const char* name, const char* text) {
@@ -105,10 +106,6 @@ GPJ::GPJ() : eng::VBox("GPJ") {
     下一个_->pressed.connect([this] { 切换股票(1); });
     购买_->pressed.connect([this] { start(购买股票()); });
     出售_->pressed.connect([this] { start(出售股票()); });
-    bind_method("设置输入", [this](const Array& a) {
-        内容 = a.get(0, {}).get("内容", {});
-        return Var();
-    });
     bind_method("锁定", [this](const Array&) {
         锁定();
         return Var();
@@ -116,7 +113,7 @@ GPJ::GPJ() : eng::VBox("GPJ") {
 }
 
 void GPJ::_enter_tree() {
-    eng::VBox::_enter_tree();
+    赌场部件::_enter_tree();
     if (已开_) return;
     已开_ = true;
     序列_.clear();

@@ -15,14 +15,16 @@
 #include "engine/Label.h"
 #include "engine/Scroll.h"
 #include "engine/Task.h"
+#include "trade/CasinoCommon.h"
 
 class ItemPos;
 
-class GPJ : public eng::VBox {
+class GPJ : public 赌场部件 {
 public:
     GPJ();
 
     eng::Var 内容;           // {市场名称, 股票序列, 交易税}
+    void 设置输入(const eng::Var& 输入) override { 内容 = 输入.get("内容", {}); }
     int 当前股票 = 0;
     bool 禁用 = false;
 

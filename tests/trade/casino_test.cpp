@@ -118,8 +118,8 @@ TEST_F(赌场, 狂热者与下注和锁定) {
     EXPECT_TRUE(m->转动按钮()->disabled()) << "the test asks for the full cost";
     EXPECT_EQ(m->转动按钮()->text(), "转动(需要4个筹码，筹码不足)");
     EXPECT_EQ(m->时间花费, 10);
-    EXPECT_TRUE(m->find_as<eng::Button>("下注/4")->is_visible());
-    m->find_as<eng::Button>("下注/2")->press();
+    EXPECT_TRUE(m->find_as<eng::Button>("列/下注/4")->is_visible());
+    m->find_as<eng::Button>("列/下注/2")->press();
     EXPECT_EQ(m->筹码花费, 3);
     // A lock mid-spin: the payout still comes, the button stays off.
     筹码(40);
@@ -175,7 +175,7 @@ TEST_F(赌场, 轮盘的花费抽取与稀有奖品) {
     EXPECT_TRUE(r->抽取按钮()->disabled());
     EXPECT_EQ(r->抽取按钮()->text(), "转动(需要20个筹码，筹码不足)");
     筹码(45);
-    r->find_as<eng::Button>("筹码选择/2")->press();
+    r->find_as<eng::Button>("列/筹码选择/2")->press();
     EXPECT_EQ(r->转动花费, 40);
     EXPECT_FALSE(r->抽取按钮()->disabled());
     // Every draw lands on a rare prize here, so each is announced.

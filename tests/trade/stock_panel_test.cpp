@@ -26,7 +26,9 @@ protected:
     GPJ* 打开(Array ids, double tax) {
         宿主 = hub->浮动节点->add<对话宿主>();
         auto p = 窗口表::创建("GPJ");
-        p->call("设置输入", Array{Dict{{"内容", Dict{{"市场名称", "旧金山证券交易所"}, {"股票序列", ids}, {"交易税", tax}}}}});
+        auto* w = dynamic_cast<::窗口*>(p.get());
+        EXPECT_NE(w, nullptr) << "the dialogue window hands 内容 to a window";
+        if (w) w->设置输入(Dict{{"内容", Dict{{"市场名称", "旧金山证券交易所"}, {"股票序列", ids}, {"交易税", tax}}}});
         GPJ* panel = static_cast<GPJ*>(宿主->add_child(std::move(p)));
         tree.step(0.01);
         return panel;
@@ -42,7 +44,7 @@ protected:
     }
     // Presses 购买 or 出售, moves the real picker to n and confirms.
     int64_t 交易(GPJ* panel, const char* button, int n) {
-        panel->find_as<eng::Button>(std::string("按钮/") + button)->press();
+        panel->find_as<eng::Button>(std::string("列/按钮/") + button)->press();
         tree.step(0.01);
         auto* picker = hub->浮动节点->find_child_recursive("SZXZ");
         auto* szxz = dynamic_cast<SZXZ*>(picker);
@@ -136,7 +138,7 @@ TEST_F(股票, 标签图表与翻页) {
     p->切换股票(1);
     EXPECT_EQ(p->当前编号(), "4");
     p->锁定();
-    for (const char* b : {"上一个", "下一个", "购买", "出售"}) EXPECT_TRUE(p->find_as<eng::Button>(std::string("按钮/") + b)->disabled());
+    for (const char* b : {"上一个", "下一个", "购买", "出售"}) EXPECT_TRUE(p->find_as<eng::Button>(std::string("列/按钮/") + b)->disabled());
     EXPECT_TRUE(p->禁用);
 }
 
