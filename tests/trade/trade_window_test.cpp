@@ -390,3 +390,57 @@ TEST_F(交易中枢, 快速出售跳过交易区不收的物品) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(交易中枢, 拖着物品停在箭头上会翻页) {
+    Trade->刷新可购买商品("15", 0, 10);  // three pages
+    JYJM* w = 打开("15");
+    tree.step(0);
+    auto centre = [](eng::Control* c) {
+        const eng::Rect2 r = c->global_rect();
+        return r.pos + r.size * 0.5f;
+    };
+    eng::Control* arrow = w->find_as<eng::Control>("边距/内容/交易页面/商品/商品下一页");
+    ASSERT_NE(arrow, nullptr);
+    const eng::Vec2 from = centre(有货格(w)), to = centre(arrow);
+    guitest::down(tree, from);
+    for (int i = 1; i <= 4; ++i) guitest::move(tree, from + (to - from) * (static_cast<float>(i) / 4));
+    ASSERT_TRUE(eng::Gui::of(&tree)->is_dragging());
+    for (int i = 0; i < 65; ++i) tree.step(0.01);
+    EXPECT_EQ(w->商品页面, 1);
+    for (int i = 0; i < 60; ++i) tree.step(0.01);
+    EXPECT_EQ(w->商品页面, 2) << "it keeps turning while the drag rests";
+    guitest::up(tree, to);
+    for (int i = 0; i < 70; ++i) tree.step(0.01);
+    EXPECT_EQ(w->商品页面, 2);
+}
+
+TEST_F(交易中枢, 幸运折扣打折并提示) {
+    置技能(技能号::幸运折扣, 2);
+    Global->主数据["资金"] = 100000;
+    bool seen = false;
+    for (int seed = 0; seed < 60 && !seen; ++seed) {
+        JYJM* w = 打开("12");
+        拖(有货格(w), w->交易区格子()[0]);
+        const 价值数据 R = w->上次价值();
+        const int64_t money = Global->主数据["资金"].i();
+        eng::Random::game().seed_with(static_cast<uint64_t>(seed));
+        清提示();
+        w->交易按钮()->press();
+        const int64_t paid = money - Global->主数据["资金"].i();
+        if (有提示("因为【幸运折扣】的效果，对方商品的价值打了")) {
+            seen = true;
+            const bool eight = 有提示("打了8折。");
+            EXPECT_EQ(paid, -static_cast<int64_t>(-static_cast<double>(R.对方价值) * (eight ? 0.8 : 0.9)));
+        } else {
+            EXPECT_EQ(paid, R.对方价值);
+        }
+        EXPECT_EQ(w->交易数据.get("购入", 0).i(), R.对方价值) << "the result keeps the full value";
+        w->销毁();
+        tree.step(0.1);
+    }
+    EXPECT_TRUE(seen);
+}
+
+}  // namespace
