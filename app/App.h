@@ -26,6 +26,7 @@ struct Options {
     // PATH under the current scene, one every 20 frames from frame 30 (screenshots).
     std::vector<std::string> taps;
     std::string open;            // a window to open over the main screen (developers, screenshots)
+    std::string open_input;      // its input record as JSON text
 };
 
 struct App {
@@ -49,5 +50,6 @@ bool run_startup(App& app, std::span<const StartupStep> steps);
 void run_main_loop(App& app);
 
 Options parse_options(int argc, char** argv);
+
 
 }  // namespace app
