@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "App.h"
+#include "GameSetup.h"
 #include "engine/Audio.h"
 #include "engine/Font.h"
 #include "engine/Gui.h"
@@ -45,6 +46,8 @@ bool step_actions(app::App& a) {
     return true;
 }
 
+bool step_game(app::App&) { return app::安装游戏(); }
+
 bool step_first_scene(app::App& a) {
     a.tree.change_scene(app::make_backdrop());
     return true;
@@ -67,6 +70,7 @@ const app::StartupStep kStartup[] = {
     {"audio", false, step_audio},
     {"quit requests", true, step_quit_hook},
     {"input actions", true, step_actions},
+    {"game", true, step_game},  // the install table of GameSetup.cpp
     {"first scene", true, step_first_scene},
     {"main screen", true, app::start_main_screen},
 };

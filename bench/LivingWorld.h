@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GameSetup.h"
 #include "engine/Files.h"
 #include "engine/Random.h"
 #include "engine/SceneTree.h"
@@ -48,6 +49,7 @@ public:
         std::filesystem::create_directories(dir_);
         eng::Files::set_user_dir(dir_);
         eng::Services::reset_all();
+        app::安装游戏();
         eng::Random::set_entropy_source([] { return uint64_t{1}; });
         Achieve->难度设定 = eng::Dict{{"难度", 1}, {"职业", 1}, {"名称", "基准"}, {"变异模式", 2}};
         新局准备();
