@@ -21,6 +21,7 @@ struct Options {
     std::string screenshot;      // save the last frame here as a PNG
     double seconds = 0;          // stop after this much time in the main loop (0: no limit)
     int speed = 0;               // start the clock at this speed, 1 to 4 (0: the game's own)
+    std::string open;            // a window to open over the main screen (developers, screenshots)
 };
 
 struct StartupStep;

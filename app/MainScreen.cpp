@@ -12,6 +12,8 @@
 
 namespace app {
 
+void open_for_look(App& a, 主界面* hub);  // OpenForLook.cpp
+
 bool start_main_screen(App& a) {
     if (Achieve->难度设定.empty()) {
         Achieve->难度设定 = eng::Dict{{"难度", 1},   {"职业", 0},          {"名称", "林恩"},
@@ -21,6 +23,7 @@ bool start_main_screen(App& a) {
     新局准备();
     auto* hub = static_cast<主界面*>(a.tree.change_scene(std::make_unique<主界面>()));
     if (a.options.speed > 0) hub->选择速度(a.options.speed);
+    open_for_look(a, hub);
     return true;
 }
 

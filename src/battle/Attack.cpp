@@ -216,6 +216,19 @@ eng::Task<Var> NNZD::攻击(NEWZDYX* 来源, NEWZDYX* 目标, Var 攻击数据, 
         if (a.暴击) v *= a.X;
         a.伤害()[伤害键[k]] = static_cast<int64_t>(取整(v));
     }
+    if (记录显示) {
+        Array d, w;
+        for (int k = 0; k < 5; ++k) {
+            d.push_back(a.D[k]);
+            w.push_back(a.W[k]);
+        }
+        记录("攻击明细", 来源,
+             Dict{{"目标", 目标->名称()}, {"R", a.R}, {"X", a.X}, {"B", a.B}, {"D", d}, {"W", w},
+                  {"伤害", a.伤害().duplicate(true)}, {"暴击", a.暴击}, {"命中", a.命中},
+                  {"命中率修正", a.额外().get("命中率修正", 0)}, {"状态", a.S.duplicate(true)},
+                  {"全伤害加深", a.额外().get("全伤害加深", 0)}, {"额外攻击", a.标记("额外攻击")},
+                  {"命中部位", a.额外().get("命中部位", "")}});
+    }
     // 12. The turning aside, then the outcome.
     co_await 反击之舞判定(a);
     if (a.数据.get("额外数据").get("必定命中", false).truthy()) a.命中 = true;

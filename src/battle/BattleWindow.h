@@ -247,7 +247,7 @@ public:
     // Counters of the soak and the tests: plays started, turns per phase.
     int 出牌次数 = 0;
     int 结算次数 = 0;
-    int 出牌_结束后 = 0;   // plays that started after the result was set
+    int 结果时出牌数 = -1; // plays started when the result was set
     std::vector<const NEWZDYX*> 本阶段已行动;
     bool 重复行动 = false;
     std::vector<std::string> 出牌记录;  // "<unit>:<card id>" in play order

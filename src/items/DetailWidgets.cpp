@@ -140,6 +140,7 @@ const std::string& WP_ZDXD::消耗文字() const { return 消耗_->text(); }
 词条类::词条类() : eng::VBox("词条类") {
     名称_ = add<eng::Label>("名称");
     名称_->set_bold(true);
+    名称_->set_autowrap(true);
     内容_ = add<eng::Label>("内容");
     内容_->set_autowrap(true);
     额外_ = add<eng::Label>("额外介绍");

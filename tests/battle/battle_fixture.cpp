@@ -1,5 +1,6 @@
 #include "battle_fixture.h"
 
+#include "main/Notices.h"
 #include "skills/BattleSkillTables.h"
 
 namespace battletest {
@@ -52,20 +53,20 @@ void 战斗夹具::TearDown() {
 }
 
 Var 战斗夹具::装备(英雄指针 h, int 物品, int 槽, int 质量) {
-    auto item = Item->创建物品(物品, 质量);
+    auto item = Item->创建物品(物品, 质量, Dict{{"无随机能力", true}});
     EXPECT_TRUE(item) << "item " << 物品;
     Var v = item ? Var(item) : Var();
     h->装备列表()[static_cast<size_t>(槽)] = v;
     return v;
 }
 
-NNZD* 战斗夹具::开窗(int 距离, Dict 额外) {
+NNZD* 战斗夹具::开窗(int 距离, Dict 额外, Array 我方英雄, Array 敌方英雄, Array 雇佣兵) {
     std::unique_ptr<eng::Node> made = 窗口表::创建("NNZD");
     EXPECT_TRUE(made);
     auto* w = dynamic_cast<NNZD*>(made.get());
     Dict field{{"回合", 1}, {"距离", 距离}, {"开始战斗", false}, {"允许逃跑", true}, {"掉落装备", true},
                {"掉落道具", true}, {"额外数据", 额外}};
-    w->设置输入(Dict{{"战场数据", field}, {"我方英雄", Array{}}, {"敌方英雄", Array{}}, {"雇佣兵", Array{}}});
+    w->设置输入(Dict{{"战场数据", field}, {"我方英雄", 我方英雄}, {"敌方英雄", 敌方英雄}, {"雇佣兵", 雇佣兵}});
     hub->加入窗口(std::move(made));
     tree.step(0.01);
     return w;
@@ -94,6 +95,36 @@ bool 战斗夹具::步进直到(const std::function<bool()>& 条件, double 秒,
         tree.step(步长);
     }
     return 条件();
+}
+
+战斗夹具::打击结果 战斗夹具::打(NNZD* w, NEWZDYX* 来源, NEWZDYX* 目标, Dict 伤害, Dict 额外, Dict 卡牌) {
+    size_t from = w->显示日志.size();
+    Var record = Dict{{"伤害", 伤害}, {"卡牌", 卡牌}, {"额外数据", 额外}};
+    打击结果 r;
+    r.结果 = 跑完(w->攻击(来源, 目标, record, Dict{}));
+    for (size_t i = from; i < w->显示日志.size(); ++i) {
+        const auto& e = w->显示日志[i];
+        if (e.操作 == "攻击明细" && e.单位 == 来源) {
+            if (r.明细.empty()) r.明细 = e.参数.dict();
+            ++r.明细数;
+        }
+        if (e.操作 == "显示伤害" && e.单位 == 目标 && r.显示 < 0) r.显示 = e.参数.get("伤害", 0).ii();
+    }
+    return r;
+}
+
+std::vector<std::string> 战斗夹具::提示文本() const {
+    std::vector<std::string> out;
+    for (const auto& c : hub->排序框->children())
+        if (auto* t = dynamic_cast<提示基类*>(c.get())) out.push_back(t->文本);
+    return out;
+}
+
+std::vector<Var> 战斗夹具::日志(NNZD* w, const std::string& 操作, const NEWZDYX* 单位) const {
+    std::vector<Var> out;
+    for (const auto& e : w->显示日志)
+        if (e.操作 == 操作 && (!单位 || e.单位 == 单位)) out.push_back(e.参数);
+    return out;
 }
 
 bool 战斗夹具::打到结束(NNZD* w, double 秒) {
