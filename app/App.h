@@ -29,22 +29,31 @@ struct Options {
     std::string open_input;      // its input record as JSON text
 };
 
+struct StartupStep;
+
 struct App {
     Options options;
     eng::SceneTree tree;
     std::unique_ptr<eng::GameWindow> window;
     eng::SdlInput input;
     bool quit = false;
+    std::vector<const StartupStep*> after_first_frame;  // kept by run_startup for the main loop
 };
 
 struct StartupStep {
     const char* name;
     bool required;               // a failed required step ends the game with a message
     bool (*run)(App&);
+    // A step that need not hold up the first picture (opening the sound device can
+    // wait a tenth of a second on a machine without one) runs once it is shown.
+    bool after_first_frame = false;
 };
 
-// Runs the steps in order; false when a required one failed.
+// Runs the steps in order, those for after the first frame kept in app; false when
+// a required one failed.
 bool run_startup(App& app, std::span<const StartupStep> steps);
+// Runs the steps kept for after the first frame; false when a required one failed.
+bool run_after_first_frame(App& app);
 
 // Events, time (a stall counts as at most 0.25 s), drawing; returns at quit.
 void run_main_loop(App& app);
