@@ -55,7 +55,7 @@ NNZD::NNZD() : 窗口("NNZD") {
 NNZD::~NNZD() = default;
 
 void NNZD::设置输入(const Var& 输入) {
-    const Dict in = 输入.dict();
+    const Dict in = 输入.is_dict() ? 输入.dict() : Dict{};
     if (in.has("战场数据")) {
         Dict given = in.get("战场数据", Dict{}).dict();
         for (const auto& [k, v] : given) {

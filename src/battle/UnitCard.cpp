@@ -5,8 +5,8 @@
 
 #include "battle/BattleSounds.h"
 #include "battle/BattleWindow.h"
-#include "heroes/HeroTables.h"
 #include "items/AttributeCodes.h"
+#include "heroes/HeroTables.h"
 #include "main/Main.h"
 #include "skills/BattleSkillTables.h"
 #include "state/CampData.h"
@@ -67,9 +67,9 @@ void NEWZDYX::回合开始更新() {
         if (!row) continue;
         double stacks = e.has("层数") ? e.get("层数", 1).f() : 1;
         Dict dmg;
-        for (const auto& [code, v] : row->属性)
+        for (const 状态行::属性量& a : row->属性)
             for (const char* kind : 伤害键)
-                if (属性名称(code) == kind) dmg.set(kind, v * stacks);
+                if (属性名称(a.代码) == kind) dmg.set(kind, a.数值 * stacks);
         if (dmg.empty()) continue;
         Dict r = 英雄->承受伤害_战斗(dmg, Dict{});
         显示伤害(r.get("造成伤害", 0).ii());
@@ -144,9 +144,7 @@ void NEWZDYX::伙伴反应(int 倒下的模板) {
         std::vector<const char*> v(lines);
         return std::string(v[static_cast<size_t>(随机整数(0, static_cast<double>(v.size())))]);
     };
-    auto toast = [](const std::string& text, const char* name, int face) {
-        if (Main) Main->新增英雄提示(text, Var(), Dict{{"名称", name}, {"头像", face}});
-    };
+    auto toast = [this](const std::string& text, const char* name, int face) { 战斗->英雄提示(text, name, face); };
     for (NEWZDYX* other : 战斗->场上(阵营)) {
         if (other == this || !other->英雄) continue;
         int t = other->英雄->数据.get("编号", -1).ii(-1);
@@ -154,7 +152,7 @@ void NEWZDYX::伙伴反应(int 倒下的模板) {
             if (随机(0, 100) > 55) {
                 other->被击败结算();
                 toast(pick({"波奇！你没事吧！", "喂！波奇！快醒醒！", "波奇！"}), "西奥多", 124);
-                if (Main) Main->新增提示("西奥多因去救助波奇而离开战斗。");
+                战斗->提示("西奥多因去救助波奇而离开战斗。");
             } else {
                 toast(pick({"你这家伙！竟然敢这么对我的狗！", "该死的混账家伙...我和你拼了！"}), "西奥多", 124);
                 int id = 随机(0, 100) < 50 ? 状态编号::疯狂 : 状态编号::战斗狂暴;

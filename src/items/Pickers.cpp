@@ -36,6 +36,19 @@ std::vector<std::string> 选择键(const ItemSlotRef& r) {
     return k;
 }
 
+Var 引用记录(const ItemSlotRef& r) {
+    Var d = Dict{{"类型", r.类型}, {"编号", r.编号}, {"物品", r.物品}, {"数组", r.数组}};
+    if (r.英雄编号) d["英雄编号"] = *r.英雄编号;
+    return d;
+}
+
+Var 引用记录列表(const std::optional<std::vector<ItemSlotRef>>& 选择) {
+    if (!选择) return Var();
+    Array out;
+    for (const auto& r : *选择) out.push_back(引用记录(r));
+    return Var(out);
+}
+
 // ------------------------------------------------------------------ XZitem
 
 XZitem::XZitem(ItemSlotRef r, int 容器) : eng::BaseButton("XZitem"), 引用(std::move(r)), 容器编号(容器) {
@@ -91,13 +104,7 @@ void WPXZ::设置输入(const Var& in) {
     属性 = in.get("属性", {}).is_dict() ? in.get("属性", {}) : Var(Dict{});
 }
 
-Var WPXZ::取结果() const {
-    auto sel = 取选择();
-    if (!sel) return Var();
-    Array out;
-    for (const auto& r : *sel) out.push_back(r.记录());
-    return Var(out);
-}
+Var WPXZ::取结果() const { return 引用记录列表(取选择()); }
 
 void WPXZ::_enter_tree() {
     窗口::_enter_tree();

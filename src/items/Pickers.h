@@ -27,6 +27,9 @@ class ItemPos;
 // ("背包内容物2_0"). Hosts that pass avoid lists build them with this too.
 bool 是内容物(const std::string& 类型);
 std::vector<std::string> 选择键(const ItemSlotRef& r);
+eng::Var 引用记录(const ItemSlotRef& r);
+// The picks as a list of such records; null when nothing was chosen.
+eng::Var 引用记录列表(const std::optional<std::vector<ItemSlotRef>>& 选择);
 
 class XZitem : public eng::BaseButton {
 public:

@@ -10,11 +10,12 @@
 #include <memory>
 
 #include "engine/Control.h"
-#include "engine/Var.h"
 #include "state/Window.h"
+#include "engine/Var.h"
 
 namespace eng {
 class Button;
+class Label;
 class Tween;
 class VBox;
 }
@@ -32,9 +33,9 @@ public:
 
 class NJNJD : public 窗口 {
 public:
+    void 设置输入(const eng::Var& 输入) override;
+    eng::Var 取结果() const override;
     NJNJD();
-    void 设置输入(const eng::Var& 输入) override;  // {数据}
-    eng::Var 取结果() const override { return 返回检定数据(); }
 
     static constexpr int 格数 = 24;
     static constexpr int 格宽 = 12;
@@ -77,6 +78,7 @@ private:
     转盘* 盘_;
     NPC* 头像_;
     eng::VBox* 修正_;
+    eng::Label* 结果_;
     eng::Button* 重摇_;
     eng::Button* 确认_;
     std::shared_ptr<eng::Tween> 转动_;

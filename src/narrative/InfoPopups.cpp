@@ -18,22 +18,6 @@ using eng::Dict;
 using eng::Var;
 
 namespace {
-// The dimmed backdrop and the framed column every popup here sits in.
-eng::VBox* 弹窗框(eng::Control* self, float 上下边距) {
-    auto* back = self->add<eng::Panel>("背景");
-    back->set_anchors_preset(eng::Control::Preset::FullRect);
-    back->color = eng::Color(0, 0, 0, 0.55f);
-    auto* frame = self->add<色框>("窗体", eng::Color(0.1f, 0.1f, 0.12f, 0.97f), 12);
-    frame->set_anchors_preset(eng::Control::Preset::FullRect);
-    frame->set_offset(eng::Control::Left, 16);
-    frame->set_offset(eng::Control::Right, -16);
-    frame->set_offset(eng::Control::Top, 上下边距);
-    frame->set_offset(eng::Control::Bottom, -上下边距);
-    auto* col = frame->add<eng::VBox>("列");
-    col->separation = 8;
-    return col;
-}
-
 void 弹出动画(eng::Control* c) {
     auto tw = eng::Tween::create(c);
     if (!tw) return;
@@ -49,7 +33,7 @@ void 弹出动画(eng::Control* c) {
 
 TYWBTS::TYWBTS() : 窗口("TYWBTS") {
     set_anchors_preset(Preset::FullRect);
-    auto* col = 弹窗框(this, 60);
+    auto* col = 铺开弹窗(this, 60);
     auto* scroll = col->add<eng::Scroll>("滚动");
     scroll->size_flags_v = ExpandFill;
     行列_ = scroll->add<eng::VBox>("行");
@@ -57,11 +41,6 @@ TYWBTS::TYWBTS() : 窗口("TYWBTS") {
     auto* close = col->add<eng::Button>("释放按钮", "关闭");
     close->set_custom_minimum_size({0, 40});
     close->pressed.connect([this] { 释放按钮(); });
-}
-
-void TYWBTS::设置输入(const Var& in) {
-    Var rows = in.get("信息", {});
-    if (rows.is_array()) 信息 = rows.arr();
 }
 
 void TYWBTS::_enter_tree() {
@@ -82,6 +61,7 @@ void TYWBTS::_enter_tree() {
             h->set_font_size(17);
             h->set_bold(true);
             h->set_autowrap(true);
+            h->color = eng::Color(0.95f, 0.78f, 0.4f, 1);
         }
     }
     弹出动画(find_as<eng::Control>("窗体"));
@@ -97,7 +77,7 @@ void TYWBTS::释放按钮() {
 
 CSJCTS::CSJCTS() : 窗口("CSJCTS") {
     set_anchors_preset(Preset::FullRect);
-    auto* col = 弹窗框(this, 80);
+    auto* col = 铺开弹窗(this, 80);
     标题_ = col->add<eng::Label>("标题");
     标题_->set_font_size(17);
     标题_->set_bold(true);
@@ -122,12 +102,6 @@ CSJCTS::CSJCTS() : 窗口("CSJCTS") {
     播放器_->finished.connect([this] { 播完(); });
 }
 
-void CSJCTS::设置输入(const Var& in) {
-    视频 = in.get("视频", "").str();
-    标题 = in.get("标题", "").str();
-    介绍 = in.get("介绍", "").str();
-}
-
 void CSJCTS::_enter_tree() {
     eng::Control::_enter_tree();
     if (已开始_) return;
@@ -148,4 +122,18 @@ void CSJCTS::播完() {
 
 void CSJCTS::关闭() {
     if (!is_queued_for_deletion()) queue_free();
+}
+
+void TYWBTS::设置输入(const Var& 输入) {
+    const Array a{输入};
+        Var rows = a.get(0, {}).get("信息", {});
+        if (rows.is_array()) 信息 = rows.arr();
+}
+
+void CSJCTS::设置输入(const Var& 输入) {
+    const Array a{输入};
+        Var in = a.get(0, {});
+        视频 = in.get("视频", "").str();
+        标题 = in.get("标题", "").str();
+        介绍 = in.get("介绍", "").str();
 }

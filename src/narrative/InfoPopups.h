@@ -7,8 +7,8 @@
 #pragma once
 
 #include "engine/Control.h"
-#include "engine/Var.h"
 #include "state/Window.h"
+#include "engine/Var.h"
 
 namespace eng {
 class Button;
@@ -20,8 +20,8 @@ class VideoPlayer;
 
 class TYWBTS : public 窗口 {
 public:
+    void 设置输入(const eng::Var& 输入) override;
     TYWBTS();
-    void 设置输入(const eng::Var& 输入) override;  // {信息}
     static constexpr const char* 打开音效 = "bgm/anniu15.wav";
 
     // Rows in order: {类型 "长文本", 名称, 内容, 图标} or {类型 "标题", 内容}; others are skipped.
@@ -40,8 +40,8 @@ private:
 
 class CSJCTS : public 窗口 {
 public:
+    void 设置输入(const eng::Var& 输入) override;
     CSJCTS();
-    void 设置输入(const eng::Var& 输入) override;  // {视频, 标题, 介绍}
     std::string 视频, 标题, 介绍;
 
     void 释放按钮() { 关闭(); }

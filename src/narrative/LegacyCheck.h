@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/Control.h"
-#include "engine/Var.h"
 #include "state/Window.h"
+#include "engine/Var.h"
 
 namespace eng {
 class Button;
@@ -36,9 +36,9 @@ public:
 
 class JNJD : public 窗口 {
 public:
-    JNJD();
     void 设置输入(const eng::Var& 输入) override;
-    eng::Var 取结果() const override { return 返回检定数据(); }
+    eng::Var 取结果() const override;
+    JNJD();
 
     static constexpr int 格距 = 47;  // a cell of 46 and a gap of 1
     static constexpr double 转盘延迟 = 0.2;

@@ -16,27 +16,12 @@ struct ItemSlotRef {
     eng::Array 数组;    // the live list the slot belongs to
     std::optional<int> 英雄编号;  // set by pickers that list equipment
 
-    // The record form a window's answer carries: {类型, 编号, 物品, 数组, 英雄编号?}.
-    eng::Var 记录() const {
-        eng::Dict d{{"类型", 类型}, {"编号", 编号}, {"物品", 物品}, {"数组", 数组}};
-        if (英雄编号) d["英雄编号"] = *英雄编号;
-        return d;
-    }
     // Empties the slot when it still holds the item it was found with.
     void 取走() {
         if (编号 >= 0 && static_cast<size_t>(编号) < 数组.size() && 数组[static_cast<size_t>(编号)] == 物品)
             数组[static_cast<size_t>(编号)] = nullptr;
     }
 };
-
-// An item picker's answer as the record list content hands on: null when nothing was
-// chosen, else the slots' records.
-inline eng::Var 选择记录(const std::optional<std::vector<ItemSlotRef>>& 选择) {
-    if (!选择) return {};
-    eng::Array out;
-    for (const ItemSlotRef& r : *选择) out.push_back(r.记录());
-    return out;
-}
 
 // Result of 取物品数量: the count and where each item lies.
 struct 物品数量结果 {

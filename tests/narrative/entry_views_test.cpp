@@ -2,8 +2,8 @@
 // item show and the option view's disabled note and item slot.
 #include <gtest/gtest.h>
 
-#include "state/Window.h"
 #include "engine/Button.h"
+#include "state/Window.h"
 #include "engine/Label.h"
 #include "engine/RichText.h"
 #include "heroes/Hero.h"
@@ -27,7 +27,7 @@ struct 替身窗口 : 窗口 {
     Dict* 记录;
     替身窗口(Var a, Dict* rec) : 窗口("替身"), 答复(std::move(a)), 记录(rec) {}
     void 设置输入(const Var& in) override {
-        if (记录) *记录 = in.dict();
+        if (记录) *记录 = in.is_dict() ? in.dict() : Dict{};
     }
     Var 取结果() const override { return 答复; }
     void _ready() override { queue_free(); }  // the player answers at once

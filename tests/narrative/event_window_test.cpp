@@ -2,8 +2,8 @@
 // stale picks, the hold, pausing, firing and the dead-end close control.
 #include <gtest/gtest.h>
 
-#include "state/Window.h"
 #include "engine/Button.h"
+#include "state/Window.h"
 #include "engine/Label.h"
 #include "engine/RichText.h"
 #include "engine/TextureRect.h"
@@ -70,7 +70,7 @@ TEST_F(事件窗口, 兜底文字缩进代词与打开音效) {
     EVENT* ev = 打开(Dict{}, Array{Dict{{"事件", Dict{{"事件集", "探索"}, {"编号", "null"}}}}});
     EXPECT_EQ(ev->标题()->text(), "事件");
     EXPECT_EQ(ev->正文()->plain_text(), "\t内容");
-    EXPECT_EQ(ev->按钮().at(0)->按钮()->text(), "错误");
+    EXPECT_EQ(ev->按钮().at(0)->文本()->text(), "错误");
     tree.step(0.01);
     EXPECT_TRUE(听到(EVENT::打开音效));
     ev->关闭();
@@ -82,7 +82,7 @@ TEST_F(事件窗口, 兜底文字缩进代词与打开音效) {
     EXPECT_EQ(ev->标题()->text(), "废墟");
     EXPECT_EQ(ev->正文()->plain_text(), "\t" + leader + "停下。\n\t风很大。");
     EXPECT_TRUE(ev->图片()->is_visible());
-    EXPECT_EQ(ev->按钮().at(0)->按钮()->text(), leader + "上前");
+    EXPECT_EQ(ev->按钮().at(0)->文本()->text(), leader + "上前");
     EXPECT_EQ(ev->按钮().at(0)->提示()->text(), "问" + leader);
 }
 
@@ -183,7 +183,7 @@ TEST_F(事件窗口, 没有可确认的按钮时给出关闭按钮) {
 TEST_F(事件窗口, 设置输入也能填入窗口) {
     std::unique_ptr<eng::Node> made = 窗口表::创建("EVENT");
     ASSERT_TRUE(made);
-    static_cast<EVENT*>(made.get())->设置输入(Dict{{"事件文本", Dict{{"标题", "经由窗口表"}}}, {"按钮选项", Array{钮("好", "好")}}});
+    static_cast<::窗口*>(made.get())->设置输入(Dict{{"事件文本", Dict{{"标题", "经由窗口表"}}}, {"按钮选项", Array{钮("好", "好")}}});
     auto* ev = static_cast<EVENT*>(hub->加入窗口(std::move(made)));
     tree.step(0);
     EXPECT_EQ(ev->标题()->text(), "经由窗口表");

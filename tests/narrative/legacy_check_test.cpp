@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "state/Window.h"
 #include "engine/Button.h"
+#include "state/Window.h"
 #include "engine/Label.h"
 #include "heroes/Hero.h"
 #include "items/AttributeCodes.h"
@@ -34,7 +34,7 @@ protected:
     JNJD* 打开(Dict in) {
         std::unique_ptr<eng::Node> made = 窗口表::创建("JNJD");
         EXPECT_TRUE(made);
-        static_cast<JNJD*>(made.get())->设置输入(in);
+        static_cast<::窗口*>(made.get())->设置输入(in);
         auto* w = static_cast<JNJD*>(hub->加入窗口(std::move(made)));
         tree.step(0);
         return w;
