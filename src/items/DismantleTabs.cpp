@@ -24,12 +24,13 @@ std::vector<std::string> 行键(const std::vector<NZZGJ*>& rows) {
     return out;
 }
 
+// Fields go in before the row enters the screen, where it draws them.
 NZZGJ* 加需求行(eng::Node* 父, const Var& 数据, 制作宿主* 宿主, int 损耗) {
-    auto* row = 父->add<NZZGJ>();
+    auto row = std::make_unique<NZZGJ>();
     row->数据 = 数据;
     row->耐久度损耗 = 损耗;
     row->路径 = 宿主;
-    return row;
+    return 父->add_child(std::move(row));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "items/ItemSetup.h"
 
+#include "items/CraftingWindow.h"
 #include "items/DetailWidgets.h"
 #include "items/ItemObject.h"
 #include "items/InventoryCell.h"
@@ -28,6 +29,7 @@ void 安装物品界面() {
     窗口表::注册("SZXZ", [] { return 造<SZXZ>(); });
     窗口表::注册("QRJM", [] { return 造<QRJM>(); });
     窗口表::注册("MZSR", [] { return 造<MZSR>(); });
+    窗口表::注册("NZZJM", [] { return 造<NZZJM>(); });
     const 类注册表& cl = *CL;
     cl.英雄_选择窗体.注册([] { return 造<YXXZ>(); });
     cl.背包_存储单元类.注册([] { return 造<背包_存储单元类>(); });
