@@ -372,7 +372,6 @@ void 战斗界面::显示阶段(const std::string& 阶段) {
         bool won = 战斗结果.get("胜负", false).truthy();
         结算标题->set_text(won ? "战斗胜利" : 战斗结果.get("我方逃跑", false).truthy() ? "撤离战斗" : "战斗失败");
         结算界面->show();
-        if (结算理由.empty()) 显示总经验();
     }
 }
 

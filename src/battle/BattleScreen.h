@@ -61,6 +61,8 @@ public:
     // The information bar and aim line on (the hand hides) or off.
     void 隐显指针(bool 结果);
     bool 指针显示() const { return 指针显示_; }
+    // Whether the player's input is awaited (the player's unit acts, no cover).
+    bool 玩家可操作() const { return 玩家可操作_; }
     // Fills the information panel from a card record (its live text already in 介绍).
     void 刷新技能介绍(const eng::Var& 卡牌);
     // The record the panel shows: a copy of the dragged card's, its live text in 介绍.

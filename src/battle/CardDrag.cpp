@@ -36,8 +36,6 @@ namespace {
 卡牌拖拽预览::卡牌拖拽预览() : KSJ("KSJ") {
     mouse_filter = MouseFilter::Ignore;
     set_size({宽, 高});
-    // Centred on the pointer: the router keeps this offset while it drags.
-    set_position({-宽 / 2, -高 / 2});
     modulate.a = 0.75f;
     auto* face = add<eng::Panel>("面");
     face->set_rect({0, 0, 宽, 高});

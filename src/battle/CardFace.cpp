@@ -35,6 +35,8 @@ Var HZ::get_drag_data(Vec2) {
     auto preview = std::make_unique<卡牌拖拽预览>();
     preview->附加数据 = 拖拽记录(卡_);
     preview->填写();
+    // Centred on the pointer: the router keeps this offset while it drags.
+    preview->set_position({-卡牌拖拽预览::宽 / 2, -卡牌拖拽预览::高 / 2});
     Var data = preview->附加数据;
     set_drag_preview(std::move(preview));
     screen->开始拖拽(卡_);
