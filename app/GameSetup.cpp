@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "battle/BattleInstall.h"
+#include "frontend/Frontend.h"
 #include "heroes/HeroSetup.h"
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
@@ -11,6 +12,7 @@
 #include "skills/BattleSkillTables.h"
 #include "narrative/NarrativeInstall.h"
 #include "state/StateSetup.h"
+#include "trade/TradeInstall.h"
 #include "world/WorldInstall.h"
 #include "Scene/SceneInstall.h"
 
@@ -45,7 +47,9 @@ const 安装步骤 kSteps[] = {
     {"dialogue and events", 步<安装对话与事件>},
     {"world map", 安装世界地图},
     {"places", 安装地点脚本},
+    {"trade", 步<安装交易>},
     {"card battle", 步<安装卡牌战斗>},
+    {"front end", 步<前端::安装>},
 };
 
 }  // namespace

@@ -100,6 +100,7 @@ WZSJ::WZSJ() : 窗口("物资收集") {
 
     bind_method("刷新图像", [this](const Array&) { 刷新图像(); return Var(); });
     bind_method("结束收集", [this](const Array&) { 结束收集(); return Var(); });
+    bind_method("全部收集", [this](const Array&) { 全部收集(); return Var(); });
     bind_method("取收集状态", [this](const Array&) { return Var(批量_); });
 }
 
