@@ -161,7 +161,8 @@ public:
     eng::Task<eng::Var> 技能检定(eng::Dict 数据);
     eng::Task<eng::Var> 呼出检定窗口(eng::Dict 数据);
     eng::Task<eng::Var> 呼出交易窗口(eng::Dict 数据 = {});
-    eng::Task<eng::Array> 呼出物资收集界面(eng::Array 物资, eng::Array 道具, bool 探索 = false, eng::Dict 数据 = {});
+    eng::Task<eng::Array> 呼出物资收集界面(eng::Array 物资, eng::Array 道具, bool 探索 = false,
+                                           eng::Dict 数据 = {}) override;
     eng::Task<> 展开提示(std::string 视频, std::string 标题, std::string 介绍);
     void 提示信息(const eng::Var& a) override;
     void 弹出通用信息(const eng::Array& 内容) override;
@@ -179,9 +180,8 @@ public:
     void 延迟事件更新();
 
     // --- items
-    void 新增物品(const eng::Var& 数据);
     void 加入挂起物品();
-    eng::Task<> 使用物品(eng::Dict 数据);
+    eng::Task<> 使用物品(eng::Dict 数据) override;
     void 向英雄使用物品(int 英雄id, const eng::Var& 数据) override;
     eng::Task<> 解锁配方组(int 配方组);
     eng::Task<> 解锁配方(eng::Var 数据);
