@@ -21,6 +21,7 @@
 #include "state/TaskClass.h"
 #include "trade/TradeInstall.h"
 #include "world/WorldInstall.h"
+#include "world/WorldTables.h"
 #include "Scene/SceneInstall.h"
 
 namespace app {
@@ -52,6 +53,7 @@ bool 载入表格() {
     ok &= 建("tasks", 任务表::服务());
     ok &= 建("buildings", 营地表::服务());
     ok &= 建("hub", 中枢表::服务());
+    ok &= 建("world map", 世界表::服务());
     return ok;
 }
 
