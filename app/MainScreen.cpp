@@ -1,6 +1,6 @@
-// Start-up step that opens the main screen on a new game. Until the title screen
-// and the new-game setup exist, it fills the new-game choices itself: normal
-// difficulty, the first origin and a default leader.
+// The developer start (--new-game) that skips the title: a new game on the main
+// screen with normal difficulty, the first origin and a default leader, as the
+// benchmarks run the real game. Also the clock line the game logs at its end.
 #include <memory>
 
 #include <spdlog/spdlog.h>

@@ -4,7 +4,6 @@
 
 #include "Event/Instance.h"
 #include "Scene/Camp.h"
-#include "Scene/PlaceTables.h"
 #include "Scene/Places.h"
 #include "world/ScriptRegistry.h"
 
@@ -28,5 +27,5 @@ bool 安装地点脚本() {
             spdlog::error("places: no script for {}", n);
             ok = false;
         }
-    return ok && 地点表::取().已载入();
+    return ok;
 }

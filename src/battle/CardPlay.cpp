@@ -127,8 +127,8 @@ eng::Task<> NNZD::逃跑(出牌& 出) {
         co_await 等待(0.25);
         战场数据[side ? "True_逃跑" : "False_逃跑"] = true;
         结束战斗结算();
-    } else if (Main) {
-        Main->新增提示("逃跑失败了。");
+    } else {
+        提示("逃跑失败了。");
     }
 }
 

@@ -272,7 +272,7 @@ bool NNZD::装备处理(NEWZDYX* u, int 装备编号, int 损失) {
                 创建动画(u, "7");
                 loss -= 20;
                 u->刷新();
-                if (Main) Main->新增提示("【" + view.get("名称", "").s() + "】开枪时炸膛了！");
+                提示("【" + view.get("名称", "").s() + "】开枪时炸膛了！");
                 if (r.get("被击败", false).truthy()) u->被击败结算();
             }
         }

@@ -23,17 +23,6 @@ using eng::Array;
 using eng::Dict;
 using eng::Var;
 
-void 主界面::新增物品(const Var& 数据) {
-    if (数据.is_null()) return;
-    for (Var& slot : Lord->背包)
-        if (slot.is_null()) {
-            slot = 数据;
-            新刷新仓库();
-            return;
-        }
-    Lord->挂起物品.push_back(数据);
-}
-
 void 主界面::加入挂起物品() {
     Array waiting = Lord->挂起物品.duplicate();
     Lord->挂起物品.clear();
@@ -116,7 +105,7 @@ eng::Task<> 主界面::使用物品(Dict 数据) {
                 触发事件("副本", "实验室");
                 if (tree()) tree()->call_group("英雄界面", "关闭");
             } else if (id == 物::刮刮卡) {
-                加入窗口(窗口表::创建("GGK"), "", true);
+                加入窗口(窗口表::创建("GGK_JD"), "", true);
             } else if (id == 物::藏身处地图) {
                 // Only the three maps chosen are used up, the one tapped among them.
                 consume = false;

@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Button.h"
@@ -35,6 +37,17 @@ class 主界面 : public eng::Control, public 中枢接口 {
 public:
     主界面();
     ~主界面() override;
+    // The screen is built in named stages (the world-map layer, the bars, the popup
+    // and notice layers with the console, sounds and timers). The loading screen
+    // builds one stage a frame so its bar follows the real work; the plain
+    // constructor builds them all. Entering the tree finishes any stage left.
+    struct 分阶段 {};
+    explicit 主界面(分阶段);
+    static int 搭建阶段数();
+    static const char* 搭建阶段名称(int 阶段);
+    int 已搭建阶段() const { return 已搭建_; }
+    // Builds the next stage; false when every stage is built.
+    bool 搭建下一阶段();
 
     // --- layout, named as the rest of the game reaches it
     eng::Control* 浮动节点 = nullptr;   // popup layer: every window, and the set holders
@@ -148,7 +161,8 @@ public:
     eng::Task<eng::Var> 技能检定(eng::Dict 数据);
     eng::Task<eng::Var> 呼出检定窗口(eng::Dict 数据);
     eng::Task<eng::Var> 呼出交易窗口(eng::Dict 数据 = {});
-    eng::Task<eng::Array> 呼出物资收集界面(eng::Array 物资, eng::Array 道具, bool 探索 = false, eng::Dict 数据 = {});
+    eng::Task<eng::Array> 呼出物资收集界面(eng::Array 物资, eng::Array 道具, bool 探索 = false,
+                                           eng::Dict 数据 = {}) override;
     eng::Task<> 展开提示(std::string 视频, std::string 标题, std::string 介绍);
     void 提示信息(const eng::Var& a) override;
     void 弹出通用信息(const eng::Array& 内容) override;
@@ -166,9 +180,8 @@ public:
     void 延迟事件更新();
 
     // --- items
-    void 新增物品(const eng::Var& 数据);
     void 加入挂起物品();
-    eng::Task<> 使用物品(eng::Dict 数据);
+    eng::Task<> 使用物品(eng::Dict 数据) override;
     void 向英雄使用物品(int 英雄id, const eng::Var& 数据) override;
     eng::Task<> 解锁配方组(int 配方组);
     eng::Task<> 解锁配方(eng::Var 数据);
@@ -212,7 +225,13 @@ protected:
     void _process(double dt) override;
 
 private:
-    void 搭建界面();
+    void 搭建地图层();
+    void 搭建顶栏与底栏();
+    void 搭建弹出层();
+    void 搭建音效与计时器();
+    using 搭建步骤 = void (主界面::*)();
+    static const std::vector<std::pair<const char*, 搭建步骤>>& 搭建阶段表();
+    int 已搭建_ = 0;
     eng::Task<> 恢复(eng::Var 音乐);
     eng::Task<> 自动保存(int 槽位);
     eng::Task<> 延迟完成(double 秒);

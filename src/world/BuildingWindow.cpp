@@ -6,6 +6,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Button.h"
+#include "world/Widgets.h"
 #include "engine/Container.h"
 #include "engine/HoldConfirm.h"
 #include "engine/Label.h"
@@ -29,16 +30,10 @@
 using eng::Array;
 using eng::Dict;
 using eng::Var;
+using 界面::标签;
+using 界面::按钮;
 
 namespace {
-eng::Label* 标签(eng::Control* p, const char* name, eng::Rect2 r, int size, std::string text = {}) {
-    auto* l = p->add<eng::Label>(name, std::move(text));
-    l->set_rect(r);
-    l->set_font_size(size);
-    l->mouse_filter = eng::Control::MouseFilter::Ignore;
-    return l;
-}
-
 // The building's requirement lists one of the items 结构改良 saves on.
 bool 省料(const Var& 要求) {
     for (const Var& c : 要求.get("要求_编号_真", Array{}).arr()) {

@@ -56,8 +56,10 @@ void FXJD::_enter_tree() {
     if (Main) Main->主界面处理(true);
 }
 
-void FXJD::关闭() {
-    if (已关闭()) return;
+void FXJD::关闭() { 窗口::关闭(); }
+
+void FXJD::_exit_tree() {
+    // However it goes, the clock may run again once no other popup holds it.
     if (Main) Main->主界面处理(false);
-    窗口::关闭();
+    窗口::_exit_tree();
 }

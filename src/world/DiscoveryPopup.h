@@ -24,6 +24,7 @@ public:
 
 protected:
     void _enter_tree() override;
+    void _exit_tree() override;
 
 private:
     eng::Label* 标题_;

@@ -6,6 +6,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Button.h"
+#include "world/Widgets.h"
 #include "engine/Label.h"
 #include "engine/Panel.h"
 #include "engine/ProgressBar.h"
@@ -24,6 +25,8 @@ using eng::Array;
 using eng::Color;
 using eng::Dict;
 using eng::Var;
+using 界面::标签;
+using 界面::按钮;
 using eng::Vec2;
 
 namespace {
@@ -55,21 +58,6 @@ private:
     bool 按下_ = false;
 };
 
-eng::Label* 标签(eng::Control* parent, const char* name, eng::Rect2 r, int size, std::string text = {}) {
-    auto* l = parent->add<eng::Label>(name, std::move(text));
-    l->set_rect(r);
-    l->set_font_size(size);
-    l->mouse_filter = eng::Control::MouseFilter::Ignore;
-    return l;
-}
-
-eng::Button* 按钮(eng::Control* parent, const char* name, const char* text, eng::Rect2 r) {
-    auto* b = parent->add<eng::Button>(name, text);
-    b->set_rect(r);
-    b->set_font_size(13);
-    b->padding = 3;
-    return b;
-}
 }  // namespace
 
 // A veil of cloud over the fogged cells only, drifting at its own speed.

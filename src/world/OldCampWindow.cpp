@@ -4,6 +4,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Button.h"
+#include "world/Widgets.h"
 #include "engine/Container.h"
 #include "engine/HoldConfirm.h"
 #include "engine/Label.h"
@@ -27,22 +28,10 @@
 using eng::Array;
 using eng::Dict;
 using eng::Var;
+using 界面::标签;
+using 界面::按钮;
 
 namespace {
-eng::Label* 标签(eng::Control* p, const char* name, eng::Rect2 r, int size, std::string text = {}) {
-    auto* l = p->add<eng::Label>(name, std::move(text));
-    l->set_rect(r);
-    l->set_font_size(size);
-    l->mouse_filter = eng::Control::MouseFilter::Ignore;
-    return l;
-}
-eng::Button* 按钮(eng::Control* p, const char* name, const char* text, eng::Rect2 r) {
-    auto* b = p->add<eng::Button>(name, text);
-    b->set_rect(r);
-    b->set_font_size(12);
-    b->padding = 3;
-    return b;
-}
 Var 营地键() {
     const Var p = Global->主数据.get("位置", Array{});
     return Array{p.get(1, 0).ii(), p.get(0, 0).ii()};

@@ -37,6 +37,16 @@ Var 造(int code, double quality) {
 
 int 码(const char* name) { return Item->物品编号(name); }
 
+// One more finished scavenge, and the achievements of 3, 30 and 300.
+void 记一次搜刮() {
+    Dict& flags = Lord->全局开关;
+    const int64_t runs = flags.get("搜刮次数", 0).i() + 1;
+    flags["搜刮次数"] = runs;
+    if (runs >= 3) Global->解锁成就(成就编号::捡垃圾);
+    if (runs >= 30) Global->解锁成就(成就编号::末日拾荒者);
+    if (runs >= 300) Global->解锁成就(成就编号::野外应有尽有);
+}
+
 void 落地(格 c, const Array& rest) {
     if (rest.empty()) return;
     const std::string key = 地面键(c.x, c.y);
@@ -133,13 +143,7 @@ eng::Task<> 世界地图服务::新搜刮() {
     }
     cooldown *= 1.2;
     if (cell.is_dict()) cell["冷却"] = cooldown;
-    // Every finished run counts towards the scavenging achievements.
-    Dict& flags = Lord->全局开关;
-    const int64_t runs = flags.get("搜刮次数", 0).i() + 1;
-    flags["搜刮次数"] = runs;
-    if (runs >= 3) Global->解锁成就(成就编号::捡垃圾);
-    if (runs >= 30) Global->解锁成就(成就编号::末日拾荒者);
-    if (runs >= 300) Global->解锁成就(成就编号::野外应有尽有);
+    记一次搜刮();  // every finished run counts towards the achievements
     Array kept;
     for (const Var& it : found)
         if (!it.is_null()) kept.push_back(it);
@@ -291,12 +295,7 @@ eng::Task<> 搜刮() {
     }
     for (const Var& h : Global->英雄数组)
         if (auto hero = h.as<英雄_数据基类>()) hero->获得经验(static_cast<int>(kept.size()));
-    Dict& flags = Lord->全局开关;
-    const int64_t runs = flags.get("搜刮次数", 0).i() + 1;
-    flags["搜刮次数"] = runs;
-    if (runs >= 3) Global->解锁成就(成就编号::捡垃圾);
-    if (runs >= 30) Global->解锁成就(成就编号::末日拾荒者);
-    if (runs >= 300) Global->解锁成就(成就编号::野外应有尽有);
+    记一次搜刮();
     if (!Main) co_return;
     Array none;
     Array rest = co_await Main->呼出物资收集界面(none, kept, false);

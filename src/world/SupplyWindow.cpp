@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/Button.h"
+#include "world/Widgets.h"
 #include "engine/Container.h"
 #include "engine/Label.h"
 #include "engine/Panel.h"
@@ -22,28 +23,14 @@
 using eng::Array;
 using eng::Dict;
 using eng::Var;
+using 界面::标签;
+using 界面::按钮;
 
 namespace {
 constexpr float kCell = 40;
 constexpr int kCols = 4;
 
 int 页数(size_t slots) { return std::max(1, static_cast<int>((slots + WZSJ::单页大小 - 1) / WZSJ::单页大小)); }
-
-eng::Label* 标签(eng::Control* p, const char* name, eng::Rect2 r, int size, std::string text = {}) {
-    auto* l = p->add<eng::Label>(name, std::move(text));
-    l->set_rect(r);
-    l->set_font_size(size);
-    l->mouse_filter = eng::Control::MouseFilter::Ignore;
-    return l;
-}
-
-eng::Button* 按钮(eng::Control* p, const char* name, const char* text, eng::Rect2 r) {
-    auto* b = p->add<eng::Button>(name, text);
-    b->set_rect(r);
-    b->set_font_size(13);
-    b->padding = 3;
-    return b;
-}
 
 void 音效(eng::SceneTree* tree, const char* s, int v = 100) {
     if (tree) 音乐服务::播放音效(tree, s, v);
@@ -113,6 +100,7 @@ WZSJ::WZSJ() : 窗口("物资收集") {
 
     bind_method("刷新图像", [this](const Array&) { 刷新图像(); return Var(); });
     bind_method("结束收集", [this](const Array&) { 结束收集(); return Var(); });
+    bind_method("全部收集", [this](const Array&) { 全部收集(); return Var(); });
     bind_method("取收集状态", [this](const Array&) { return Var(批量_); });
 }
 

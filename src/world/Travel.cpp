@@ -284,8 +284,10 @@ void 世界地图服务::移动位置(Var 位置, bool 触发进入事件) {
     停止移动();
     if (layer != 0) {
         载入据点(触发进入事件);
-    } else {
-        if (视图) 视图->隐藏行动页面();
+    } else if (视图 && 视图->页面可见()) {
+        // Out of a place: the page goes and the clock may run again. A move that
+        // starts on the map leaves the clock as it is.
+        视图->隐藏行动页面();
         if (Main) Main->主界面处理(false);
     }
     刷新界面();

@@ -96,5 +96,5 @@ bool 安装世界地图() {
     窗口表::注册("YDSS", [] { return std::make_unique<YDSS>(); });
     窗口表::注册("YDJM", [] { return std::make_unique<YDJM>(); });
     窗口表::注册("BJQ", [] { return std::make_unique<BJQ>(); });
-    return 世界表::取().已载入();
+    return true;
 }

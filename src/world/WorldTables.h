@@ -3,8 +3,8 @@
 // scavenging's junk rows, lake creatures and the older resource categories
 // (scavenging.json), the product categories of the map-resource editor
 // (map_products.json) and the research tree (research.json). Every item named is
-// resolved to its catalogue code at load; a fault names its file and JSON path and
-// leaves the table unusable (已载入 false), which the install step refuses.
+// resolved to its catalogue code at load (so the catalogue loads first); a fault
+// names its file and JSON path, and the install table refuses to start with one.
 // Rows are weighted-pick records ({内容, 概率, 质量}) as the rollers take them.
 #pragma once
 
@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Service.h"
+#include "engine/TableReader.h"
 #include "engine/Var.h"
 
 struct 科技行 {
@@ -24,9 +26,12 @@ struct 科技行 {
 
 class 世界表 {
 public:
-    static const 世界表& 取();
-    bool 已载入() const { return 错误.empty(); }
-    std::vector<std::string> 错误;
+    世界表() : 世界表(eng::TableSet{}) {}
+    explicit 世界表(const eng::TableSet& 表格);
+    static eng::Service<世界表>& 服务();
+    static const 世界表& 取() { return *服务(); }
+    const eng::TableErrors& 加载错误() const { return 错误_; }
+    bool 已载入() const { return 错误_.empty(); }
 
     eng::Dict 道具列表;                // loot table code → item rows (普通小镇1 = 0)
     eng::Dict 物资列表;                // code → material rows {内容 resource code, 概率, 数量}
@@ -38,8 +43,12 @@ public:
     std::vector<科技行> 科技;          // table order (ids 0..30, 32..34)
     std::vector<std::pair<std::string, int>> 科技特性;
 
-    // Reads the tables from texts (the tests give small ones).
-    void 读入(const std::string& 掉落, const std::string& 搜刮, const std::string& 产物, const std::string& 研究);
+private:
+    void 读掉落(const eng::TableSet& t);
+    void 读搜刮(const eng::TableSet& t);
+    void 读产物(const eng::TableSet& t);
+    void 读研究(const eng::TableSet& t);
+    eng::TableErrors 错误_;
 };
 
 namespace 道具列表代码 {

@@ -5,26 +5,12 @@
 namespace battletest {
 namespace {
 
-class 命中后测试 : public 战斗夹具 {
+class 命中后测试 : public 单挑夹具 {
 protected:
-    NNZD* w = nullptr;
-    NEWZDYX* 我 = nullptr;
-    NEWZDYX* 敌 = nullptr;
     void SetUp() override {
         战斗夹具::SetUp();
-        w = 开窗(1);
-        我 = 放(w, 造(英雄编号::卢卡斯, Dict{{"幸运", 0}, {"力量", 0}}), 我方, {0, 0});
-        敌 = 放(w, 造(英雄编号::普通丧尸, Dict{{"敏捷", 0}}), 敌方, {0, 0});
-        敌->英雄->战斗数据["生命"] = 100000;
-        我->英雄->战斗数据["生命"] = 100000;
+        布置(1, Dict{{"力量", 0}});
     }
-    static Dict 中(Dict extra = {}) {
-        Dict d{{"必定命中", true}, {"无法暴击", true}, {"无法流血", true}};
-        for (const auto& [k, v] : extra) d.set(k, v);
-        return d;
-    }
-    static Dict 空() { return Dict{{"命中率修正", -100000}, {"无法暴击", true}}; }
-    static Dict 武器卡(int id = 卡牌号::攻击) { return Dict{{"编号", id}, {"装备编号", 4}}; }
 };
 
 TEST_F(命中后测试, 木剑第十七次命中变石剑_未命中不算) {
@@ -37,7 +23,7 @@ TEST_F(命中后测试, 木剑第十七次命中变石剑_未命中不算) {
     EXPECT_EQ(sword->编号(), 物品代码::石剑);
     EXPECT_EQ(sword->数据.get("耐久度", 0).i(), 200);
     EXPECT_EQ(sword->数据.get("攻击次数", -1).i(), 0);
-    auto toasts = 提示文本();
+    auto toasts = 提示文本(w);
     EXPECT_NE(std::find(toasts.begin(), toasts.end(), "你的【木剑】突然变成了【石剑】。"), toasts.end());
 }
 
@@ -150,7 +136,9 @@ TEST_F(命中后测试, 撞击落空让攻击者蹒跚_身形灵巧除外) {
         我->英雄->移除状态(状态号::蹒跚);
         打(w, 我, 敌, Dict{{"钝击伤害", 3}}, 空(), Dict{{"编号", 卡牌号::撞击}});
         EXPECT_EQ(我->英雄->是否有状态(状态号::蹒跚), nimble == 0);
-        if (nimble == 0) EXPECT_EQ(我->英雄->取状态时间(状态号::蹒跚), 2);
+        if (nimble == 0) {
+            EXPECT_EQ(我->英雄->取状态时间(状态号::蹒跚), 2);
+        }
     }
 }
 

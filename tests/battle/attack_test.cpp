@@ -6,29 +6,19 @@
 namespace battletest {
 namespace {
 
-class 攻击测试 : public 战斗夹具 {
+class 攻击测试 : public 单挑夹具 {
 protected:
-    NNZD* w = nullptr;
-    NEWZDYX* 我 = nullptr;
-    NEWZDYX* 敌 = nullptr;
     void SetUp() override {
         战斗夹具::SetUp();
-        w = 开窗(1);
-        我 = 放(w, 造(英雄编号::卢卡斯, Dict{{"幸运", 0}}), 我方, {0, 0});
-        敌 = 放(w, 造(英雄编号::普通丧尸), 敌方, {0, 0});
-        敌->英雄->战斗数据["生命"] = 1000000;
+        布置(1);
     }
     // A weapon in the hand slot whose attributes are exactly these.
-    void 武器(int 物品, Dict 属性) {
-        Var it = 装备(我->英雄, 物品, 4);
-        it.as<背包_道具基类>()->数据["属性"] = 属性;
-    }
+    void 武器(int 物品, Dict 属性) { 装备(我->英雄, 物品, 4).as<背包_道具基类>()->数据["属性"] = 属性; }
+    // A sure hit on the torso.
     static Dict 稳(Dict extra = {}) {
-        Dict d{{"必定命中", true}, {"无法暴击", true}, {"无法流血", true}, {"命中部位", "躯干"}};
-        for (const auto& [k, v] : extra) d.set(k, v);
-        return d;
+        extra.set("命中部位", extra.get("命中部位", "躯干"));
+        return 中(extra);
     }
-    static Dict 武器卡() { return Dict{{"编号", 卡牌号::攻击}, {"装备编号", 4}}; }
 };
 
 TEST_F(攻击测试, 力量_武器伤害_加深与暴击的算例) {

@@ -1,6 +1,5 @@
 #include "battle_fixture.h"
 
-#include "main/Notices.h"
 #include "skills/BattleSkillTables.h"
 
 namespace battletest {
@@ -67,6 +66,9 @@ NNZD* 战斗夹具::开窗(int 距离, Dict 额外, Array 我方英雄, Array �
     Dict field{{"回合", 1}, {"距离", 距离}, {"开始战斗", false}, {"允许逃跑", true}, {"掉落装备", true},
                {"掉落道具", true}, {"额外数据", 额外}};
     w->设置输入(Dict{{"战场数据", field}, {"我方英雄", 我方英雄}, {"敌方英雄", 敌方英雄}, {"雇佣兵", 雇佣兵}});
+    w->记录明细 = true;
+    // As the battle request does: the clock stands while the battle is open.
+    hub->主界面处理(true, true);
     hub->加入窗口(std::move(made));
     tree.step(0.01);
     return w;
@@ -113,10 +115,12 @@ bool 战斗夹具::步进直到(const std::function<bool()>& 条件, double 秒,
     return r;
 }
 
-std::vector<std::string> 战斗夹具::提示文本() const {
+std::vector<std::string> 战斗夹具::提示文本(NNZD* w) const {
     std::vector<std::string> out;
-    for (const auto& c : hub->排序框->children())
-        if (auto* t = dynamic_cast<提示基类*>(c.get())) out.push_back(t->文本);
+    for (const auto& e : w->显示日志) {
+        if (e.操作 == "提示") out.push_back(e.参数.s());
+        if (e.操作 == "英雄提示") out.push_back(e.参数.get("文本", "").s());
+    }
     return out;
 }
 
@@ -137,6 +141,20 @@ bool 战斗夹具::打到结束(NNZD* w, double 秒) {
             return w->已结束() && w->结算完成;
         },
         秒, 0.05);
+}
+
+void 单挑夹具::布置(int 距离, Dict 我属性, 槽位 我位, 槽位 敌位) {
+    w = 开窗(距离);
+    我属性.set("幸运", 我属性.get("幸运", 0));
+    我 = 放(w, 造(英雄编号::卢卡斯, 我属性), 我方, 我位);
+    敌 = 放(w, 造(英雄编号::普通丧尸, Dict{{"敏捷", 0}}), 敌方, 敌位);
+    for (NEWZDYX* u : {我, 敌}) u->英雄->战斗数据["生命"] = 1000000;
+}
+
+Dict 单挑夹具::中(Dict extra) {
+    Dict d{{"必定命中", true}, {"无法暴击", true}, {"无法流血", true}};
+    for (const auto& [k, v] : extra) d.set(k, v);
+    return d;
 }
 
 }  // namespace battletest

@@ -91,13 +91,27 @@ public:
         int 明细数 = 0;  // attacks this attacker made in it (extra attacks included)
     };
     打击结果 打(NNZD* w, NEWZDYX* 来源, NEWZDYX* 目标, Dict 伤害, Dict 额外 = {}, Dict 卡牌 = {});
-    // The texts of the toasts shown so far.
-    std::vector<std::string> 提示文本() const;
+    // The texts of the toasts a battle showed, in order (hero toasts included).
+    std::vector<std::string> 提示文本(NNZD* w) const;
     // Log entries of one operation, optionally on one unit.
     std::vector<Var> 日志(NNZD* w, const std::string& 操作, const NEWZDYX* 单位 = nullptr) const;
 
     // Presses the start button, ends the swap phase when asked, and steps to the result.
     bool 打到结束(NNZD* w, double 秒 = 600);
+};
+
+// One attacker and one target, both hard to bring down, for the rules of a single blow.
+class 单挑夹具 : public 战斗夹具 {
+public:
+    NNZD* w = nullptr;
+    NEWZDYX* 我 = nullptr;  // a player's hero with no luck (no critical chance of its own)
+    NEWZDYX* 敌 = nullptr;  // an ordinary zombie with no agility
+    void 布置(int 距离, Dict 我属性 = {}, 槽位 我位 = {0, 0}, 槽位 敌位 = {0, 0});
+    void 技(int id, int lv) { 我->英雄->数据["技能"][id] = lv; }
+    // A sure hit without critical or bleed rolls; a sure miss.
+    static Dict 中(Dict extra = {});
+    static Dict 空() { return Dict{{"命中率修正", -100000}, {"无法暴击", true}}; }
+    static Dict 武器卡(int id = 卡牌号::攻击, int slot = 4) { return Dict{{"编号", id}, {"装备编号", slot}}; }
 };
 
 }  // namespace battletest

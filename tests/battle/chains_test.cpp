@@ -6,26 +6,13 @@
 namespace battletest {
 namespace {
 
-class 连锁测试 : public 战斗夹具 {
+class 连锁测试 : public 单挑夹具 {
 protected:
-    NNZD* w = nullptr;
-    NEWZDYX* 我 = nullptr;
-    NEWZDYX* 敌 = nullptr;
     void SetUp() override {
         战斗夹具::SetUp();
-        w = 开窗(4);
-        我 = 放(w, 造(英雄编号::卢卡斯, Dict{{"幸运", 0}, {"力量", 0}, {"敏捷", 10}}), 我方, {1, 0});
-        敌 = 放(w, 造(英雄编号::普通丧尸, Dict{{"敏捷", 0}}), 敌方, {1, 0});
-        for (NEWZDYX* u : {我, 敌}) u->英雄->战斗数据["生命"] = 100000;
+        布置(4, Dict{{"力量", 0}, {"敏捷", 10}}, {1, 0}, {1, 0});
     }
-    void 技(int id, int lv) { 我->英雄->数据["技能"][id] = lv; }
-    static Dict 中(Dict extra = {}) {
-        Dict d{{"必定命中", true}, {"无法暴击", true}, {"无法流血", true}};
-        for (const auto& [k, v] : extra) d.set(k, v);
-        return d;
-    }
-    static Dict 武器卡(int id = 卡牌号::攻击) { return Dict{{"编号", id}, {"装备编号", 4}}; }
-    // The attacks the log shows after `from`, as {attacker name, target name, 额外攻击}.
+    // The attacks the log shows after `from`, as {attacker, target name, 额外攻击}.
     std::vector<std::tuple<const NEWZDYX*, std::string, bool>> 攻击们(size_t from) const {
         std::vector<std::tuple<const NEWZDYX*, std::string, bool>> out;
         for (size_t i = from; i < w->显示日志.size(); ++i)

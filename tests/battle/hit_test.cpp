@@ -6,17 +6,11 @@
 namespace battletest {
 namespace {
 
-class 命中测试 : public 战斗夹具 {
+class 命中测试 : public 单挑夹具 {
 protected:
-    NNZD* w = nullptr;
-    NEWZDYX* 我 = nullptr;
-    NEWZDYX* 敌 = nullptr;
     void SetUp() override {
         战斗夹具::SetUp();
-        w = 开窗(10);
-        我 = 放(w, 造(英雄编号::卢卡斯, Dict{{"幸运", 0}, {"敏捷", 20}}), 我方, {0, 0});
-        敌 = 放(w, 造(英雄编号::普通丧尸, Dict{{"敏捷", 0}}), 敌方, {0, 0});
-        敌->英雄->战斗数据["生命"] = 1000000;
+        布置(10, Dict{{"敏捷", 20}});
     }
     Var 命中(int 卡牌, Dict 额外 = {}, int 装备编号 = -1) {
         Dict card;

@@ -6,26 +6,18 @@
 namespace battletest {
 namespace {
 
-class 修正测试 : public 战斗夹具 {
+class 修正测试 : public 单挑夹具 {
 protected:
-    NNZD* w = nullptr;
-    NEWZDYX* 我 = nullptr;
-    NEWZDYX* 敌 = nullptr;
     void SetUp() override {
         战斗夹具::SetUp();
-        w = 开窗(1);
-        我 = 放(w, 造(英雄编号::卢卡斯, Dict{{"幸运", 0}, {"力量", 0}}), 我方, {0, 1});
-        敌 = 放(w, 造(英雄编号::普通丧尸, Dict{{"敏捷", 0}}), 敌方, {0, 0});
-        敌->英雄->战斗数据["生命"] = 100000;
+        布置(1, Dict{{"力量", 0}}, {0, 1});
     }
-    void 技(int id, int lv) { 我->英雄->数据["技能"][id] = lv; }
     Dict 明细(Dict 伤害 = Dict{{"钝击伤害", 1}}, Dict extra = {}, Dict card = {}) {
         extra.set("必定命中", true);
         if (!extra.has("暴击率修正")) extra.set("无法暴击", true);
         return 打(w, 我, 敌, 伤害, extra, card).明细;
     }
     static double 取(const Dict& d, const char* k, int i) { return d.get(k, Array{}).get(i, 0).f(); }
-    static Dict 武器卡(int slot = 4) { return Dict{{"编号", 卡牌号::攻击}, {"装备编号", slot}}; }
 };
 
 TEST_F(修正测试, 守护神只护住身后的友军) {

@@ -233,7 +233,7 @@ TEST_F(结算测试, 容易炸膛伤到自己_倒下的当场离场) {
     EXPECT_FALSE(u->能否释放);
     EXPECT_TRUE(w->场上单位[0].empty());
     EXPECT_TRUE(w->已结束());
-    auto toasts = 提示文本();
+    auto toasts = 提示文本(w);
     EXPECT_NE(std::find(toasts.begin(), toasts.end(), "【土制小手枪】开枪时炸膛了！"), toasts.end());
 }
 

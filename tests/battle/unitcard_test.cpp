@@ -116,23 +116,23 @@ TEST_F(战斗夹具, 波奇倒下时西奥多救它或者发狂_西奥多倒下�
         NEWZDYX* theo = 放(w, 造(英雄编号::西奥多), 我方, {0, 0});
         NEWZDYX* dog = 放(w, 造(英雄编号::波奇), 我方, {1, 0});
         放(w, 造(英雄编号::普通丧尸), 敌方, {0, 0});
-        size_t toasts = 提示文本().size();
         dog->被击败结算();
-        auto all = 提示文本();
-        ASSERT_GT(all.size(), toasts);
+        // The newest toasts: the owner's line, and when he leaves the notice after it.
+        auto all = 提示文本(w);
+        ASSERT_GE(all.size(), 1u);
         if (!theo->能否释放) {
             ++left;
-            EXPECT_TRUE(rescue.count(all[toasts]));
+            ASSERT_EQ(all.size(), 2u);
+            EXPECT_TRUE(rescue.count(all[all.size() - 2]));
             EXPECT_EQ(all.back(), "西奥多因去救助波奇而离开战斗。");
         } else {
             ++raged;
-            EXPECT_TRUE(fury.count(all[toasts]));
+            EXPECT_TRUE(fury.count(all.back()));
             bool mad = theo->英雄->取状态层数_直接(状态号::疯狂) == 3, frenzy = theo->英雄->取状态层数_直接(状态号::战斗狂暴) == 3;
             EXPECT_NE(mad, frenzy);
         }
         w->queue_free();
-        // Let this round's toasts leave: the column keeps only what fits.
-        for (int k = 0; k < 100; ++k) tree.step(0.1);
+        tree.step(0.01);
     }
     EXPECT_GT(left, 0);
     EXPECT_GT(raged, 0);
@@ -141,7 +141,7 @@ TEST_F(战斗夹具, 波奇倒下时西奥多救它或者发狂_西奥多倒下�
     NEWZDYX* dog = 放(w, 造(英雄编号::波奇), 我方, {1, 0});
     放(w, 造(英雄编号::普通丧尸), 敌方, {0, 0});
     theo->被击败结算();
-    EXPECT_EQ(提示文本().back(), "汪！呜汪！（呲牙）");
+    EXPECT_EQ(提示文本(w).back(), "汪！呜汪！（呲牙）");
     EXPECT_EQ(dog->英雄->取状态层数_直接(状态号::战斗狂暴), 5);
     EXPECT_GT(dog->英雄->取状态时间(状态号::战斗狂暴), 100);
 }

@@ -6,7 +6,8 @@
 #include "hub_fixture.h"
 #include "items/ItemCatalogue.h"
 #include "main/Qj.h"
-#include "state/SaveIo.h"
+#include "state/SaveStems.h"
+#include "trade/Trade.h"
 
 using namespace hubtest;
 
@@ -45,6 +46,9 @@ protected:
         Lord->制作相关数据["完成度"] = 3;
         Lord->制作相关数据["进行中"] = true;
         Lord->制作相关数据["材料"] = Array{Array{1, 2}, Dict{{"a", Array{}}}};
+        // Traders with goods, and every market four days into its cycle.
+        Trade->刷新交易者库存();
+        for (市场状态& m : Trade->价格变动种子) m.步数 = 4;
     }
     // The loading screen's road: the request is checked while this game runs, then
     // fresh state and a new main screen that takes the checked save from Qj.
@@ -75,6 +79,9 @@ TEST_F(存档, 存读三次后文本稳定) {
     ASSERT_TRUE(存(hub, tree, "C"));
     const std::string c = 读(目录 + "/GameSave/C.json");
     EXPECT_EQ(b, c);
+    // The markets kept their place in the cycle, the traders their goods.
+    for (const 市场状态& m : Trade->价格变动种子) EXPECT_EQ(m.进度(), 0.4);
+    EXPECT_FALSE(Trade->道具("15").get(0, {}).is_null());
     // The container came back whole, its content an item again.
     Var box = Lord->背包.get(5, {});
     ASSERT_TRUE(box.is_obj());
@@ -155,7 +162,7 @@ TEST_F(存档, 坏文件被拒绝且世界不变) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.名);
-        ASSERT_TRUE(存档写入::写入(目录 + "/GameSave/坏.json", c.文本));
+        ASSERT_TRUE(eng::Files::write_atomic(目录 + "/GameSave/坏.json", c.文本));
         Global->主数据["资金"] = 777;
         EXPECT_FALSE(请求读档("坏"));
         EXPECT_TRUE(Qj->待载入存档.is_null());
@@ -183,18 +190,18 @@ TEST_F(存档, 读档请求先检查后换屏) {
     Global->主数据["资金"] = 55;
     ASSERT_TRUE(请求读档("R"));
     EXPECT_EQ(Global->主数据.get("资金", 0).i(), 55);  // the running game is untouched until the switch
-    ASSERT_TRUE(存档写入::写入(目录 + "/GameSave/R.json", "{"));
+    ASSERT_TRUE(eng::Files::write_atomic(目录 + "/GameSave/R.json", "{"));
     换屏();
     EXPECT_EQ(Global->主数据.get("资金", 0).i(), 1234);
     EXPECT_TRUE(Global->营地.has(Array{25, 26}));
 }
 
 TEST_F(存档, 词干与写入失败) {
-    for (const char* bad : {"", "..", "../x", "a/b", "a\\b", ".hidden"}) EXPECT_FALSE(存档写入::合法词干(bad)) << bad;
-    EXPECT_TRUE(存档写入::合法词干("2026.3.7 9-5-30"));
+    for (const char* bad : {"", "..", "../x", "a/b", "a\\b", ".hidden"}) EXPECT_FALSE(存档词干::合法词干(bad)) << bad;
+    EXPECT_TRUE(存档词干::合法词干("2026.3.7 9-5-30"));
     const std::string folder = 目录 + "/GameSave";
-    ASSERT_TRUE(存档写入::写入(folder + "/2026.3.7 9-5-30.json", "{}"));
-    EXPECT_EQ(存档写入::独有词干(folder, "2026.3.7 9-5-30"), "2026.3.7 9-5-30_2");
+    ASSERT_TRUE(eng::Files::write_atomic(folder + "/2026.3.7 9-5-30.json", "{}"));
+    EXPECT_EQ(存档词干::独有词干(folder, "2026.3.7 9-5-30"), "2026.3.7 9-5-30_2");
 
     // A write that cannot happen leaves the old save whole and tells the player.
     ASSERT_TRUE(存(hub, tree, "F"));
@@ -225,10 +232,10 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             int seen = 0;
-            存档写入::探针() = [&seen, kill_at](int) {
+            eng::Files::write_probe() = [&seen, kill_at](int) {
                 if (seen++ == kill_at) ::raise(SIGKILL);
             };
-            bool ok = 存档写入::写入(folder + "/K.json", new_save) && 存档写入::写入(folder + "/Data/K.json", new_entry);
+            bool ok = eng::Files::write_atomic(folder + "/K.json", new_save) && eng::Files::write_atomic(folder + "/Data/K.json", new_entry);
             ::_exit(ok ? 0 : 1);
         }
         int status = 0;
@@ -244,8 +251,8 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
             EXPECT_EQ(now, new_save);
         }
         // Put the old game back for the next round.
-        ASSERT_TRUE(存档写入::写入(folder + "/K.json", old_save));
-        ASSERT_TRUE(存档写入::写入(folder + "/Data/K.json", old_entry));
+        ASSERT_TRUE(eng::Files::write_atomic(folder + "/K.json", old_save));
+        ASSERT_TRUE(eng::Files::write_atomic(folder + "/Data/K.json", old_entry));
         std::filesystem::remove(folder + "/K.json.tmp");
         std::filesystem::remove(folder + "/Data/K.json.tmp");
     }
@@ -255,18 +262,27 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
 
 namespace {
 
+// The text of a save without its two trade members (from "市场数据" to "地图探索").
+std::string 去掉交易成员(const std::string& t) {
+    const size_t a = t.find("\"市场数据\": "), b = t.find("\"地图探索\": ");
+    return a == std::string::npos || b == std::string::npos ? t : t.substr(0, a) + t.substr(b);
+}
+
 // A save written by an earlier build of the game (tests/main/data/old_save.json):
 // it loads and is written back byte for byte, so players' saves survive changes
-// to how the save members are registered.
+// to how the save members are registered. Builds before trade wrote its two members
+// empty; they load as a fresh market and stock, which are then written in full.
 TEST_F(存档, 旧版本的存档载入后原样写回) {
     const std::string path = std::string(GAME_SOURCE_DIR) + "/tests/main/data/old_save.json";
-    const std::string old = 读(path);
-    ASSERT_FALSE(old.empty());
+    const std::string old_text = 读(path);
+    ASSERT_FALSE(old_text.empty());
     ASSERT_TRUE(请求读档("", path));
     换屏();
     EXPECT_EQ(Global->主数据.get("资金", 0).i(), 4321);
+    for (const 市场状态& m : Trade->价格变动种子) EXPECT_TRUE(m.有种子());
     ASSERT_TRUE(存(hub, tree, "旧"));
-    const std::string again = 读(目录 + "/GameSave/旧.json");
+    const std::string again = 去掉交易成员(读(目录 + "/GameSave/旧.json"));
+    const std::string old = 去掉交易成员(old_text);
     EXPECT_EQ(again.size(), old.size());
     EXPECT_TRUE(again == old) << "the first difference is at byte "
                               << std::mismatch(again.begin(), again.end(), old.begin(), old.end()).first - again.begin();

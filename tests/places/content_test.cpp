@@ -228,7 +228,7 @@ TEST_F(全部地点, 每个地点的每个按钮在每种状态下都能按) {
 
 TEST_F(全部地点, 地点读的开关都在开关表里且是新游戏的值) {
     eng::RandomGen r(1);
-    const Dict fresh = 全局开关规则::新建(r);
+    const Dict fresh = 开关表::取().新建(r);
     for (const auto& [k, v] : 新游戏开关()) {
         SCOPED_TRACE(k);
         ASSERT_TRUE(fresh.has(k));
@@ -238,7 +238,7 @@ TEST_F(全部地点, 地点读的开关都在开关表里且是新游戏的值) 
 
 TEST_F(全部地点, 战利品行的物品都在目录里) {
     const auto& t = 地点表::取();
-    ASSERT_TRUE(t.已载入()) << ::testing::PrintToString(t.错误);
+    ASSERT_TRUE(t.已载入()) << ::testing::PrintToString(t.加载错误());
     auto check = [](const Array& rows, int64_t total) {
         int64_t sum = 0;
         for (const Var& row : rows) {

@@ -93,9 +93,8 @@ TEST(地点表格, 拒绝并指明文件路径和总数) {
         return R"({"深水巷_捡垃圾": )" + lane + R"(, "废品终点站_捡垃圾": )" + good + R"(, "实验室房间": )" + rooms + "}";
     };
     {
-        地点表 t;
-        t.读入(with(good));
-        EXPECT_TRUE(t.已载入()) << ::testing::PrintToString(t.错误);
+        地点表 t(eng::TableSet{}.with("places.json", with(good)));
+        EXPECT_TRUE(t.已载入()) << ::testing::PrintToString(t.加载错误());
         EXPECT_EQ(t.深水巷.size(), 2u);
     }
     struct 例 {
@@ -107,21 +106,21 @@ TEST(地点表格, 拒绝并指明文件路径和总数) {
         {"unknown item", with(R"({"总权重": 10, "行": [{"内容": "没有的东西", "概率": 10, "质量": [0, 30]}]})"),
          "tables/places.json: 深水巷_捡垃圾.行[0].内容: unknown item 没有的东西"},
         {"total", with(R"({"总权重": 830, "行": [{"内容": "绷带", "概率": 10, "质量": [0, 30]}]})"),
-         "深水巷_捡垃圾.总权重: the weights sum to 10, not 830"},
+         "tables/places.json: 深水巷_捡垃圾.总权重: the weights sum to 10, not 830"},
         {"quality", with(R"({"总权重": 10, "行": [{"内容": "绷带", "概率": 10, "质量": [30]}]})"), "深水巷_捡垃圾.行[0].质量"},
-        {"a room kind without loot", with(good, R"(, "5": )" + good), "实验室房间.5: not a room kind with loot"},
+        {"a room kind without loot", with(good, R"(, "5": )" + good), "tables/places.json: 实验室房间.5: unknown key"},
         {"unknown key", with(R"({"总权重": 10, "行": [{"内容": "绷带", "概率": 10, "质量": [0, 30], "数量": 2}]})"),
-         "深水巷_捡垃圾.行[0]: unknown key"},
+         "tables/places.json: 深水巷_捡垃圾.行[0].数量: unknown key"},
         {"not JSON", "{", "tables/places.json"},
+        {"a list missing", R"({"深水巷_捡垃圾": )" + good + "}", "tables/places.json: 废品终点站_捡垃圾"},
     };
     for (const 例& c : cases) {
         SCOPED_TRACE(c.名);
-        地点表 t;
-        t.读入(c.文本);
+        地点表 t(eng::TableSet{}.with("places.json", c.文本));
         EXPECT_FALSE(t.已载入());
         bool found = false;
-        for (const std::string& e : t.错误) found = found || e.find(c.应含) != std::string::npos;
-        EXPECT_TRUE(found) << ::testing::PrintToString(t.错误);
+        for (const std::string& e : t.加载错误()) found = found || e.find(c.应含) != std::string::npos;
+        EXPECT_TRUE(found) << ::testing::PrintToString(t.加载错误());
     }
 }
 

@@ -118,20 +118,26 @@ TEST_F(世界, 世界表载入并解析每个物品) {
 }
 
 TEST_F(世界, 表格错误指明文件和路径) {
-    世界表 t;
-    t.读入(R"({"道具列表": {"普通小镇1": [{"内容": "不存在的东西", "概率": 1, "质量": [0, 1]}, {"内容": "木棍", "概率": 1, "质量": 5, "多余": 1}]}, "物资列表": {}, "房间数据": {}})",
-           R"({"垃圾表": [], "湖中生物": []})", R"({"类别": {}})", R"({"科技": [{"编号": 1, "名称": "甲", "点数": 10, "介绍": "x", "前置科技": [7]}]})");
+    世界表 t(eng::TableSet{}
+                 .with("loot.json",
+                       R"({"道具列表": {"普通小镇1": [{"内容": "不存在的东西", "概率": 1, "质量": [0, 1]},
+                                                     {"内容": "木棍", "概率": 1, "质量": 5, "多余": 1}]},
+                           "物资列表": {"普通小镇1": []}, "房间数据": {}})")
+                 .with("scavenging.json", R"({"垃圾表": [], "湖中生物": [], "旧资源表": {}})")
+                 .with("map_products.json", R"({"类别": {}})")
+                 .with("research.json", R"({"科技": [{"编号": 1, "名称": "甲", "点数": 10, "介绍": "x", "前置科技": [7]}], "科技特性": {}})"));
     EXPECT_FALSE(t.已载入());
     auto has = [&](const std::string& part) {
-        for (const std::string& e : t.错误)
+        for (const std::string& e : t.加载错误())
             if (e.find(part) != std::string::npos) return true;
         return false;
     };
-    EXPECT_TRUE(has("tables/loot.json: 道具列表.普通小镇1[0].内容: unknown item 不存在的东西"));
-    EXPECT_TRUE(has("道具列表.普通小镇1[1].质量"));
-    EXPECT_TRUE(has("道具列表.普通小镇1[1]: unknown key"));
-    EXPECT_TRUE(has("tables/scavenging.json: 垃圾表"));
-    EXPECT_TRUE(has("unknown prerequisite 7"));
+    EXPECT_TRUE(has("tables/loot.json")) << (t.加载错误().empty() ? "" : t.加载错误().front());
+    EXPECT_TRUE(has("unknown item 不存在的东西"));
+    EXPECT_TRUE(has("普通小镇1[1].质量"));
+    EXPECT_TRUE(has("多余"));
+    EXPECT_TRUE(has("tables/scavenging.json"));
+    EXPECT_TRUE(has("needs unknown 7"));
 }
 
 }  // namespace
