@@ -123,7 +123,8 @@ void 主界面::载入已检查存档(const Var& 数据) {
     刷新英雄页面();
     刷新探索界面();
     const Var pos = Global->主数据.get("位置", Array{});
-    if (pos.get(2, 0).i() != 0) 调用(MapHooks->进入据点);
+    // The page of a saved place comes back without its entry event.
+    if (pos.get(2, 0).i() != 0 && MapHooks->载入据点) MapHooks->载入据点(false);
     调用(MapHooks->刷新产物);
 }
 
