@@ -5,26 +5,20 @@
 // drawn.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "GameSetup.h"
+#include "LivingWorld.h"
 #include "battle/BattleBackground.h"
 #include "battle/BattleScreen.h"
 #include "battle/EffectWidgets.h"
 #include "battle/CardView.h"
 #include "battle/UnitCard.h"
 #include "engine/CanvasDraw.h"
-#include "engine/Files.h"
 #include "engine/HeadlessRenderer.h"
 #include "engine/Random.h"
 #include "engine/SceneTree.h"
-#include "engine/Service.h"
 #include "heroes/HeroTables.h"
 #include "main/Main.h"
 #include "skills/BattleSkillTables.h"
 #include "skills/SkillIds.h"
-#include "state/Global.h"
-#include "state/NewGame.h"
 #include "state/WindowTable.h"
 
 namespace {
@@ -34,24 +28,12 @@ using eng::Dict;
 using eng::Var;
 
 struct 画面 {
-    eng::SceneTree tree;
-    主界面* hub = nullptr;
+    基准::活着的世界 world{基准::世界设定{.队友 = {}, .杂物格 = 0}};
+    eng::SceneTree& tree = world.tree;
+    主界面* hub = world.hub;
     战斗界面* w = nullptr;
-    std::string dir;
 
     画面() {
-        dir = (std::filesystem::temp_directory_path() / "bench_battle_screen").string();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        eng::Files::set_user_dir(dir);
-        eng::Services::reset_all();
-        app::安装游戏();
-        eng::Random::set_entropy_source([] { return uint64_t{1}; });
-        Achieve->难度设定 = Dict{{"难度", 1}, {"职业", 1}, {"名称", "基准"}, {"变异模式", 2}};
-        新局准备();
-        hub = static_cast<主界面*>(tree.change_scene(std::make_unique<主界面>()));
-        tree.step(0.001);
-        hub->主界面处理(true, true);
         eng::Random::game().seed_with(7);
         std::unique_ptr<eng::Node> made = 窗口表::创建("NNZD");
         w = dynamic_cast<战斗界面*>(made.get());
@@ -80,11 +62,6 @@ struct 画面 {
         for (int i = 0; i < 14; ++i)
             w->加入卡牌(ClassBattleSkill->补全卡牌(Var(Dict{{"编号", cards[i % 7]}})), 战斗::我方);
         tree.step(0.5);
-    }
-    ~画面() {
-        tree.change_scene(std::make_unique<eng::Node>());
-        tree.step(0.001);
-        std::filesystem::remove_all(dir);
     }
     int 飞字() const {
         int n = 0;

@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/Assets.h"
 #include "engine/CanvasDraw.h"
 #include "engine/CanvasLayer.h"
 #include "engine/Random.h"
@@ -80,13 +81,23 @@ bool 有背景场景(const std::string& 编号) { return 场景表().count(编�
     种子_ = eng::string_hash("背景" + 编号_);
 }
 
+std::string 背景场景::图片路径(const std::string& 编号) { return "gfx/battle/bg_" + 编号 + ".png"; }
+
 void 背景场景::_ready() {
+    if (eng::Assets->has_file(图片路径(编号_))) 图_ = eng::Assets->texture(图片路径(编号_));
     计时器_ = add<eng::Timer>("计时器", 刻间隔);
     计时器_->timeout.connect([this] { 滚动 += 速度_ ? *速度_ : 0.5; });
     计时器_->start();
 }
 
 void 背景场景::draw(eng::Renderer& r) {
+    // A packaged picture of the background, when there is one, scrolls as it is.
+    if (图_) {
+        float w = 尺寸.y * static_cast<float>(图_->width()) / std::max(1.f, static_cast<float>(图_->height()));
+        float off = std::fmod(static_cast<float>(滚动), w);
+        for (float x = -off; x < 尺寸.x; x += w) r.draw_texture(图_, {x, 0, w, 尺寸.y});
+        return;
+    }
     const 主题& t = 主题表()[static_cast<size_t>(主题_)];
     // Ids of one land differ a little in their light.
     float shade = 0.9f + static_cast<float>(种子_ % 21) / 100.f;

@@ -1,6 +1,6 @@
-// The scrolling background of a battle. Every background id has a scene (a
-// drawn stand-in until the packaged art exists: sky, far and near layers and
-// the decorations of its land); the scene lives under a hidden layer, so it
+// The scrolling background of a battle. Every background id has a scene: its
+// packaged picture (gfx/battle/bg_<id>.png) when there is one, else a drawn
+// stand-in (sky, far and near hills, the things that stand on its land); the scene lives under a hidden layer, so it
 // ticks but is not drawn with the screen, and is drawn off-screen into a
 // picture. Each tick of the scene's own timer adds the window's scroll speed
 // to its offset; each tick of the window's timer marks the scene's latest frame
@@ -34,6 +34,8 @@ public:
     double 滚动 = 0;  // the horizontal scroll offset
     eng::Vec2 尺寸{360, 640};
     void draw(eng::Renderer& r) override;
+    // The packaged picture of a background id, drawn in place of the stand-in when present.
+    static std::string 图片路径(const std::string& 编号);
 
 protected:
     void _ready() override;
@@ -44,6 +46,7 @@ private:
     int 主题_ = 0;
     uint32_t 种子_ = 0;
     eng::Timer* 计时器_ = nullptr;
+    eng::TextureRef 图_;
 };
 
 // The picture of the window that shows the background scene's latest frame.

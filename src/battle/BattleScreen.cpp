@@ -3,6 +3,7 @@
 #include "battle/BattleScreen.h"
 
 #include <algorithm>
+#include <map>
 
 #include <spdlog/spdlog.h>
 
@@ -217,7 +218,7 @@ void 战斗界面::建标记() {
     输入遮罩->mouse_filter = MouseFilter::Stop;
     输入遮罩->set_size({设计宽, 设计高});
     输入遮罩->hide();
-    非我方回合 = 标签(画面, "非我方回合", "敌方行动中……", 16, {80, kWorkTop + 80, 200, 24});
+    非我方回合 = 标签(画面, "非我方回合", "敌方回合", 16, {80, kWorkTop + 80, 200, 24});
     非我方回合->align = eng::Label::HAlign::Center;
     非我方回合->color = {1.0f, 0.6f, 0.5f};
     非我方回合->hide();
@@ -298,6 +299,9 @@ void 战斗界面::_process(double dt) {
         倍速按钮->set_pressed_no_signal(播放倍速 < 1);
     }
     if (战斗音乐 != 已播音乐_) 播放战斗音乐();
+    // The marker says whose turn it is only while the other side acts.
+    bool theirs = !玩家可操作_ && !已结束() && 行动英雄 && 行动英雄->阵营 == 敌方;
+    if (theirs != 非我方回合->is_visible()) 非我方回合->set_visible(theirs);
     if (指针显示_ && tree()) {
         if (auto* gui = eng::Gui::find(tree()); gui && gui->is_dragging()) {
             Vec2 to = 画面->make_local(gui->pointer_position());
@@ -329,50 +333,57 @@ void 战斗界面::播放战斗音乐() {
 
 // ------------------------------------------------------------------ phases
 
+// What each phase the rules announce shows and hides; a phase the screen has no
+// part in (the rules announce more) changes nothing.
+const std::map<std::string, void (*)(战斗界面&)>& 战斗界面::阶段表() {
+    static const std::map<std::string, void (*)(战斗界面&)> t = {
+        {"战前",
+         [](战斗界面& w) {
+             w.阵营图标->更换图像(w.阵营标志);
+             w.阵营名->set_text(w.阵营名称);
+             w.战前地点->set_text("地点 " + w.地点名称);
+             w.敌人数量->set_text("敌人数量 " + w.敌人数量文本);
+             w.地点标签->set_text(w.地点名称);
+             w.背景->置场景(w.背景编号);
+             w.战前界面->show();
+         }},
+        {"隐藏战前", [](战斗界面& w) { w.战前界面->hide(); }},
+        {"部署", [](战斗界面& w) { w.部署完毕按钮->show(); }},
+        {"部署完毕", [](战斗界面& w) { w.部署完毕按钮->hide(); }},
+        {"控制栏", [](战斗界面& w) { w.控制栏->show(); }},
+        {"回合结束", [](战斗界面& w) { w.置玩家操作(false); }},
+        {"玩家操作", [](战斗界面& w) { w.置玩家操作(true); }},
+        {"自动单位", [](战斗界面& w) { w.自动单位标记->show(); }},
+        {"自动单位结束", [](战斗界面& w) { w.自动单位标记->hide(); }},
+        {"结束",
+         [](战斗界面& w) {
+             w.置玩家操作(false);
+             if (auto* gui = w.tree() ? eng::Gui::find(w.tree()) : nullptr) gui->cancel_drag();
+             w.隐显指针(false);
+             for (eng::Control* c : std::initializer_list<eng::Control*>{w.工作区, w.控制栏, w.非我方回合, w.自动单位标记, w.输入遮罩})
+                 c->hide();
+         }},
+        {"结算",
+         [](战斗界面& w) {
+             const Var& r = w.战斗结果;
+             w.结算标题->set_text(r.get("胜负", false).truthy()       ? "战斗胜利"
+                                  : r.get("我方逃跑", false).truthy() ? "撤离战斗"
+                                                                      : "战斗失败");
+             w.结算界面->show();
+         }},
+    };
+    return t;
+}
+
+void 战斗界面::置玩家操作(bool 可操作) {
+    玩家可操作_ = 可操作;
+    输入遮罩->set_visible(!可操作);
+}
+
 void 战斗界面::显示阶段(const std::string& 阶段) {
     NNZD::显示阶段(阶段);
-    if (阶段 == "战前") {
-        阵营图标->更换图像(阵营标志);
-        阵营名->set_text(阵营名称);
-        战前地点->set_text("地点 " + 地点名称);
-        敌人数量->set_text("敌人数量 " + 敌人数量文本);
-        地点标签->set_text(地点名称);
-        背景->置场景(背景编号);
-        战前界面->show();
-    } else if (阶段 == "隐藏战前") {
-        战前界面->hide();
-    } else if (阶段 == "部署") {
-        部署完毕按钮->show();
-    } else if (阶段 == "部署完毕") {
-        部署完毕按钮->hide();
-    } else if (阶段 == "控制栏") {
-        控制栏->show();
-    } else if (阶段 == "回合结束") {
-        玩家可操作_ = false;
-        输入遮罩->show();
-        非我方回合->show();
-    } else if (阶段 == "玩家操作") {
-        玩家可操作_ = true;
-        输入遮罩->hide();
-        非我方回合->hide();
-    } else if (阶段 == "自动单位") {
-        自动单位标记->show();
-    } else if (阶段 == "自动单位结束") {
-        自动单位标记->hide();
-    } else if (阶段 == "结束") {
-        玩家可操作_ = false;
-        if (auto* gui = tree() ? eng::Gui::find(tree()) : nullptr) gui->cancel_drag();
-        隐显指针(false);
-        工作区->hide();
-        控制栏->hide();
-        非我方回合->hide();
-        自动单位标记->hide();
-        输入遮罩->hide();
-    } else if (阶段 == "结算") {
-        bool won = 战斗结果.get("胜负", false).truthy();
-        结算标题->set_text(won ? "战斗胜利" : 战斗结果.get("我方逃跑", false).truthy() ? "撤离战斗" : "战斗失败");
-        结算界面->show();
-    }
+    auto it = 阶段表().find(阶段);
+    if (it != 阶段表().end()) it->second(*this);
 }
 
 void 战斗界面::显示结算行(const Dict& 行) {

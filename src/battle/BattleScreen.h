@@ -15,7 +15,9 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "battle/BattleWindow.h"
 
@@ -148,6 +150,8 @@ protected:
     void _process(double dt) override;
 
 private:
+    static const std::map<std::string, void (*)(战斗界面&)>& 阶段表();
+    void 置玩家操作(bool 可操作);
     void 建顶栏();
     void 建场地();
     void 建控制栏();

@@ -2,6 +2,7 @@
 
 #include "battle/BattleScreen.h"
 #include "battle/CardDrag.h"
+#include "battle/EffectWidgets.h"
 #include "battle/UnitCard.h"
 #include "engine/AnimationPlayer.h"
 #include "engine/Assets.h"
@@ -119,15 +120,7 @@ void 卡牌画面::刷新() {
     修正费用标签->set_visible(changed);
     费用标签->set_visible(!changed);
     名称->set_text(数据.get("名称", "").str());
-    if (数据.has("物品图标")) {
-        物品图标->置图像(数据.get("物品图标", 0), 数据.get("名称", "").s());
-        物品图标->show();
-        图标->hide();
-    } else {
-        物品图标->hide();
-        图标->set_visible(数据.has("图标"));
-        if (数据.has("图标")) 图标->set_texture(eng::Assets->frame("卡牌图标", 数据.get("图标", 0).ii()));
-    }
+    战斗::显示图标(物品图标, 图标, 数据, "卡牌图标", true);
     边框->border_color = 卡牌边框色(数据.get("主类型", 0).ii());
     锁定遮罩->set_visible(锁定显示());
 }

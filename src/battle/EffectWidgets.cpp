@@ -28,6 +28,15 @@ eng::RandomGen& 画面随机() {
     static eng::RandomGen g(20260317);
     return g;
 }
+
+void 显示图标(ItemPos* 物品图标, eng::TextureRect* 图标, const Var& 数据, const std::string& 表, bool 无图标时隐藏) {
+    bool item = 数据.has("物品图标");
+    物品图标->set_visible(item);
+    if (item) 物品图标->置图像(数据.get("物品图标", 0), 数据.get("名称", "").s());
+    bool icon = !item && (数据.has("图标") || !无图标时隐藏);
+    图标->set_visible(icon);
+    if (icon) 图标->set_texture(eng::Assets->frame(表, 数据.get("图标", 0).ii()));
+}
 }  // namespace 战斗
 
 namespace {
@@ -245,15 +254,7 @@ void 技能飘字::置锚点(Vec2 p) {
 void 技能飘字::摆放() { set_position(锚点_ + 滑移_ + Vec2{-宽 / 2, -上升_}); }
 
 void 技能飘字::刷新(const Var& 数据) {
-    if (数据.has("物品图标")) {
-        物品图标->置图像(数据.get("物品图标", 0), 数据.get("名称", "").s());
-        物品图标->show();
-        图标->hide();
-    } else {
-        物品图标->hide();
-        图标->set_texture(eng::Assets->frame(图标表, 数据.get("图标", 0).ii()));
-        图标->show();
-    }
+    战斗::显示图标(物品图标, 图标, 数据, 图标表);
     名称->set_text(数据.get("名称", "").str());
     if (!数据.get("动画", false).truthy() || !tree()) return;
     add_to_group("技能动画");

@@ -26,6 +26,10 @@ namespace 战斗 {
 // The generator of the widgets' scatter; never the game's, so what the screen
 // draws changes no roll of the battle.
 eng::RandomGen& 画面随机();
+// A record's picture: its item picture (物品图标) when it has one, else frame
+// 图标 of the sheet 表 (frame 0 when it has none, unless 无图标时隐藏).
+void 显示图标(ItemPos* 物品图标, eng::TextureRect* 图标, const eng::Var& 数据, const std::string& 表,
+              bool 无图标时隐藏 = false);
 }  // namespace 战斗
 
 class 跳字 : public SSSZ {

@@ -150,9 +150,9 @@ void YXHZ::hover_changed(bool inside) {
     名字->set_font_size(11);
     名字->set_rect({6, 54, 60, 16});
     生命 = 内容->add<eng::Label>("生命");
-    生命->set_font_size(12);
+    生命->set_font_size(11);
     生命->color = {1.0f, 0.55f, 0.5f};
-    生命->set_rect({56, 24, 44, 16});
+    生命->set_rect({54, 24, 50, 16});
     auto* badge = 内容->add<eng::Panel>("护甲徽标");
     badge->color = {0.25f, 0.42f, 0.7f, 0.95f};
     badge->mouse_filter = MouseFilter::Ignore;
@@ -283,8 +283,8 @@ void 单位卡画面::刷新() {
     敌方标记->set_visible(阵营 == 敌方);
     友军标记->set_visible(阵营 == 我方 && 非队伍);
     队伍标记->set_visible(阵营 == 我方 && !非队伍);
-    生命->set_text("生命 " + std::to_string(显示生命));
-    护甲->set_text("护甲 " + std::to_string(显示护甲));
+    生命->set_text("生命" + std::to_string(显示生命));
+    护甲->set_text("护甲" + std::to_string(显示护甲));
     护甲徽标->set_visible(显示护甲 > 0);
     const 状态表& table = 状态表::取();
     for (size_t i = 0; i < 状态格.size(); ++i) {

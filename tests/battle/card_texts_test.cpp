@@ -157,7 +157,9 @@ TEST_F(卡牌介绍测试, 二十四种牌每级每种单位的文字与数字) 
         auto want = 期望表().find(e.卡牌);
         ASSERT_NE(want, 期望表().end()) << "card " << e.卡牌;
         int top = e.技能 ? ClassBattleSkill->最大等级(e.技能) : 0;
-        if (e.技能) EXPECT_GT(top, 0) << "skill " << e.技能;
+        if (e.技能) {
+            EXPECT_GT(top, 0) << "skill " << e.技能;
+        }
         for (const 单位& u : kUnits)
             for (int L = 0; L <= top; ++L) {
                 SCOPED_TRACE(ClassBattleSkill->卡牌(e.卡牌)->名称 + " " + u.名 + " L" + to_string(L));

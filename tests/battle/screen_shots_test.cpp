@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/CanvasDraw.h"
 #include "engine/SdlRenderer.h"
 #include "screen_fixture.h"
@@ -26,8 +28,8 @@ public:
             r->end_frame();
             img = r->read_pixels();
         }
-        std::filesystem::create_directories(std::string(GAME_BUILD_DIR) + "/screens");
-        std::string path = std::string(GAME_BUILD_DIR) + "/screens/" + 名 + ".png";
+        std::filesystem::create_directories(fmt::format("{}/screens", GAME_BUILD_DIR));
+        const std::string path = fmt::format("{}/screens/{}.png", GAME_BUILD_DIR, 名);
         ASSERT_TRUE(r->save_png(path)) << path;
         std::set<uint32_t> colours;
         for (int y = 0; y < img.height; y += 7)

@@ -80,11 +80,11 @@ TEST_F(画面夹具, 单位卡_标记护甲状态与倒下) {
     mine->英雄->战斗数据["生命"] = 0;
     mine->刷新();
     EXPECT_FALSE(mine->护甲徽标->is_visible());
-    EXPECT_EQ(mine->生命->text(), "生命 0");
+    EXPECT_EQ(mine->生命->text(), "生命0");
     mine->英雄->战斗数据["护甲"] = 3;
     mine->刷新();
     EXPECT_TRUE(mine->护甲徽标->is_visible());
-    EXPECT_EQ(mine->护甲->text(), "护甲 3");
+    EXPECT_EQ(mine->护甲->text(), "护甲3");
     // Four icons at most, the battle-hidden rest left out.
     mine->英雄->新增状态(状态编号::休息, 5);
     for (int id : {状态编号::流血, 状态编号::缴械, 状态编号::压制, 状态编号::不稳, 状态编号::蹒跚}) mine->英雄->新增状态(id, 3);
