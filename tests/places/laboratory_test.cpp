@@ -13,6 +13,7 @@
 #include "items/ItemObject.h"
 #include "main/Qj.h"
 #include "narrative/EventWindow.h"
+#include "narrative/ItemSlot.h"
 #include "world/Collect.h"
 #include "state/SaveFormat.h"
 #include "places_fixture.h"
@@ -512,6 +513,65 @@ TEST_F(副本, 插件柜的破解检定) {
     步(3);
     EXPECT_EQ(最后输入("NJNJD").get("数据", {}).get("概率", {}).get(0, {}).get("概率", 0).i(),
               20 + 30 + leader->取数据().get("智慧", 0).ii());
+}
+
+// The gate and the cabinet as a player meets them: the game's own event window, its
+// item slot filled through the picker, and a hold on the button.
+TEST_F(副本, 大门和插件柜经过事件窗口与物品选择) {
+    auto ref = [](int i) {
+        return Var(Dict{{"类型", "背包"}, {"编号", i}, {"物品", Lord->背包[static_cast<size_t>(i)]}, {"数组", Lord->背包}});
+    };
+    auto 按钮 = [&](size_t i) -> EVENT_AN* {
+        auto windows = 事件窗口();
+        if (windows.size() != 1 || windows[0]->按钮().size() <= i) return nullptr;
+        return windows[0]->按钮()[i];
+    };
+    // Fills a button's item slot with what the picker answers, then holds the button.
+    auto 选了再按 = [&](size_t i, Var picked) {
+        EVENT_AN* b = 按钮(i);
+        ASSERT_NE(b, nullptr);
+        答("WPXZ", picked);
+        b->槽()->pressed.emit();
+        步(2);
+        b->计时进度();
+        步(3);
+    };
+
+    Lord->背包[0] = 物品(物品代码::科学家身份卡);
+    Lord->背包[1] = 物品(物品代码::科学家身份卡);
+    进入(小副本());
+    按("解锁门禁");
+    ASSERT_NE(按钮(0), nullptr);
+    EXPECT_FALSE(按钮(0)->可确认()) << "no card picked yet";
+    选了再按(0, Array{ref(1)});
+    EXPECT_TRUE(事件窗口().empty());
+    EXPECT_TRUE(Lord->背包[1].is_null()) << "the picked card is used up";
+    EXPECT_FALSE(Lord->背包[0].is_null());
+    EXPECT_EQ(房("0").get("解锁", false), Var(true));
+    EXPECT_EQ(标签(), (std::vector<std::string>{"前进", "离开"}));
+
+    Var tool = 物品(物品代码::主板);
+    tool.as<背包_道具基类>()->数据["增加能力"] = Array{Dict{{"编号", 能力代码::计算}, {"等级", 3}}};
+    Lord->背包[2] = tool;
+    进入(小副本(), "3");
+    // Giving up leaves the cabinet closed, not locked.
+    按("解锁插件");
+    {
+        EVENT_AN* give_up = 按钮(1);
+        ASSERT_NE(give_up, nullptr);
+        give_up->计时进度();
+        步(3);
+    }
+    EXPECT_TRUE(事件窗口().empty());
+    EXPECT_EQ(钮("解锁插件")->介绍文字(), "尚未解锁插件柜的开启权限");
+    EXPECT_FALSE(钮("解锁插件")->数据().禁用);
+
+    答("NJNJD", Dict{{"结果", "成功"}});
+    按("解锁插件");
+    选了再按(0, Array{ref(2)});
+    EXPECT_EQ(窗口次数("NJNJD"), 1);
+    EXPECT_EQ(Lord->背包[2], tool) << "the hacking tool stays";
+    EXPECT_EQ(钮("解锁插件")->介绍文字(), "插件柜已开启");
 }
 
 TEST_F(副本, 存档读档后房间的标记都在) {
