@@ -1,6 +1,7 @@
 #include "engine/Json.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -98,21 +99,6 @@ struct Writer {
     }
 };
 
-int depth_of(const nlohmann::ordered_json& j, int limit) {
-    // Iterative so a hostile file cannot overflow the stack.
-    std::vector<std::pair<const nlohmann::ordered_json*, int>> todo{{&j, 1}};
-    int deepest = 0;
-    while (!todo.empty()) {
-        auto [node, d] = todo.back();
-        todo.pop_back();
-        deepest = std::max(deepest, d);
-        if (deepest > limit) return deepest;
-        if (node->is_structured())
-            for (const auto& child : *node) todo.emplace_back(&child, d + 1);
-    }
-    return deepest;
-}
-
 }  // namespace
 
 std::optional<std::string> to_json_text(const Var& v, JsonStyle style) {
@@ -123,17 +109,25 @@ std::optional<std::string> to_json_text(const Var& v, JsonStyle style) {
 }
 
 namespace {
+// Whole numbers up to 2^53 are exact as reals.
+constexpr int64_t kExactInReal = int64_t{1} << 53;
+
+Var whole_number(int64_t n, JsonNumbers numbers) {
+    if (numbers == JsonNumbers::Real && n >= -kExactInReal && n <= kExactInReal) return Var(static_cast<double>(n));
+    return Var(n);
+}
+
 template <class J>
 Var from_json_any(const J& j, JsonNumbers numbers) {
     switch (j.type()) {
         case nlohmann::json::value_t::null: return Var();
         case nlohmann::json::value_t::boolean: return Var(j.template get<bool>());
-        case nlohmann::json::value_t::number_integer:
-            if (numbers == JsonNumbers::Real) return Var(static_cast<double>(j.template get<int64_t>()));
-            return Var(j.template get<int64_t>());
-        case nlohmann::json::value_t::number_unsigned:
-            if (numbers == JsonNumbers::Real) return Var(static_cast<double>(j.template get<uint64_t>()));
-            return Var(static_cast<int64_t>(j.template get<uint64_t>()));
+        case nlohmann::json::value_t::number_integer: return whole_number(j.template get<int64_t>(), numbers);
+        case nlohmann::json::value_t::number_unsigned: {
+            auto u = j.template get<uint64_t>();
+            if (u > static_cast<uint64_t>(INT64_MAX)) return Var(static_cast<double>(u));
+            return whole_number(static_cast<int64_t>(u), numbers);
+        }
         case nlohmann::json::value_t::number_float: return Var(j.template get<double>());
         case nlohmann::json::value_t::string: return Var(j.template get<std::string>());
         case nlohmann::json::value_t::array: {
@@ -177,16 +171,43 @@ nlohmann::json json_from_var(const Var& v) {
     return nullptr;
 }
 
+std::string json_structure_error(std::string_view text, int max_depth) {
+    int depth = 0;
+    bool in_text = false, escaped = false;
+    for (char c : text) {
+        // nlohmann stops at a NUL as at the end, so "123\0..." would read as 123.
+        if (c == '\0') return "holds a NUL byte";
+        if (in_text) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') in_text = false;
+            continue;
+        }
+        switch (c) {
+            case '"': in_text = true; break;
+            case '[':
+            case '{':
+                if (++depth > max_depth) return "nested too deeply";
+                break;
+            case ']':
+            case '}':
+                if (depth > 0) --depth;
+                break;
+            default: break;
+        }
+    }
+    return {};
+}
+
 JsonParse parse_json(const std::string& text, JsonNumbers numbers, int max_depth) {
     JsonParse r;
+    // Before nlohmann builds anything: its records copy deep values recursively.
+    r.error = json_structure_error(text, max_depth);
+    if (!r.error.empty()) return r;
     // Ordered, so a record read back keeps the order of the file.
     nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         r.error = "not valid JSON";
-        return r;
-    }
-    if (depth_of(j, max_depth) > max_depth) {
-        r.error = "nested too deeply";
         return r;
     }
     r.value = var_from_json(j, numbers);

@@ -1,6 +1,7 @@
 // Loading of the skill service's four table files: load every file, then
 // resolve the references between them, then check. Each error names the file
 // and the JSON path; rows that fail stay out of the tables.
+#include <climits>
 #include <set>
 
 #include <fmt/format.h>
@@ -34,6 +35,10 @@ private:
     ojson parse(const 表文件& f) {
         if (f.文本.empty()) {
             errors_.push_back(fmt::format("{}: missing or empty", f.文件));
+            return ojson::object();
+        }
+        if (auto bad = eng::json_structure_error(f.文本); !bad.empty()) {
+            errors_.push_back(fmt::format("{}: not JSON: {}", f.文件, bad));
             return ojson::object();
         }
         // A key written twice in one record would silently keep one value, so
@@ -129,9 +134,8 @@ private:
                         auto key = r.at("前置技能") + "." + it.key();
                         char* end = nullptr;
                         long id = std::strtol(it.key().c_str(), &end, 10);
-                        if (it.key().empty() || *end || !it.value().is_number_integer())
-                            r.error(key, "needs a skill id and a whole level");
-                        else s.前置技能[static_cast<int>(id)] = it.value().get<int>();
+                        if (it.key().empty() || *end || id < 0 || id > INT_MAX) r.error(key, "needs a skill id");
+                        else if (auto level = r.whole(it.value(), key)) s.前置技能[static_cast<int>(id)] = *level;
                     }
             }
             if (const ojson* levels = r.raw("内容", true)) {
@@ -193,12 +197,17 @@ private:
                 for (size_t i = 0; good && i < rows->size(); ++i) {
                     const ojson& one = (*rows)[i];
                     std::vector<int> ids;
+                    bool in_range = true;
                     good = one.is_array() && !one.empty();
                     for (size_t k = 0; good && k < one.size(); ++k) {
                         good = one[k].is_number_integer();
-                        if (good) ids.push_back(one[k].get<int>());
+                        if (!good) break;
+                        auto id = r.whole(one[k], fmt::format("{}[{}][{}]", r.at("技能树"), i, k));
+                        in_range = id.has_value();  // reported by whole()
+                        if (!in_range) break;
+                        ids.push_back(*id);
                     }
-                    if (good) p.技能树.push_back(std::move(ids));
+                    if (good && in_range) p.技能树.push_back(std::move(ids));
                 }
                 if (!good) r.error(r.at("技能树"), "needs rows of skill ids");
             }

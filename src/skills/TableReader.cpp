@@ -1,5 +1,7 @@
 #include "skills/TableReader.h"
 
+#include <climits>
+
 #include <fmt/format.h>
 
 namespace skills {
@@ -32,24 +34,31 @@ const nlohmann::ordered_json* TableReader::raw(const std::string& key, bool requ
     return &*it;
 }
 
+std::optional<int> TableReader::whole(const nlohmann::ordered_json& v, const std::string& path) {
+    if (!v.is_number_integer()) {
+        error(path, "is not a whole number");
+        return std::nullopt;
+    }
+    // get<int> would silently keep the low bits of 2^32 + 3.
+    bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(INT_MAX)
+                                       : v.get<int64_t>() >= INT_MIN && v.get<int64_t>() <= INT_MAX;
+    if (!fits) {
+        error(path, "is out of range");
+        return std::nullopt;
+    }
+    return static_cast<int>(v.get<int64_t>());
+}
+
 std::optional<int> TableReader::opt_int(const std::string& key) {
     const auto* v = raw(key, false);
     if (!v) return std::nullopt;
-    if (!v->is_number_integer()) {
-        error(at(key), "is not a whole number");
-        return std::nullopt;
-    }
-    return v->get<int>();
+    return whole(*v, at(key));
 }
 
 int TableReader::req_int(const std::string& key, int def) {
     const auto* v = raw(key, true);
     if (!v) return def;
-    if (!v->is_number_integer()) {
-        error(at(key), "is not a whole number");
-        return def;
-    }
-    return v->get<int>();
+    return whole(*v, at(key)).value_or(def);
 }
 
 std::optional<std::string> TableReader::opt_text(const std::string& key) {
@@ -90,10 +99,8 @@ std::vector<int> TableReader::int_list(const std::string& key, bool required) {
         error(at(key), "is not a list");
         return out;
     }
-    for (size_t i = 0; i < v->size(); ++i) {
-        if (!(*v)[i].is_number_integer()) error(fmt::format("{}[{}]", at(key), i), "is not a whole number");
-        else out.push_back((*v)[i].get<int>());
-    }
+    for (size_t i = 0; i < v->size(); ++i)
+        if (auto n = whole((*v)[i], fmt::format("{}[{}]", at(key), i))) out.push_back(*n);
     return out;
 }
 

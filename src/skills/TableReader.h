@@ -33,6 +33,8 @@ public:
     // The raw value, or null when absent; the key counts as read.
     const nlohmann::ordered_json* raw(const std::string& key, bool required);
     std::vector<int> int_list(const std::string& key, bool required);
+    // A whole number that fits an int, else an error at `path`.
+    std::optional<int> whole(const nlohmann::ordered_json& v, const std::string& path);
 
 private:
     const nlohmann::ordered_json& j_;
