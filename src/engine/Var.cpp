@@ -403,11 +403,12 @@ std::string Var::key_form() const {
     switch (type_) {
         case Type::Null: return "n";
         case Type::Bool: return u_.b ? "b1" : "b0";
-        case Type::Int: return "i" + std::to_string(u_.i);
+        // Appended rather than "i" + text: g++ 12 at -O3 warns wrongly on the latter.
+        case Type::Int: return std::string(1, 'i').append(std::to_string(u_.i));
         case Type::Real: {
             Var k = normal_key(*this);
             if (k.is_int()) return k.key_form();
-            return "r" + format_real(u_.d);
+            return std::string(1, 'r').append(format_real(u_.d));
         }
         case Type::Text: return "s" + *u_.s;
         case Type::Array: {

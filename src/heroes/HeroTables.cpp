@@ -1,5 +1,6 @@
 #include "heroes/HeroTables.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/Files.h"
@@ -157,7 +158,7 @@ void ClassHeroData::载入模板() {
     Var rows = load_table("tables/hero_templates.json");
     int index = 0;
     for (Var row : rows.arr()) {
-        std::string where = "[" + std::to_string(index) + "]";
+        std::string where = fmt::format("[{}]", index);
         if (row.get("编号", -1).i(-1) != index) spdlog::error("hero_templates.json {}: 编号与位置不符", where);
         Dict skills;
         for (const auto& [k, v] : row.get("技能").dict()) {

@@ -287,6 +287,7 @@ YXXZ::YXXZ() : 弹窗("YXXZ") {
     add<eng::Button>("确定英雄选择", "确定")->pressed.connect([this] { 确定英雄选择(); });
     关闭钮_ = add<eng::Button>("空置选择", "关闭");
     关闭钮_->pressed.connect([this] { 空置选择(); });
+    关闭钮_->add_to_group(eng::kCloseControlGroup);
     bind_method("设置输入", [this](const Array& a) {
         Var in = a.get(0, {}).get("数据", {});
         数据 = in.is_dict() ? in : Var(Dict{});

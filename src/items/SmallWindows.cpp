@@ -28,7 +28,7 @@ MZSR::MZSR() : 弹窗("MZSR") {
     长度_ = add<eng::Label>("长度");
     按钮(this, "重置", "重置", [this] { 重置(); });
     按钮(this, "确定", "确定", [this] { 确认(); });
-    按钮(this, "关闭", "关闭", [this] { 关闭窗口(); });
+    按钮(this, "关闭", "关闭", [this] { 关闭窗口(); })->add_to_group(eng::kCloseControlGroup);
     bind_method("设置输入", [this](const Array& a) {
         Var in = a.get(0, {});
         默认文本 = in.get("默认文本", "").s();
@@ -175,7 +175,7 @@ eng::Task<int> SZXZ::呼出(eng::SceneTree& tree, int 下限, int 上限, int �
 
 QRJM::QRJM() : 弹窗("QRJM") {
     问题_ = add<eng::Label>("问题");
-    按钮(this, "取消", "取消", [this] { 取消(); });
+    按钮(this, "取消", "取消", [this] { 取消(); })->add_to_group(eng::kCloseControlGroup);
     按钮(this, "确定", "确定", [this] { 确认(); });
     bind_method("设置输入", [this](const Array& a) {
         Var d = a.get(0, {}).get("数据", {});
