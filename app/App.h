@@ -18,6 +18,8 @@ namespace app {
 struct Options {
     int frames = 0;              // stop after this many frames (0: run until quit)
     std::string screenshot;      // save the last frame here as a PNG
+    double seconds = 0;          // stop after this much time in the main loop (0: no limit)
+    int speed = 0;               // start the clock at this speed, 1 to 4 (0: the game's own)
 };
 
 struct App {

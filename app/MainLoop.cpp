@@ -49,7 +49,8 @@ void pump_events(App& app) {
 void run_main_loop(App& app) {
     sync_view(app);
     const double freq = double(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    Uint64 last = start;
     int frames = 0;
     eng::SdlRenderer& r = app.window->renderer();
     while (!app.quit) {
@@ -64,17 +65,22 @@ void run_main_loop(App& app) {
         }
         r.begin_frame({0.04f, 0.04f, 0.05f, 1});
         eng::CanvasDraw::draw(app.tree.root(), r);
-        bool last_frame = app.options.frames > 0 && ++frames >= app.options.frames;
+        ++frames;
+        bool last_frame = (app.options.frames > 0 && frames >= app.options.frames) ||
+                          (app.options.seconds > 0 && double(now - start) / freq >= app.options.seconds);
         if (last_frame && !app.options.screenshot.empty()) {
             SDL_RenderFlush(r.sdl());
             if (r.save_png(app.options.screenshot)) spdlog::info("screenshot: {}", app.options.screenshot);
         }
         r.end_frame();
+        // The start-up benchmark waits for this line.
+        if (frames == 1) spdlog::info("first frame presented");
         if (last_frame) break;
         // Without vsync (software drivers) keep to about 60 frames a second.
         double spent = double(SDL_GetPerformanceCounter() - now) / freq;
         if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
     }
+    spdlog::info("main loop ended after {} frames", frames);
 }
 
 }  // namespace app

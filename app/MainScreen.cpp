@@ -7,6 +7,7 @@
 
 #include "App.h"
 #include "main/Main.h"
+#include "state/Global.h"
 #include "state/NewGame.h"
 
 namespace app {
@@ -18,8 +19,15 @@ bool start_main_screen(App& a) {
                                       {"属性", eng::Dict{}}, {"变异模式", 0}, {"队友食物消耗", 1}};
     }
     新局准备();
-    a.tree.change_scene(std::make_unique<主界面>());
+    auto* hub = static_cast<主界面*>(a.tree.change_scene(std::make_unique<主界面>()));
+    if (a.options.speed > 0) hub->选择速度(a.options.speed);
     return true;
+}
+
+void log_clock() {
+    const eng::Var& d = Global->主数据;
+    spdlog::info("clock at year {} month {} day {} {:02}:{:02}", d.get("年", 1).i(), d.get("月", 1).i(),
+                 d.get("日", 0).i(), d.get("时", 0).i(), d.get("分", 0).i());
 }
 
 }  // namespace app

@@ -1,5 +1,8 @@
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "App.h"
 #include "engine/Log.h"
 
@@ -32,6 +35,8 @@ Options parse_options(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--frames" && i + 1 < argc) o.frames = std::max(0, std::atoi(argv[++i]));
         else if (a == "--screenshot" && i + 1 < argc) o.screenshot = argv[++i];
+        else if (a == "--seconds" && i + 1 < argc) o.seconds = std::max(0.0, std::atof(argv[++i]));
+        else if (a == "--speed" && i + 1 < argc) o.speed = std::clamp(std::atoi(argv[++i]), 0, 4);
         else spdlog::warn("unknown option {}", a);
     }
     return o;

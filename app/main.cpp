@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "App.h"
+#include "GameSetup.h"
 #include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/Font.h"
@@ -69,6 +70,8 @@ bool step_actions(app::App& a) {
     return true;
 }
 
+bool step_game(app::App&) { return app::安装游戏(); }
+
 bool step_first_scene(app::App& a) {
     a.tree.change_scene(app::make_backdrop());
     return true;
@@ -78,6 +81,7 @@ bool step_first_scene(app::App& a) {
 
 namespace app {
 bool start_main_screen(App& a);  // MainScreen.cpp
+void log_clock();                // MainScreen.cpp: where the game's clock stands
 }  // namespace app
 
 namespace {
@@ -92,6 +96,7 @@ const app::StartupStep kStartup[] = {
     {"audio", false, step_audio},
     {"quit requests", true, step_quit_hook},
     {"input actions", true, step_actions},
+    {"game", true, step_game},  // the install table of GameSetup.cpp
     {"first scene", true, step_first_scene},
     {"main screen", true, app::start_main_screen},
 };
@@ -106,6 +111,7 @@ int main(int argc, char** argv) {
         a.options = app::parse_options(argc, argv);
         if (!app::run_startup(a, kStartup)) return 1;
         app::run_main_loop(a);
+        app::log_clock();
         eng::Audio::get().close();
     } catch (const std::exception& e) {
         eng::report_fatal(std::string("未处理的异常: ") + e.what());

@@ -1,102 +1,101 @@
-// A game year of the clock with a full party, a full bag and units and events
-// spawning, and a save plus load of the world that year leaves behind.
+// Game time as the player spends it, on a living party: a party of 6 with a full
+// bag, kept fed and watered (bench/LivingWorld.h), for 30 or 360 game days.
+//  - in two-hour blocks, as actions and dialogues spend time;
+//  - tick by tick, one minute an advance, as speed 4 plays (100 ticks a real second);
+//  - a late game: 4 heroes, a bag of 100 catalogue items and food, 100 ground piles of 10.
+// Each run fails unless the clock moved exactly as far as asked, its fields are in
+// range and the whole party, leader first, is alive at the end.
+// For callgrind, collect only the timed part:
+//   valgrind --tool=callgrind --toggle-collect='*run_blocks*' --toggle-collect='*run_ticks*' ...
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "engine/Files.h"
-#include "engine/Random.h"
-#include "engine/SceneTree.h"
-#include "engine/Service.h"
-#include "heroes/HeroTables.h"
-#include "items/ItemCatalogue.h"
-#include "main/Main.h"
-#include "main/SaveFile.h"
-#include "state/Global.h"
-#include "state/Lord.h"
-#include "state/NewGame.h"
+#include "LivingWorld.h"
 
 namespace {
 
-struct 世界 {
-    eng::SceneTree tree;
-    主界面* hub = nullptr;
-    std::string dir;
+using 基准::世界设定;
+using 基准::活着的世界;
 
-    世界() {
-        dir = (std::filesystem::temp_directory_path() / "bench_hub_year").string();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        eng::Files::set_user_dir(dir);
-        eng::Services::reset_all();
-        eng::Random::set_entropy_source([] { return uint64_t{1}; });
-        Achieve->难度设定 = eng::Dict{{"难度", 1}, {"职业", 1}, {"名称", "基准"}, {"变异模式", 2}};
-        新局准备();
-        hub = static_cast<主界面*>(tree.change_scene(std::make_unique<主界面>()));
-        tree.step(0.001);
-        for (int i = 0; i < 5; ++i) Global->英雄数组.push_back(eng::Var(ClassHero->创建英雄(0)));
-        hub->主界面处理(true);  // only the advances below move the clock
-        const char* names[] = {"木棍", "绳索", "纱布", "木板", "巧克力", "净水"};
-        int k = 0;
-        for (eng::Var& slot : Lord->背包)
-            if (slot.is_null()) slot = eng::Var(Item->创建物品(Item->物品编号(names[k++ % 6]), 50));
-    }
-    // Lets a game day's notices live and leave, as they do in play.
-    void 一天过去() {
-        for (int i = 0; i < 6; ++i) tree.step(0.5);
-    }
-    ~世界() {
-        tree.change_scene(std::make_unique<eng::Node>());
-        tree.step(0.001);
-        std::filesystem::remove_all(dir);
-    }
-};
+constexpr int kBlock = 120;
 
-// Game days (360 is the year) in two-hour blocks, as actions and dialogues spend time.
-void BM_一年的时间流逝(benchmark::State& state) {
+// Notices live in real time: at speed 4 a game minute is 0.01 s; a player takes
+// about a quarter of a second over each block of time an action spends.
+__attribute__((noinline)) void run_blocks(活着的世界& w, int days) {
+    for (int i = 0; i < days * 24 * 60 / kBlock; ++i) {
+        w.hub->时间流逝(kBlock);
+        w.照料();
+        w.tree.step(0.25);
+        if (i % (24 * 60 / kBlock) == 24 * 60 / kBlock - 1) w.补货();
+    }
+}
+
+__attribute__((noinline)) void run_ticks(活着的世界& w, int days) {
+    for (int m = 1; m <= days * 24 * 60; ++m) {
+        w.hub->时间流逝(1);
+        if (m % 10 == 0) w.tree.step(0.1);
+        if (m % 60 == 0) w.照料();
+        if (m % (24 * 60) == 0) w.补货();
+    }
+}
+
+// False (the run marked failed) when the run did not reach what it was meant to.
+bool 检查(benchmark::State& state, const 活着的世界& w, int days, size_t heroes) {
+    std::string why = w.问题(int64_t{days} * 24 * 60, heroes);
+    if (!why.empty()) state.SkipWithError(why.c_str());
+    return why.empty();
+}
+
+void BM_活着的一年_两小时一步(benchmark::State& state) {
     const int days = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        世界 w;
+        活着的世界 w;
         state.ResumeTiming();
-        for (int i = 0; i < days * 12; ++i) {
-            w.hub->时间流逝(120);
-            if (i % 12 == 11) w.一天过去();
-        }
-        benchmark::DoNotOptimize(Global->主数据.get("年", 0).i());
+        run_blocks(w, days);
+        state.PauseTiming();
+        if (!检查(state, w, days, 6)) break;
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_一年的时间流逝)->Arg(30)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_活着的一年_两小时一步)->Arg(30)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_一年的逐分钟时钟(benchmark::State& state) {
+void BM_活着的一年_逐分钟(benchmark::State& state) {
+    const int days = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        世界 w;
+        活着的世界 w;
         state.ResumeTiming();
-        for (int i = 0; i < 360 * 1440; ++i) {
-            w.hub->时间流逝(1);
-            if (i % 1440 == 1439) w.一天过去();
-        }
-        benchmark::DoNotOptimize(Global->主数据.get("年", 0).i());
+        run_ticks(w, days);
+        state.PauseTiming();
+        if (!检查(state, w, days, 6)) break;
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_一年的逐分钟时钟)->Unit(benchmark::kMillisecond)->Iterations(1);  // long: run it alone
+BENCHMARK(BM_活着的一年_逐分钟)->Arg(30)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_存档与读档(benchmark::State& state) {
-    世界 w;
-    for (int i = 0; i < static_cast<int>(state.range(0)) * 12; ++i) {
-        w.hub->时间流逝(120);
-        if (i % 12 == 11) w.一天过去();
-    }
+世界设定 后期() {
+    世界设定 s;
+    s.队友 = {英雄编号::艾莉, 英雄编号::瓦伦蒂娜, 英雄编号::凯兰};
+    s.背包格 = 100;
+    s.杂物格 = 70;
+    s.目录物品 = true;
+    s.地面堆 = 100;
+    return s;
+}
+
+void BM_后期_两小时一步(benchmark::State& state) {
+    const int days = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        std::string text = 存档格式::生成存档文本();
-        auto checked = 存档格式::检查存档文本(text);
-        存档格式::载入(checked.数据);
-        benchmark::DoNotOptimize(text.size());
-        state.counters["bytes"] = static_cast<double>(text.size());
+        state.PauseTiming();
+        活着的世界 w(后期());
+        state.ResumeTiming();
+        run_blocks(w, days);
+        state.PauseTiming();
+        if (!检查(state, w, days, 4)) break;
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_存档与读档)->Arg(30)->Arg(360)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_后期_两小时一步)->Arg(30)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -55,19 +55,31 @@ struct Screen {
     }
 };
 
+// Kept out of line so callgrind can count one frame: --toggle-collect='*ui_frame_*'.
+__attribute__((noinline)) void ui_frame_layout_and_draw(Screen& s, HeadlessRenderer& r, bool wide) {
+    // A width change makes every row lay out again, texts re-wrapped.
+    s.view->set_size({wide ? 361.f : 360.f, 640});
+    s.tree.step(1.0 / 60);
+    r.begin_frame();
+    CanvasDraw::draw(s.tree.root(), r);
+    r.end_frame();
+}
+
+__attribute__((noinline)) void ui_frame_draw_only(Screen& s, HeadlessRenderer& r) {
+    s.tree.step(1.0 / 60);
+    r.begin_frame();
+    CanvasDraw::draw(s.tree.root(), r);
+    r.end_frame();
+}
+
 void BM_UiFrameLayoutAndDraw(benchmark::State& st) {
     Screen s(static_cast<int>(st.range(0)));
     HeadlessRenderer r;
     r.record = false;
     bool wide = false;
     for (auto _ : st) {
-        // A width change makes every row lay out again, texts re-wrapped.
         wide = !wide;
-        s.view->set_size({wide ? 361.f : 360.f, 640});
-        s.tree.step(1.0 / 60);
-        r.begin_frame();
-        CanvasDraw::draw(s.tree.root(), r);
-        r.end_frame();
+        ui_frame_layout_and_draw(s, r, wide);
         benchmark::DoNotOptimize(r.draw_calls());
     }
     st.counters["controls"] = s.controls;
@@ -79,12 +91,7 @@ void BM_UiFrameDrawOnly(benchmark::State& st) {
     Screen s(static_cast<int>(st.range(0)));
     HeadlessRenderer r;
     r.record = false;
-    for (auto _ : st) {
-        s.tree.step(1.0 / 60);
-        r.begin_frame();
-        CanvasDraw::draw(s.tree.root(), r);
-        r.end_frame();
-    }
+    for (auto _ : st) ui_frame_draw_only(s, r);
     st.counters["controls"] = s.controls;
 }
 BENCHMARK(BM_UiFrameDrawOnly)->Arg(180)->Unit(benchmark::kMillisecond);

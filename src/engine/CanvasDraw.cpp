@@ -46,9 +46,9 @@ void gather(Node* n, const Ctx& in, Gather& g) {
     const Transform2D& camera = g.camera;
     std::vector<Item>& out = g.items;
     Ctx ctx = in;
-    if (auto* m = dynamic_cast<CanvasModulate*>(n)) {
+    if (auto* m = node_cast<CanvasModulate>(n)) {
         if (m->visible) g.tints[size_t(in.canvas)] = g.tints[size_t(in.canvas)] * m->color;
-    } else if (auto* l = dynamic_cast<CanvasLayer*>(n)) {
+    } else if (auto* l = node_cast<CanvasLayer>(n)) {
         if (!l->visible) return;
         ctx.layer = l->layer;
         ctx.canvas = int(g.tints.size());
@@ -57,7 +57,7 @@ void gather(Node* n, const Ctx& in, Gather& g) {
         ctx.mod = Color{};
         ctx.z = 0;
         ctx.clip.reset();
-    } else if (auto* ci = dynamic_cast<CanvasItem*>(n)) {
+    } else if (auto* ci = node_cast<CanvasItem>(n)) {
         if (!ci->visible()) return;
         ctx.xf = in.xf * ci->local_transform();
         ctx.z = std::clamp(ci->z_as_relative ? in.z + ci->z_index() : ci->z_index(), kZMin, kZMax);

@@ -6,14 +6,14 @@
 
 namespace eng {
 
-CanvasItem::CanvasItem(std::string name) : Node(std::move(name)) {}
+CanvasItem::CanvasItem(std::string name) : Node(std::move(name)) { add_kind(kCanvasItem); }
 
 CanvasItem::~CanvasItem() = default;
 
 bool CanvasItem::visible_in_tree() const {
     for (const Node* n = this; n; n = n->parent()) {
-        if (auto* ci = dynamic_cast<const CanvasItem*>(n); ci && !ci->visible()) return false;
-        if (auto* l = dynamic_cast<const CanvasLayer*>(n); l && !l->visible) return false;
+        if (auto* ci = node_cast<CanvasItem>(n); ci && !ci->visible()) return false;
+        if (auto* l = node_cast<CanvasLayer>(n); l && !l->visible) return false;
     }
     return true;
 }
@@ -21,8 +21,8 @@ bool CanvasItem::visible_in_tree() const {
 Transform2D CanvasItem::world_transform() const {
     Transform2D t = local_transform();
     for (const Node* n = parent(); n; n = n->parent()) {
-        if (dynamic_cast<const CanvasLayer*>(n)) break;
-        if (auto* ci = dynamic_cast<const CanvasItem*>(n)) t = ci->local_transform() * t;
+        if (node_cast<CanvasLayer>(n)) break;
+        if (auto* ci = node_cast<CanvasItem>(n)) t = ci->local_transform() * t;
     }
     return t;
 }
@@ -30,7 +30,7 @@ Transform2D CanvasItem::world_transform() const {
 Transform2D CanvasItem::global_transform() const {
     Transform2D t = world_transform();
     for (const Node* n = parent(); n; n = n->parent())
-        if (auto* l = dynamic_cast<const CanvasLayer*>(n)) {
+        if (auto* l = node_cast<CanvasLayer>(n)) {
             Transform2D lt = l->transform();
             return l->follow_viewport ? lt * CanvasDraw::canvas_transform(this) * t : lt * t;
         }

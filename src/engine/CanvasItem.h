@@ -19,6 +19,7 @@ class Renderer;
 
 class CanvasItem : public Node {
 public:
+    static constexpr Kind kKind = kCanvasItem;
     explicit CanvasItem(std::string name = "CanvasItem");
     ~CanvasItem() override;
 

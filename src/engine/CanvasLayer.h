@@ -14,7 +14,10 @@ namespace eng {
 
 class CanvasLayer : public Node {
 public:
-    explicit CanvasLayer(int layer = 1, std::string name = "CanvasLayer") : Node(std::move(name)), layer(layer) {}
+    static constexpr Kind kKind = kCanvasLayer;
+    explicit CanvasLayer(int layer = 1, std::string name = "CanvasLayer") : Node(std::move(name)), layer(layer) {
+        add_kind(kCanvasLayer);
+    }
 
     int layer = 1;
     Vec2 offset;

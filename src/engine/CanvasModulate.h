@@ -12,7 +12,10 @@ namespace eng {
 
 class CanvasModulate : public Node {
 public:
-    explicit CanvasModulate(Color c = {}, std::string name = "CanvasModulate") : Node(std::move(name)), color(c) {}
+    static constexpr Kind kKind = kCanvasModulate;
+    explicit CanvasModulate(Color c = {}, std::string name = "CanvasModulate") : Node(std::move(name)), color(c) {
+        add_kind(kCanvasModulate);
+    }
     Color color;
     bool visible = true;
 };

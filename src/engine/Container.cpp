@@ -33,7 +33,7 @@ void Container::_enter_tree() {
 std::vector<Control*> Container::layout_children() const {
     std::vector<Control*> out;
     for (auto& ch : children())
-        if (auto* c = dynamic_cast<Control*>(ch.get()); c && c->visible() && !c->is_queued_for_deletion())
+        if (auto* c = node_cast<Control>(ch.get()); c && c->visible() && !c->is_queued_for_deletion())
             out.push_back(c);
     return out;
 }

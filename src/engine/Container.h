@@ -12,9 +12,10 @@ namespace eng {
 
 class Container : public Control {
 public:
+    static constexpr Kind kKind = kContainer;
     explicit Container(std::string name = "Container") : Control(std::move(name)) {
         mouse_filter = MouseFilter::Pass;
-        is_container_ = true;
+        add_kind(kContainer);
     }
 
     void queue_sort();

@@ -10,17 +10,13 @@
 
 namespace eng {
 
-Control::Control(std::string name) : CanvasItem(std::move(name)) {}
+Control::Control(std::string name) : CanvasItem(std::move(name)) { add_kind(kControl); }
 
 Control::~Control() = default;
 
-Control* Control::parent_control() const { return dynamic_cast<Control*>(parent()); }
+Control* Control::parent_control() const { return node_cast<Control>(parent()); }
 
-Container* Control::parent_container() const {
-    // Asked on every layout change; a flag is cheaper than a cast.
-    auto* c = dynamic_cast<Control*>(parent());
-    return c && c->is_container_ ? static_cast<Container*>(c) : nullptr;
-}
+Container* Control::parent_container() const { return node_cast<Container>(parent()); }
 
 Gui* Control::gui() const { return Gui::find(tree()); }
 
@@ -74,9 +70,9 @@ void Control::apply_anchors() {
 }
 
 void Control::fit_anchored_children() {
-    if (is_container_) return;
+    if (has_kind(kContainer)) return;
     for (auto& ch : children())
-        if (auto* c = dynamic_cast<Control*>(ch.get())) c->apply_anchors();
+        if (auto* c = node_cast<Control>(ch.get())) c->apply_anchors();
 }
 
 void Control::set_anchors_preset(Preset p, bool keep_offsets) {
@@ -156,7 +152,7 @@ void Control::set_visible(bool v) {
 
 bool Control::is_visible_in_tree() const {
     for (const Node* n = this; n; n = n->parent())
-        if (auto* ci = dynamic_cast<const CanvasItem*>(n); ci && !ci->visible()) return false;
+        if (auto* ci = node_cast<CanvasItem>(n); ci && !ci->visible()) return false;
     return is_inside_tree();
 }
 

@@ -29,6 +29,7 @@ public:
     enum Side { Left = 0, Top = 1, Right = 2, Bottom = 3 };
     enum class Preset { TopLeft, TopRight, BottomLeft, BottomRight, Center, FullRect, TopWide, BottomWide };
 
+    static constexpr Kind kKind = kControl;
     explicit Control(std::string name = "Control");
     ~Control() override;
 
@@ -155,7 +156,6 @@ private:
     float anchor_[4] = {0, 0, 0, 0};
     float offset_[4] = {0, 0, 0, 0};
     Vec2 custom_min_;
-    bool is_container_ = false;
     mutable bool min_valid_ = false;
     mutable Vec2 min_cache_;
 };

@@ -87,7 +87,7 @@ void Gui::set_viewport_size(Vec2 s) {
     // the ones below them follow their parents by themselves.
     std::function<void(Node*)> walk = [&](Node* n) {
         for (auto& ch : n->children()) {
-            if (auto* c = dynamic_cast<Control*>(ch.get())) c->apply_anchors();
+            if (auto* c = node_cast<Control>(ch.get())) c->apply_anchors();
             else walk(ch.get());
         }
     };
@@ -125,7 +125,7 @@ struct PickCtx {
 // holds (the rows of a long list out of view).
 void pick_in(Node* n, Vec2 p, PickCtx ctx, long& order, const Node* skip, Pick& out) {
     if (n == skip) return;
-    if (auto* c = dynamic_cast<Control*>(n)) {
+    if (auto* c = node_cast<Control>(n)) {
         if (!c->visible()) return;
         ctx.z = c->z_as_relative ? ctx.z + c->z_index() : c->z_index();
         ctx.xf = ctx.xf * c->local_transform();
@@ -142,13 +142,13 @@ void pick_in(Node* n, Vec2 p, PickCtx ctx, long& order, const Node* skip, Pick& 
             if (!inside) return;
             ctx.clip = ctx.clip ? ctx.clip->intersection(box) : box;
         }
-    } else if (auto* cl = dynamic_cast<CanvasLayer*>(n)) {
+    } else if (auto* cl = node_cast<CanvasLayer>(n)) {
         if (!cl->visible) return;
         ctx.layer = cl->layer;
         ctx.z = 0;
         ctx.xf = cl->follow_viewport ? cl->transform() * ctx.camera : cl->transform();
         ctx.clip.reset();
-    } else if (auto* ci = dynamic_cast<CanvasItem*>(n)) {
+    } else if (auto* ci = node_cast<CanvasItem>(n)) {
         if (!ci->visible()) return;
         ctx.z = ci->z_as_relative ? ctx.z + ci->z_index() : ci->z_index();
         ctx.xf = ctx.xf * ci->local_transform();
@@ -163,11 +163,11 @@ PickCtx start_ctx(Node* at) {
     ctx.camera = CanvasDraw::canvas_transform(at);
     ctx.xf = ctx.camera;
     Node* p = at->parent();
-    if (auto* ci = dynamic_cast<CanvasItem*>(p)) ctx.xf = ci->global_transform();
+    if (auto* ci = node_cast<CanvasItem>(p)) ctx.xf = ci->global_transform();
     for (Node* n = p; n; n = n->parent()) {
-        if (auto* cl = dynamic_cast<CanvasLayer*>(n)) {
+        if (auto* cl = node_cast<CanvasLayer>(n)) {
             ctx.layer = cl->layer;
-            if (!dynamic_cast<CanvasItem*>(p)) ctx.xf = cl->follow_viewport ? cl->transform() * ctx.camera : cl->transform();
+            if (!node_cast<CanvasItem>(p)) ctx.xf = cl->follow_viewport ? cl->transform() * ctx.camera : cl->transform();
             break;
         }
     }

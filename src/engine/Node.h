@@ -4,6 +4,7 @@
 // Nodes may publish named methods, which SceneTree::call_group calls by name.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -22,6 +23,18 @@ class SceneTree;
 
 class Node {
 public:
+    // What a node is, for the type tests that layout, drawing and picking make on
+    // every node they pass: a flag test where dynamic_cast would walk the class
+    // chain comparing type names. Flags add up (a Control is also a CanvasItem).
+    enum Kind : uint8_t {
+        kCanvasItem = 1 << 0,
+        kControl = 1 << 1,
+        kContainer = 1 << 2,
+        kCanvasLayer = 1 << 3,
+        kCanvasModulate = 1 << 4,
+    };
+    bool has_kind(Kind k) const { return (kinds_ & k) != 0; }
+
     explicit Node(std::string name = "Node");
     virtual ~Node();
     Node(const Node&) = delete;
@@ -100,6 +113,9 @@ public:
     std::weak_ptr<void> life() const { return life_; }
 
 protected:
+    // Each class with a kind adds it in its constructor.
+    void add_kind(Kind k) { kinds_ = static_cast<uint8_t>(kinds_ | k); }
+
     virtual void _enter_tree() {}
     virtual void _ready() {}
     virtual void _process(double /*dt*/) {}
@@ -121,10 +137,21 @@ private:
     std::unordered_map<std::string, Method> methods_;
     std::vector<Task<>> owned_tasks_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    uint8_t kinds_ = 0;
     bool queued_ = false;
     bool readied_ = false;
     bool process_ = true;
     bool input_ = true;
 };
+
+// The node as a T when it is one, by kind flag; T names its flag as T::kKind.
+template <class T>
+T* node_cast(Node* n) {
+    return n && n->has_kind(T::kKind) ? static_cast<T*>(n) : nullptr;
+}
+template <class T>
+const T* node_cast(const Node* n) {
+    return n && n->has_kind(T::kKind) ? static_cast<const T*>(n) : nullptr;
+}
 
 }  // namespace eng

@@ -11,7 +11,7 @@ Scroll::Scroll(std::string name) : Container(std::move(name)) {
 
 Control* Scroll::content() const {
     for (auto& ch : children())
-        if (auto* c = dynamic_cast<Control*>(ch.get()); c && c->visible()) return c;
+        if (auto* c = node_cast<Control>(ch.get()); c && c->visible()) return c;
     return nullptr;
 }
 

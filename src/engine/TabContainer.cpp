@@ -11,7 +11,7 @@ TabContainer::TabContainer(std::string name) : Container(std::move(name)) { mous
 std::vector<Control*> TabContainer::pages() const {
     std::vector<Control*> out;
     for (auto& ch : children())
-        if (auto* c = dynamic_cast<Control*>(ch.get()); c && !c->is_queued_for_deletion()) out.push_back(c);
+        if (auto* c = node_cast<Control>(ch.get()); c && !c->is_queued_for_deletion()) out.push_back(c);
     return out;
 }
 

@@ -137,13 +137,16 @@ void WP_ZDXD::_enter_tree() {
 }
 const std::string& WP_ZDXD::消耗文字() const { return 消耗_->text(); }
 
-词条类::词条类() : eng::Control("词条类") {
+词条类::词条类() : eng::VBox("词条类") {
     名称_ = add<eng::Label>("名称");
+    名称_->set_bold(true);
     内容_ = add<eng::Label>("内容");
+    内容_->set_autowrap(true);
     额外_ = add<eng::Label>("额外介绍");
+    额外_->set_autowrap(true);
 }
 void 词条类::_enter_tree() {
-    eng::Control::_enter_tree();
+    eng::VBox::_enter_tree();
     名称_->set_text(名称);
     内容_->set_text(内容);
     额外_->set_text(额外介绍);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/BaseButton.h"
+#include "engine/Container.h"
 #include "engine/Control.h"
 #include "engine/Var.h"
 
@@ -101,7 +102,8 @@ public:
     int 制造编号 = 0;
 };
 
-class 词条类 : public eng::Control {
+// A column, so a list of rows makes room for each row's wrapped text.
+class 词条类 : public eng::VBox {
 public:
     词条类();
     std::string 名称, 内容, 额外介绍;

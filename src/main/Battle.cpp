@@ -8,7 +8,7 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroTables.h"
 #include "main/Main.h"
-#include "main/WindowTable.h"
+#include "state/WindowTable.h"
 #include "skills/SkillIds.h"
 #include "state/CampData.h"
 #include "state/Global.h"
@@ -113,12 +113,18 @@ eng::Task<Var> 主界面::生成战斗(Array 我方, Array 敌方, Dict 其他�
         }
     }
     Dict in{{"战场数据", 战场}, {"雇佣兵", 雇佣兵}, {"我方英雄", 我方}, {"敌方英雄", enemies}};
+    // The battle window answers for itself; a game started without the card battle
+    // installed gets a won battle so that content goes on.
+    bool built = 窗口表::已注册("NNZD");
     Var stand_in = Dict{{"胜负", true}, {"得分", 0}};
     // The battle covers the whole screen; the hub's view comes back when it leaves.
     if (视角) 视角->clear_current();
-    Var r = co_await 等待窗口("NNZD", in, "", false, true, stand_in);
+    Var r = co_await 等待窗口("NNZD", in, "", false, true, built ? Var() : stand_in);
     if (视角) 视角->make_current();
-    if (!r.is_dict()) r = stand_in;
+    if (!r.is_dict()) {
+        if (built) spdlog::error("生成战斗: the battle window left without a result");
+        r = stand_in;
+    }
     主界面处理(false, true);
     if (!r.get("胜负", false).truthy()) {
         bool fled = r.get("我方逃跑", false).truthy();

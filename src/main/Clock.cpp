@@ -83,7 +83,13 @@ void 主界面::时间流逝(int n) {
         if (eng::Random::game().range_f(0, 100) > 70) 刷新地图单位();
         if (d.get("时", 0).i() % 6 == 0) Global->生成随机事件(Dict{{"次数", 1}});
         Global->随机事件计算();
-        if (Global->生理需求运算()) break;  // the leader died: the death event takes over
+        if (Global->生理需求运算()) {
+            // The leader died: the death event takes over and the clock stops at this
+            // hour. The minutes not yet spent are dropped, so every field is in range
+            // and a save made from here on is one the game accepts.
+            d["分"] = 0;
+            break;
+        }
         探索冷却时间();
         Global->物品运算(true);
         延迟事件更新();

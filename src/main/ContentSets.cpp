@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/SceneTree.h"
+#include "engine/Service.h"
 #include "main/Main.h"
 #include "state/CampData.h"
 #include "state/Global.h"
@@ -15,13 +16,15 @@ using eng::Var;
 
 namespace 内容集 {
 namespace {
-std::map<std::string, std::shared_ptr<对话集基类>>& 对话集们() {
-    static std::map<std::string, std::shared_ptr<对话集基类>> m;
-    return m;
-}
-std::map<std::string, std::shared_ptr<事件集基类>>& 事件集们() {
-    static std::map<std::string, std::shared_ptr<事件集基类>> m;
-    return m;
+// What content registered from its install steps; Services::reset_all() empties it.
+struct 登记 {
+    std::map<std::string, std::shared_ptr<对话集基类>> 对话集;
+    std::map<std::string, std::shared_ptr<事件集基类>> 事件集;
+    std::function<std::unique_ptr<对话窗口接口>()> 对话窗口工厂;
+};
+eng::Service<登记>& 登记表() {
+    static eng::Service<登记> s;
+    return s;
 }
 }  // namespace
 
@@ -62,56 +65,69 @@ std::string 事件集词干(const std::string& n) {
     return it == 事件集表().end() ? std::string() : it->second;
 }
 
-void 注册对话集(const std::string& 词干, std::shared_ptr<对话集基类> 集) { 对话集们()[词干] = std::move(集); }
-void 注册事件集(const std::string& 词干, std::shared_ptr<事件集基类> 集) { 事件集们()[词干] = std::move(集); }
+void 注册对话集(const std::string& 词干, std::shared_ptr<对话集基类> 集) { 登记表()->对话集[词干] = std::move(集); }
+void 注册事件集(const std::string& 词干, std::shared_ptr<事件集基类> 集) { 登记表()->事件集[词干] = std::move(集); }
 std::shared_ptr<对话集基类> 对话集(const std::string& 词干) {
-    auto it = 对话集们().find(词干);
-    return it == 对话集们().end() ? nullptr : it->second;
+    auto& m = 登记表()->对话集;
+    auto it = m.find(词干);
+    return it == m.end() ? nullptr : it->second;
 }
 std::shared_ptr<事件集基类> 事件集(const std::string& 词干) {
-    auto it = 事件集们().find(词干);
-    return it == 事件集们().end() ? nullptr : it->second;
-}
-void 清空注册() {
-    对话集们().clear();
-    事件集们().clear();
+    auto& m = 登记表()->事件集;
+    auto it = m.find(词干);
+    return it == m.end() ? nullptr : it->second;
 }
 
-std::function<std::unique_ptr<对话窗口接口>()>& 对话窗口工厂() {
-    static std::function<std::unique_ptr<对话窗口接口>()> f;
-    return f;
-}
+std::function<std::unique_ptr<对话窗口接口>()>& 对话窗口工厂() { return 登记表()->对话窗口工厂; }
 }  // namespace 内容集
 
 // --- the hub's side
 
-eng::Task<> 主界面::新增对话(Array 对话, bool 前进) {
+namespace {
+// Resolves when the dialogue window leaves. A window that goes with the main
+// screen (game over, a load) resumes nobody: the signal then fires only after
+// the screen is gone, and the waits tied to the screen drop their frames.
+std::shared_ptr<eng::Signal<>> 离开时(主界面* hub, 对话窗口接口* w, eng::ScopedConnection& 连接) {
+    auto left = std::make_shared<eng::Signal<>>();
+    连接 = w->tree_exiting.connect([hub, w, left] {
+        bool dropped = hub->is_queued_for_deletion() || !w->is_queued_for_deletion();
+        if (!dropped) {
+            left->emit();
+        } else if (eng::SceneTree* t = hub->tree()) {
+            t->call_deferred([left] { left->emit(); });
+        }
+    });
+    return left;
+}
+
+eng::Task<> 新增对话_(主界面* hub, Array 对话, bool 前进) {
     if (对话.empty()) {
         spdlog::warn("新增对话: an empty batch");
         co_return;
     }
     Var last = 对话.get(-1, {});
     if (last.is_dict()) last["阶段性结束"] = true;
-    auto* w = dynamic_cast<对话窗口接口*>(新对话系统);
+    auto* w = dynamic_cast<对话窗口接口*>(hub->新对话系统);
     bool fresh = false;
     if (!w) {
         auto& make = 内容集::对话窗口工厂();
         std::unique_ptr<对话窗口接口> made = make ? make() : nullptr;
         if (!made) {
             // No dialogue window in this build: the batch counts as played.
-            spdlog::info("新增对话: no dialogue window yet; {} entries skipped", 对话.size());
+            spdlog::info("新增对话: no dialogue window; {} entries skipped", 对话.size());
             co_return;
         }
-        主界面处理(true);
-        w = static_cast<对话窗口接口*>(加入窗口(std::move(made), "对话窗口", true));
-        新对话系统 = w;
+        hub->主界面处理(true);
+        w = static_cast<对话窗口接口*>(hub->加入窗口(std::move(made), "对话窗口", true));
+        hub->新对话系统 = w;
         fresh = true;
         std::weak_ptr<void> life = w->life();
-        w->tree_exiting.connect([this, life] {
-            if (!life.expired() && 新对话系统 && 新对话系统->life().lock() == life.lock()) 新对话系统 = nullptr;
+        w->tree_exiting.connect([hub, life] {
+            if (!life.expired() && hub->新对话系统 && hub->新对话系统->life().lock() == life.lock())
+                hub->新对话系统 = nullptr;
         });
     } else {
-        主界面处理(true);
+        hub->主界面处理(true);
     }
     for (const Var& e : 对话) w->对话流.push_back(e);
     // The batch ends at this many entries taken since the window opened.
@@ -123,15 +139,13 @@ eng::Task<> 主界面::新增对话(Array 对话, bool 前进) {
     eng::ScopedConnection a = w->阶段到达.connect([&done, end](int taken) {
         if (taken >= end) done.emit();
     });
-    eng::ScopedConnection b = w->tree_exiting.connect([&done] { done.emit(); });
+    eng::ScopedConnection b;
+    auto left = 离开时(hub, w, b);
+    eng::ScopedConnection c = left->connect([&done] { done.emit(); });
     co_await done;
 }
 
-void 主界面::对话前进() {
-    if (auto* w = dynamic_cast<对话窗口接口*>(新对话系统)) w->对话前进();
-}
-
-eng::Task<bool> 主界面::对话_触发对话(std::string 类编号, std::string 对话编号, Dict 附加数据, Dict 内置数据) {
+eng::Task<bool> 对话_触发对话_(主界面* hub, std::string 类编号, std::string 对话编号, Dict 附加数据, Dict 内置数据) {
     static const char* 商人[] = {"史莱姆", "史塔克", "西塞罗", "法塔比尔", "约翰逊"};
     for (const char* m : 商人)
         if (类编号 == m && !附加数据.has("再次对话")) {
@@ -147,14 +161,26 @@ eng::Task<bool> 主界面::对话_触发对话(std::string 类编号, std::strin
         spdlog::warn("对话_触发对话: no dialogue set {} ({})", 类编号, stem.empty() ? "not in the table" : "not built yet");
         co_return true;
     }
-    对话系统->当前集 = stem;
+    hub->对话系统->当前集 = stem;
     eng::Task<> run = set->触发对话(对话编号, 附加数据, 内置数据);
     run.detach();  // a branch waiting for a window runs on by itself
-    if (auto* w = 新对话系统) {
-        std::weak_ptr<void> life = w->life();
-        if (!life.expired()) co_await w->tree_exiting;
+    if (auto* w = dynamic_cast<对话窗口接口*>(hub->新对话系统)) {
+        eng::ScopedConnection c;
+        auto left = 离开时(hub, w, c);
+        co_await *left;
     }
     co_return true;
+}
+}  // namespace
+
+eng::Task<> 主界面::新增对话(Array 对话, bool 前进) { return tie(新增对话_(this, std::move(对话), 前进)); }
+
+void 主界面::对话前进() {
+    if (auto* w = dynamic_cast<对话窗口接口*>(新对话系统)) w->对话前进();
+}
+
+eng::Task<bool> 主界面::对话_触发对话(std::string 类编号, std::string 对话编号, Dict 附加数据, Dict 内置数据) {
+    return tie(对话_触发对话_(this, std::move(类编号), std::move(对话编号), std::move(附加数据), std::move(内置数据)));
 }
 
 void 主界面::触发事件(const std::string& 事件集, const std::string& 编号, const Dict& 附加数据) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Control.h"
 #include "engine/Node.h"
 #include "engine/Signal.h"
 #include "engine/Task.h"
@@ -30,9 +31,9 @@ public:
 };
 
 // The live dialogue window as the hub sees it.
-class 对话窗口接口 : public eng::Node {
+class 对话窗口接口 : public eng::Control {
 public:
-    using Node::Node;
+    using Control::Control;
     eng::Array 对话流;                 // entries still to play
     int 已取条目 = 0;                  // entries taken from the queue so far
     // Emitted when the window takes an entry flagged 阶段性结束, before showing it.
@@ -54,12 +55,12 @@ std::string 事件集词干(const std::string& 名称);
 const std::map<std::string, std::string>& 对话集表();
 const std::map<std::string, std::string>& 事件集表();
 
-// Registration by content, once per set; a second registration replaces the first.
+// Registration by content from its install step, once per set; a second registration
+// replaces the first. Services::reset_all() empties the registrations.
 void 注册对话集(const std::string& 词干, std::shared_ptr<对话集基类> 集);
 void 注册事件集(const std::string& 词干, std::shared_ptr<事件集基类> 集);
 std::shared_ptr<对话集基类> 对话集(const std::string& 词干);
 std::shared_ptr<事件集基类> 事件集(const std::string& 词干);
-void 清空注册();  // tests
 
 // The dialogue window's maker, installed by the dialogue feature.
 std::function<std::unique_ptr<对话窗口接口>()>& 对话窗口工厂();

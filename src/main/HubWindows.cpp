@@ -8,7 +8,7 @@
 #include "heroes/Hero.h"
 #include "main/Main.h"
 #include "main/NeighbourHooks.h"
-#include "main/WindowTable.h"
+#include "state/WindowTable.h"
 #include "skills/SkillIds.h"
 #include "state/FactionWindow.h"
 #include "state/Global.h"

@@ -12,7 +12,7 @@
 #include "items/ItemObject.h"
 #include "main/Main.h"
 #include "main/NeighbourHooks.h"
-#include "main/WindowTable.h"
+#include "state/WindowTable.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/NewGame.h"

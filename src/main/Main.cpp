@@ -10,9 +10,7 @@
 #include "main/ContentSets.h"
 #include "main/NeighbourHooks.h"
 #include "main/Notices.h"
-#include "main/WindowTable.h"
-#include "state/FactionWindow.h"
-#include "state/TaskWindow.h"
+#include "state/WindowTable.h"
 #include "state/Global.h"
 #include "state/GlobalHooks.h"
 #include "state/HubHooks.h"
@@ -39,9 +37,6 @@ eng::Label* 标签(eng::Control* parent, const char* name, eng::Rect2 r, int siz
 
 主界面::主界面() : Control("总节点") {
     Main = this;
-    // The hub's own windows join the table every window test walks.
-    if (!窗口表::已注册("ZYJD")) 窗口表::注册("ZYJD", [] { return std::make_unique<ZYJD>(); });
-    if (!窗口表::已注册("RWXT")) 窗口表::注册("RWXT", [] { return std::make_unique<RWXT>(); });
     mouse_filter = MouseFilter::Ignore;
     搭建界面();
 }
@@ -142,7 +137,7 @@ void 主界面::搭建界面() {
     提示节点->set_anchors_preset(Preset::FullRect);
     提示节点->mouse_filter = MouseFilter::Ignore;
     排序框 = 提示节点->add<eng::VBox>("排序框");
-    排序框->set_rect({30, 70, 300, 400});
+    排序框->set_rect({30, 70, 300, 提示栏高度});
     排序框->mouse_filter = MouseFilter::Ignore;
     提示信号 = 提示节点->add<eng::Control>("提示信号");
     视角 = 提示节点->add<eng::Camera2D>("视角");
@@ -350,11 +345,13 @@ void 主界面::打开控制台() {
 void 主界面::新增提示(const std::string& x, double a) {
     auto* t = 排序框->add<TSWB>(x);
     if (a != -1) t->时长 = a;
+    收起提示栏(*排序框);
 }
 
 void 主界面::新增英雄提示(const std::string& x, const Var& a, const Var& 英雄) {
     auto* t = 排序框->add<HETS>(x, 英雄.get("头像", 0).ii(), 英雄.get("名称", "").s());
     if (!a.is_null()) t->时长 = a.f();
+    收起提示栏(*排序框);
 }
 
 // --- windows

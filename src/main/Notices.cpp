@@ -20,6 +20,30 @@ std::string 独有名称(const std::string& 名称) {
 }
 }  // namespace
 
+void 收起提示栏(eng::BoxContainer& 栏) {
+    // From the newest back, sum the heights of the toasts shown until one does not fit.
+    const auto& kids = 栏.children();
+    float used = 0;
+    bool first = true;
+    size_t cut = 0;  // children before this index do not fit
+    for (size_t i = kids.size(); i-- > 0;) {
+        auto* c = eng::node_cast<eng::Control>(kids[i].get());
+        if (!c || !c->visible() || c->is_queued_for_deletion()) continue;
+        float h = c->combined_minimum_size().y + (first ? 0.0f : 栏.separation);
+        if (!first && used + h > 提示栏高度) {
+            cut = i + 1;
+            break;
+        }
+        used += h;
+        first = false;
+    }
+    // They leave at once, so the column never holds more than fits and the next
+    // toast walks no further than this one did. Those already on their way out
+    // (queued by their own leave animation) go at the end of the frame.
+    for (size_t k = cut; k-- > 0;)
+        if (!kids[k]->is_queued_for_deletion()) kids[k]->free();
+}
+
 提示基类::提示基类(std::string 名称, std::string 文本_, double 时长_)
     : VBox(独有名称(名称)), 文本(std::move(文本_)), 时长(时长_) {
     mouse_filter = MouseFilter::Ignore;

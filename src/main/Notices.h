@@ -57,3 +57,10 @@ protected:
 
 // Code points of a text, markup tags included.
 size_t 字符数(const std::string& s);
+
+// The toast column's height on the 360 × 640 screen.
+inline constexpr float 提示栏高度 = 400;
+// The column shows what fits: after a toast was added, the oldest that no longer
+// fit leave at once. Only the toasts that fit are looked at, so adding one costs
+// the same however many were raised before.
+void 收起提示栏(eng::BoxContainer& 栏);

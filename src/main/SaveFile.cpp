@@ -9,6 +9,7 @@
 #include "engine/Base64.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "engine/Service.h"
 #include "heroes/Hero.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemObject.h"
@@ -80,11 +81,19 @@ std::string 需(const Var& v, bool dict, const char* key) {
     return std::string(key) + (dict ? " is not a record" : " is not a list");
 }
 
-// Members nothing owns yet keep what a loaded save had, so a round trip keeps them.
-std::map<std::string, Var>& 原样() {
-    static std::map<std::string, Var> m;
-    return m;
+// The member table; Services::reset_all() empties it. Members nothing owns yet keep
+// what a loaded save had (原样), so a round trip keeps them.
+struct 存档登记 {
+    std::map<std::string, 存档成员> 成员;
+    std::map<std::string, 整体检查> 整体检查项;
+    std::map<std::string, Var> 原样;
+    bool 已填 = false;
+};
+eng::Service<存档登记>& 登记表() {
+    static eng::Service<存档登记> s;
+    return s;
 }
+std::map<std::string, Var>& 原样() { return 登记表()->原样; }
 
 Var 营地键(const Var& text) {
     std::string s = text.str();
@@ -395,15 +404,16 @@ void 注册默认成员() {
 }
 
 std::map<std::string, 存档成员>& 成员表() {
-    static std::map<std::string, 存档成员> m;
-    static bool filled = false;
-    if (!filled) {
-        filled = true;
+    存档登记& r = *登记表();
+    if (!r.已填) {
+        r.已填 = true;
         注册默认成员();
     }
-    return m;
+    return r.成员;
 }
 void 默认(const std::string& key, 存档成员 m) { 成员表()[key] = std::move(m); }
+
+std::map<std::string, 整体检查>& 整体检查表() { return 登记表()->整体检查项; }
 }  // namespace
 
 const std::vector<std::string>& 成员顺序() {
@@ -425,11 +435,7 @@ void 注册成员(const std::string& 键, 存档成员 m) {
 
 const 存档成员& 成员(const std::string& 键) { return 成员表().at(键); }
 
-void 恢复默认成员() {
-    成员表().clear();
-    原样().clear();
-    注册默认成员();
-}
+void 注册整体检查(const std::string& 名称, 整体检查 f) { 整体检查表()[名称] = std::move(f); }
 
 Var 存档形式(const Var& v) {
     if (v.is_obj()) {
@@ -514,6 +520,13 @@ std::string 检查物品列表(const Var& list) {
             return r;
         }
         if (std::string e = 成员(key).检查(p.value.get(key)); !e.empty()) {
+            r.错误 = e;
+            return r;
+        }
+    }
+    for (const auto& [名称, check] : 整体检查表()) {
+        if (!check) continue;
+        if (std::string e = check(p.value); !e.empty()) {
             r.错误 = e;
             return r;
         }

@@ -27,7 +27,12 @@ const std::vector<std::string>& 成员顺序();
 // Replaces the member's functions; a key outside the 25 is refused (logged).
 void 注册成员(const std::string& 键, 存档成员 成员);
 const 存档成员& 成员(const std::string& 键);
-void 恢复默认成员();  // tests
+
+// A check over the whole parsed save, for rules that span members (a member's own
+// check sees only its member). 检查存档文本 runs them after every member passed;
+// "" when fine, else why not. Registering a name again replaces its check.
+using 整体检查 = std::function<std::string(const eng::Var& 存档)>;
+void 注册整体检查(const std::string& 名称, 整体检查 f);
 
 // The whole save text of the running game.
 std::string 生成存档文本();

@@ -6,7 +6,7 @@
 #include "engine/SceneTree.h"
 #include "heroes/Hero.h"
 #include "main/Main.h"
-#include "main/WindowTable.h"
+#include "state/WindowTable.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 

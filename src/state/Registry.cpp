@@ -4,17 +4,19 @@
 
 #include <spdlog/spdlog.h>
 
-#include "state/AchievementWidget.h"
-#include "state/FactionWindow.h"
 #include "state/TableFile.h"
+#include "state/WindowTable.h"
 
 void registry_log_missing(const char* 名称) { spdlog::error("CL.{}: nothing is registered under this name", 名称); }
 
 namespace {
 
-std::vector<std::function<void(类注册表&)>>& 安装器们() {
-    static std::vector<std::function<void(类注册表&)>> all;
-    return all;
+struct 安装器表 {
+    std::vector<std::function<void(类注册表&)>> 全部;
+};
+eng::Service<安装器表>& 安装器们() {
+    static eng::Service<安装器表> s;
+    return s;
 }
 
 struct 营地表 {
@@ -91,16 +93,29 @@ bool 读入营地表(const std::string& 文本, const std::string& name, eng::Di
 }
 
 类注册表::类注册表() : 建筑数据(营地().建筑), 工作数据(营地().工作) {
-    // The widgets of the game state itself; other subsystems install theirs.
-    阵营_基础窗口类.注册([] { return std::make_unique<ZYCK>(); });
-    成就类.注册([] { return std::make_unique<CJTX>(); });
-    for (const auto& install : 安装器们()) install(*this);
+    for (const auto& install : 安装器们()->全部) install(*this);
 }
 
 void 类注册表::安装(std::function<void(类注册表&)> 安装器) {
-    安装器们().push_back(安装器);
+    安装器们()->全部.push_back(安装器);
     if (CL.exists()) 安装器(*CL);
 }
+
+std::shared_ptr<eng::Object> 对象项::operator()() const {
+    if (!工厂_) {
+        registry_log_missing(名称_);
+        return nullptr;
+    }
+    return 工厂_();
+}
+
+std::unique_ptr<eng::Node> 界面项::operator()() const {
+    auto made = 窗口表::创建(窗口名_);
+    if (!made) registry_log_missing(名称_);
+    return made;
+}
+void 界面项::注册(工厂 f) const { 窗口表::注册(窗口名_, std::move(f)); }
+bool 界面项::已注册() const { return 窗口表::已注册(窗口名_); }
 
 eng::Var 类注册表::取建筑(int 编号) const {
     if (!建筑数据.has(编号)) return {};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/CanvasLayer.h"
+#include "engine/CanvasModulate.h"
+#include "engine/Label.h"
 #include "engine/Container.h"
 #include "engine/Gui.h"
 #include "engine/SceneTree.h"
@@ -182,4 +184,27 @@ TEST(GuiLayout, ScrollClampsAndScrollsTheViewUnderTheWheel) {
     EXPECT_EQ(strip->size().y, 50);
     guitest::wheel(tree, {50, 320}, -1);
     EXPECT_EQ(strip->scroll(), Vec2(40, 0));
+}
+
+// Layout, drawing and picking test node types by kind flag; each must agree with
+// what the node really is, for every kind of node a screen is built from.
+TEST(GuiLayout, KindFlagsTellWhatANodeIs) {
+    std::vector<std::unique_ptr<Node>> nodes;
+    nodes.push_back(std::make_unique<Node>());
+    nodes.push_back(std::make_unique<CanvasItem>());
+    nodes.push_back(std::make_unique<Control>());
+    nodes.push_back(std::make_unique<VBox>());
+    nodes.push_back(std::make_unique<Margin>());
+    nodes.push_back(std::make_unique<Scroll>());
+    nodes.push_back(std::make_unique<Label>());
+    nodes.push_back(std::make_unique<CanvasLayer>());
+    nodes.push_back(std::make_unique<CanvasModulate>());
+    for (auto& n : nodes) {
+        SCOPED_TRACE(n->name());
+        EXPECT_EQ(node_cast<CanvasItem>(n.get()), dynamic_cast<CanvasItem*>(n.get()));
+        EXPECT_EQ(node_cast<Control>(n.get()), dynamic_cast<Control*>(n.get()));
+        EXPECT_EQ(node_cast<Container>(n.get()), dynamic_cast<Container*>(n.get()));
+        EXPECT_EQ(node_cast<CanvasLayer>(n.get()), dynamic_cast<CanvasLayer*>(n.get()));
+        EXPECT_EQ(node_cast<CanvasModulate>(n.get()), dynamic_cast<CanvasModulate*>(n.get()));
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "engine/Service.h"
+#include "fixtures/GameWorld.h"
 #include "heroes/HeroIds.h"
 #include "heroes/HeroLinks.h"
 #include "heroes/HeroTables.h"
@@ -81,7 +82,7 @@ std::shared_ptr<测试物品> World::造(int code, Dict saved) {
 
 World& Bind() {
     static std::unique_ptr<World> world;
-    eng::Services::reset_all();
+    测试::开始游戏世界();
     连接::清除缓存();
     world = std::make_unique<World>();
     g_world = world.get();

@@ -3,6 +3,8 @@
 // and a saved party read back and saved again.
 #include <gtest/gtest.h>
 
+#include "fixtures/GameWorld.h"
+
 #include "engine/Json.h"
 #include "engine/Random.h"
 #include "engine/Service.h"
@@ -22,7 +24,7 @@ namespace {
 class RealTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Services::reset_all();
+        测试::开始游戏世界();
         英雄连接() = HeroLinks{};
         绑定英雄连接(英雄连接());
         连接::清除缓存();

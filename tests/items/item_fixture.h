@@ -6,6 +6,7 @@
 
 #include "engine/Random.h"
 #include "engine/Service.h"
+#include "fixtures/GameWorld.h"
 #include "items/ItemCatalogue.h"
 
 namespace itemfx {
@@ -17,7 +18,7 @@ using eng::Var;
 class ItemTest : public ::testing::Test {
 public:
     void SetUp() override {
-        eng::Services::reset_all();
+        测试::开始游戏世界();
         eng::Random::game().seed_with(12345);
     }
     // A plain item of a code, without random abilities so views are predictable.

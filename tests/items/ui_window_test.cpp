@@ -3,9 +3,8 @@
 #include "engine/LineEdit.h"
 #include "engine/Os.h"
 #include "items/Pickers.h"
-#include "items/ItemRegistration.h"
 #include "items/SmallWindows.h"
-#include "main/WindowTable.h"
+#include "state/WindowTable.h"
 #include "state/Registry.h"
 #include "items/ui_fixture.h"
 
@@ -248,7 +247,6 @@ TEST_F(WindowTest, ConfirmWindowIsTrueUnlessCancelled) {
 }
 
 TEST_F(WindowTest, WindowsAnswerTheHubsTableByName) {
-    注册物品界面();
     放(0, 物品代码::面包);
     auto made = 窗口表::创建("WPXZ");
     ASSERT_NE(made, nullptr);

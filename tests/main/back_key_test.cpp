@@ -2,7 +2,6 @@
 // closes, then the one under it, then the console; a window that must be
 // answered keeps Esc to itself, so nothing under it closes.
 #include "hub_fixture.h"
-#include "items/ItemRegistration.h"
 
 using namespace hubtest;
 
@@ -38,7 +37,6 @@ TEST_F(中枢, 返回键逐层关闭窗口再关控制台) {
 }
 
 TEST_F(中枢, 必须回答的窗口不让返回键关掉它下面的窗口) {
-    注册物品界面();
     hub->打开控制台();
     hub->呼出任务界面();
     bool 答了 = false;

@@ -1,4 +1,5 @@
 #include "hub_fixture.h"
+#include "heroes/Hero.h"
 #include "main/Notices.h"
 #include "main/Stocks.h"
 
@@ -236,6 +237,59 @@ TEST_F(中枢, 提示的寿命与顺序) {
     ASSERT_GE(toasts.size(), 2u);
     EXPECT_EQ(toasts[toasts.size() - 2], "第一");
     EXPECT_EQ(toasts.back(), "第二");
+}
+
+// A burst of notices: the column keeps what fits, the newest last, and the oldest
+// have left; whatever stays is the unbroken tail of what was raised.
+TEST_F(中枢, 提示栏只留放得下的最新提示) {
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 == 0) hub->新增英雄提示("英雄" + std::to_string(i), {}, Dict{{"名称", "卡洛斯"}, {"头像", 2}});
+        else hub->新增提示("提示" + std::to_string(i));
+    }
+    tree.step(0.01);
+    auto texts = 提示文本();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_LT(texts.size(), 60u);
+    for (size_t k = 0; k < texts.size(); ++k) {
+        int i = 300 - static_cast<int>(texts.size() - k);
+        EXPECT_EQ(texts[k], (i % 3 == 0 ? "英雄" : "提示") + std::to_string(i));
+    }
+    float used = 0;
+    for (const auto& c : hub->排序框->children()) used += eng::node_cast<eng::Control>(c.get())->combined_minimum_size().y;
+    EXPECT_LE(used + hub->排序框->separation * static_cast<float>(texts.size() - 1), 提示栏高度);
+}
+
+// The leader's death stops an advance at the hour it died in; the minutes not yet
+// spent are dropped, so the clock stays in range and the game can still be saved.
+TEST_F(中枢, 领队死后时钟停在整点且存档仍被接受) {
+    struct Case {
+        const char* 名;
+        int 日, 时, 分, 分钟;
+        const char* 期望;
+    };
+    const std::vector<Case> cases = {
+        {"two-hour block", 8, 9, 0, 120, "1/4/8 10:0"},
+        {"eight hours from half past", 8, 9, 30, 480, "1/4/8 10:0"},
+        {"less than an hour left", 8, 9, 30, 45, "1/4/8 10:0"},
+        {"dies at midnight", 8, 23, 30, 1440, "1/4/9 0:0"},
+        {"no hour passes", 9, 10, 10, 20, "1/4/9 10:30"},
+    };
+    auto leader = Global->英雄数组.get(0, {}).as<英雄_数据基类>();
+    ASSERT_TRUE(leader);
+    leader->数据["损伤值"] = 100;
+    Lord->临时数据["需求停止"] = true;  // the hour's needs would heal a little first
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        设时间(1, 4, c.日, c.时, c.分);
+        hub->时间流逝(c.分钟);
+        EXPECT_EQ(时间文本(), c.期望);
+        auto checked = 存档格式::检查存档文本(存档格式::生成存档文本());
+        ASSERT_TRUE(checked.ok) << checked.错误;
+        存档格式::载入(checked.数据);
+        EXPECT_EQ(时间文本(), c.期望);
+    }
+    // The death event starts once, however many advances follow.
+    EXPECT_EQ(std::count(特殊->代码.begin(), 特殊->代码.end(), "结束事件0"), 1);
 }
 
 }  // namespace

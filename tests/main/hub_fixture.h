@@ -13,11 +13,12 @@
 #include "engine/Random.h"
 #include "engine/SceneTree.h"
 #include "engine/Service.h"
+#include "fixtures/GameWorld.h"
 #include "main/ContentSets.h"
 #include "main/Main.h"
 #include "main/NeighbourHooks.h"
 #include "main/SaveFile.h"
-#include "main/WindowTable.h"
+#include "state/WindowTable.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/NewGame.h"
@@ -56,9 +57,7 @@ protected:
     std::shared_ptr<记录事件集> 特殊 = std::make_shared<记录事件集>();
 
     void SetUp() override {
-        eng::Services::reset_all();
-        内容集::清空注册();
-        存档格式::恢复默认成员();
+        测试::开始游戏世界();
         目录 = 临时目录("w");
         eng::Files::set_user_dir(目录);
         eng::Random::set_entropy_source([] { return uint64_t{20260}; });

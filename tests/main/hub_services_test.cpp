@@ -2,7 +2,10 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroTables.h"
 #include "hub_fixture.h"
+#include "engine/LineEdit.h"
 #include "items/ItemCatalogue.h"
+#include "items/Pickers.h"
+#include "items/SmallWindows.h"
 #include "state/CampData.h"
 
 using namespace hubtest;
@@ -28,17 +31,49 @@ struct 应答窗口 : eng::Node {
     Var 输入;
 };
 
-TEST_F(中枢, 未建窗口的替代答案) {
-    auto pick = hub->呼出物品选择窗口();
-    EXPECT_TRUE(等(tree, pick).is_null());
+// The item windows are the game's own: the hub opens the real window and gives its
+// answer, typed, when the player confirms or leaves.
+TEST_F(中枢, 物品窗口是真窗口) {
+    auto 打开的 = [&](const char* 名) {
+        tree.step(0.01);
+        return hub->浮动节点->find(名);
+    };
+    auto text = hub->呼出文本输入窗口("", "请输入存档名称:", "新存档");
+    auto* mzsr = dynamic_cast<MZSR*>(打开的("MZSR"));
+    ASSERT_NE(mzsr, nullptr);
+    EXPECT_EQ(mzsr->提示(), "『请输入存档名称:』");
+    mzsr->输入框()->set_text("我的存档");
+    mzsr->确认();
+    EXPECT_EQ(等(tree, text).s(), "我的存档");
+    auto closed = hub->呼出文本输入窗口();
+    ASSERT_NE(打开的("MZSR"), nullptr);
+    static_cast<MZSR*>(打开的("MZSR"))->关闭窗口();
+    EXPECT_TRUE(等(tree, closed).is_null());
+
     auto num = hub->呼出数值选择窗口(1, 10, 4);
-    EXPECT_EQ(等(tree, num).f(), 4.0);
+    auto* szxz = dynamic_cast<SZXZ*>(打开的("SZXZ"));
+    ASSERT_NE(szxz, nullptr);
+    szxz->数值变动(3);
+    szxz->确认();
+    EXPECT_EQ(等(tree, num).f(), 7.0);
+
     auto ok = hub->呼出确认界面("确定？");
+    auto* qrjm = dynamic_cast<QRJM*>(打开的("QRJM"));
+    ASSERT_NE(qrjm, nullptr);
+    EXPECT_EQ(qrjm->问题(), "确定？");
+    qrjm->取消();
     EXPECT_FALSE(等(tree, ok));
-    auto text = hub->呼出文本输入窗口();
-    EXPECT_TRUE(等(tree, text).is_null());
-    auto check = hub->技能检定(Dict{});
-    EXPECT_EQ(等(tree, check).get("结果", "").s(), "失败");
+
+    auto pick = hub->呼出物品选择窗口();
+    auto* wpxz = dynamic_cast<WPXZ*>(打开的("物品选择界面"));
+    ASSERT_NE(wpxz, nullptr);
+    wpxz->关闭();
+    EXPECT_TRUE(等(tree, pick).is_null());
+}
+
+TEST_F(中枢, 未建窗口的替代答案) {
+    // The skill-check wheel is built: it answers 技能检定 itself.
+    EXPECT_TRUE(窗口表::已注册("NJNJD"));
     auto trade = hub->呼出交易窗口(Dict{{"角色", 3}, {"类型", true}});
     Var r = 等(tree, trade);
     EXPECT_EQ(r.get("购入", -1).i(), 0);
@@ -48,8 +83,8 @@ TEST_F(中枢, 未建窗口的替代答案) {
     auto supply = hub->呼出物资收集界面(Array{}, loot);
     EXPECT_TRUE(等(tree, supply).empty());
     EXPECT_TRUE(loot[0].is_null() && loot[2].is_null());
-    auto battle = hub->生成战斗(Array{0}, Array{});
-    EXPECT_TRUE(等(tree, battle).get("胜负", false).truthy());
+    // The card battle is built: its window answers the battle request itself.
+    EXPECT_TRUE(窗口表::已注册("NNZD"));
     // A check without its required keys logs and rolls nothing.
     auto dev = hub->呼出检定窗口(Dict{{"结果内容", Array{}}});
     EXPECT_TRUE(等(tree, dev).get("选择英雄", 0).is_null());

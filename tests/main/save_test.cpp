@@ -252,3 +252,24 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save written by an earlier build of the game (tests/main/data/old_save.json):
+// it loads and is written back byte for byte, so players' saves survive changes
+// to how the save members are registered.
+TEST_F(存档, 旧版本的存档载入后原样写回) {
+    const std::string path = std::string(GAME_SOURCE_DIR) + "/tests/main/data/old_save.json";
+    const std::string old = 读(path);
+    ASSERT_FALSE(old.empty());
+    ASSERT_TRUE(请求读档("", path));
+    换屏();
+    EXPECT_EQ(Global->主数据.get("资金", 0).i(), 4321);
+    ASSERT_TRUE(存(hub, tree, "旧"));
+    const std::string again = 读(目录 + "/GameSave/旧.json");
+    EXPECT_EQ(again.size(), old.size());
+    EXPECT_TRUE(again == old) << "the first difference is at byte "
+                              << std::mismatch(again.begin(), again.end(), old.begin(), old.end()).first - again.begin();
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
-// Every window the hub can open, built headless at three screen sizes: a window
-// that throws on open or reaches past the screen fails here. Windows join this
-// test by being registered.
+// Every window the game's install table registers, built headless at three screen
+// sizes: a window that throws on open or reaches past the screen fails here.
+// Windows join this test by being registered from their subsystem's install step;
+// the fixture registers none of its own, so a window only a test registers is not here.
 #include "engine/Control.h"
 #include "engine/Gui.h"
 #include "hub_fixture.h"
@@ -33,9 +34,13 @@ void 检查树(eng::Node* n, eng::Vec2 screen, const std::string& where) {
     for (const auto& ch : n->children()) 检查树(ch.get(), screen, where);
 }
 
+// The windows and widgets the core builds itself: an install table that misses one fails.
+const char* const kCoreWindows[] = {"WPXZ", "SZXZ", "QRJM", "MZSR", "YXXZ", "ZYJD", "RWXT", "NBB", "HEROS",
+                                    "英雄_状态类", "英雄_技能类", "CT", "SXJS", "ZYCK", "CJTX"};
+
 TEST_F(中枢, 每个注册的窗口在三种屏幕上都能打开) {
+    for (const char* name : kCoreWindows) EXPECT_TRUE(窗口表::已注册(name)) << name;
     const auto names = 窗口表::已注册名称();
-    EXPECT_FALSE(names.empty());
     for (const 屏幕& s : kScreens) {
         eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
         for (const std::string& name : names) {

@@ -11,6 +11,7 @@
 
 #include "engine/Random.h"
 #include "engine/Service.h"
+#include "fixtures/GameWorld.h"
 #include "engine/Var.h"
 #include "state/Global.h"
 #include "state/GlobalHooks.h"
@@ -93,7 +94,7 @@ protected:
     Dict 配方组;
 
     void SetUp() override {
-        eng::Services::reset_all();
+        测试::开始游戏世界();
         eng::Random::game().seed_with(12345);
         defs = 定义表();
         HubHooks->新增提示 = [this](const std::string& t) { 提示.push_back(t); };

@@ -2,6 +2,8 @@
 // the object hooks as the running game wires them.
 #include <gtest/gtest.h>
 
+#include "fixtures/GameWorld.h"
+
 #include "engine/Random.h"
 #include "engine/Service.h"
 #include "heroes/Hero.h"
@@ -23,7 +25,7 @@ class GlobalLiveTest : public ::testing::Test {
 protected:
     std::vector<std::string> notices;
     void SetUp() override {
-        eng::Services::reset_all();
+        测试::开始游戏世界();
         eng::Random::game().seed_with(4242);
         HubHooks->新增提示 = [this](const std::string& t) { notices.push_back(t); };
         if (!Item->已载入()) GTEST_SKIP() << "no item catalogue";

@@ -14,12 +14,13 @@
 #include "engine/Files.h"
 #include "engine/Random.h"
 #include "engine/Service.h"
+#include "fixtures/GameWorld.h"
 #include "state/HubHooks.h"
 
 class LordTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Services::reset_all();
+        测试::开始游戏世界();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         user_dir = std::filesystem::path(GAME_BUILD_DIR) / "test-user" /
                    (std::string("lord-") + info->test_suite_name() + "-" + info->name());

@@ -1,0 +1,165 @@
+// A running game for the clock and save benchmarks: a new game on the real main
+// screen, a party kept alive the way a player keeps it alive (whoever is thirsty
+// drinks, whoever is hungry eats, through the game's own eating rules) and a bag
+// kept full (each day the emptied slots are stocked again). The checks say what
+// a benchmark must have reached for its figure to mean anything.
+#pragma once
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GameSetup.h"
+#include "engine/Files.h"
+#include "engine/Random.h"
+#include "engine/SceneTree.h"
+#include "engine/Service.h"
+#include "heroes/Hero.h"
+#include "heroes/HeroTables.h"
+#include "items/Eating.h"
+#include "items/ItemCatalogue.h"
+#include "items/ItemObject.h"
+#include "main/Main.h"
+#include "state/Global.h"
+#include "state/Lord.h"
+#include "state/NewGame.h"
+
+namespace 基准 {
+
+// What the bag holds besides food and water.
+inline const char* const 杂物[] = {"木棍", "绳索", "纱布", "木板"};
+
+struct 世界设定 {
+    std::vector<int> 队友 = {英雄编号::艾莉, 英雄编号::瓦伦蒂娜, 英雄编号::凯兰, 英雄编号::卡洛斯, 英雄编号::伍德};
+    int 杂物格 = 20;        // bag slots of odds and ends; the rest is food and water
+    bool 目录物品 = false;  // odds and ends drawn from the whole catalogue instead
+    size_t 背包格 = 0;      // a bag of this many slots (0: what the party carries)
+    int 地面堆 = 0;         // ground piles of ten catalogue items that never age away
+};
+
+class 活着的世界 {
+public:
+    eng::SceneTree tree;
+    主界面* hub = nullptr;
+
+    explicit 活着的世界(世界设定 设定 = {}) {
+        dir_ = (std::filesystem::temp_directory_path() / ("bench_world_" + std::to_string(::getpid()))).string();
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        eng::Files::set_user_dir(dir_);
+        eng::Services::reset_all();
+        app::安装游戏();
+        eng::Random::set_entropy_source([] { return uint64_t{1}; });
+        Achieve->难度设定 = eng::Dict{{"难度", 1}, {"职业", 1}, {"名称", "基准"}, {"变异模式", 2}};
+        新局准备();
+        hub = static_cast<主界面*>(tree.change_scene(std::make_unique<主界面>()));
+        tree.step(0.001);
+        hub->主界面处理(true);  // only the benchmark's advances move the clock
+        for (int id : 设定.队友) Global->英雄数组.push_back(eng::Var(ClassHero->创建英雄(id)));
+        Global->运算背包数量();  // each hero carries more, as when they join
+        if (设定.背包格 > 0) Lord->背包.resize(设定.背包格);
+        水_ = Item->物品编号("净水");
+        粮_ = Item->物品编号("菠菜罐头");
+        codes_ = Item->物品.keys();
+        int k = 0;
+        for (eng::Var& slot : Lord->背包) {
+            if (k < 设定.杂物格)
+                slot = 设定.目录物品 ? 目录物品(static_cast<size_t>(k) * 7)
+                                     : eng::Var(Item->创建物品(Item->物品编号(杂物[k % 4]), 50));
+            ++k;
+        }
+        补货();
+        for (int p = 0; p < 设定.地面堆; ++p) {
+            eng::Var pile = Global->取地面堆(p % 48, p / 48, true);
+            pile["时间"] = -1000000;  // the player's stash: no random losses
+            eng::Array items;
+            for (size_t i = 0; i < 10; ++i) items.push_back(目录物品(static_cast<size_t>(p) * 13 + i));
+            pile["物品"] = items;
+        }
+        开始 = 时刻();
+    }
+    ~活着的世界() {
+        tree.change_scene(std::make_unique<eng::Node>());
+        tree.step(0.001);
+        std::filesystem::remove_all(dir_);
+    }
+    活着的世界(const 活着的世界&) = delete;
+    活着的世界& operator=(const 活着的世界&) = delete;
+
+    // Whoever runs below 40 water drinks, whoever runs below 40 food eats.
+    void 照料() {
+        for (const eng::Var& h : Global->英雄数组.duplicate()) {
+            auto p = h.as<英雄_数据基类>();
+            if (!p) continue;
+            if (p->数据.get("饮水", 0).f() < 40) 吃(*p, 水_);
+            if (p->数据.get("饱腹", 0).f() < 40) 吃(*p, 粮_);
+        }
+    }
+    // The day's shopping: every empty bag slot gets water or food, whichever is short.
+    void 补货() {
+        int water = 0, food = 0;
+        for (const eng::Var& slot : Lord->背包) {
+            int c = 编号(slot);
+            water += c == 水_;
+            food += c == 粮_;
+        }
+        for (eng::Var& slot : Lord->背包)
+            if (slot.is_null()) {
+                bool w = water <= food;
+                slot = eng::Var(Item->创建物品(w ? 水_ : 粮_, 50));
+                (w ? water : food)++;
+            }
+    }
+
+    // Minutes since year 1 began.
+    static int64_t 时刻() {
+        const eng::Var& d = Global->主数据;
+        return ((((d.get("年", 1).i() - 1) * 12 + d.get("月", 1).i() - 1) * 30 + d.get("日", 0).i()) * 24 +
+                d.get("时", 0).i()) * 60 + d.get("分", 0).i();
+    }
+    // Empty when the run reached what it was meant to: the clock fields in range, the
+    // clock moved by exactly 分钟, the whole party of 人数 alive with its leader first.
+    std::string 问题(int64_t 分钟, size_t 人数) const {
+        const eng::Var& d = Global->主数据;
+        struct R {
+            const char* k;
+            int64_t lo, hi;
+        };
+        for (R r : {R{"年", 1, 1000000}, R{"月", 1, 12}, R{"日", 0, 29}, R{"时", 0, 23}, R{"分", 0, 59}}) {
+            const eng::Var v = d.get(r.k, eng::Var());
+            if (!v.is_number() || v.f() != std::floor(v.f()) || v.i() < r.lo || v.i() > r.hi)
+                return std::string("the clock field ") + r.k + " is " + v.str();
+        }
+        if (时刻() - 开始 != 分钟)
+            return "the clock moved " + std::to_string(时刻() - 开始) + " minutes, not " + std::to_string(分钟);
+        if (Global->游戏已结束) return "the leader died";
+        if (Global->英雄数组.size() != 人数)
+            return std::to_string(Global->英雄数组.size()) + " of " + std::to_string(人数) + " heroes are alive";
+        auto leader = Global->英雄数组.get(0, {}).as<英雄_数据基类>();
+        if (!leader || leader->数据.get("编号", -1).ii() != 英雄编号::卢卡斯) return "the leader is not first";
+        return {};
+    }
+
+    int64_t 开始 = 0;
+
+private:
+    static int 编号(const eng::Var& slot) {
+        auto it = slot.as<背包_道具基类>();
+        return it ? it->数据.get("编号", -1).ii() : -1;
+    }
+    void 吃(英雄_数据基类& h, int code) {
+        for (size_t i = 0; i < Lord->背包.size(); ++i)
+            if (编号(Lord->背包[i]) == code) {
+                食用::吃(h, 物品位置{Lord->背包, static_cast<int>(i), true}, &tree);
+                return;
+            }
+    }
+    eng::Var 目录物品(size_t k) const { return eng::Var(Item->创建物品(codes_[k % codes_.size()].ii(), 60)); }
+
+    std::string dir_;
+    int 水_ = -1, 粮_ = -1;
+    eng::Array codes_;
+};
+
+}  // namespace 基准

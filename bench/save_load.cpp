@@ -1,0 +1,49 @@
+// Saving a living game: the save text of the running world, its whole check and
+// the load back into the live state, after 30 days and after a year of a fed
+// party of 6 (bench/LivingWorld.h). A save its own check refuses, or a load that
+// does not give back the same party and date, fails the run.
+#include <benchmark/benchmark.h>
+
+#include "LivingWorld.h"
+#include "main/SaveFile.h"
+
+namespace {
+
+void 过日子(基准::活着的世界& w, int days) {
+    for (int i = 0; i < days * 12; ++i) {
+        w.hub->时间流逝(120);
+        w.照料();
+        w.tree.step(0.25);
+        if (i % 12 == 11) w.补货();
+    }
+}
+
+void BM_存档检查读档(benchmark::State& state) {
+    const int days = static_cast<int>(state.range(0));
+    基准::活着的世界 w;
+    过日子(w, days);
+    std::string why = w.问题(int64_t{days} * 24 * 60, 6);
+    if (!why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = 存档格式::生成存档文本();
+        auto checked = 存档格式::检查存档文本(text);
+        if (!checked.ok) {
+            state.SkipWithError(("the game refused its own save: " + checked.错误).c_str());
+            return;
+        }
+        存档格式::载入(checked.数据);
+        bytes = text.size();
+    }
+    why = w.问题(int64_t{days} * 24 * 60, 6);
+    if (!why.empty()) state.SkipWithError(("after loading, " + why).c_str());
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_存档检查读档)->Arg(30)->Arg(360)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

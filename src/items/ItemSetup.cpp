@@ -1,0 +1,40 @@
+#include "items/ItemSetup.h"
+
+#include "items/DetailWidgets.h"
+#include "items/ItemObject.h"
+#include "items/InventoryCell.h"
+#include "items/Pickers.h"
+#include "items/SmallWindows.h"
+#include "state/WindowTable.h"
+#include "state/Registry.h"
+
+using eng::Array;
+using eng::Dict;
+using eng::Var;
+
+namespace {
+
+template <class W>
+std::unique_ptr<eng::Node> 造() {
+    return std::make_unique<W>();
+}
+
+}  // namespace
+
+void 安装物品界面() {
+    窗口表::注册("WPXZ", [] { return 造<WPXZ>(); });
+    窗口表::注册("SZXZ", [] { return 造<SZXZ>(); });
+    窗口表::注册("QRJM", [] { return 造<QRJM>(); });
+    窗口表::注册("MZSR", [] { return 造<MZSR>(); });
+    const 类注册表& cl = *CL;
+    cl.英雄_选择窗体.注册([] { return 造<YXXZ>(); });
+    cl.背包_存储单元类.注册([] { return 造<背包_存储单元类>(); });
+    cl.选择_英雄选择列表类.注册([] { return 造<HEROS>(); });
+    cl.英雄_状态类.注册([] { return 造<英雄_状态类>(); });
+    cl.英雄_技能类.注册([] { return 造<英雄_技能类>(); });
+    cl.词条类.注册([] { return 造<词条类>(); });
+    cl.词条_属性类.注册([] { return 造<词条_属性类>(); });
+    类注册表::安装([](类注册表& c) {
+        c.背包_道具基类.注册([]() -> std::shared_ptr<eng::Object> { return std::make_shared<背包_道具基类>(); });
+    });
+}

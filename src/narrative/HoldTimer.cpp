@@ -1,0 +1,48 @@
+#include "narrative/HoldTimer.h"
+
+#include <algorithm>
+
+#include "engine/ProgressBar.h"
+#include "state/Lord.h"
+
+void 长按计时器::置进度条(eng::ProgressBar* bar) {
+    条_ = bar;
+    条寿命_ = bar ? bar->life() : std::weak_ptr<void>{};
+    显示();
+}
+
+void 长按计时器::开始() {
+    运行_ = true;
+    累计_ = 0;
+}
+
+void 长按计时器::结束(bool 保留) {
+    运行_ = false;
+    累计_ = 0;
+    if (!保留) 进度_ = 0;
+    显示();
+}
+
+void 长按计时器::计时进度() {
+    进度_ = std::min(100.0, 进度_ + Lord->当前确定速度() * 999.0);
+    显示();
+    if (进度_ > 99) {
+        运行_ = false;
+        触发.emit();
+    }
+}
+
+void 长按计时器::_process(double dt) {
+    if (!运行_) return;
+    累计_ += dt;
+    std::weak_ptr<void> life = this->life();
+    while (运行_ && 累计_ + 1e-9 >= 间隔) {
+        累计_ -= 间隔;
+        计时进度();
+        if (life.expired()) return;
+    }
+}
+
+void 长按计时器::显示() {
+    if (条_ && !条寿命_.expired()) 条_->set_value(进度_);
+}
