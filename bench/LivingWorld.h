@@ -57,7 +57,7 @@ public:
         tree.step(0.001);
         hub->主界面处理(true);  // only the benchmark's advances move the clock
         for (int id : 设定.队友) Global->英雄数组.push_back(eng::Var(ClassHero->创建英雄(id)));
-        Global->运算背包数量();  // each hero carries more, as when they join
+        Lord->运算背包数量();  // each hero carries more, as when they join
         if (设定.背包格 > 0) Lord->背包.resize(设定.背包格);
         水_ = Item->物品编号("净水");
         粮_ = Item->物品编号("菠菜罐头");

@@ -18,7 +18,7 @@
 #include "items/ItemCodes.h"
 #include "items/ItemObject.h"
 #include "main/Main.h"
-#include "state/WeightedPick.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -194,7 +194,7 @@ eng::Task<> 战斗::命中分支(攻击过程& a) {
         if (fury > 0 && 低于(30.0 * fury)) {
             Array rows{Dict{{"编号", 状态号::疯狂}, {"概率", 30}}, Dict{{"编号", 状态号::战斗狂暴}, {"概率", 30}},
                        Dict{{"编号", 状态号::坚决之心}, {"概率", 30}}};
-            tgt->英雄->新增状态(权重随机(rows).get("编号", 状态号::疯狂).ii(), 2);
+            tgt->英雄->新增状态(Lord->权重随机(rows).get("编号", 状态号::疯狂).ii(), 2);
             w.技能提示(tgt, 技能号::激怒);
         }
         if (a.武器攻击) {

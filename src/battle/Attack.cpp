@@ -11,7 +11,7 @@
 #include "items/AttributeCodes.h"
 #include "items/ItemCodes.h"
 #include "items/ItemObject.h"
-#include "state/WeightedPick.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -165,7 +165,7 @@ eng::Task<Var> NNZD::攻击(NEWZDYX* 来源, NEWZDYX* 目标, Var 攻击数据, 
             if (a.有词条(词条代码::长枪)) {
                 int l = a.L(技能号::快准狠);
                 Array rows{Dict{{"点数", 1}, {"概率", 3}}, Dict{{"点数", 2}, {"概率", 1 + 3 * (l - 1)}}};
-                Var pick = 权重随机(rows);
+                Var pick = Lord->权重随机(rows);
                 Var& b = 来源->英雄->战斗数据;
                 b["行动力"] = b.get("行动力", 0).i() + pick.get("点数", 1).i();
                 刷新英雄参数();

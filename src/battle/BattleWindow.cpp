@@ -38,7 +38,7 @@ namespace 战斗 {
 bool 卡牌引用::存在() const { return 视图 && !生命.expired() && !视图->is_queued_for_deletion(); }
 }  // namespace 战斗
 
-NNZD::NNZD() : eng::Control("NNZD") {
+NNZD::NNZD() : 窗口("NNZD") {
     add_to_group("战斗节点");
     set_anchors_preset(Preset::FullRect);
     战场数据 = Dict{{"回合", 1}, {"距离", 4}, {"开始战斗", false}, {"允许逃跑", true}, {"掉落装备", true},
@@ -50,16 +50,12 @@ NNZD::NNZD() : eng::Control("NNZD") {
     手牌区_ = add<eng::Control>("手牌区");
     敌方手牌区_ = add<eng::Control>("敌方手牌区");
     敌方手牌区_->hide();
-    bind_method("设置输入", [this](const Array& a) {
-        设置输入(a.get(0, Dict{}).dict());
-        return Var();
-    });
-    bind_method("取结果", [this](const Array&) { return 取结果(); });
 }
 
 NNZD::~NNZD() = default;
 
-void NNZD::设置输入(const Dict& in) {
+void NNZD::设置输入(const Var& 输入) {
+    const Dict in = 输入.is_dict() ? 输入.dict() : Dict{};
     if (in.has("战场数据")) {
         Dict given = in.get("战场数据", Dict{}).dict();
         for (const auto& [k, v] : given) {

@@ -32,6 +32,7 @@
 #include "engine/Task.h"
 #include "engine/Var.h"
 #include "heroes/Hero.h"
+#include "state/Window.h"
 
 class NEWZDYX;
 class Card;
@@ -92,7 +93,7 @@ struct 攻击过程;
 
 }  // namespace 战斗
 
-class NNZD : public eng::Control {
+class NNZD : public 窗口 {
 public:
     NNZD();
     ~NNZD() override;
@@ -104,9 +105,9 @@ public:
     eng::Array 雇佣兵;         // hero objects joining the player's side
     eng::Array 敌方背包;       // the enemy side's bag
     // {战场数据, 雇佣兵, 我方英雄, 敌方英雄}; 敌方物资 in 战场数据 fills 敌方背包.
-    void 设置输入(const eng::Dict& 输入);
+    void 设置输入(const eng::Var& 输入) override;
     // The battle result once it is set; null before.
-    eng::Var 取结果() const { return 战斗结果; }
+    eng::Var 取结果() const override { return 战斗结果; }
 
     // --- state
     eng::Array 英雄指针[2];                        // units not yet on the field, by side

@@ -14,7 +14,7 @@
 #include "heroes/HeroTables.h"
 #include "items/ItemObject.h"
 #include "skills/SkillIds.h"
-#include "state/WeightedPick.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -155,7 +155,7 @@ eng::Task<> NNZD::敌方回合运算() {
         if (rows.empty()) break;
         Array weighted;
         for (const AI行& r : rows) weighted.push_back(Dict{{"概率", r.概率}});
-        Var pick = 权重随机(weighted);
+        Var pick = Lord->权重随机(weighted);
         const AI行& chosen = rows[static_cast<size_t>(std::clamp<int64_t>(pick.get("序号", 0).i(), 0,
                                                                           static_cast<int64_t>(rows.size()) - 1))];
         卡牌引用 ref(chosen.卡牌);

@@ -11,7 +11,7 @@
 #include "battle/UnitCard.h"
 #include "heroes/HeroIds.h"
 #include "skills/BattleSkillTables.h"
-#include "state/WeightedPick.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -50,7 +50,7 @@ eng::Task<> NNZD::抽卡(NEWZDYX* 来源, int 数量) {
     std::vector<Card*>& hand = 卡牌指针(side);
     int dealt = 0;
     for (int n = 0; n < 数量 && !deck.empty(); ++n) {
-        Var pick = 权重随机(deck);
+        Var pick = Lord->权重随机(deck);
         if (pick.is_null()) break;
         int id = pick.get("编号", -1).ii(-1);
         size_t at = static_cast<size_t>(pick.get("序号", 0).i());

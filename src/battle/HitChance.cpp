@@ -8,7 +8,7 @@
 #include "heroes/HeroIds.h"
 #include "items/ItemCodes.h"
 #include "items/ItemObject.h"
-#include "state/WeightedPick.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -42,7 +42,7 @@ Var NNZD::计算命中率(NEWZDYX* 来源, NEWZDYX* 目标, const Var& 攻击数
     bool result = false;
     if (H > 0) {
         Array rows{Dict{{"命中", true}, {"概率", std::max(H, 1.0)}}, Dict{{"命中", false}, {"概率", std::max(M, 1.0)}}};
-        result = 权重随机(rows).get("命中", false).truthy();
+        result = Lord->权重随机(rows).get("命中", false).truthy();
     }
     return Dict{{"命中率", H}, {"丢失率", M}, {"结果", result}};
 }

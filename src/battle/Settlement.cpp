@@ -15,7 +15,7 @@
 #include "main/Main.h"
 #include "state/Global.h"
 #include "state/Lord.h"
-#include "state/WeightedPick.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -153,7 +153,7 @@ void NNZD::结束结算() {
             Array pickable = rows.duplicate(true);
             for (int i = 0; i < rolls; ++i) {
                 if (随机(0, 100) <= 30 * D) continue;
-                Var pick = 权重随机(pickable);
+                Var pick = Lord->权重随机(pickable);
                 if (pick.is_null() || !pick.get("编号").is_number()) continue;
                 Var q = pick.get("质量", Array{50, 50});
                 auto made = Item->创建物品(pick.get("编号", -1).ii(-1), 取整(随机(q.get(0, 50).f(), q.get(1, 50).f())),

@@ -5,6 +5,7 @@
 
 #include "battle/BattleSounds.h"
 #include "battle/BattleWindow.h"
+#include "items/AttributeCodes.h"
 #include "heroes/HeroTables.h"
 #include "main/Main.h"
 #include "skills/BattleSkillTables.h"
@@ -66,9 +67,9 @@ void NEWZDYX::回合开始更新() {
         if (!row) continue;
         double stacks = e.has("层数") ? e.get("层数", 1).f() : 1;
         Dict dmg;
-        for (const auto& [k, v] : row->属性)
+        for (const 状态行::属性量& a : row->属性)
             for (const char* kind : 伤害键)
-                if (k == kind) dmg.set(kind, v * stacks);
+                if (属性名称(a.代码) == kind) dmg.set(kind, a.数值 * stacks);
         if (dmg.empty()) continue;
         Dict r = 英雄->承受伤害_战斗(dmg, Dict{});
         显示伤害(r.get("造成伤害", 0).ii());

@@ -6,9 +6,13 @@
 
 #include "engine/Random.h"
 #include "heroes/HeroIds.h"
-#include "heroes/HeroLinks.h"
 #include "heroes/HeroTables.h"
 #include "heroes/HeroUtil.h"
+#include "items/ItemCatalogue.h"
+#include "items/ItemObject.h"
+#include "skills/BattleSkillTables.h"
+#include "state/HubInterface.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -85,7 +89,7 @@ void 英雄_数据基类::进入战斗计算() {
         for (int slot : {6, 7, 8}) {
             if (!shown.get(slot, nullptr).is_null()) continue;
             if (eng::Random::game().range_f(0, 100) < 20.0 * stones) {
-                if (auto stone = 连接::创建物品(连接::物品代码("碎石"), 100)) saved[static_cast<size_t>(slot)] = Var(stone);
+                if (auto stone = Item->创建物品(物品代码::碎石, 100)) saved[static_cast<size_t>(slot)] = Var(stone);
             }
         }
     }
@@ -106,14 +110,15 @@ void 英雄_数据基类::离开战斗计算() {
 
     Array kept;
     for (const Var& e : 数据.get("状态").arr()) {
-        Var row = 连接::状态行(static_cast<int>(e.get("编号").f()));
-        if (!row.get("战斗结束移除", false).truthy()) kept.push_back(e);
+        const 状态行* row = Lord->取状态(e.get("编号"));
+        if (!row || !row->战斗结束移除) kept.push_back(e);
     }
     数据["状态"] = kept;
 
     for (const Var& item : 装备列表()) {
-        if (!item.is_obj()) continue;
-        Var rec = 连接::物品数据(item.obj());
+        auto it = 物品对象(item);
+        if (!it) continue;
+        Var rec = it->数据;
         for (const char* k : {"奋战", "赐福", "充能"})
             if (rec.has(k)) rec[k] = 0;
     }
@@ -125,7 +130,7 @@ Var 英雄_数据基类::取存档数据() const {
         if (!copy.get(list_key).is_array()) continue;
         Array list = copy.get(list_key).arr();
         for (Var& slot : list)
-            if (slot.is_obj()) slot = 连接::存档形式(slot.obj());
+            if (auto it = 物品对象(slot)) slot = it->数据化转写();
     }
     return copy;
 }
@@ -152,11 +157,12 @@ bool parse_whole(const std::string& s, int64_t& out) {
         if (!d.get(list_key).is_array()) continue;
         Array list = d.get(list_key).arr();
         for (Var& slot : list)
-            if (!slot.is_null() && !slot.is_obj()) slot = Var(连接::重塑(slot));
+            if (slot.is_dict()) slot = Var(读档物品(slot));
+            else if (!slot.is_obj()) slot = Var();
     }
 
     Dict skills;
-    int skill_count = 连接::技能数量();
+    const int skill_count = static_cast<int>(ClassBattleSkill->技能列表().size());
     for (const auto& [k, v] : d.get("技能").dict()) {
         int64_t id = -1;
         bool ok = k.is_number() ? (id = k.i(), true) : parse_whole(k.str(), id);
@@ -171,7 +177,7 @@ bool parse_whole(const std::string& s, int64_t& out) {
     Array statuses;
     for (const Var& e : d.get("状态").arr()) {
         Var id = e.get("编号");
-        if (!id.is_number() || 连接::状态行(static_cast<int>(id.f())).is_null()) {
+        if (!Lord->取状态(id)) {
             spdlog::warn("英雄存档: 未知状态 {} 已忽略", id.str());
             continue;
         }
@@ -204,11 +210,11 @@ std::vector<int> 英雄_数据基类::取词条装备(const std::vector<int>& �
     std::vector<int> out;
     Array list = 装备列表();
     for (int slot = 0; slot <= 9; ++slot) {
-        const Var& item = list[static_cast<size_t>(slot)];
-        if (!item.is_obj()) continue;
+        auto item = 物品对象(list[static_cast<size_t>(slot)]);
+        if (!item) continue;
         bool all = true;
         for (int w : 词条)
-            if (!连接::有词条(item.obj(), w)) {
+            if (!item->取词条(w)) {
                 all = false;
                 break;
             }
@@ -219,15 +225,14 @@ std::vector<int> 英雄_数据基类::取词条装备(const std::vector<int>& �
 
 bool 英雄_数据基类::计算重步兵战术() {
     Array list = 装备列表();
-    int spear = 连接::词条代码("长枪"), shield = 连接::词条代码("盾牌");
     bool has_spear = false, has_shield = false;
     for (size_t slot : {4u, 5u}) {
-        const Var& item = list[slot];
-        if (!item.is_obj()) continue;
-        has_spear = has_spear || 连接::有词条(item.obj(), spear);
-        has_shield = has_shield || 连接::有词条(item.obj(), shield);
+        auto item = 物品对象(list[slot]);
+        if (!item) continue;
+        has_spear = has_spear || item->取词条(词条代码::长枪);
+        has_shield = has_shield || item->取词条(词条代码::盾牌);
     }
     return has_spear && has_shield;
 }
 
-void 英雄_数据基类::测试呼叫() { 连接::提示("呼叫成功"); }
+void 英雄_数据基类::测试呼叫() { Hub->新增提示("呼叫成功"); }

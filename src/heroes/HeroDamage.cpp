@@ -5,9 +5,11 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroIds.h"
 #include "heroes/HeroInternal.h"
-#include "heroes/HeroLinks.h"
 #include "heroes/HeroTables.h"
 #include "heroes/HeroUtil.h"
+#include "items/ItemCatalogue.h"
+#include "state/HubInterface.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -54,7 +56,7 @@ Dict 英雄_数据基类::承受伤害_战斗(const Dict& 伤害, const Dict& �
     if (!战斗数据.is_dict()) 战斗数据 = Dict{};
     Var& B = 战斗数据;
     bool in_battle = B.has("生命");
-    double titan = 读(R.get("全词条"), 连接::词条代码("泰坦"));
+    double titan = 读(R.get("全词条"), 词条代码::泰坦);
 
     // 1. Body part.
     std::string part = 额外数据.get("命中部位", "").s();
@@ -73,7 +75,7 @@ Dict 英雄_数据基类::承受伤害_战斗(const Dict& 伤害, const Dict& �
             }
             rows.push_back(Dict{{"部位", p}, {"概率", weight}});
         }
-        part = 连接::权重随机(rows).get("部位", "躯干").s();
+        part = Lord->权重随机(rows).get("部位", "躯干").s();
     }
 
     // 2–3. Total and ratios.
@@ -92,21 +94,20 @@ Dict 英雄_数据基类::承受伤害_战斗(const Dict& 伤害, const Dict& �
     bool ranged = 额外数据.get("远程攻击", false).truthy();
 
     // 4. Equipment.
-    int w_shanwei = 连接::词条代码("山巍"), w_sun = 连接::词条代码("烈日灼魂"), w_will = 连接::词条代码("战意");
-    int w_shield = 连接::词条代码("盾牌"), w_relic = 连接::词条代码("神器");
-    int a_thorn = 连接::能力代码("荆棘"), a_reflect = 连接::能力代码("反射"), a_sturdy = 连接::能力代码("结实");
-    int a_resist = 连接::能力代码("抵抗"), a_smooth = 连接::能力代码("光滑"), a_luck = 连接::能力代码("巧运");
+    namespace 词 = 词条代码;
+    namespace 能 = 能力代码;
     double knock = 额外数据.get("脆性瓦解", 0).f();
     Array list = 装备列表();
     for (size_t slot = 0; slot < 12; ++slot) {
         Var item = list[slot];
-        if (!item.is_obj()) continue;
-        Var view = 连接::视图(item.obj(), Dict{{"战斗", true}});
-        Var saved = 连接::物品数据(item.obj());
+        auto obj = 物品对象(item);
+        if (!obj) continue;
+        Var view = obj->取属性(Dict{{"战斗", true}});
+        Var saved = obj->数据;
         Var attrs = view.get("属性");
         bool covers = false;
         for (const auto& [k, v] : attrs.dict()) {
-            const std::string& name = 连接::属性名称(static_cast<int>(k.f(-1)));
+            const std::string_view name = 属性名称(static_cast<int>(k.f(-1)));
             if (name == 全抗性键(part.c_str())) covers = true;
             for (const char* kind : 伤害种类)
                 if (name == 抗性键(part.c_str(), kind)) covers = true;
@@ -118,12 +119,12 @@ Dict 英雄_数据基类::承受伤害_战斗(const Dict& 伤害, const Dict& �
                 int code = static_cast<int>(ab.get("编号", -1).f(-1));
                 double n = ab.get("等级", 0).f();
                 if (code < 0) continue;
-                if (code == a_thorn) {
+                if (code == 能::荆棘) {
                     if (roll(0.1, 100) <= 10 * n) {
                         add_damage(reflect, "真实伤害", 2);
                         reflect_fired = true;
                     }
-                } else if (code == a_reflect) {
+                } else if (code == 能::反射) {
                     for (const auto& [k, v] : 伤害) {
                         std::string key = k.s();
                         if (!kind_of(key) && key != "真实伤害") continue;
@@ -131,22 +132,22 @@ Dict 英雄_数据基类::承受伤害_战斗(const Dict& 伤害, const Dict& �
                         if (d > 0) add_damage(reflect, key, d);
                     }
                     reflect_fired = true;
-                } else if (code == a_sturdy) {
+                } else if (code == 能::结实) {
                     if (roll(0, 100) < 10 * n) wear = 0;
-                } else if (code == a_resist) {
+                } else if (code == 能::抵抗) {
                     double charge = 读(saved, "充能") + 5 * n * (1 + 0.2 * L(技能号::快速充能));
                     if (charge >= 100) {
                         charge = 0;
                         all_ratios(0.5);
                     }
                     置(saved, "充能", charge);
-                } else if (code == a_smooth) {
+                } else if (code == 能::光滑) {
                     all_ratios(0.05 * n + 0.1);
-                } else if (code == a_luck) {
+                } else if (code == 能::巧运) {
                     if (roll(0, 100) < 2 * n) all_ratios(0.8);
                 }
             }
-            if (英雄内部::视图有词条(view, w_shanwei)) {
+            if (英雄内部::视图有词条(view, 词::山巍)) {
                 double count = 读(saved, "山巍") + 1;
                 // Only an attack tells who struck; status ticks and events have no attacker to answer.
                 bool has_source = source.is_dict() && source.has("生命上限");
@@ -162,7 +163,7 @@ Dict 英雄_数据基类::承受伤害_战斗(const Dict& 伤害, const Dict& �
                 置(saved, "山巍", count);
                 if (has_source) 加(saved, "山巍发动", std::max(1.0, 取整(读(source, "生命上限") / 100)));
             }
-            if (英雄内部::视图有词条(view, w_sun)) {
+            if (英雄内部::视图有词条(view, 词::烈日灼魂)) {
                 double heat = 0;
                 for (const auto& [k, v] : 伤害) {
                     double x = roll(0, 100);
@@ -177,7 +178,7 @@ Dict 英雄_数据基类::承受伤害_战斗(const Dict& 伤害, const Dict& �
                     counters.push_back(c);
                 }
             }
-            if (英雄内部::视图有词条(view, w_shield)) {
+            if (英雄内部::视图有词条(view, 词::盾牌)) {
                 if (roll(0.1, 100) < 20.0 * L(技能号::经久耐用)) wear = 0;
                 int recoil = L(技能号::反震);
                 if (recoil > 0 && 15 + 5 * recoil + 读(R, "体质") > roll(0, 100)) {
@@ -189,10 +190,10 @@ Dict 英雄_数据基类::承受伤害_战斗(const Dict& 伤害, const Dict& �
                     reflect_fired = true;
                 }
             }
-            连接::置耐久度(item.obj(), -wear, false, false);
+            obj->置物品耐久度(-wear, false, false);
         }
         // Outside battle there is no one to strike back at and no battle hit points to raise.
-        if (in_battle && 英雄内部::视图有词条(view, w_will)) {
+        if (in_battle && 英雄内部::视图有词条(view, 词::战意)) {
             double count = 读(saved, "战意") + 1;
             if (count > 3) {
                 count = 0;
@@ -204,7 +205,7 @@ Dict 英雄_数据基类::承受伤害_战斗(const Dict& 伤害, const Dict& �
             }
             置(saved, "战意", count);
         }
-        if (knock > 0 && roll(0, 100) < knock && !英雄内部::视图有词条(view, w_relic)) {
+        if (knock > 0 && roll(0, 100) < knock && !英雄内部::视图有词条(view, 词::神器)) {
             list[slot] = nullptr;
             dropped.push_back(item);
         }
@@ -235,7 +236,7 @@ Dict 英雄_数据基类::承受伤害_战斗(const Dict& 伤害, const Dict& �
     double D = 0;
     Var weapon = 额外数据.get("装备", nullptr);
     bool special = false;
-    int a_crush = 连接::能力代码("肢体粉碎"), a_flay = 连接::能力代码("削肉剔骨"), a_odd = 连接::能力代码("形制特别");
+    auto weapon_obj = 物品对象(weapon);
     for (const auto& [k, v] : 伤害) {
         std::string key = k.s();
         if (key == "真实伤害") {
@@ -247,10 +248,10 @@ Dict 英雄_数据基类::承受伤害_战斗(const Dict& 伤害, const Dict& �
         double e = v.f() * std::max(ratio[kind], 0.0);
         double r = 读(R, 抗性键(part.c_str(), kind));
         if (part == "头部" && std::string(kind) == "钝击") e += 额外数据.get("爆头", 0).f();
-        if (weapon.is_obj()) {
-            if (std::string(kind) == "钝击" && r == 0) e += 连接::能力级别(weapon.obj(), a_crush);
-            if (std::string(kind) == "锋锐" && r == 0) e += 连接::能力级别(weapon.obj(), a_flay);
-            int odd = 连接::能力级别(weapon.obj(), a_odd);
+        if (weapon_obj) {
+            if (std::string(kind) == "钝击" && r == 0) e += weapon_obj->取物品能力级别(能::肢体粉碎);
+            if (std::string(kind) == "锋锐" && r == 0) e += weapon_obj->取物品能力级别(能::削肉剔骨);
+            int odd = static_cast<int>(weapon_obj->取物品能力级别(能::形制特别));
             if (odd > 0 && !special && roll(0, 100) < 7.0 * odd) special = true;
             if (special) r = 0;
         }
@@ -261,7 +262,7 @@ Dict 英雄_数据基类::承受伤害_战斗(const Dict& 伤害, const Dict& �
 
     // 8–10. Notice, rage, armour.
     if (额外数据.get("提示", false).truthy())
-        连接::提示("【" + R.get("名称", "").s() + "】受到了" + 数值(D).str() + "点伤害。");
+        Hub->新增提示("【" + R.get("名称", "").s() + "】受到了" + 数值(D).str() + "点伤害。");
     if (L(技能号::积攒愤怒) > 0) 加(B, "积攒愤怒", D);
     double A = 0;
     if (B.has("护甲") && D > 0) {
@@ -282,7 +283,7 @@ Dict 英雄_数据基类::承受伤害_战斗(const Dict& 伤害, const Dict& �
         Array rows{Dict{{"种类", "擦伤"}, {"概率", 数值(graze)}}, Dict{{"种类", "小伤口"}, {"概率", 数值(small)}},
                    Dict{{"种类", "大伤口"}, {"概率", 数值(large)}}, Dict{{"种类", "流血"}, {"概率", 数值(bleed)}},
                    Dict{{"种类", "中毒"}, {"概率", 数值(poison)}}};
-        std::string kind = 连接::权重随机(rows).get("种类", "擦伤").s();
+        std::string kind = Lord->权重随机(rows).get("种类", "擦伤").s();
         double b = D * roll(0.75, 1.25);
         double amount = D > 0 ? roll(b / 15, b / 7) : 0;
         if (const 损伤种类* k = ClassHero->损伤种类_按名称(kind)) 损伤变更(Dict{{k->编号, amount}});

@@ -4,9 +4,9 @@
 #include "engine/Random.h"
 #include "heroes/HeroIds.h"
 #include "heroes/HeroInternal.h"
-#include "heroes/HeroLinks.h"
 #include "heroes/HeroTables.h"
 #include "heroes/HeroUtil.h"
+#include "items/ItemCatalogue.h"
 
 using eng::Array;
 using eng::Dict;
@@ -26,21 +26,22 @@ Dict item_card(int id, int64_t weight, int slot, double reach) {
 }
 
 struct 技法 {
-    const char* 词条;
+    int 词条;
     std::vector<std::pair<int, int>> 技能与卡牌;  // skill id, card id
 };
 
 const std::vector<技法>& techniques() {
+    namespace 词 = 词条代码;
     static const std::vector<技法> t = {
-        {"匕首", {{技能号::蜂袭, 卡牌号::蜂袭}, {技能号::恩赐解脱, 卡牌号::恩赐解脱}}},
-        {"刀剑", {{技能号::破甲斩, 卡牌号::破甲斩}, {技能号::缴械斩, 卡牌号::缴械斩}, {技能号::反击之舞, 卡牌号::反击之舞}}},
-        {"长枪", {{技能号::刺穿, 卡牌号::刺穿}, {技能号::架枪, 卡牌号::架枪}}},
-        {"盾牌", {{技能号::盾击, 卡牌号::盾击}, {技能号::坚决之心, 卡牌号::坚决之心}}},
-        {"棍棒", {{技能号::当头一棒, 卡牌号::当头一棒}, {技能号::秋风扫落叶, 卡牌号::秋风扫落叶}}},
-        {"斧头",
+        {词::匕首, {{技能号::蜂袭, 卡牌号::蜂袭}, {技能号::恩赐解脱, 卡牌号::恩赐解脱}}},
+        {词::刀剑, {{技能号::破甲斩, 卡牌号::破甲斩}, {技能号::缴械斩, 卡牌号::缴械斩}, {技能号::反击之舞, 卡牌号::反击之舞}}},
+        {词::长枪, {{技能号::刺穿, 卡牌号::刺穿}, {技能号::架枪, 卡牌号::架枪}}},
+        {词::盾牌, {{技能号::盾击, 卡牌号::盾击}, {技能号::坚决之心, 卡牌号::坚决之心}}},
+        {词::棍棒, {{技能号::当头一棒, 卡牌号::当头一棒}, {技能号::秋风扫落叶, 卡牌号::秋风扫落叶}}},
+        {词::斧头,
          {{技能号::处决, 卡牌号::处决}, {技能号::旋风斩, 卡牌号::旋风斩}, {技能号::钩锁飞斧, 卡牌号::钩锁飞斧},
           {技能号::血之屠戮, 卡牌号::血之屠戮}}},
-        {"锤子", {{技能号::重锤, 卡牌号::重锤}, {技能号::巨人的威吓, 卡牌号::巨人的威吓}, {技能号::蓄力一击, 卡牌号::蓄力一击}}},
+        {词::锤子, {{技能号::重锤, 卡牌号::重锤}, {技能号::巨人的威吓, 卡牌号::巨人的威吓}, {技能号::蓄力一击, 卡牌号::蓄力一击}}},
     };
     return t;
 }
@@ -63,42 +64,40 @@ Array 构建卡牌(英雄_数据基类& hero, const Var& rec, const Dict& 参数
     if (!hero.是否有状态(状态号::缴械)) {
         bool fight = 参数.get("战斗", true).truthy();
         bool community = 参数.get("社区", true).truthy();
-        int w_melee = 连接::词条代码("近战武器"), w_club = 连接::词条代码("棍棒"), w_two = 连接::词条代码("双手武器");
-        int w_fist = 连接::词条代码("拳套"), w_ranged = 连接::词条代码("远程武器"), w_throw = 连接::词条代码("投掷物");
-        int drone = 连接::物品代码("浮游炮"), injector = 连接::物品代码("应急治疗针");
-        int slaughter1 = 连接::物品代码("神王_血之屠戮"), slaughter2 = 连接::物品代码("神王_血之屠戮_削弱");
+        namespace 词 = 词条代码;
+        namespace 物 = 物品代码;
         Array resources = 参数.get("资源", nullptr).arr();
         for (int slot = 0; slot < 12; ++slot) {
             const Var& item = views.装备[static_cast<size_t>(slot)];
-            if (!item.is_obj()) continue;
-            Var view = 连接::视图(item.obj(), Dict{{"战斗", fight}, {"装备位", slot}, {"社区", community}});
+            if (!物品对象(item)) continue;
+            Var view = 取属性(item, Dict{{"战斗", fight}, {"装备位", slot}, {"社区", community}});
             double reach = 范围(view);
             int code = static_cast<int>(view.get("编号", -1).f(-1));
             auto has = [&](int w) { return 视图有词条(view, w); };
-            if (has(w_melee)) {
-                Dict c = item_card(卡牌号::攻击, 500, slot, reach + (has(w_club) ? L(技能号::伸缩自如) : 0));
+            if (has(词::近战武器)) {
+                Dict c = item_card(卡牌号::攻击, 500, slot, reach + (has(词::棍棒) ? L(技能号::伸缩自如) : 0));
                 c.set("物品图标", view.get("图片", 0));
                 deck.push_back(c);
             }
-            f -= has(w_two) ? 1 : 0.5;
-            if (has(w_fist)) gloves.emplace_back(slot, view);
+            f -= has(词::双手武器) ? 1 : 0.5;
+            if (has(词::拳套)) gloves.emplace_back(slot, view);
             for (const auto& t : techniques()) {
-                if (!has(连接::词条代码(t.词条))) continue;
+                if (!has(t.词条)) continue;
                 for (const auto& [skill, cid] : t.技能与卡牌) {
                     if (L(skill) < 1) continue;
-                    if (skill == 技能号::血之屠戮 && code != slaughter1 && code != slaughter2) continue;
+                    if (skill == 技能号::血之屠戮 && code != 物::神王_血之屠戮 && code != 物::神王_血之屠戮_削弱) continue;
                     double bonus = 0;
-                    if (std::string(t.词条) == "棍棒") bonus = L(技能号::伸缩自如);
+                    if (t.词条 == 词::棍棒) bonus = L(技能号::伸缩自如);
                     if (skill == 技能号::钩锁飞斧) bonus = 2 + L(技能号::钩锁飞斧);
                     deck.push_back(item_card(cid, 500, slot, reach + bonus));
                 }
             }
-            if (has(w_ranged)) {
+            if (has(词::远程武器)) {
                 // A ranged weapon without a magazine (a sling, a bow of the old
                 // kind) is always ready to shoot.
                 bool loaded = view.get("弹药", 0).f() > 0 || !view.has("装填");
                 if (loaded) {
-                    if (code == drone && drone >= 0) {
+                    if (code == 物::浮游炮) {
                         if (L(技能号::火力覆盖) > 0) deck.push_back(item_card(卡牌号::火力覆盖, 500, slot, reach));
                     } else {
                         deck.push_back(item_card(卡牌号::射击, 500, slot, reach));
@@ -109,8 +108,7 @@ Array 构建卡牌(英雄_数据基类& hero, const Var& rec, const Dict& 参数
                     Var need = view.get("装填").get("需求").get("编号");
                     bool can = need.is_null() || (need.is_text() && need.text_ref().empty());
                     for (size_t i = 0; !can && i < resources.size(); ++i) {
-                        const Var& r = resources[i];
-                        if (r.is_obj() && 连接::物品数据(r.obj()).get("编号") == need) can = true;
+                        if (auto res = 物品对象(resources[i]); res && res->数据.get("编号") == need) can = true;
                     }
                     if (can) {
                         Dict c = card(卡牌号::装弹, 500);
@@ -120,7 +118,7 @@ Array 构建卡牌(英雄_数据基类& hero, const Var& rec, const Dict& 参数
                     }
                 }
             }
-            if (has(w_throw)) {
+            if (has(词::投掷物)) {
                 Dict c = item_card(卡牌号::投掷, 500, slot, reach + L(技能号::弹指神通));
                 c.set("物品图标", view.get("图片", 0));
                 int quick = L(技能号::举手之劳);
@@ -128,7 +126,7 @@ Array 构建卡牌(英雄_数据基类& hero, const Var& rec, const Dict& 参数
                 c.set("费用修正", cheap ? -1 : 0);
                 deck.push_back(c);
             }
-            if (code == injector && injector >= 0) {
+            if (code == 物::应急治疗针) {
                 Dict c = item_card(卡牌号::治疗, 500, slot, reach);
                 c.set("物品图标", view.get("图片", 0));
                 deck.push_back(c);

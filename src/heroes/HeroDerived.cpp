@@ -9,9 +9,12 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroIds.h"
 #include "heroes/HeroInternal.h"
-#include "heroes/HeroLinks.h"
 #include "heroes/HeroTables.h"
 #include "heroes/HeroUtil.h"
+#include "items/ItemCatalogue.h"
+#include "skills/BattleSkillTables.h"
+#include "state/Global.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -26,11 +29,7 @@ double 属性数值(const Var& v) {
     return v.f(0);
 }
 
-double 范围(const Var& view) {
-    int code = 连接::属性代码("范围");
-    if (code < 0) return 0;
-    return 属性数值(view.get("属性").get(code, 0));
-}
+double 范围(const Var& view) { return 属性数值(view.get("属性").get(属性代码::范围, 0)); }
 
 bool 视图有词条(const Var& view, int code) {
     if (code < 0) return false;
@@ -43,23 +42,21 @@ bool 视图有词条(const Var& view, int code) {
     视图集 v;
     v.装备 = hero.装备列表();
     v.装备视图.resize(12);
-    for (size_t slot = 0; slot < 12; ++slot) {
-        const Var& item = v.装备[slot];
-        if (item.is_obj()) v.装备视图[slot] = 连接::视图(item.obj(), Dict{{"装备位", static_cast<int64_t>(slot)}});
-    }
+    for (size_t slot = 0; slot < 12; ++slot)
+        v.装备视图[slot] = 取属性(v.装备[slot], Dict{{"装备位", static_cast<int64_t>(slot)}});
     v.插件 = hero.数据.get("生化插件").arr();
     v.插件视图.resize(v.插件.size());
     // A hero may carry hundreds of plug-ins; the first of a code speaks for all.
     std::unordered_map<std::string, size_t> first_of_code;
     for (size_t i = 0; i < v.插件.size(); ++i) {
-        const Var& item = v.插件[i];
-        if (!item.is_obj()) continue;
-        std::string code = 连接::物品数据(item.obj()).get("编号").key_form();
+        auto item = 物品对象(v.插件[i]);
+        if (!item) continue;
+        std::string code = item->数据.get("编号").key_form();
         auto it = first_of_code.find(code);
         if (it != first_of_code.end()) {
             v.插件视图[i] = v.插件视图[it->second];
         } else {
-            v.插件视图[i] = 连接::视图(item.obj(), Dict{{"装备位", static_cast<int64_t>(i)}});
+            v.插件视图[i] = item->取属性(Dict{{"装备位", static_cast<int64_t>(i)}});
             first_of_code.emplace(code, i);
         }
     }
@@ -67,7 +64,8 @@ bool 视图有词条(const Var& view, int code) {
 }
 
 Dict 计算技能等级(const Var& 数据, const 视图集& views, std::vector<int>* out_levels) {
-    int count = 连接::技能数量();
+    const auto& table = ClassBattleSkill->技能列表();
+    const int count = static_cast<int>(table.size());
     std::vector<double> levels(static_cast<size_t>(count), 0.0);
     for (const auto& [k, lv] : 数据.get("技能").dict()) {
         int64_t id = k.is_number() ? k.i() : -1;
@@ -84,22 +82,15 @@ Dict 计算技能等级(const Var& 数据, const 视图集& views, std::vector<i
     for (const Var& view : views.装备视图) grant(view);
     for (const Var& view : views.插件视图) grant(view);
     for (const Var& e : 数据.get("状态").arr()) {
-        Var row = 连接::状态行(static_cast<int>(e.get("编号").f()));
-        for (const auto& [k, lv] : row.get("属性").get("技能").dict()) {
-            int64_t id = k.is_number() ? k.i() : -1;
-            if (id < 0 && k.is_text()) {
-                double d = 0;
-                const std::string& s = k.text_ref();
-                auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
-                if (ec == std::errc() && p == s.data() + s.size()) id = static_cast<int64_t>(d);
-            }
-            if (id >= 0 && id < count) levels[static_cast<size_t>(id)] += lv.f();
-        }
+        const 状态行* row = Lord->取状态(e.get("编号"));
+        if (!row) continue;
+        for (const auto& [id, lv] : row->技能)
+            if (id >= 0 && id < count) levels[static_cast<size_t>(id)] += lv;
     }
     Dict out;
     if (out_levels) out_levels->assign(static_cast<size_t>(count), 0);
     for (int id = 0; id < count; ++id) {
-        double cap = 连接::技能等级数(id);
+        const double cap = static_cast<double>(table[static_cast<size_t>(id)].内容.size());
         auto lv = static_cast<int64_t>(夹(取整(levels[static_cast<size_t>(id)]), 0, cap));
         out.set(id, lv);
         if (out_levels) (*out_levels)[static_cast<size_t>(id)] = static_cast<int>(lv);
@@ -116,8 +107,8 @@ Dict 英雄_数据基类::取技能等级() {
 
 namespace {
 
-// A status attribute key as a whole attribute code; -1 for anything else.
-int status_code(const Var& k) {
+// An attribute key of an item view as a whole attribute code; -1 for anything else.
+int attribute_code(const Var& k) {
     if (k.is_int()) return static_cast<int>(k.i());
     if (k.is_text()) {
         const std::string& s = k.text_ref();
@@ -190,7 +181,7 @@ struct 计算 {
         属性信息& i = attr_info[code];
         if (i.looked) return i;
         i.looked = true;
-        i.name = 连接::属性名称(code);
+        i.name = std::string(属性名称(code));
         if (i.name.empty()) return i;
         i.key = i.name;
         i.has = rec.has(i.key);
@@ -213,7 +204,7 @@ struct 计算 {
         rec["性格"] = tpl.get("性格", "");
         Dict own;
         Var saved = hero.数据.get("技能");
-        int count = 连接::技能数量();
+        const int count = static_cast<int>(ClassBattleSkill->技能列表().size());
         for (int id = 0; id < count; ++id) own.set(id, saved.get(id, 0));
         rec["原生技能"] = own;
         rec["技能"] = skills;
@@ -326,12 +317,10 @@ struct 计算 {
     }
 
     void apply_list(const Array& items, const std::vector<Var>& list_views, bool plugin) {
-        int shield = 连接::词条代码("盾牌"), bag = 连接::词条代码("背包_袋子"), melee = 连接::词条代码("近战武器");
-        int w_cold = 连接::词条代码("无血无泪"), w_blood = 连接::词条代码("血腥的胜利");
-        int w_relic = 连接::词条代码("神器"), w_dark = 连接::词条代码("深邃黑暗幻想");
+        namespace 词 = 词条代码;
         for (size_t pos = 0; pos < items.size(); ++pos) {
             int slot = static_cast<int>(pos);
-            if (!items[pos].is_obj()) {
+            if (!物品对象(items[pos])) {
                 if (L(技能号::肉体铠甲) > 0) {
                     const char* part = pos == 0 ? "头部" : pos == 3 ? "躯干" : pos == 2 ? "腿脚" : nullptr;
                     if (part)
@@ -341,21 +330,21 @@ struct 计算 {
                 continue;
             }
             Var view = plugin ? list_views[pos]
-                              : 连接::视图(items[pos].obj(),
-                                           Dict{{"装备位", static_cast<int64_t>(pos)}, {"全词条", rec.get("全词条")}});
-            bool is_shield = 英雄内部::视图有词条(view, shield);
-            bool is_bag = 英雄内部::视图有词条(view, bag);
-            bool is_melee = 英雄内部::视图有词条(view, melee);
+                              : 英雄内部::取属性(items[pos], Dict{{"装备位", static_cast<int64_t>(pos)},
+                                                                  {"全词条", rec.get("全词条")}});
+            bool is_shield = 英雄内部::视图有词条(view, 词::盾牌);
+            bool is_bag = 英雄内部::视图有词条(view, 词::背包_袋子);
+            bool is_melee = 英雄内部::视图有词条(view, 词::近战武器);
             for (const auto& [k, val] : view.get("属性").dict()) {
-                int code = status_code(k);
+                int code = attribute_code(k);
                 if (code < 0) continue;
                 apply_attribute(code, 英雄内部::属性数值(val), slot, plugin, view, is_shield, is_bag,
                                 is_melee);
             }
-            if (英雄内部::视图有词条(view, w_cold)) rec["无血无泪"] = true;
-            if (英雄内部::视图有词条(view, w_blood)) 加(rec, "血腥的胜利", 1);
-            if (英雄内部::视图有词条(view, w_relic)) 加(rec, "生命上限", 5 * L(技能号::奇迹于你));
-            if (英雄内部::视图有词条(view, w_dark)) {
+            if (英雄内部::视图有词条(view, 词::无血无泪)) rec["无血无泪"] = true;
+            if (英雄内部::视图有词条(view, 词::血腥的胜利)) 加(rec, "血腥的胜利", 1);
+            if (英雄内部::视图有词条(view, 词::神器)) 加(rec, "生命上限", 5 * L(技能号::奇迹于你));
+            if (英雄内部::视图有词条(view, 词::深邃黑暗幻想)) {
                 double lv = 读(rec, "等级", 1);
                 加(rec, "力量比例", 取整(0.01 * lv + 2 * std::sqrt(std::max(0.0, lv))));
             }
@@ -379,37 +368,35 @@ struct 计算 {
     }
 
     void stage3() {
-        burden_code = 连接::属性代码("累赘度");
+        burden_code = 属性代码::累赘度;
         count_tags(views.装备视图);
         apply_list(views.装备, views.装备视图, false);
         count_tags(views.插件视图);
         apply_list(views.插件, views.插件视图, true);
     }
 
-    void add_status_attrs(const Var& attrs, double c) {
-        for (const auto& [k, val] : attrs.dict()) {
-            int code = status_code(k);
-            if (code < 0 || !val.is_number()) continue;
+    void add_status_attrs(const std::vector<状态行::属性量>& attrs, double c) {
+        for (const auto& [code, value] : attrs) {
             const 属性信息& ai = info(code);
             if (!ai.has) continue;
             // Whole-part values act on the four kinds that damage intake reads,
             // as they do when equipment carries them.
             if (ai.whole >= 0) {
-                for (int kind = 0; kind < 4; ++kind) 加(rec, 抗性().kind_key[ai.whole][kind], val.f() * c);
+                for (int kind = 0; kind < 4; ++kind) 加(rec, 抗性().kind_key[ai.whole][kind], value * c);
             } else {
-                加(rec, ai.key, val.f() * c);
+                加(rec, ai.key, value * c);
             }
         }
     }
 
     void stage4() {
         for (const Var& e : rec.get("状态").arr()) {
-            Var row = 连接::状态行(static_cast<int>(e.get("编号").f()));
-            if (row.is_null()) continue;
+            const 状态行* row = Lord->取状态(e.get("编号"));
+            if (!row) continue;
             double c = 1;
-            if (row.get("属性叠加", false).truthy()) c = 1 + std::max(0.0, e.get("层数", 0).f() - 1);
-            add_status_attrs(row.get("属性"), c);
-            if (battle) add_status_attrs(row.get("战斗属性"), c);
+            if (row->属性叠加) c = 1 + std::max(0.0, e.get("层数", 0).f() - 1);
+            add_status_attrs(row->属性, c);
+            if (battle) add_status_attrs(row->战斗属性, c);
         }
     }
 
@@ -433,7 +420,7 @@ struct 计算 {
             for (const char* k : 五属性) 加(rec, k, d);
         };
         if (L(技能号::囤货仓鼠) > 0) {
-            Array bag = 连接::背包();
+            const Array& bag = Lord->背包;
             size_t empty = 0;
             for (const Var& s : bag)
                 if (s.is_null()) ++empty;
@@ -442,11 +429,11 @@ struct 计算 {
         if (L(技能号::新手上路) > 0 && 读(rec, "等级", 1) < 6) all(1);
         int saving = L(技能号::储蓄金);
         if (saving > 0) {
-            double money = 连接::主数据值("资金", 0).f();
+            double money = Global->主数据.get("资金", 0).f();
             if (money >= 10000) all(1);
             if (saving >= 2 && money >= 20000) all(1);
         }
-        int party = 连接::英雄数量();
+        const auto party = static_cast<double>(Global->英雄数组.size());
         if (L(技能号::家人侠) > 0) 加(rec, "体质", party);
         if (L(技能号::砍价大军) > 0) 加(rec, "贸易", party);
         加(rec, "生化插件上限", L(技能号::改造狂热));

@@ -4,9 +4,10 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/Random.h"
-#include "heroes/HeroLinks.h"
 #include "heroes/HeroTables.h"
 #include "heroes/HeroUtil.h"
+#include "items/ItemCatalogue.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -22,7 +23,7 @@ using namespace 英雄工具;
     d["等级"] = tpl.get("等级", 1);
 
     double f = 数据.get("增长强度", 1.0).f(1.0);
-    if (数据.get("变异度加成", true).truthy()) f += 连接::全局开关值("变异度", 0).f() / 100.0;
+    if (数据.get("变异度加成", true).truthy()) f += Lord->全局开关.get("变异度", 0).f() / 100.0;
     for (const char* k : {"生命", "生命上限", "体力", "体力上限", "力量", "智慧", "敏捷", "体质", "幸运"})
         d[k] = 数值(tpl.get(k, 0).f() * f);
 
@@ -38,13 +39,12 @@ using namespace 英雄工具;
         int slot = static_cast<int>(slot_k.f(-1));
         Array rows = rows_v.arr();
         if (rows.empty() || slot < 0 || slot > 11) continue;
-        Var row = 连接::权重随机(rows);
+        Var row = Lord->权重随机(rows);
         Var code = row.get("编号");
         if (code.is_null()) continue;
-        if (code.is_text()) code = 连接::物品代码(code.text_ref());
         Array q = row.get("质量", Array{20, 60}).arr();
         double quality = eng::Random::game().range_f(q.get(0, 20).f(), q.get(1, 60).f());
-        auto item = 连接::创建物品(code.ii(-1), quality, row.get("其他数据", Dict{}).dict());
+        auto item = Item->创建物品(code.ii(-1), quality, row.get("其他数据", Dict{}));
         if (!item) {
             spdlog::error("创建英雄 {}: 物品 {} 无法创建", 编号, row.get("编号").str());
             continue;

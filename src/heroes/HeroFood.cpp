@@ -7,9 +7,12 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroIds.h"
 #include "heroes/HeroInternal.h"
-#include "heroes/HeroLinks.h"
 #include "heroes/HeroTables.h"
 #include "heroes/HeroUtil.h"
+#include "items/ItemCatalogue.h"
+#include "skills/BattleSkillTables.h"
+#include "state/HubInterface.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -28,14 +31,15 @@ bool has_word(const Var& words, int code) {
 }  // namespace
 
 Dict 英雄_数据基类::使用食物(const Dict& 本地数据, bool 使用, const Dict& 其他数据) {
-    int c_sat = 连接::属性代码("饱腹"), c_water = 连接::属性代码("饮水"), c_nutri = 连接::属性代码("营养");
-    int c_health = 连接::属性代码("健康"), c_mood = 连接::属性代码("心情");
+    namespace 物 = 物品代码;
+    namespace 词 = 词条代码;
+    constexpr int c_sat = 属性代码::饱腹, c_water = 属性代码::饮水, c_nutri = 属性代码::营养;
+    constexpr int c_health = 属性代码::健康, c_mood = 属性代码::心情;
     Var words = 其他数据.get("词条", Array{});
     bool has_code = 其他数据.has("编号");
     int code = has_code ? static_cast<int>(其他数据.get("编号", nullptr).f(-1)) : -1;
-    int egg = 连接::物品代码("蛋"), small_meat = 连接::物品代码("小块生肉"), big_meat = 连接::物品代码("大块生肉");
-    bool is_raw = has_code && code >= 0 && (code == egg || code == small_meat || code == big_meat);
-    bool is_food = has_word(words, 连接::词条代码("食物"));
+    bool is_raw = has_code && code >= 0 && (code == 物::蛋 || code == 物::小块生肉 || code == 物::大块生肉);
+    bool is_food = has_word(words, 词::食物);
     if (!is_food && !is_raw && !其他数据.get("可用", false).truthy()) return Dict{{"不可用", true}};
 
     Var r = 取数据();
@@ -55,9 +59,8 @@ Dict 英雄_数据基类::使用食物(const Dict& 本地数据, bool 使用, co
         if (sat_in > 0 && water_in != 0) eff += 0.05 * L(技能号::汤饭虫);
         if (sat_in > 0) bump(c, L(技能号::饱腹感));
         if (has_code) {
-            if (其他数据.get("价值", 0).f() <= 10 && !has_word(words, 连接::词条代码("液体")))
-                eff += 0.2 * L(技能号::拼好饭);
-            if (L(技能号::猴哥) > 0 && has_word(words, 连接::词条代码("水果"))) {
+            if (其他数据.get("价值", 0).f() <= 10 && !has_word(words, 词::液体)) eff += 0.2 * L(技能号::拼好饭);
+            if (L(技能号::猴哥) > 0 && has_word(words, 词::水果)) {
                 bump(c_mood, 1);
                 eff += 0.15 * L(技能号::猴哥);
             }
@@ -70,17 +73,17 @@ Dict 英雄_数据基类::使用食物(const Dict& 本地数据, bool 使用, co
     bool refused = false;
     if (has_code) {
         bool liver = L(技能号::肝王) > 0;
-        if (code == egg && egg >= 0) {
+        if (code == 物::蛋) {
             if (liver) result = Dict{{c_sat, 8}, {c_nutri, 5}};
             else refused = true;
-        } else if (code == small_meat && small_meat >= 0) {
+        } else if (code == 物::小块生肉) {
             if (liver) result = Dict{{c_sat, 12}, {c_nutri, 7}, {c_mood, 2}};
             else refused = true;
-        } else if (code == big_meat && big_meat >= 0) {
+        } else if (code == 物::大块生肉) {
             if (liver) result = Dict{{c_sat, 15}, {c_nutri, 11}, {c_mood, 5}};
             else refused = true;
         } else {
-            if (code == 连接::物品代码("净水") && L(技能号::多喝温水) > 0) bump(c_health, 5);
+            if (code == 物::净水 && L(技能号::多喝温水) > 0) bump(c_health, 5);
             if (!is_food) refused = true;
         }
     }
@@ -88,8 +91,7 @@ Dict 英雄_数据基类::使用食物(const Dict& 本地数据, bool 使用, co
     if (refused) {
         result.set("不可用", true);
     } else {
-        if (使用 && has_code &&
-            (code == 连接::物品代码("葡萄酒液") || code == 连接::物品代码("朗姆酒液") || code == 连接::物品代码("啤酒液"))) {
+        if (使用 && has_code && (code == 物::葡萄酒液 || code == 物::朗姆酒液 || code == 物::啤酒液)) {
             if (eng::Random::game().range_f(0.1, 100) <= 50.0 * L(技能号::醉拳)) 新增状态(状态号::醉拳, 1);
         }
         if (使用) {
@@ -98,7 +100,7 @@ Dict 英雄_数据基类::使用食物(const Dict& 本地数据, bool 使用, co
             auto entries = result.entries();
             for (const auto& [k, change_v] : entries) {
                 if (!k.is_number()) continue;
-                const std::string& need = 连接::属性名称(static_cast<int>(k.i()));
+                const std::string need(属性名称(static_cast<int>(k.i())));
                 if (need.empty()) continue;
                 double change = change_v.f();
                 double top = r.get(need + "_最大上限", 1000).f(1000);
@@ -116,7 +118,7 @@ Dict 英雄_数据基类::使用食物(const Dict& 本地数据, bool 使用, co
                     置(e, "数值", std::max(0.0, lv - 取整(change / 5)));
                 }
                 if (其他数据.get("显示信息", false).truthy() && change != 0)
-                    连接::提示("【" + r.get("名称", "").s() + "】的" + need + (change > 0 ? "上升了。" : "下降了。"));
+                    Hub->新增提示("【" + r.get("名称", "").s() + "】的" + need + (change > 0 ? "上升了。" : "下降了。"));
             }
         }
     }
@@ -136,7 +138,7 @@ bool whole_arg(const Array& a, size_t i, int64_t lo, int64_t hi, int64_t& out) {
     return true;
 }
 
-bool known_status(int64_t id) { return !连接::状态行(static_cast<int>(id)).is_null(); }
+bool known_status(int64_t id) { return Lord->取状态(static_cast<int>(id)) != nullptr; }
 
 bool known_knowledge(const std::string& n) {
     for (const auto& k : ClassHero->知识名称)
@@ -202,7 +204,8 @@ const std::unordered_map<std::string, Op>& reading_ops() {
         {"技能升级",
          [](英雄_数据基类& h, const Array& a) {
              int64_t id;
-             if (a.size() != 1 || !whole_arg(a, 0, 0, 连接::技能数量() - 1, id)) return false;
+             const auto count = static_cast<int64_t>(ClassBattleSkill->技能列表().size());
+             if (a.size() != 1 || !whole_arg(a, 0, 0, count - 1, id)) return false;
              h.技能升级(static_cast<int>(id));
              return true;
          }},
@@ -239,35 +242,35 @@ const std::unordered_map<std::string, Op>& reading_ops() {
 
 void 英雄_数据基类::装备效果() {
     取数据();
-    int w_book = 连接::词条代码("书籍杂志"), a_read = 连接::能力代码("时时翻阅");
     Array list = 装备列表();
     for (int slot = 0; slot < 12; ++slot) {
-        Var item = list[static_cast<size_t>(slot)];
-        if (!item.is_obj()) continue;
-        Var view = 连接::视图(item.obj(), Dict{{"位置", slot}});
+        auto item = 物品对象(list[static_cast<size_t>(slot)]);
+        if (!item) continue;
+        Var view = item->取属性(Dict{{"位置", slot}});
         Var effects = view.get("阅读效果");
         // Effects belong to the catalogue; a saved item that carries its own list
         // (an old or doctored save) gets the catalogue's instead.
-        Var saved = 连接::物品数据(item.obj());
+        Var saved = item->数据;
         if (saved.has("阅读效果")) {
-            spdlog::warn("物品 {} 的存档带有阅读效果, 改用目录的", saved.get("编号").str());
-            effects = 连接::物品定义(static_cast<int>(saved.get("编号").f(-1))).get("阅读效果");
+            spdlog::warn("item {}: its saved record carries reading effects; the catalogue's are used", saved.get("编号").str());
+            effects = Item->定义(static_cast<int>(saved.get("编号").f(-1))).get("阅读效果");
         }
         for (const Var& e : effects.arr()) {
             std::string method = e.get("方法").s();
             Array args = e.get("数值").arr();
             auto it = reading_ops().find(method);
             if (it == reading_ops().end()) {
-                spdlog::warn("阅读效果: 不允许的操作 {}", method);
+                spdlog::warn("reading effect: operation {} is not allowed", method);
                 continue;
             }
-            if (!it->second(*this, args)) spdlog::warn("阅读效果: {} 的参数不合规", method);
+            if (!it->second(*this, args)) spdlog::warn("reading effect: the arguments of {} are not allowed", method);
         }
-        int level = 连接::能力级别(item.obj(), a_read);
+        int level = static_cast<int>(item->取物品能力级别(能力代码::时时翻阅));
         if (level > 0) {
             double chance = 100;
-            if (英雄内部::视图有词条(view, w_book)) chance -= 25.0 * 取数据().get("技能").get(技能号::惜书如金, 0).ii();
-            if (eng::Random::game().range_f(0, 99.9) < chance) 连接::置耐久度(item.obj(), -level, false, false);
+            if (英雄内部::视图有词条(view, 词条代码::书籍杂志))
+                chance -= 25.0 * 取数据().get("技能").get(技能号::惜书如金, 0).ii();
+            if (eng::Random::game().range_f(0, 99.9) < chance) item->置物品耐久度(-level, false, false);
         }
     }
     清理损坏装备();
@@ -278,15 +281,14 @@ void 英雄_数据基类::清理损坏装备() {
     std::string name;
     bool named = false;
     for (size_t slot = 0; slot < list.size(); ++slot) {
-        const Var& item = list[slot];
-        if (!item.is_obj()) continue;
-        Var view = 连接::视图(item.obj(), {});
+        Var view = 英雄内部::取属性(list[slot]);
+        if (view.is_null()) continue;
         if (!view.has("耐久度上限") || view.get("耐久度", 0).f() >= 1) continue;
         if (!named) {
             name = 取数据().get("名称", "").s();
             named = true;
         }
-        连接::提示(name + "背包中的【" + view.get("名称", "").s() + "】因耐久度不足而损坏了。");
+        Hub->新增提示(name + "背包中的【" + view.get("名称", "").s() + "】因耐久度不足而损坏了。");
         list[slot] = nullptr;
     }
 }

@@ -1,10 +1,13 @@
 // Experience, levels, knowledge experience and own skill levels.
 #include "engine/Random.h"
 #include "heroes/Hero.h"
+#include "heroes/ExperienceCurves.h"
 #include "heroes/HeroIds.h"
-#include "heroes/HeroLinks.h"
+#include "heroes/HeroInternal.h"
 #include "heroes/HeroTables.h"
 #include "heroes/HeroUtil.h"
+#include "skills/BattleSkillTables.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -22,10 +25,10 @@ int 英雄_数据基类::获得经验(int 数值_) {
 }
 
 void 英雄_数据基类::升级判断() {
-    Dict curves = 连接::经验要求();
+    const Dict& curves = 英雄内部::经验要求();
     Array levels = curves.get("等级", Array{}).arr();
     Array knowledge = curves.get("技能", Array{}).arr();
-    double cap = 连接::全局开关值("等级上限", 100).f(100);
+    double cap = Lord->全局开关.get("等级上限", 100).f(100);
 
     auto level_need = [&](double level) -> double {
         int64_t idx = static_cast<int64_t>(level) - 1;
@@ -81,8 +84,19 @@ void 英雄_数据基类::技能升级(int 编号) {
     Var& skills = 数据["技能"];
     if (!skills.is_dict()) skills = Dict{};
     double lv = skills.get(编号, 0).f() + 1;
-    double cap = 连接::技能等级数(编号);
+    double cap = ClassBattleSkill->最大等级(编号);
     skills[编号] = 数值(std::min(lv, cap));
 }
 
 void 英雄_数据基类::属性提升(const std::string& 属性, int 数值_) { 加(数据, 属性, 数值_); }
+
+namespace 英雄内部 {
+const Dict& 经验要求() {
+    // Before the main screen has filled the curves (tools, early start-up) the same
+    // lists are built here once.
+    const Dict& filled = Lord->英雄_经验要求;
+    if (!filled.get("等级", Array{}).arr().empty()) return filled;
+    static const Dict built = 计算英雄经验要求();
+    return built;
+}
+}  // namespace 英雄内部

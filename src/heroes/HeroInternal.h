@@ -6,8 +6,15 @@
 
 #include "engine/Var.h"
 #include "heroes/Hero.h"
+#include "items/ItemObject.h"
 
 namespace 英雄内部 {
+
+// The view 取属性(内容) of the item a slot holds; null for an empty slot.
+inline eng::Var 取属性(const eng::Var& 物品, const eng::Dict& 内容 = {}) {
+    auto it = 物品对象(物品);
+    return it ? it->取属性(eng::Var(内容)) : eng::Var();
+}
 
 // The item views of one derived-record computation, each asked once.
 struct 视图集 {
@@ -38,5 +45,8 @@ double 范围(const eng::Var& view);
 
 // Whether a view's word list holds a word code.
 bool 视图有词条(const eng::Var& view, int code);
+
+// The experience curves: Lord's, filled when the main screen starts, else built here.
+const eng::Dict& 经验要求();
 
 }  // namespace 英雄内部

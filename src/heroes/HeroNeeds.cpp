@@ -3,9 +3,11 @@
 #include "engine/Random.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroIds.h"
-#include "heroes/HeroLinks.h"
 #include "heroes/HeroTables.h"
 #include "heroes/HeroUtil.h"
+#include "state/Global.h"
+#include "state/HubInterface.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -14,6 +16,7 @@ using namespace 英雄工具;
 
 namespace {
 std::string 名(const Var& rec) { return rec.get("名称", "").s(); }
+void 提示(const std::string& t) { Hub->新增提示(t); }
 }  // namespace
 
 void 英雄_数据基类::生理需求变化(bool 队友) {
@@ -21,14 +24,14 @@ void 英雄_数据基类::生理需求变化(bool 队友) {
     Var skills = r.get("技能");
     auto L = [&](int id) { return skills.get(id, 0).ii(); };
     double water = -1.7, food = -1.0, nutri = -0.35;
-    if (!队友 && 连接::主数据值("难度", 1).i(1) == 0) {
+    if (!队友 && Global->主数据.get("难度", 1).i(1) == 0) {
         water += 0.5;
         food += 0.3;
         nutri += 0.15;
     }
     if (队友) {
         static const double scale[] = {1, 0.75, 0.5, 0.25, 0};
-        int64_t choice = 连接::全局开关值("队友食物消耗", 0).i(0);
+        int64_t choice = Lord->全局开关.get("队友食物消耗", 0).i(0);
         if (choice >= 1 && choice <= 4) {
             water *= scale[choice];
             food *= scale[choice];
@@ -61,11 +64,11 @@ void 英雄_数据基类::生理需求变化(bool 队友) {
     }
 
     std::string who = "【" + 名(r);
-    if (读(r, "饮水") <= 0) 连接::提示(who + "】渴了。");
-    if (读(r, "饱腹") <= 0) 连接::提示(who + "】饿了。");
-    if (读(r, "营养") <= 读(r, "营养_下限")) 连接::提示(who + "】需要补充营养了。");
-    if (读(r, "心情") <= 读(r, "心情_下限")) 连接::提示(who + "】心情烦躁。");
-    if (读(r, "健康") <= 读(r, "健康_下限")) 连接::提示(who + "】的健康状况很差。");
+    if (读(r, "饮水") <= 0) 提示(who + "】渴了。");
+    if (读(r, "饱腹") <= 0) 提示(who + "】饿了。");
+    if (读(r, "营养") <= 读(r, "营养_下限")) 提示(who + "】需要补充营养了。");
+    if (读(r, "心情") <= 读(r, "心情_下限")) 提示(who + "】心情烦躁。");
+    if (读(r, "健康") <= 读(r, "健康_下限")) 提示(who + "】的健康状况很差。");
 
     Var injuries = 数据.get("损伤").duplicate(true);
     if (!injuries.is_dict()) injuries = Dict{};
@@ -120,9 +123,9 @@ void 英雄_数据基类::生理需求变化(bool 队友) {
         change += 取整(std::min(v, k.上限)) * k.每层分数 + 取整(healed) * k.已治疗分数;
     }
     double load = 读(数据, "损伤值") + change;
-    if (load > 80) 连接::提示(who + "】的性命危在旦夕。");
-    else if (load > 50) 连接::提示(who + "】受伤很重。");
-    else if (load > 20) 连接::提示(who + "】身体不适。");
+    if (load > 80) 提示(who + "】的性命危在旦夕。");
+    else if (load > 50) 提示(who + "】受伤很重。");
+    else if (load > 20) 提示(who + "】身体不适。");
     置(数据, "损伤值", 夹(load, 0, 100));
     数据["损伤"] = injuries;
 }
@@ -152,7 +155,7 @@ void 英雄_数据基类::损伤变更(const Dict& 损伤, const Dict& 额外数
         double after = 夹(一位小数(before + change * eff), 0, k->上限);
         置(e, "数值", after);
         if (show && after != before)
-            连接::提示("【" + 名(r) + "】的" + k->名称 + (change > 0 ? "加深了。" : "减轻了。"));
+            提示("【" + 名(r) + "】的" + k->名称 + (change > 0 ? "加深了。" : "减轻了。"));
     }
 }
 

@@ -2,8 +2,9 @@
 // the battle-round and daily ticks, and the queries the battle reads.
 #include "heroes/Hero.h"
 #include "heroes/HeroIds.h"
-#include "heroes/HeroLinks.h"
 #include "heroes/HeroUtil.h"
+#include "state/HubInterface.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -37,12 +38,11 @@ const 告别 farewells[] = {
 }  // namespace
 
 void 英雄_数据基类::新增状态(int 状态, int 时间, const Dict& 其他数据) {
-    Var row = 连接::状态行(状态);
-    Var cap_v = row.get("可叠加时间");
-    bool capped = cap_v.is_number();
-    double cap = cap_v.f();
+    const 状态行* row = Lord->取状态(状态);
+    const bool capped = row && row->可叠加时间;
+    const double cap = capped ? *row->可叠加时间 : 0;
     auto limit = [&](double t) { return (capped && t > cap) ? cap : t; };
-    Var stack_cap = row.get("可叠加上限");
+    Var stack_cap = row && row->可叠加上限 ? Var(*row->可叠加上限) : Var();
     double given_stacks = 其他数据.get("层数", 1).f(1);
     Array list = status_list(数据);
     for (Var& e : list) {
@@ -119,11 +119,11 @@ Dict 英雄_数据基类::取状态数量(const Dict& 参数) {
     Var rec = 取数据(参数);
     int64_t good = 0, neutral = 0, bad = 0;
     for (const Var& e : rec.get("状态").arr()) {
-        Var kind = 连接::状态行(static_cast<int>(e.get("编号").f())).get("类型");
-        if (!kind.is_number()) continue;
-        if (kind.f() == 0) ++good;
-        else if (kind.f() == 1) ++neutral;
-        else if (kind.f() == 2) ++bad;
+        const 状态行* row = Lord->取状态(e.get("编号"));
+        if (!row) continue;
+        if (row->类型 == 0) ++good;
+        else if (row->类型 == 1) ++neutral;
+        else if (row->类型 == 2) ++bad;
     }
     return Dict{{"正面", good}, {"普通", neutral}, {"负面", bad}};
 }
@@ -132,7 +132,8 @@ void 英雄_数据基类::更新状态(bool 战斗) {
     Array list = status_list(数据);
     for (size_t i = 0; i < list.size();) {
         Var& e = list[i];
-        bool counts = !战斗 || 连接::状态行(static_cast<int>(e.get("编号").f())).get("战斗转换", false).truthy();
+        const 状态行* row = 战斗 ? Lord->取状态(e.get("编号")) : nullptr;
+        bool counts = !战斗 || (row && row->战斗转换);
         double t = e.get("时间", 0).f();
         if (!counts || t == -1) {
             ++i;
@@ -165,8 +166,8 @@ void 英雄_数据基类::新更新状态() {
         list.erase(i);
         for (const auto& fw : farewells) {
             if (fw.状态 != id) continue;
-            连接::英雄提示(fw.文本, fw.名称, fw.头像);
-            if (id == 状态号::雇佣_西奥多) 连接::英雄提示("汪！", "波奇", 194);
+            Hub->新增英雄提示(fw.文本, Var(), Dict{{"名称", fw.名称}, {"头像", fw.头像}});
+            if (id == 状态号::雇佣_西奥多) Hub->新增英雄提示("汪！", Var(), Dict{{"名称", "波奇"}, {"头像", 194}});
         }
     }
 }

@@ -6,7 +6,7 @@
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "heroes/HeroIds.h"
-#include "heroes/HeroLinks.h"
+#include "items/ItemCatalogue.h"
 
 using eng::Array;
 using eng::Dict;
@@ -43,10 +43,7 @@ int by_name(const std::pair<E, std::string_view> (&table)[N], const std::string&
     return -1;
 }
 
-int skill_id(const std::string& name) {
-    int id = by_name(skills::技能编号_名称表, name);
-    return id >= 0 ? id : 连接::技能代码(name);
-}
+int skill_id(const std::string& name) { return by_name(skills::技能编号_名称表, name); }
 
 const std::pair<std::string_view, int> slot_names[] = {{"帽子", 0}, {"面部", 1}, {"鞋袜", 2},  {"衣服", 3},
                                                        {"近战武器", 4}, {"远程武器", 5}, {"道具", 8}, {"配饰", 9},
@@ -56,13 +53,13 @@ const std::pair<std::string_view, int> tag_names[] = {
 const std::pair<std::string_view, int> action_names[] = {
     {"猛击", 3002}, {"啃咬", 3119}, {"撞击", 3120}, {"攻击", 3500}, {"闪烁", 3520}};
 
-// An item named in a template row: its catalogue code, or the name itself while
-// no catalogue is bound (the factory tries again when it creates the item).
+// An item named in a template row: its catalogue code (a name the catalogue lacks is
+// an error and stays a name, which the factory refuses).
 Var item_ref(const Var& v, const std::string& where) {
     if (!v.is_text()) return v;
-    int code = 连接::物品代码(v.text_ref());
+    int code = Item->物品编号(v.text_ref());
     if (code >= 0) return code;
-    if (英雄连接().物品代码) spdlog::error("hero_templates.json {}: 未知物品 {}", where, v.text_ref());
+    spdlog::error("hero_templates.json {}: unknown item {}", where, v.text_ref());
     return v;
 }
 

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/Label.h"
-#include "items/ItemUiHooks.h"
+#include "state/HubInterface.h"
 #include "skills/BattleSkillTables.h"
 #include "state/Lord.h"
 
@@ -19,7 +19,7 @@ using eng::Var;
     action_on_press = true;
     层数_ = add<eng::Label>("层数");
     pressed.connect([this] {
-        if (可选 && ItemUiHooks->提示信息) ItemUiHooks->提示信息(状态数据);
+        if (可选) Hub->提示信息(状态数据);
     });
 }
 
@@ -97,8 +97,8 @@ void 英雄_技能类::_process(double dt) {
             计数_ = 0;
             计时中_ = false;
             const auto* row = ClassBattleSkill->等级行(编号, 等级);
-            if (row && ItemUiHooks->弹出通用信息)
-                ItemUiHooks->弹出通用信息(Array{Dict{{"类型", "长文本"}, {"名称", row->名称}, {"内容", row->介绍},
+            if (row)
+                Hub->弹出通用信息(Array{Dict{{"类型", "长文本"}, {"名称", row->名称}, {"内容", row->介绍},
                                                      {"图标", ClassBattleSkill->图标(编号)}}});
         }
     }
@@ -173,6 +173,6 @@ const std::string& 词条_属性类::数值文字() const { return 数值_->text
 void 词条_属性类::数据按钮() {
     // The long help table is keyed by attribute name; a name without help opens nothing.
     Var row = Lord->取详解(名称);
-    if (!row.is_dict() || row.dict().empty() || !ItemUiHooks->弹出通用信息) return;
-    ItemUiHooks->弹出通用信息(Array{Dict{{"类型", "长文本"}, {"名称", row.get("名称", 名称)}, {"内容", row.get("内容", "")}}});
+    if (!row.is_dict() || row.dict().empty()) return;
+    Hub->弹出通用信息(Array{Dict{{"类型", "长文本"}, {"名称", row.get("名称", 名称)}, {"内容", row.get("内容", "")}}});
 }

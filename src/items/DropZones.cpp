@@ -5,9 +5,9 @@
 #include "items/Eating.h"
 #include "items/InventoryCell.h"
 #include "items/ItemCatalogue.h"
-#include "items/ItemUiHooks.h"
+#include "items/ShownHero.h"
 #include "state/Global.h"
-#include "state/HubHooks.h"
+#include "state/HubInterface.h"
 #include "state/Lord.h"
 
 using eng::Array;
@@ -71,18 +71,18 @@ void LJ::放下物品(const Var& P) {
         // The discard button refuses these too: a quest item cannot be thrown away,
         // and a trader's good is not the player's to throw.
         if (Item->取物品词条(v, 词条代码::不可丢弃)) {
-            HubHooks->提示("【" + v.get("名称", "Null").s("Null") + "】无法丢弃。");
-            HubHooks->音效("拒绝音效");
+            Hub->新增提示("【" + v.get("名称", "Null").s("Null") + "】无法丢弃。");
+            Hub->播放音效("拒绝音效");
         } else if (it->数据.get("商品", false).truthy()) {
-            HubHooks->提示("不能丢弃未交割的商品。");
-            HubHooks->音效("拒绝音效");
+            Hub->新增提示("不能丢弃未交割的商品。");
+            Hub->播放音效("拒绝音效");
         } else {
             Var 堆 = Global->取地面堆(Global->主数据.get("位置", {}), true);
             Array 物品 = 堆.get("物品", {}).is_array() ? 堆.get("物品", {}).arr() : Array{};
             物品.push_back(物);
             堆["物品"] = 物品;
             p.置({});
-            HubHooks->音效("丢弃音效");
+            Hub->播放音效("丢弃音效");
         }
     }
     刷新英雄界面(tree());
@@ -93,22 +93,22 @@ void LJ::放下物品(const Var& P) {
 SYL::SYL(std::string name) : 放置区(std::move(name)) {}
 
 void SYL::放下物品(const Var& P) {
-    HubHooks->音效("拒绝音效");
+    Hub->播放音效("拒绝音效");
     if (P.get("来源", "").s() != "仓库") return;
     const int 位 = P.get("位置", -1).ii(-1);
     auto it = 物品对象(Lord->背包.get(位, {}));
     if (!it) return;
     Var v = it->取属性({});
     if (Item->取物品词条(v, 词条代码::未鉴定)) {
-        HubHooks->提示("无法使用此道具，因为其尚未鉴定完成。");
+        Hub->新增提示("无法使用此道具，因为其尚未鉴定完成。");
     } else if (Item->取物品词条(v, 词条代码::可向英雄使用)) {
         auto hero = 当前英雄().as<英雄_数据基类>();
         std::string N = hero ? hero->取数据().get("名称", "").s() : "";
-        HubHooks->提示("向" + N + "使用了【" + v.get("名称", "Null").s("Null") + "】。");
+        Hub->新增提示("向" + N + "使用了【" + v.get("名称", "Null").s("Null") + "】。");
         v["来源"] = "仓库";
         v["位置"] = 位;
-        if (ItemUiHooks->向英雄使用物品) ItemUiHooks->向英雄使用物品(当前英雄编号(), v);
+        Hub->向英雄使用物品(当前英雄编号(), v);
     } else {
-        HubHooks->提示("无法使用此道具，因为其缺乏词条:【可向英雄使用】");
+        Hub->新增提示("无法使用此道具，因为其缺乏词条:【可向英雄使用】");
     }
 }

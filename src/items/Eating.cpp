@@ -4,10 +4,9 @@
 #include "engine/SceneTree.h"
 #include "heroes/Hero.h"
 #include "items/ItemCatalogue.h"
-#include "items/ItemUiHooks.h"
 #include "items/SlotView.h"
 #include "skills/SkillIds.h"
-#include "state/HubHooks.h"
+#include "state/HubInterface.h"
 #include "state/Lord.h"
 
 using eng::Array;
@@ -16,8 +15,7 @@ using eng::Var;
 
 namespace {
 
-using 槽位视图::带词;
-using 槽位视图::视图;
+using 槽位视图::取属性;
 int 技能(const Var& 记录, 技能编号 id) {
     return 记录.get("技能", {}).get(static_cast<int>(id), 0).ii();
 }
@@ -34,7 +32,7 @@ bool 可吃(英雄_数据基类& h, const Var& v) {
     Array c = it->数据.get("储存内容", {}).arr();
     for (size_t i = 0; i < c.size(); ++i) {
         if (c[i].is_null()) continue;
-        if (ok(视图(c[i]))) {
+        if (ok(取属性(c[i]))) {
             p.数组 = c;
             p.位置 = static_cast<int>(i);
             p.有效 = true;
@@ -60,9 +58,9 @@ void 用掉一份(物品位置& p, bool 省下) {
 double 效率(const Var& 记录, const Var& v) {
     double e = 1.0;
     int 神农 = 技能(记录, 技能编号::再世神农);
-    if (带词(v, 词条代码::草药) && 神农 > 0) e += 神农 * 0.15 + 记录.get("植物学", 0).f() * 0.05;
+    if (Item->取物品词条(v, 词条代码::草药) && 神农 > 0) e += 神农 * 0.15 + 记录.get("植物学", 0).f() * 0.05;
     int 强效 = 技能(记录, 技能编号::强效药物);
-    if (带词(v, 词条代码::药物) && 强效 > 0) e += 强效 * 0.05;
+    if (Item->取物品词条(v, 词条代码::药物) && 强效 > 0) e += 强效 * 0.05;
     return e;
 }
 
@@ -104,34 +102,34 @@ std::string 食用提示(int c, const std::string& N, const std::string& X) {
 结果 吃(英雄_数据基类& h, 物品位置 p, eng::SceneTree* tree) {
     Var 物 = p.物品();
     if (物.is_null()) return 结果::无物品;
-    Var v = 视图(物);
-    if (带词(v, 词条代码::未鉴定)) {
-        HubHooks->提示("无法使用此道具，因为其尚未鉴定完成。");
+    Var v = 取属性(物);
+    if (Item->取物品词条(v, 词条代码::未鉴定)) {
+        Hub->新增提示("无法使用此道具，因为其尚未鉴定完成。");
         return 结果::未鉴定;
     }
     if (!可吃(h, v)) {
         物品位置 q = v.has("储存内容") ? 内容位置(物, [&](const Var& cv) { return 可吃(h, cv); }) : 物品位置{};
         if (!q.有效) {
-            HubHooks->提示("这玩意可不能吃。");
-            HubHooks->音效("拒绝音效");
+            Hub->新增提示("这玩意可不能吃。");
+            Hub->播放音效("拒绝音效");
             return 结果::不能吃;
         }
         p = q;
-        v = 视图(p.物品());
+        v = 取属性(p.物品());
     }
     Var R = h.取数据();
     const std::string N = R.get("名称", "").s();
     const int code = v.get("编号", -1).ii();
-    HubHooks->提示(食用提示(code, N, v.get("名称", "Null").s("Null")));
-    HubHooks->音效("进食音效");
+    Hub->新增提示(食用提示(code, N, v.get("名称", "Null").s("Null")));
+    Hub->播放音效("进食音效");
     if (code == 物品代码::等级血清) {
         if (tree) tree->call_group("英雄界面", "英雄升级", Array{false});
     } else if (code == 物品代码::龙药) {
         if (eng::Random::game().range_f(0, 100) > 70) {
-            HubHooks->提示(N + "的力量增加了。");
+            Hub->新增提示(N + "的力量增加了。");
             h.数据["力量"] = h.数据.get("力量", 0).i() + 1;
         } else {
-            HubHooks->提示(N + "获得了300经验");
+            Hub->新增提示(N + "获得了300经验");
             h.获得经验(300);
         }
     } else if (code == 物品代码::经验药丸) {
@@ -148,34 +146,34 @@ std::string 食用提示(int c, const std::string& N, const std::string& X) {
 治疗结果 治疗(英雄_数据基类& h, 物品位置 p, int 损伤编号) {
     Var 物 = p.物品();
     if (物.is_null()) return 治疗结果::无物品;
-    Var v = 视图(物);
-    if (带词(v, 词条代码::未鉴定)) {
-        HubHooks->提示("无法使用此道具，因为其尚未鉴定完成。");
+    Var v = 取属性(物);
+    if (Item->取物品词条(v, 词条代码::未鉴定)) {
+        Hub->新增提示("无法使用此道具，因为其尚未鉴定完成。");
         return 治疗结果::未鉴定;
     }
     auto 能治 = [&](const Var& x) { return x.get("损伤", {}).dict().has(损伤编号); };
     if (!能治(v)) {
         物品位置 q = v.has("储存内容") ? 内容位置(物, 能治) : 物品位置{};
         if (!q.有效) {
-            HubHooks->提示("无法这么使用【" + v.get("名称", "Null").s("Null") + "】。");
-            HubHooks->音效("拒绝音效");
+            Hub->新增提示("无法这么使用【" + v.get("名称", "Null").s("Null") + "】。");
+            Hub->播放音效("拒绝音效");
             return 治疗结果::不能用;
         }
         p = q;
-        v = 视图(p.物品());
+        v = 取属性(p.物品());
     }
-    HubHooks->音效("用药音效");
+    Hub->播放音效("用药音效");
     Dict 变化 = v.get("损伤", {}).get(损伤编号, {}).is_dict() ? v.get("损伤", {}).get(损伤编号, {}).dict().duplicate(true)
                                                               : Dict{{损伤编号, v.get("损伤", {}).get(损伤编号, 0)}};
     const std::string I = v.get("名称", "Null").s("Null");
-    if (带词(v, 词条代码::金英振的药)) {
+    if (Item->取物品词条(v, 词条代码::金英振的药)) {
         double r = eng::Random::game().range_f(0, 100);
         if (r > 90) {
-            HubHooks->提示("【" + I + "】闻起来似乎有股怪味...");
+            Hub->新增提示("【" + I + "】闻起来似乎有股怪味...");
             int add = static_cast<int>(eng::Random::game().range_f(3, 9));
             变化.set(属性代码::中毒, 变化.get(属性代码::中毒, 0).f() + add);
         } else if (r > 70) {
-            HubHooks->提示("【" + I + "】看起了像是放了二十年一样旧...");
+            Hub->新增提示("【" + I + "】看起了像是放了二十年一样旧...");
             for (auto& [k, x] : 变化) x = x.f() / 2;
         }
     }

@@ -8,11 +8,12 @@
 #include "heroes/Hero.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemPicture.h"
-#include "items/ItemUiHooks.h"
+#include "items/ShownHero.h"
+#include "items/SlotView.h"
+#include "items/TradeWindowInterface.h"
 #include "state/Global.h"
-#include "state/HubHooks.h"
+#include "state/HubInterface.h"
 #include "state/Lord.h"
-#include "state/ObjectAccess.h"
 
 using eng::Array;
 using eng::Dict;
@@ -22,17 +23,11 @@ namespace {
 
 constexpr double 长按间隔 = 0.1;
 
-bool 带词(const Var& 视图, int w) { return Item->取物品词条(视图, w); }
-
-Var 视图(const Var& 物) {
-    auto it = 物品对象(物);
-    return it ? it->取属性({}) : Var();
-}
+using 槽位视图::取属性;
 
 Array 英雄装备() {
-    Var h = 当前英雄();
-    if (auto hero = h.as<英雄_数据基类>()) return hero->装备列表();
-    return Objects->英雄(h).get("装备", {}).arr();
+    auto hero = 当前英雄().as<英雄_数据基类>();
+    return hero ? hero->装备列表() : Array{};
 }
 
 }  // namespace
@@ -91,8 +86,8 @@ Var 容器储存要求(const Var& 容器视图) {
     if (!要求.is_dict()) 要求 = Dict{};
     int64_t 液 = -1;
     for (const Var& e : 容器视图.get("储存内容", {}).arr()) {
-        Var v = 视图(e);
-        if (!v.is_null() && 带词(v, 词条代码::液体)) 液 = v.get("编号", -1).i();
+        Var v = 取属性(e);
+        if (!v.is_null() && Item->取物品词条(v, 词条代码::液体)) 液 = v.get("编号", -1).i();
     }
     if (液 >= 0) {
         Array 真 = 要求.get("要求_编号_真", {}).is_array() ? 要求.get("要求_编号_真", {}).arr() : Array{};
@@ -103,7 +98,7 @@ Var 容器储存要求(const Var& 容器视图) {
     for (const Var& a : 容器视图.get("能力", {}).arr()) 装液 = 装液 || a.get("编号", -1).i() == 能力代码::装载液体;
     Var 词 = 要求.get("要求_词条", {}).is_dict() ? 要求.get("要求_词条", {}) : Var(Dict{});
     if (!装液) 词[词条代码::液体] = false;
-    if (带词(容器视图, 词条代码::仅限液体)) 词[词条代码::液体] = true;
+    if (Item->取物品词条(容器视图, 词条代码::仅限液体)) 词[词条代码::液体] = true;
     要求["要求_词条"] = 词;
     return 要求;
 }
@@ -202,9 +197,9 @@ void 背包_存储单元类::长按计时() {
     物品位置 p = 自身位置();
     Var 物 = p.物品();
     if (物.is_null()) return;
-    Var v = 视图(物);
-    if (带词(v, 词条代码::未鉴定)) {
-        HubHooks->提示("这件物品尚未鉴定完成，因此无法查看。");
+    Var v = 取属性(物);
+    if (Item->取物品词条(v, 词条代码::未鉴定)) {
+        Hub->新增提示("这件物品尚未鉴定完成，因此无法查看。");
         return;
     }
     Var 其他 = Dict{};
@@ -216,8 +211,7 @@ void 背包_存储单元类::长按计时() {
             if (v.has("买入价格")) 其他["利润"] = static_cast<int64_t>(settled - v.get("买入价格", 0).f());
         }
     }
-    if (ItemUiHooks->弹出信息)
-        ItemUiHooks->弹出信息(Dict{{"来源", 放下位来源}, {"位置", 编号}, {"数组", p.数组}}, 其他);
+    Hub->弹出信息(Dict{{"来源", 放下位来源}, {"位置", 编号}, {"数组", p.数组}}, 其他);
 }
 
 // ------------------------------------------------------------------ drawing
@@ -307,7 +301,7 @@ Var 背包_存储单元类::get_drag_data(eng::Vec2) {
     物品位置 p = 自身位置();
     Var 物 = p.物品();
     if (物.is_null()) return {};
-    Var v = 视图(物);
+    Var v = 取属性(物);
     auto* tree = this->tree();
 
     auto preview = std::make_unique<ItemPos>("拖拽预览");
@@ -317,7 +311,7 @@ Var 背包_存储单元类::get_drag_data(eng::Vec2) {
     preview->拖拽预览 = true;
     preview->add_to_group("拿取");
 
-    bool 无提示 = 带词(v, 词条代码::未完成) || 带词(v, 词条代码::未鉴定);
+    bool 无提示 = Item->取物品词条(v, 词条代码::未完成) || Item->取物品词条(v, 词条代码::未鉴定);
     if (!无提示 && tree) {
         std::vector<int> kinds;
         auto add_kind = [&](int k) {
@@ -340,7 +334,7 @@ Var 背包_存储单元类::get_drag_data(eng::Vec2) {
             add_kind(1);
         } else if (v.has("储存内容")) {
             for (const Var& e : v.get("储存内容", {}).arr()) {
-                Var cv = 视图(e);
+                Var cv = 取属性(e);
                 if (cv.has("损伤")) {
                     tree->call_group("损伤格子", "显示动画", Array{Var(损伤键(cv))});
                     add_kind(1);
@@ -358,7 +352,7 @@ Var 背包_存储单元类::get_drag_data(eng::Vec2) {
                 auto r = preview_food(v);
                 if (!r && v.has("储存内容"))
                     for (const Var& e : v.get("储存内容", {}).arr()) {
-                        Var cv = 视图(e);
+                        Var cv = 取属性(e);
                         if (cv.is_null()) continue;
                         if ((r = preview_food(cv))) break;
                     }

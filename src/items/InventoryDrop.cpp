@@ -7,10 +7,10 @@
 #include "engine/Task.h"
 #include "items/InventoryCell.h"
 #include "items/ItemCatalogue.h"
-#include "items/ItemUiHooks.h"
+#include "items/TradeWindowInterface.h"
 #include "items/SlotView.h"
 #include "state/Global.h"
-#include "state/HubHooks.h"
+#include "state/HubInterface.h"
 #include "state/Lord.h"
 
 using eng::Array;
@@ -19,8 +19,7 @@ using eng::Var;
 
 namespace {
 
-using 槽位视图::带词;
-using 槽位视图::视图;
+using 槽位视图::取属性;
 std::string 名(const Var& v) { return v.get("名称", "Null").s("Null"); }
 bool 未交割(const Var& 物) {
     auto it = 物品对象(物);
@@ -77,7 +76,7 @@ bool 库存有(const Var& 行, const char* 键, int64_t c) {
 }
 bool 带任一词(const Var& v, const Var& 词表) {
     for (const Var& w : 词表.arr())
-        if (带词(v, w.ii(-1))) return true;
+        if (Item->取物品词条(v, w.ii(-1))) return true;
     return false;
 }
 
@@ -114,7 +113,7 @@ void 背包_存储单元类::放下物品(const Var& P) {
     const int s = 编号;
     if (源 == 标 && 源位 == s) {
         结果_.同格 = true;
-        HubHooks->音效("放下音效");
+        Hub->播放音效("放下音效");
         return;
     }
     物品位置 dp;
@@ -123,7 +122,7 @@ void 背包_存储单元类::放下物品(const Var& P) {
     dp.有效 = 源位 >= 0 && static_cast<size_t>(源位) < dp.数组.size();
     物品位置 tp = 自身位置();
     Var D = dp.物品(), T = tp.物品();
-    Var Dv = 视图(D), Tv = 视图(T);
+    Var Dv = 取属性(D), Tv = 取属性(T);
     if (D.is_null() || !tp.有效) {
         结果_.允许 = false;
     } else {
@@ -131,7 +130,7 @@ void 背包_存储单元类::放下物品(const Var& P) {
         Array 装备 = 来源数组("装备", {}, false, tree);
         std::set<int> 被禁用;
         for (int i = 0; i <= 10 && static_cast<size_t>(i) < 装备.size(); ++i) {
-            Var wv = 视图(装备[static_cast<size_t>(i)]);
+            Var wv = 取属性(装备[static_cast<size_t>(i)]);
             for (const Var& w : wv.get("词条", {}).arr())
                 for (int x : 禁用槽位(w.ii(-1))) 被禁用.insert(x);
         }
@@ -143,20 +142,20 @@ void 背包_存储单元类::放下物品(const Var& P) {
             if (!交易) return 0;
             Array a = 交易->交易区();
             for (size_t i = 0; i < a.size(); ++i)
-                if (static_cast<int>(i) != 除外 && 带词(视图(a[i]), 词条代码::旧金山优惠券)) ++n;
+                if (static_cast<int>(i) != 除外 && Item->取物品词条(取属性(a[i]), 词条代码::旧金山优惠券)) ++n;
             return n;
         };
         const int 除外 = 标 == "交易区" ? s : (源 == "交易区" ? 源位 : -1);
-        auto 券 = [&](const Var& v) { return 带词(v, 词条代码::旧金山优惠券); };
+        auto 券 = [&](const Var& v) { return Item->取物品词条(v, 词条代码::旧金山优惠券); };
         auto 适合槽位 = [&](const Var& v, int 槽, bool 替换) {
             if (槽 == 4 || 槽 == 5) {
-                if (!带词(v, 词条代码::近战武器) && !带词(v, 词条代码::远程武器)) rule.拒绝(名(v) + "并非武器");
-            } else if (!带词(v, 槽位词条(槽))) {
+                if (!Item->取物品词条(v, 词条代码::近战武器) && !Item->取物品词条(v, 词条代码::远程武器)) rule.拒绝(名(v) + "并非武器");
+            } else if (!Item->取物品词条(v, 槽位词条(槽))) {
                 rule.拒绝(名(v) + "缺乏【" + Item->词条名称(槽位词条(槽)) + "】词条");
             }
             (void)替换;
-            if (带词(v, 词条代码::未鉴定)) rule.替换拒绝("不能装备未鉴定的物品。");
-            else if (带词(v, 词条代码::未完成)) rule.替换拒绝("不能装备未完成的物品。");
+            if (Item->取物品词条(v, 词条代码::未鉴定)) rule.替换拒绝("不能装备未鉴定的物品。");
+            else if (Item->取物品词条(v, 词条代码::未完成)) rule.替换拒绝("不能装备未完成的物品。");
         };
         auto 冲突 = [&](const Var& v, const Var& 现装备, int 放入槽, const Var& 放入物) {
             std::vector<int> blocked;
@@ -178,7 +177,7 @@ void 背包_存储单元类::放下物品(const Var& P) {
         if (标 == "仓库") {
             if (未交割(D)) rule.拒绝("不能取走未交割的商品。");
             if (交易 && !T.is_null()) {
-                if (带词(Tv, 词条代码::未鉴定) && !未交割(T)) rule.替换拒绝("不能出售未鉴定的物品。");
+                if (Item->取物品词条(Tv, 词条代码::未鉴定) && !未交割(T)) rule.替换拒绝("不能出售未鉴定的物品。");
                 if (角色 == "22" && 是瓶子(代码(Tv)) && 瓶中有物(Tv)) {
                     泰斯特拒绝(结果_.角色台词);
                     rule.台词拒绝();
@@ -202,7 +201,7 @@ void 背包_存储单元类::放下物品(const Var& P) {
                 if (未交割(T) && 源 == "仓库") rule.拒绝("不能取走未交割的商品。");
                 if (!未交割(T) && 源 == "商品") rule.拒绝("不能把道具塞进交易者的背包。");
             }
-            if (带词(Dv, 词条代码::未鉴定) && !未交割(D)) rule.替换拒绝("不能出售未鉴定的道具。");
+            if (Item->取物品词条(Dv, 词条代码::未鉴定) && !未交割(D)) rule.替换拒绝("不能出售未鉴定的道具。");
             if (!未交割(D)) {
                 bool 拒收 = false;
                 if (商人.get("拒绝自贩道具", false).truthy() && 库存有(商人, "道具", 代码(Dv))) 拒收 = true;
@@ -236,14 +235,14 @@ void 背包_存储单元类::放下物品(const Var& P) {
         // 5. Onto an equipment slot.
         if (标 == "装备") {
             if (s == 4 || s == 5) {
-                if (!带词(Dv, 词条代码::近战武器) && !带词(Dv, 词条代码::远程武器)) rule.拒绝(名(Dv) + "并非武器");
-            } else if (!带词(Dv, 槽位词条(s))) {
+                if (!Item->取物品词条(Dv, 词条代码::近战武器) && !Item->取物品词条(Dv, 词条代码::远程武器)) rule.拒绝(名(Dv) + "并非武器");
+            } else if (!Item->取物品词条(Dv, 槽位词条(s))) {
                 rule.拒绝(名(Dv) + "缺乏【" + Item->词条名称(槽位词条(s)) + "】词条");
             }
             冲突(Dv, Var(装备), -1, {});
             if (被禁用.count(s)) rule.拒绝("此装备栏被另一件装备禁用。");
-            if (带词(Dv, 词条代码::未鉴定)) rule.替换拒绝("不能装备未鉴定的物品。");
-            else if (带词(Dv, 词条代码::未完成)) rule.替换拒绝("不能装备未完成的物品。");
+            if (Item->取物品词条(Dv, 词条代码::未鉴定)) rule.替换拒绝("不能装备未鉴定的物品。");
+            else if (Item->取物品词条(Dv, 词条代码::未完成)) rule.替换拒绝("不能装备未完成的物品。");
             // A swap between two equipment slots puts T into D's old slot: it must fit there too.
             if (源 == "装备" && !T.is_null() && dp.位置 != s) 适合槽位(Tv, dp.位置, false);
         }
@@ -256,21 +255,21 @@ void 背包_存储单元类::放下物品(const Var& P) {
     }
 
     if (结果_.允许 && !D.is_null()) {
-        HubHooks->音效(标 == "装备" ? "穿戴音效1" : "放下音效");
+        Hub->播放音效(标 == "装备" ? "穿戴音效1" : "放下音效");
         bool 装入 = false;
         bool 容器源 = (源 == "仓库" || 源 == "装备") && (标 == "仓库" || 标 == "装备");
         if (容器源 && !T.is_null() && Tv.has("储存内容")) {
             Array c = 物品对象(T)->数据.get("储存内容", {}).arr();
             auto 空 = std::find_if(c.begin(), c.end(), [](const Var& e) { return e.is_null(); });
             if (空 != c.end()) {
-                if (带词(Dv, 词条代码::未鉴定)) {
-                    HubHooks->提示("不能将未鉴定的物品装入容器。");
+                if (Item->取物品词条(Dv, 词条代码::未鉴定)) {
+                    Hub->新增提示("不能将未鉴定的物品装入容器。");
                 } else if (Global->物品鉴定(Dict{{"物品", D}, {"要求", 容器储存要求(Tv)}})) {
                     *空 = D;
                     dp.置({});
                     装入 = true;
                 } else {
-                    HubHooks->提示("【" + 名(Dv) + "】不符合储存要求。");
+                    Hub->新增提示("【" + 名(Dv) + "】不符合储存要求。");
                 }
             }
         }
@@ -298,33 +297,31 @@ void 背包_存储单元类::放下物品(const Var& P) {
             }
         }
     } else {
-        HubHooks->音效("拒绝音效");
+        Hub->播放音效("拒绝音效");
     }
 
     if (!结果_.理由.empty()) {
         std::string text = "无法这么做，因为:\n";
         for (size_t i = 0; i < 结果_.理由.size(); ++i) text += (i ? "\n" : "") + 结果_.理由[i];
-        HubHooks->提示(text);
+        Hub->新增提示(text);
     }
-    if (!结果_.角色台词.empty() && ItemUiHooks->新增英雄提示) {
+    if (!结果_.角色台词.empty()) {
         // One line now, the rest 1.5 seconds apart while the game goes on.
         auto lines = 结果_.角色台词;
-        auto show = [](const Var& l) {
-            ItemUiHooks->新增英雄提示(l.get("内容", "").s(), l.get("头像", 0).ii(), l.get("名称", "").s());
-        };
+        auto show = [](const Var& l) { Hub->新增英雄提示(l.get("内容", "").s(), Var(), l); };
         show(lines[0]);
         if (lines.size() > 1 && tree) {
             auto 播放 = [](eng::SceneTree* t, std::vector<Var> rest) -> eng::Task<> {
                 for (const Var& l : rest) {
                     co_await t->wait(1.5);
-                    ItemUiHooks->新增英雄提示(l.get("内容", "").s(), l.get("头像", 0).ii(), l.get("名称", "").s());
+                    Hub->新增英雄提示(l.get("内容", "").s(), Var(), l);
                 }
             };
             播放(tree, std::vector<Var>(lines.begin() + 1, lines.end())).detach();
         }
     }
     // The supply window's batch: loot of the dragged code follows into the bag.
-    if (结果_.允许 && 源 == "收集" && 标 == "仓库" && ItemUiHooks->取收集状态 && ItemUiHooks->取收集状态()) {
+    if (结果_.允许 && 源 == "收集" && 标 == "仓库" && Hub->取收集状态()) {
         Array 收 = 来源数组("收集", {}, false, tree);
         Array 包 = Lord->背包;
         size_t bi = 0;
@@ -337,7 +334,8 @@ void 背包_存储单元类::放下物品(const Var& P) {
             收[i] = nullptr;
         }
     }
-    ItemUiHooks->刷新();
+    Hub->英雄数据限制刷新();
+    Hub->新刷新仓库();
     if (tree) {
         tree->call_group("英雄界面", "新运算仓库");
         tree->call_group("交易界面", "刷新所有商品");

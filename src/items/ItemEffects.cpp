@@ -7,7 +7,7 @@
 #include "items/ItemCatalogue.h"
 #include "skills/BattleSkillTables.h"
 #include "state/Global.h"
-#include "state/WeightedPick.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -74,7 +74,7 @@ void 赐吾真名(Var& v, double) {
     int 次数 = static_cast<int>(std::ceil(rng.range_f(1.0, 6.0)));
     Dict 属 = 属性表(v);
     for (int d = 0; d < 次数; ++d) {
-        Var pick = 权重随机(行, &rng);
+        Var pick = Lord->权重随机(行, &rng);
         const 抽取行& r = 表[static_cast<size_t>(pick.get("索引", 0).i())];
         int64_t add = static_cast<int64_t>(rng.range_f(r.低, r.高));
         属.set(r.属性, 属.has(r.属性) ? 加(属.get(r.属性, 0), add) : Var(add));

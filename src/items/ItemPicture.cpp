@@ -11,7 +11,7 @@
 #include "engine/Label.h"
 #include "engine/SceneTree.h"
 #include "items/ItemCatalogue.h"
-#include "items/ItemUiHooks.h"
+#include "state/HubInterface.h"
 
 using eng::Var;
 
@@ -119,8 +119,8 @@ JP::JP(std::string name) : eng::Control(std::move(name)) {
     auto* lp = 按钮_->add<eng::LongPress>("长按");
     lp->duration = 0.5;
     lp->long_pressed.connect([this] {
-        if (道具类.is_null() || !ItemUiHooks->弹出信息) return;
-        ItemUiHooks->弹出信息(eng::Dict{{"来源", "展示"}, {"物品", 道具类}}, eng::Dict{});
+        if (道具类.is_null()) return;
+        Hub->弹出信息(eng::Dict{{"来源", "展示"}, {"物品", 道具类}}, eng::Dict{});
     });
 }
 

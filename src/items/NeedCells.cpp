@@ -9,7 +9,7 @@
 #include "heroes/HeroTables.h"
 #include "items/Eating.h"
 #include "items/ItemCatalogue.h"
-#include "items/ItemUiHooks.h"
+#include "items/ShownHero.h"
 
 using eng::Array;
 using eng::Dict;

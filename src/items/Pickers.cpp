@@ -6,13 +6,13 @@
 #include "engine/Container.h"
 #include "engine/HoldConfirm.h"
 #include "engine/Label.h"
+#include "engine/SceneTree.h"
 #include "heroes/Hero.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemPicture.h"
-#include "items/ItemUiHooks.h"
+#include "state/HubInterface.h"
 #include "state/Global.h"
 #include "state/Lord.h"
-#include "state/ObjectAccess.h"
 
 using eng::Array;
 using eng::Dict;
@@ -20,11 +20,7 @@ using eng::Var;
 
 namespace {
 // 确定速度[选择速度] × 999 a tick: the bar fills at its first tick at any setting.
-constexpr double 确定速度[] = {1, 2, 3, 5, 100};
-double 确认步长() {
-    int i = std::clamp<int>(Lord->设置数据.get("选择速度", 0).ii(), 0, 4);
-    return 确定速度[i] * 999;
-}
+double 确认步长() { return Lord->当前确定速度() * 999.0; }
 }  // namespace
 
 bool 是内容物(const std::string& 类型) {
@@ -44,6 +40,13 @@ Var 引用记录(const ItemSlotRef& r) {
     Var d = Dict{{"类型", r.类型}, {"编号", r.编号}, {"物品", r.物品}, {"数组", r.数组}};
     if (r.英雄编号) d["英雄编号"] = *r.英雄编号;
     return d;
+}
+
+Var 引用记录列表(const std::optional<std::vector<ItemSlotRef>>& 选择) {
+    if (!选择) return Var();
+    Array out;
+    for (const auto& r : *选择) out.push_back(引用记录(r));
+    return Var(out);
 }
 
 // ------------------------------------------------------------------ XZitem
@@ -66,8 +69,7 @@ XZitem::XZitem(ItemSlotRef r, int 容器) : eng::BaseButton("XZitem"), 引用(st
     auto* lp = add<eng::LongPress>("长按");
     lp->duration = 0.5;
     lp->long_pressed.connect([this] {
-        if (ItemUiHooks->弹出信息)
-            ItemUiHooks->弹出信息(Dict{{"来源", "展示"}, {"物品", 引用.物品}}, Dict{});
+        Hub->弹出信息(Dict{{"来源", "展示"}, {"物品", 引用.物品}}, Dict{});
     });
 }
 
@@ -75,7 +77,7 @@ std::string XZitem::耐久文字() const { return 耐久_->is_visible() ? 耐久
 
 // ------------------------------------------------------------------ WPXZ
 
-WPXZ::WPXZ() : 弹窗("WPXZ") {
+WPXZ::WPXZ() : 窗口("WPXZ") {
     提示_ = add<eng::Label>("提示");
     计数_ = add<eng::Label>("计数");
     空置_ = add<eng::Label>("空置", "没有可选择的物品。");
@@ -89,30 +91,23 @@ WPXZ::WPXZ() : 弹窗("WPXZ") {
     按住_->confirmed.connect([this] { 确认(); });
     add<eng::Button>("清空", "清空")->pressed.connect([this] { 清空(); });
     add<eng::Button>("帮助", "?")->pressed.connect([] {
-        if (ItemUiHooks->弹出通用信息)
-            ItemUiHooks->弹出通用信息(Array{Dict{
+        Hub->弹出通用信息(Array{Dict{
                 {"类型", "长文本"},
                 {"名称", "帮助"},
                 {"内容", "绿色标记的物品来自背包，黄色来自地面，紫色是其他角色提供的工具，红色是已装备的物品。"}}});
     });
-    bind_method("设置输入", [this](const Array& a) {
-        Var in = a.get(0, {});
-        类型 = in.get("类型", "仓库").s("仓库");
-        提示文本 = in.get("提示文本", "").is_text() ? in.get("提示文本", "").s() : "";
-        属性 = in.get("属性", {}).is_dict() ? in.get("属性", {}) : Var(Dict{});
-        return Var();
-    });
-    bind_method("取结果", [this](const Array&) {
-        auto sel = 取选择();
-        if (!sel) return Var();
-        Array out;
-        for (const auto& r : *sel) out.push_back(引用记录(r));
-        return Var(out);
-    });
 }
 
+void WPXZ::设置输入(const Var& in) {
+    类型 = in.get("类型", "仓库").s("仓库");
+    提示文本 = in.get("提示文本", "").is_text() ? in.get("提示文本", "").s() : "";
+    属性 = in.get("属性", {}).is_dict() ? in.get("属性", {}) : Var(Dict{});
+}
+
+Var WPXZ::取结果() const { return 引用记录列表(取选择()); }
+
 void WPXZ::_enter_tree() {
-    弹窗::_enter_tree();
+    窗口::_enter_tree();
     按住_->step = 确认步长();
     收集();
     刷新自动筛选();
@@ -162,8 +157,8 @@ void WPXZ::收集() {
     if (属性.get("装备", false).truthy())
         for (size_t h = 0; h < Global->英雄数组.size(); ++h) {
             Var hero = Global->英雄数组[h];
-            Array eq = hero.as<英雄_数据基类>() ? hero.as<英雄_数据基类>()->装备列表() : Objects->英雄(hero).get("装备", {}).arr();
-            数组项("来自装备", "装备", eq, -1, static_cast<int>(h));
+            if (auto hero_obj = hero.as<英雄_数据基类>())
+                数组项("来自装备", "装备", hero_obj->装备列表(), -1, static_cast<int>(h));
         }
     auto 内容物 = [&](const std::string& 组, const std::string& 类型, Array a) {
         for (size_t i = 0; i < a.size(); ++i) {
@@ -225,12 +220,12 @@ void WPXZ::点击(XZitem* cell) {
 }
 
 void WPXZ::确认() {
-    HubHooks->音效("确认音效");
+    Hub->播放音效("确认音效");
     关闭();
 }
 
 void WPXZ::清空() {
-    HubHooks->音效("确认音效");
+    Hub->播放音效("确认音效");
     for (XZitem* c : 格子_) c->置选中(false);
     关闭();
 }
@@ -238,17 +233,6 @@ void WPXZ::清空() {
 const std::string& WPXZ::计数文字() const { return 计数_->text(); }
 bool WPXZ::确认可用() const { return !确认钮_->disabled(); }
 bool WPXZ::空置可见() const { return 空置_->is_visible(); }
-
-eng::Task<std::optional<std::vector<ItemSlotRef>>> WPXZ::呼出(eng::SceneTree& tree, std::string 提示文本, Var 属性) {
-    HubHooks->暂停(true);
-    auto w = std::make_unique<WPXZ>();
-    w->提示文本 = std::move(提示文本);
-    w->属性 = 属性.is_dict() ? 属性 : Var(Dict{});
-    auto r = co_await 弹出并等待<WPXZ, std::optional<std::vector<ItemSlotRef>>>(tree, std::move(w),
-                                                                                 [](WPXZ& p) { return p.取选择(); });
-    HubHooks->暂停(false);
-    co_return r;
-}
 
 // ------------------------------------------------------------------ HEROS
 
@@ -281,34 +265,35 @@ std::string HEROS::文字(int i) const { return i >= 0 && static_cast<size_t>(i)
 
 // ------------------------------------------------------------------ YXXZ
 
-YXXZ::YXXZ() : 弹窗("YXXZ") {
+YXXZ::YXXZ() : 窗口("YXXZ") {
     提示_ = add<eng::Label>("提示");
     列表_ = add<eng::VBox>("列表");
     add<eng::Button>("确定英雄选择", "确定")->pressed.connect([this] { 确定英雄选择(); });
     关闭钮_ = add<eng::Button>("空置选择", "关闭");
     关闭钮_->pressed.connect([this] { 空置选择(); });
     关闭钮_->add_to_group(eng::kCloseControlGroup);
-    bind_method("设置输入", [this](const Array& a) {
-        Var in = a.get(0, {}).get("数据", {});
-        数据 = in.is_dict() ? in : Var(Dict{});
-        return Var();
-    });
-    bind_method("取结果", [this](const Array&) {
-        auto r = 取选择();
-        return r ? Var(*r) : Var();
-    });
+}
+
+void YXXZ::设置输入(const Var& 输入) {
+    Var in = 输入.get("数据", {});
+    数据 = in.is_dict() ? in : Var(Dict{});
+}
+
+Var YXXZ::取结果() const {
+    auto r = 取选择();
+    return r ? Var(*r) : Var();
 }
 
 void YXXZ::_enter_tree() {
-    弹窗::_enter_tree();
-    HubHooks->音效("打开音效");
+    窗口::_enter_tree();
+    Hub->播放音效("打开音效");
     Array 回避 = 数据.get("回避数组", {}).arr();
     for (size_t i = 0; i < Global->英雄数组.size(); ++i) {
         Var hero = Global->英雄数组[i];
         auto* row = 列表_->add<HEROS>();
         row->指向 = static_cast<int>(i);
         auto h = hero.as<英雄_数据基类>();
-        row->数据 = h ? h->取数据() : Objects->英雄数据(hero);
+        row->数据 = h ? h->取数据() : Var(Dict{});
         row->刷新数据({});
         row->置头像(row->数据.get("头像", 0).ii());
         const Var& d = row->数据;
@@ -343,7 +328,7 @@ std::optional<int> YXXZ::取选择() const {
 }
 
 void YXXZ::空置选择() {
-    HubHooks->音效("确认音效");
+    Hub->播放音效("确认音效");
     for (HEROS* r : 行()) r->set_pressed_no_signal(false);
     关闭();
 }
@@ -372,12 +357,3 @@ void YXXZ::变更排序方式(int 组, int 按钮) {
 
 bool YXXZ::关闭按钮可见() const { return 关闭钮_->is_visible(); }
 const std::string& YXXZ::提示() const { return 提示_->text(); }
-
-eng::Task<std::optional<int>> YXXZ::呼出(eng::SceneTree& tree, Var 数据) {
-    HubHooks->暂停(true);
-    auto w = std::make_unique<YXXZ>();
-    w->数据 = 数据.is_dict() ? 数据 : Var(Dict{});
-    auto r = co_await 弹出并等待<YXXZ, std::optional<int>>(tree, std::move(w), [](YXXZ& y) { return y.取选择(); });
-    HubHooks->暂停(false);
-    co_return r;
-}

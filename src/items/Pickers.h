@@ -1,8 +1,9 @@
-// The item picker WPXZ and the hero picker YXXZ with its row HEROS.
+// The item picker WPXZ and the hero picker YXXZ with its row HEROS, opened by the
+// hub (呼出物品选择窗口, 呼出英雄选择窗口).
 // WPXZ lists the items that pass a request (bag first, then the ground pile, lent
 // tools, equipment and container contents), lets the player tick up to a number of
-// them and returns references to their slots, or nothing when none is ticked.
-// YXXZ lists the party by the request's rules and returns the picked hero's index.
+// them and answers references to their slots, or nothing when none is ticked.
+// YXXZ lists the party by the request's rules and answers the picked hero's index.
 #pragma once
 
 #include <optional>
@@ -10,8 +11,8 @@
 #include <vector>
 
 #include "engine/BaseButton.h"
-#include "items/PopupWindow.h"
 #include "state/ItemSlotRef.h"
+#include "state/Window.h"
 
 namespace eng {
 class Label;
@@ -27,6 +28,8 @@ class ItemPos;
 bool 是内容物(const std::string& 类型);
 std::vector<std::string> 选择键(const ItemSlotRef& r);
 eng::Var 引用记录(const ItemSlotRef& r);
+// The picks as a list of such records; null when nothing was chosen.
+eng::Var 引用记录列表(const std::optional<std::vector<ItemSlotRef>>& 选择);
 
 class XZitem : public eng::BaseButton {
 public:
@@ -44,9 +47,13 @@ private:
     eng::Label* 耐久_;
 };
 
-class WPXZ : public 弹窗 {
+class WPXZ : public 窗口 {
 public:
     WPXZ();
+    // {类型, 提示文本, 属性}.
+    void 设置输入(const eng::Var& 输入) override;
+    // The ticked slots as records {类型, 编号, 物品, 数组, 英雄编号?}, or null.
+    eng::Var 取结果() const override;
     std::string 类型 = "仓库";
     std::string 提示文本;
     eng::Var 属性 = eng::Dict{};
@@ -64,9 +71,6 @@ public:
     const std::string& 计数文字() const;
     bool 确认可用() const;
     bool 空置可见() const;
-
-    static eng::Task<std::optional<std::vector<ItemSlotRef>>> 呼出(eng::SceneTree& tree, std::string 提示文本,
-                                                                   eng::Var 属性);
 
 protected:
     void _enter_tree() override;
@@ -104,9 +108,13 @@ private:
     int 头像_ = 0;
 };
 
-class YXXZ : public 弹窗 {
+class YXXZ : public 窗口 {
 public:
     YXXZ();
+    // {数据: the request}.
+    void 设置输入(const eng::Var& 输入) override;
+    // The picked hero's index, or null.
+    eng::Var 取结果() const override;
     eng::Var 数据 = eng::Dict{};
     std::optional<int> 取选择() const;
     void 确定英雄选择() { 关闭(); }
@@ -116,8 +124,6 @@ public:
     std::vector<HEROS*> 行() const;
     bool 关闭按钮可见() const;
     const std::string& 提示() const;
-
-    static eng::Task<std::optional<int>> 呼出(eng::SceneTree& tree, eng::Var 数据);
 
 protected:
     void _enter_tree() override;

@@ -7,6 +7,7 @@
 #include "engine/LineEdit.h"
 #include "engine/Os.h"
 #include "state/Global.h"
+#include "state/HubInterface.h"
 
 using eng::Array;
 using eng::Dict;
@@ -22,26 +23,24 @@ eng::Button* 按钮(eng::Node* parent, const char* name, const char* text, std::
 
 // ------------------------------------------------------------------ MZSR
 
-MZSR::MZSR() : 弹窗("MZSR") {
+MZSR::MZSR() : 窗口("MZSR") {
     输入_ = add<eng::LineEdit>("输入框");
     提示_ = add<eng::Label>("提示");
     长度_ = add<eng::Label>("长度");
     按钮(this, "重置", "重置", [this] { 重置(); });
     按钮(this, "确定", "确定", [this] { 确认(); });
     按钮(this, "关闭", "关闭", [this] { 关闭窗口(); })->add_to_group(eng::kCloseControlGroup);
-    bind_method("设置输入", [this](const Array& a) {
-        Var in = a.get(0, {});
-        默认文本 = in.get("默认文本", "").s();
-        提示文本 = in.get("提示文本", "").s();
-        占位符 = in.get("占位符", "").s();
-        最大文本数 = in.get("最大文本数", 0).ii();
-        return Var();
-    });
-    bind_method("取结果", [this](const Array&) { return 结果_ ? Var(*结果_) : Var(); });
+}
+
+void MZSR::设置输入(const Var& in) {
+    默认文本 = in.get("默认文本", "").s();
+    提示文本 = in.get("提示文本", "").s();
+    占位符 = in.get("占位符", "").s();
+    最大文本数 = in.get("最大文本数", 0).ii();
 }
 
 void MZSR::_enter_tree() {
-    弹窗::_enter_tree();
+    窗口::_enter_tree();
     输入_->set_text(默认文本);
     输入_->set_max_length(最大文本数 > 0 ? 最大文本数 : 0);
     输入_->placeholder = 占位符;
@@ -52,8 +51,8 @@ void MZSR::_enter_tree() {
 }
 
 void MZSR::_exit_tree() {
-    HubHooks->暂停(false);
-    弹窗::_exit_tree();
+    Hub->主界面处理(false);
+    窗口::_exit_tree();
 }
 
 void MZSR::重置() { 输入_->set_text(默认文本); }
@@ -72,20 +71,9 @@ void MZSR::确认() {
 const std::string& MZSR::提示() const { return 提示_->text(); }
 const std::string& MZSR::长度说明() const { return 长度_->text(); }
 
-eng::Task<std::optional<std::string>> MZSR::呼出(eng::SceneTree& tree, std::string 默认文本, std::string 提示文本,
-                                                  std::string 占位符, int 最大文本数) {
-    auto w = std::make_unique<MZSR>();
-    w->默认文本 = std::move(默认文本);
-    w->提示文本 = std::move(提示文本);
-    w->占位符 = std::move(占位符);
-    w->最大文本数 = 最大文本数;
-    co_return co_await 弹出并等待<MZSR, std::optional<std::string>>(tree, std::move(w),
-                                                                     [](MZSR& m) { return m.取输入文本(); });
-}
-
 // ------------------------------------------------------------------ SZXZ
 
-SZXZ::SZXZ() : 弹窗("SZXZ") {
+SZXZ::SZXZ() : 窗口("SZXZ") {
     范围_ = add<eng::Label>("范围");
     数值_ = add<eng::Label>("数值");
     for (int d : {-1, 1}) {
@@ -97,20 +85,18 @@ SZXZ::SZXZ() : 弹窗("SZXZ") {
                                                   [this, amount] { 数值变动(amount); });
     按钮(this, "重置", "重置", [this] { 重置(); });
     按钮(this, "确定", "确定", [this] { 确认(); });
-    bind_method("设置输入", [this](const Array& a) {
-        Var in = a.get(0, {});
-        最小值 = in.get("最小值", 0).ii();
-        最大值 = in.get("最大值", 100).ii(100);
-        初始值 = in.get("初始值", 0).ii();
-        提示 = in.get("提示", {});
-        return Var();
-    });
-    bind_method("取结果", [this](const Array&) { return Var(取选择数值()); });
+}
+
+void SZXZ::设置输入(const Var& in) {
+    最小值 = in.get("最小值", 0).ii();
+    最大值 = in.get("最大值", 100).ii(100);
+    初始值 = in.get("初始值", 0).ii();
+    提示 = in.get("提示", {});
 }
 
 void SZXZ::_enter_tree() {
-    弹窗::_enter_tree();
-    HubHooks->暂停(true);
+    窗口::_enter_tree();
+    Hub->主界面处理(true);
     // An inverted range would leave no valid value; it collapses onto the minimum.
     最大值 = std::max(最大值, 最小值);
     范围_->set_text("范围:" + std::to_string(最小值) + "-" + std::to_string(最大值));
@@ -118,8 +104,8 @@ void SZXZ::_enter_tree() {
 }
 
 void SZXZ::_exit_tree() {
-    HubHooks->暂停(false);
-    弹窗::_exit_tree();
+    Hub->主界面处理(false);
+    窗口::_exit_tree();
 }
 
 void SZXZ::置值(int v) {
@@ -162,42 +148,26 @@ void SZXZ::_process(double dt) {
     }
 }
 
-eng::Task<int> SZXZ::呼出(eng::SceneTree& tree, int 下限, int 上限, int 初始值, Var 提示) {
-    auto w = std::make_unique<SZXZ>();
-    w->最小值 = 下限;
-    w->最大值 = 上限;
-    w->初始值 = 初始值;
-    w->提示 = 提示;
-    co_return co_await 弹出并等待<SZXZ, int>(tree, std::move(w), [](SZXZ& s) { return s.取选择数值(); });
-}
-
 // ------------------------------------------------------------------ QRJM
 
-QRJM::QRJM() : 弹窗("QRJM") {
+QRJM::QRJM() : 窗口("QRJM") {
     问题_ = add<eng::Label>("问题");
     按钮(this, "取消", "取消", [this] { 取消(); })->add_to_group(eng::kCloseControlGroup);
     按钮(this, "确定", "确定", [this] { 确认(); });
-    bind_method("设置输入", [this](const Array& a) {
-        Var d = a.get(0, {}).get("数据", {});
-        if (d.is_dict()) {
-            数据 = d.duplicate(true);
-            if (!数据.has("选择")) 数据["选择"] = true;
-        }
-        return Var();
-    });
-    bind_method("取结果", [this](const Array&) { return Var(取选择()); });
+}
+
+void QRJM::设置输入(const Var& in) {
+    Var d = in.get("数据", {});
+    if (d.is_dict()) {
+        数据 = d.duplicate(true);
+        if (!数据.has("选择")) 数据["选择"] = true;
+    }
 }
 
 void QRJM::_enter_tree() {
-    弹窗::_enter_tree();
+    窗口::_enter_tree();
     std::string t = 数据.get("文本", "").s();
     问题_->set_text(t.empty() ? "你确定要这么做吗？" : t);
 }
 
 const std::string& QRJM::问题() const { return 问题_->text(); }
-
-eng::Task<bool> QRJM::呼出(eng::SceneTree& tree, std::string 提示) {
-    auto w = std::make_unique<QRJM>();
-    w->数据["文本"] = 提示;
-    co_return co_await 弹出并等待<QRJM, bool>(tree, std::move(w), [](QRJM& q) { return q.取选择(); });
-}

@@ -1,13 +1,14 @@
-// The three small modal windows any code uses to ask the player for a value: the
-// text input MZSR, the number picker SZXZ and the confirm window QRJM. Inputs are
-// set before the window enters the tree; the result getter is read after it left.
+// The three small modal windows the hub opens to ask the player for a value
+// (呼出文本输入窗口, 呼出数值选择窗口, 呼出确认界面): the text input MZSR, the number
+// picker SZXZ and the confirm window QRJM. Inputs are set before the window enters
+// the tree; the answer is read while it leaves.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "engine/Var.h"
-#include "items/PopupWindow.h"
+#include "state/Window.h"
 
 namespace eng {
 class Button;
@@ -15,9 +16,13 @@ class Label;
 class LineEdit;
 }
 
-class MZSR : public 弹窗 {
+class MZSR : public 窗口 {
 public:
     MZSR();
+    // {默认文本, 提示文本, 占位符, 最大文本数}.
+    void 设置输入(const eng::Var& 输入) override;
+    // The confirmed text, or null when the window was closed without confirming.
+    eng::Var 取结果() const override { return 结果_ ? eng::Var(*结果_) : eng::Var(); }
     std::string 默认文本, 提示文本, 占位符;
     int 最大文本数 = 0;
     std::optional<std::string> 取输入文本() const { return 结果_; }
@@ -28,10 +33,6 @@ public:
     eng::LineEdit* 输入框() const { return 输入_; }
     const std::string& 提示() const;
     const std::string& 长度说明() const;
-
-    static eng::Task<std::optional<std::string>> 呼出(eng::SceneTree& tree, std::string 默认文本 = {},
-                                                       std::string 提示文本 = {}, std::string 占位符 = {},
-                                                       int 最大文本数 = 0);
 
 protected:
     void _enter_tree() override;
@@ -44,9 +45,13 @@ private:
     std::optional<std::string> 结果_;
 };
 
-class SZXZ : public 弹窗 {
+class SZXZ : public 窗口 {
 public:
     SZXZ();
+    // {最小值, 最大值, 初始值, 提示}.
+    void 设置输入(const eng::Var& 输入) override;
+    // The value shown when the window closes.
+    eng::Var 取结果() const override { return eng::Var(取选择数值()); }
     int 最小值 = 0, 最大值 = 100, 初始值 = 0;
     eng::Var 提示;
     int 取选择数值() const { return 值_; }
@@ -61,8 +66,6 @@ public:
     bool 加可用() const;
     const std::string& 范围文字() const;
     int 按住计数() const { return 计数_; }
-
-    static eng::Task<int> 呼出(eng::SceneTree& tree, int 下限, int 上限, int 初始值 = 0, eng::Var 提示 = {});
 
     static constexpr double 重复间隔 = 0.05;
 
@@ -80,9 +83,13 @@ private:
     eng::Label* 数值_;
 };
 
-class QRJM : public 弹窗 {
+class QRJM : public 窗口 {
 public:
     QRJM();
+    // {数据: {文本}}.
+    void 设置输入(const eng::Var& 输入) override;
+    // True unless the player cancelled.
+    eng::Var 取结果() const override { return eng::Var(取选择()); }
     eng::Var 数据 = eng::Dict{{"选择", true}};
     bool 取选择() const { return 数据.get("选择", true).b(true); }
     void 取消() {
@@ -91,8 +98,6 @@ public:
     }
     void 确认() { 关闭(); }
     const std::string& 问题() const;
-
-    static eng::Task<bool> 呼出(eng::SceneTree& tree, std::string 提示);
 
 protected:
     void _enter_tree() override;

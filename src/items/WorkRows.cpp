@@ -5,6 +5,7 @@
 #include "items/ItemCatalogue.h"
 #include "items/ItemPicture.h"
 #include "items/Pickers.h"
+#include "state/HubInterface.h"
 
 using eng::Array;
 using eng::Dict;
@@ -113,7 +114,7 @@ eng::Task<> NZZGJ::选择物品() {
     请求["多选数量"] = 数据.get("数量", 1).i(1);
     for (const char* k : {"工具间可用", "地面可用", "装备", "背包内容物", "地面内容物"}) 请求[k] = true;
     auto life = this->life();
-    auto r = co_await WPXZ::呼出(*tree(), "选择在制造中使用的物品:", 请求);
+    auto r = co_await Hub->呼出物品选择窗口(false, Var("选择在制造中使用的物品:"), 请求.dict());
     if (life.expired()) co_return;
     编号 = r;
     if (类型 && r && !r->empty() && 路径) 路径->置优先使用工具(r->front().数组, r->front().编号);

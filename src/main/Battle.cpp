@@ -14,7 +14,6 @@
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/Statuses.h"
-#include "state/WeightedPick.h"
 
 using eng::Array;
 using eng::Dict;
@@ -77,7 +76,7 @@ Array 购买敌人(int 阵营, double 强度, double 最高强度) {
         for (const Var& u : pool)
             if (u.get("花费", 0).f() <= 最高强度 && u.get("花费", 0).f() < left) cands.push_back(u);
         if (cands.empty()) break;
-        Var pick = 权重随机(cands);
+        Var pick = Lord->权重随机(cands);
         if (pick.is_null()) break;
         left -= pick.get("花费", 0).f();
         out.push_back(造(pick.get("编号", 0).ii()));

@@ -9,12 +9,11 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroTables.h"
 #include "main/Main.h"
-#include "main/NeighbourHooks.h"
+#include "state/NeighbourHooks.h"
 #include "state/CampData.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/TaskClass.h"
-#include "state/WeightedPick.h"
 
 using eng::Array;
 using eng::Dict;
@@ -179,7 +178,7 @@ void 主界面::时间流逝(int n) {
 void 主界面::刷新地图单位() {
     Array rows;
     for (const auto& r : 生成表()) rows.push_back(Dict{{"概率", r.权重}, {"组", r.组}});
-    Var pick = 权重随机(rows);
+    Var pick = Lord->权重随机(rows);
     if (pick.is_null()) return;
     const 生成行* row = nullptr;
     for (const auto& r : 生成表())

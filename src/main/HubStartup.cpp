@@ -8,10 +8,9 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
-#include "main/ExperienceCurves.h"
-#include "main/HubLinks.h"
+#include "heroes/ExperienceCurves.h"
 #include "main/Main.h"
-#include "main/NeighbourHooks.h"
+#include "state/NeighbourHooks.h"
 #include "main/Qj.h"
 #include "skills/SkillIds.h"
 #include "state/Global.h"
@@ -108,14 +107,13 @@ void 主界面::游戏基础() {
         开局难度();
         初始化股票();
         Global->生成随机事件(Dict{{"次数", 30}});
-        Global->运算背包数量();
+        Lord->运算背包数量();
     }
     调用(MapHooks->地图初始化);
     刷新其余窗口数据();
 }
 
 void 主界面::游戏准备() {
-    绑定游戏连接();
     eng::Random::randomize();
     eng::Files::make_dirs(eng::Files::user_path("GameSave/Data"));
     英雄_经验曲线更新();

@@ -7,7 +7,7 @@
 #include "engine/SceneTree.h"
 #include "heroes/Hero.h"
 #include "main/Main.h"
-#include "main/NeighbourHooks.h"
+#include "state/NeighbourHooks.h"
 #include "state/WindowTable.h"
 #include "skills/SkillIds.h"
 #include "state/FactionWindow.h"
@@ -40,7 +40,7 @@ void 主界面::刷新其余窗口数据() {
     时间标题->set_text(std::to_string(月) + "月 " + std::to_string(d.get("日", 0).i()) + "日 " +
                        std::to_string(d.get("时", 0).i()) + "时" + std::to_string(d.get("分", 0).i()) + "分 " +
                        季节名称(月));
-    资金标题->set_text("资金: " + std::to_string(d.get("资金", 0).i()));
+    资金标题->set_text(std::to_string(d.get("资金", 0).i()));
     任务数字->set_text(std::to_string(TaskClass->任务.size()));
 }
 
@@ -150,18 +150,15 @@ void 主界面::呼出任务界面() {
 }
 
 void 主界面::创建英雄界面(bool 类型, bool 播放动画, const Dict& 其他数据) {
-    auto w = 窗口表::创建("NYXJD");
-    if (!w) {
+    if (!窗口表::已注册("NYXJD")) {
         spdlog::info("the hero window is not built yet");
         return;
     }
-    if (w->has_method("设置输入"))
-        w->call("设置输入", Array{Dict{{"类型", 类型}, {"播放动画", 播放动画}, {"其他数据", 其他数据}}});
-    if (类型) {
-        主界面处理(true);
-        w->tree_exiting.connect([this] { 主界面处理(false); });
-    }
-    加入窗口(std::move(w), "", 类型);
+    if (类型) 主界面处理(true);
+    Var in = Dict{{"类型", 类型}, {"播放动画", 播放动画}, {"其他数据", 其他数据}};
+    窗口* w = 放上窗口(浮动节点, "NYXJD", in, "", 类型);
+    if (w && 类型) w->tree_exiting.connect([this] { 主界面处理(false); });
+    else if (!w && 类型) 主界面处理(false);
 }
 
 void 主界面::打开探索英雄界面() {
@@ -241,10 +238,10 @@ void 主界面::清空职位(int 职位编号) {
 
 void 主界面::英雄界面测试() { 创建英雄界面(true, true, Dict{{"页面", 0}}); }
 
-eng::Task<Var> 主界面::选择探索英雄(Dict 数据) {
+eng::Task<std::optional<int>> 主界面::选择探索英雄(Dict 数据) {
     if (!数据.has("提示文本")) 数据["提示文本"] = "选择一名探索队成员:";
     数据["队伍"] = true;
-    Var r = co_await 呼出英雄选择窗口(数据);
+    auto r = co_await 呼出英雄选择窗口(数据);
     co_return r;
 }
 

@@ -11,14 +11,13 @@
 #include "items/ItemCatalogue.h"
 #include "items/ItemObject.h"
 #include "main/Main.h"
-#include "main/NeighbourHooks.h"
+#include "state/NeighbourHooks.h"
 #include "state/WindowTable.h"
 #include "state/Global.h"
 #include "state/Lord.h"
+#include "items/SlotView.h"
 #include "state/NewGame.h"
-#include "state/ObjectAccess.h"
 #include "state/Statuses.h"
-#include "state/WeightedPick.h"
 
 using eng::Array;
 using eng::Dict;
@@ -57,7 +56,6 @@ void 消耗(const Array& 数组, int 位置) {
     if (obj->数据.get("耐久度", 0).f() < 1) slots[static_cast<size_t>(位置)] = Var();
 }
 
-int 码(const char* name) { return Item->物品编号(name); }
 }  // namespace
 
 eng::Task<> 主界面::使用物品(Dict 数据) {
@@ -67,7 +65,7 @@ eng::Task<> 主界面::使用物品(Dict 数据) {
     int id = view.get("编号", -1).ii(-1);
     bool consume = true;
     auto gift = [&](Array rows, int lo, int hi, int qlo, int qhi) {
-        Var pick = 权重随机(rows);
+        Var pick = Lord->权重随机(rows);
         if (pick.get("钱", false).truthy()) {
             Global->变更资金(eng::Random::game().range(lo, hi));
             return;
@@ -96,35 +94,36 @@ eng::Task<> 主界面::使用物品(Dict 数据) {
         case 147: case 148: 解锁可制造项目(7); 解锁可制造项目(30); break;
         case 154: 运行(解锁配方组(2)); break;
         default: {
-            static const std::vector<std::pair<const char*, int>> 图纸 = {
-                {"图纸_拾荒帮装备", 3}, {"图纸_中世纪装备", 2}, {"图纸_幸存者装备", 1},
-                {"图纸_工具", 4},       {"图纸_实验室装备", 11}, {"图纸_白骨装备", 12}};
+            namespace 物 = 物品代码;
+            static const std::pair<int, int> 图纸[] = {
+                {物::图纸_拾荒帮装备, 3}, {物::图纸_中世纪装备, 2}, {物::图纸_幸存者装备, 1},
+                {物::图纸_工具, 4},       {物::图纸_实验室装备, 11}, {物::图纸_白骨装备, 12}};
             bool done = false;
-            for (const auto& [name, group] : 图纸)
-                if (id >= 0 && id == 码(name)) {
+            for (const auto& [code, group] : 图纸)
+                if (id == code) {
                     运行(解锁配方组(group));
                     done = true;
                 }
             if (done) break;
-            if (id >= 0 && id == 码("钱袋")) {
+            if (id == 物::钱袋) {
                 int64_t hi = std::max<int64_t>(5, static_cast<int64_t>(view.get("质量", 0).f() * 2));
                 Global->变更资金(eng::Random::game().range(5, hi));
                 刷新其余窗口数据();
-            } else if (id >= 0 && id == 码("坐标信号发射器")) {
+            } else if (id == 物::坐标信号发射器) {
                 auto t = 对话_触发对话("拾荒帮", "初始对话");
                 t.detach();
-            } else if (id >= 0 && id == 码("实验室地图")) {
+            } else if (id == 物::实验室地图) {
                 触发事件("副本", "实验室");
                 if (tree()) tree()->call_group("英雄界面", "关闭");
-            } else if (id >= 0 && id == 码("刮刮卡")) {
+            } else if (id == 物::刮刮卡) {
                 加入窗口(窗口表::创建("GGK"), "", true);
-            } else if (id >= 0 && id == 码("藏身处地图")) {
+            } else if (id == 物::藏身处地图) {
                 // Only the three maps chosen are used up, the one tapped among them.
                 consume = false;
                 co_await 拼凑藏身处地图(id);
-            } else if (id >= 0 && (id == 码("磨刀石") || id == 码("武器修理套件"))) {
+            } else if (id == 物::磨刀石 || id == 物::武器修理套件) {
                 consume = false;
-                co_await 修理武器(数组, 位置, id == 码("武器修理套件"));
+                co_await 修理武器(数组, 位置, id == 物::武器修理套件);
             }
             break;
         }
@@ -142,14 +141,6 @@ std::string 数字文本(double v) {
     return buf;
 }
 
-// Empties the slot a picker pointed at, if it still holds the item it showed.
-void 取走(const Var& ref) {
-    Array arr = ref.get("数组", Array{}).arr();
-    const int64_t i = ref.get("编号", -1).i();
-    if (i < 0 || static_cast<size_t>(i) >= arr.size()) return;
-    if (arr[static_cast<size_t>(i)] == ref.get("物品", {})) arr[static_cast<size_t>(i)] = Var();
-}
-
 bool 开关(const char* k) { return Lord->全局开关.get(k, false).truthy(); }
 }  // namespace
 
@@ -159,10 +150,10 @@ eng::Task<> 主界面::拼凑藏身处地图(int 地图编号) {
         co_return;
     }
     Dict 属性{{"要求", Dict{{"要求_编号_真", Array{地图编号}}}}, {"多选", true}, {"多选数量", 3}, {"最少数量", 3}};
-    Var chosen = co_await 呼出物品选择窗口(false, Var("将三张藏身处地图拼凑成完整地图:"), 属性);
-    const bool picked = chosen.is_array() && chosen.size() > 0;
+    auto chosen = co_await 呼出物品选择窗口(false, Var("将三张藏身处地图拼凑成完整地图:"), 属性);
+    const bool picked = chosen && !chosen->empty();
     auto 用掉 = [&] {
-        for (const Var& ref : chosen.arr()) 取走(ref);
+        for (ItemSlotRef& ref : *chosen) ref.取走();
         新刷新仓库();
     };
     if (!开关("凯兰_已击败")) {
@@ -187,26 +178,26 @@ eng::Task<> 主界面::拼凑藏身处地图(int 地图编号) {
 
 eng::Task<> 主界面::修理武器(Array 数组, int 位置, bool 修理套件) {
     Dict 词条;
-    词条[Var(static_cast<int64_t>(Objects->代码("词条", "近战武器")))] = true;
-    if (!修理套件) 词条[Var(static_cast<int64_t>(Objects->代码("词条", "神器")))] = false;
+    词条[Var(static_cast<int64_t>(词条代码::近战武器))] = true;
+    if (!修理套件) 词条[Var(static_cast<int64_t>(词条代码::神器))] = false;
     // Durability is fractional after percentage wear, so "lost any" is a hair above 0.
     Dict 属性{{"要求", Dict{{"要求_词条", 词条}, {"要求_损失耐久度_高于", 1e-6}}},
               {"多选", true}, {"多选数量", 1}, {"最少数量", 1},
               {"地面可用", true}, {"装备", true}, {"背包内容物", true}, {"地面内容物", true}};
-    Var chosen = co_await 呼出物品选择窗口(false, Var("选择修理的武器:"), 属性);
-    if (!chosen.is_array() || chosen.size() == 0) co_return;
-    Var target = chosen.get(0, {}).get("物品", {});
+    auto chosen = co_await 呼出物品选择窗口(false, Var("选择修理的武器:"), 属性);
+    if (!chosen || chosen->empty()) co_return;
+    Var target = chosen->front().物品;
     Var tool = 数组.get(位置, {});
-    Var rec = Objects->记录(target), tool_rec = Objects->记录(tool);
+    Var rec = 槽位视图::记录(target), tool_rec = 槽位视图::记录(tool);
     if (rec.is_null() || tool_rec.is_null()) co_return;
-    const 耐久信息 d = 取物品耐久度(target, Objects->视图(target));
+    const Var view = 槽位视图::取属性(target);
+    const 槽位视图::耐久信息 d = 槽位视图::取物品耐久度(target, view);
     const double lost = d.耐久度上限 - d.耐久度;
     double share = tool_rec.get("耐久度", 0).f();
-    if (修理套件 && 取词条(Objects->视图(target), Objects->代码("词条", "神器")))
-        share = static_cast<double>(static_cast<int64_t>(share) / 2);
+    if (修理套件 && Item->取物品词条(view, 词条代码::神器)) share = static_cast<double>(static_cast<int64_t>(share) / 2);
     const double repair = std::max(0.0, std::min(lost, share));
     const double now = std::min(d.耐久度 + repair, d.耐久度上限);
-    新增提示("【" + Objects->物品名称(target) + "】的耐久度已修复至" + 数字文本(now) + "/" + 数字文本(d.耐久度上限) + "。");
+    新增提示("【" + 槽位视图::名称(target) + "】的耐久度已修复至" + 数字文本(now) + "/" + 数字文本(d.耐久度上限) + "。");
     rec["耐久度"] = now;
     tool_rec["耐久度"] = tool_rec.get("耐久度", 0).f() - repair;
     if (tool_rec.get("耐久度", 0).f() < 1) {
@@ -255,7 +246,7 @@ void 主界面::向英雄使用物品(int 英雄id, const Var& 数据) {
 
 eng::Task<> 主界面::解锁配方组(int 配方组) {
     Array left = Global->取配方组可用配方(配方组);
-    Var group = Objects->配方组 ? Objects->配方组(配方组) : Var();
+    Var group = Item->配方数据.get(配方组, {});
     Array weighted;
     for (const Var& row : group.get("配方概率").arr())
         for (const Var& l : left)
@@ -265,7 +256,7 @@ eng::Task<> 主界面::解锁配方组(int 配方组) {
         新增提示("该配方组已无可解锁配方。");
         co_return;
     }
-    Var pick = 权重随机(weighted);
+    Var pick = Lord->权重随机(weighted);
     co_await 解锁配方(pick);
 }
 
@@ -296,7 +287,7 @@ void 主界面::解锁可制造项目(int 编号, bool 显示提示) {
 void 主界面::移除指定物品(bool 仓库, int 编号) {
     Array list = 仓库 ? Lord->背包 : Unit->队伍.get("物品", Array{}).arr();
     if (编号 < 0 || static_cast<size_t>(编号) >= list.size() || list[static_cast<size_t>(编号)].is_null()) return;
-    std::string name = Objects->物品名称(list[static_cast<size_t>(编号)]);
+    std::string name = 槽位视图::名称(list[static_cast<size_t>(编号)]);
     list[static_cast<size_t>(编号)] = Var();
     新增提示(std::string(仓库 ? "仓库" : "队伍背包") + "中的【" + name + "】已被移除。");
     新刷新仓库();
@@ -304,7 +295,7 @@ void 主界面::移除指定物品(bool 仓库, int 编号) {
 
 void 主界面::神器结算() {
     auto& rnd = eng::Random::game();
-    const int 嚼 = Objects->代码("词条", "嚼嚼嚼"), 食物 = Objects->代码("词条", "食物");
+    constexpr int 嚼 = 词条代码::嚼嚼嚼, 食物 = 词条代码::食物;
     for (const Var& hv : Global->英雄数组) {
         auto h = hv.as<英雄_数据基类>();
         if (!h) continue;
@@ -312,16 +303,16 @@ void 主界面::神器结算() {
         for (size_t i = 0; i < slots.size(); ++i) {
             Var it = slots[i];
             if (it.is_null()) continue;
-            for (const Var& af : Objects->视图(it).get("词条", Array{}).arr()) {
-                if (嚼 < 0 || af.i(-1) != 嚼 || slots[i].is_null()) continue;
+            for (const Var& af : 槽位视图::取属性(it).get("词条", Array{}).arr()) {
+                if (af.i(-1) != 嚼 || slots[i].is_null()) continue;
                 if (rnd.range_f(0, 100) <= 50) continue;
                 Dict want;
                 want[Var(static_cast<int64_t>(食物))] = true;
                 auto found = Global->取物品数量(Dict{{"要求", Dict{{"要求_词条", want}}}});
                 if (found.数量 > 0) {
                     ItemSlotRef food = found.位置[static_cast<size_t>(rnd.range(0, found.数量 - 1))];
-                    Var frec = Objects->记录(food.物品);
-                    const std::string fname = Objects->物品名称(food.物品);
+                    Var frec = 槽位视图::记录(food.物品);
+                    const std::string fname = 槽位视图::名称(food.物品);
                     bool eaten = true;
                     if (frec.has("耐久度")) {
                         frec["耐久度"] = frec.get("耐久度", 0).f() - 1;
@@ -332,7 +323,7 @@ void 主界面::神器结算() {
                                    : "【贪食背包】吃了一口背包里放着的【" + fname + "】。");
                 } else {
                     新增提示("【贪食背包】似乎饿了，它在包里一阵翻找，什么都没找到。它看起来很失望。");
-                    Var rec = Objects->记录(it);
+                    Var rec = 槽位视图::记录(it);
                     rec["耐久度"] = rec.get("耐久度", 0).f() - 1;
                     if (rec.get("耐久度", 0).f() <= 0) {
                         新增提示("【贪食背包】耷拉着碎掉了。");
@@ -342,16 +333,16 @@ void 主界面::神器结算() {
             }
         }
     }
-    const int 恢复 = Objects->代码("能力", "恢复");
+    constexpr int 恢复 = 能力代码::恢复;
     for (const Var& it : Lord->背包) {
-        if (it.is_null() || 恢复 < 0) continue;
-        Var view = Objects->视图(it);
+        if (it.is_null()) continue;
+        Var view = 槽位视图::取属性(it);
         for (const Var& ab : view.get("能力", Array{}).arr()) {
             if (ab.get("编号", -1).i() != 恢复) continue;
             const int64_t lv = ab.get("等级", 0).i();
-            Var rec = Objects->记录(it);
+            Var rec = 槽位视图::记录(it);
             rec["耐久度"] = std::min(rec.get("耐久度", 0).f() + static_cast<double>(lv), view.get("耐久度上限", 0).f());
-            新增提示("【" + Objects->物品名称(it) + "】的耐久度恢复了" + std::to_string(lv) + "点。");
+            新增提示("【" + 槽位视图::名称(it) + "】的耐久度恢复了" + std::to_string(lv) + "点。");
         }
     }
     Global->清理损坏物品(true);

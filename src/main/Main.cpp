@@ -6,15 +6,13 @@
 #include "engine/Camera2D.h"
 #include "engine/Renderer.h"
 #include "engine/SceneTree.h"
-#include "items/ItemUiHooks.h"
 #include "main/ContentSets.h"
-#include "main/NeighbourHooks.h"
 #include "main/Notices.h"
-#include "state/WindowTable.h"
+#include "state/AchievementWidget.h"
 #include "state/Global.h"
-#include "state/GlobalHooks.h"
-#include "state/HubHooks.h"
 #include "state/Lord.h"
+#include "state/NeighbourHooks.h"
+#include "state/Registry.h"
 #include "state/TaskClass.h"
 
 using eng::Array;
@@ -37,21 +35,14 @@ eng::Label* 标签(eng::Control* parent, const char* name, eng::Rect2 r, int siz
 
 主界面::主界面() : Control("总节点") {
     Main = this;
+    Hub.安装(this);
     mouse_filter = MouseFilter::Ignore;
     搭建界面();
 }
 
 主界面::~主界面() {
     if (Main == this) Main = nullptr;
-    // Hooks that name this screen must not outlive it.
-    *HubHooks = {};
-    GlobalHooks->触发事件 = nullptr;
-    GlobalHooks->呼叫 = nullptr;
-    GlobalHooks->新增英雄提示 = nullptr;
-    GlobalHooks->呼叫组 = nullptr;
-    GlobalHooks->资源依赖页面刷新 = nullptr;
-    GlobalHooks->设置组可见 = nullptr;
-    *ItemUiHooks = {};
+    Hub.卸下(this);
 }
 
 void 主界面::搭建界面() {
@@ -178,7 +169,6 @@ void 主界面::搭建界面() {
 }
 
 void 主界面::_ready() {
-    安装接口();
     分钟计时器->start();
     昼夜计时器->start();
     游戏基础();
@@ -186,44 +176,6 @@ void 主界面::_ready() {
     已启动_ = true;
     // A game loaded on the map has nothing else that starts the clock.
     if (!有弹出窗口() && !MapHooks->页面可见()) 时间推进->start();
-}
-
-void 主界面::安装接口() {
-    HubHooks->新增提示 = [this](const std::string& t) { 新增提示(t); };
-    HubHooks->刷新其余窗口数据 = [this] { 刷新其余窗口数据(); };
-    HubHooks->主界面处理 = [this](bool on) { 主界面处理(on); };
-    HubHooks->播放音效 = [](const std::string& p) { eng::Audio::get().play_sound(p, 0.0, "BE"); };
-    HubHooks->浮动节点 = [this]() -> eng::Node* { return 浮动节点; };
-    HubHooks->排序框 = [this]() -> eng::Node* { return 排序框; };
-
-    GlobalHooks->触发事件 = [this](const std::string& set, const std::string& code, const Var& extra) {
-        触发事件(set, code, extra.dict());
-    };
-    GlobalHooks->新增英雄提示 = [this](const std::string& t, const Var& a, const Var& h) { 新增英雄提示(t, a, h); };
-    GlobalHooks->呼叫组 = [this](const std::string& g, const std::string& m) {
-        if (tree()) tree()->call_group(g, m);
-    };
-    GlobalHooks->资源依赖页面刷新 = [this] { 资源依赖页面刷新(); };
-    GlobalHooks->呼叫 = [this](const std::string& m, const Array& a) {
-        // The few hub operations the state rules reach by name.
-        if (m == "时间流逝") 时间流逝(a.get(0, 1).ii(1));
-        else if (m == "新增提示") 新增提示(a.get(0, "").s());
-        else if (m == "刷新其余窗口数据") 刷新其余窗口数据();
-        else if (m == "刷新英雄页面" || m == "刷新所有英雄相关界面") 刷新英雄页面();
-        else if (m == "新刷新仓库" || m == "资源依赖页面刷新") 新刷新仓库();
-        else if (m == "运算仓库") 运算仓库();
-        else if (m == "英雄升级判断") 英雄升级判断();
-        else if (m == "解锁可制造项目") 解锁可制造项目(a.get(0, 0).ii(), a.get(1, true).truthy());
-        else spdlog::warn("hub: no operation {} to call by name", m);
-    };
-
-    ItemUiHooks->英雄数据限制刷新 = [this] { 英雄数据限制刷新(); };
-    ItemUiHooks->新刷新仓库 = [this] { 新刷新仓库(); };
-    ItemUiHooks->弹出信息 = [this](const Var& i, const Var& o) { 弹出信息(i, o); };
-    ItemUiHooks->新增英雄提示 = [this](const std::string& t, int face, const std::string& name) {
-        新增英雄提示(t, {}, Dict{{"名称", name}, {"头像", face}});
-    };
-    ItemUiHooks->向英雄使用物品 = [this](int hero, const Var& d) { 向英雄使用物品(hero, d); };
 }
 
 void 主界面::_process(double) {
@@ -352,6 +304,27 @@ void 主界面::新增英雄提示(const std::string& x, const Var& a, const Var
     auto* t = 排序框->add<HETS>(x, 英雄.get("头像", 0).ii(), 英雄.get("名称", "").s());
     if (!a.is_null()) t->时长 = a.f();
     收起提示栏(*排序框);
+}
+
+void 主界面::新增成就提示(int 成就编号) {
+    auto made = CL->成就类();
+    auto* popup = dynamic_cast<CJTX*>(made.get());
+    if (!popup) return;
+    popup->编号 = 成就编号;
+    popup->类型 = true;
+    排序框->add_child(std::move(made));
+}
+
+void 主界面::播放音效(const std::string& 路径) { eng::Audio::get().play_sound(路径, 0.0, "BE"); }
+
+void 主界面::呼叫组(const std::string& 组, const std::string& 方法) {
+    if (tree()) tree()->call_group(组, 方法);
+}
+
+void 主界面::设置组可见(const std::string& 组, bool 可见) {
+    if (!tree()) return;
+    for (eng::Node* n : tree()->nodes_in_group(组))
+        if (auto* c = dynamic_cast<eng::CanvasItem*>(n)) c->set_visible(可见);
 }
 
 // --- windows

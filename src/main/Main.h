@@ -2,9 +2,10 @@
 // clock with its hour, day, month and year rules, pauses and resumes it, saves by
 // itself, opens every window and awaits its answer, dispatches dialogue and event
 // sets by name, starts battles, adds and uses items, shows notices and plays music.
-// There is one at a time, reachable as `Main` while it exists. Its operations are
-// spread over Clock, HubStartup, HubWindows, WindowResults, ItemUse, Battle,
-// ContentSets and SaveGame by the job they do.
+// There is one at a time, reachable as `Main` while it exists; it is also the core's
+// way up (中枢接口, installed as `Hub` while it exists). Its operations are spread
+// over Clock, HubStartup, HubWindows, WindowResults, ItemUse, Battle, ContentSets
+// and SaveGame by the job they do.
 #pragma once
 
 #include <memory>
@@ -22,13 +23,15 @@
 #include "engine/Task.h"
 #include "engine/Timer.h"
 #include "engine/Var.h"
+#include "state/HubInterface.h"
+#include "state/Window.h"
 
 class 内容集持有者;
 namespace eng {
 class Camera2D;
 }
 
-class 主界面 : public eng::Control {
+class 主界面 : public eng::Control, public 中枢接口 {
 public:
     主界面();
     ~主界面() override;
@@ -74,11 +77,11 @@ public:
 
     // --- the clock
     void 触发时间流逝();
-    void 时间流逝(int 变化时间 = 1);
+    void 时间流逝(int 变化时间 = 1) override;
     void 刷新地图单位();
     void 探索冷却时间();
     void 减少收集物资冷却();
-    void 英雄数据限制刷新();
+    void 英雄数据限制刷新() override;
     // Daily stock moves and a new game's history.
     void 初始化股票();
     void 股票每日更新();
@@ -89,7 +92,7 @@ public:
     int 当前速度() const { return 速度_; }
     void _修改游戏速度(int 步);
     // 暂停 true stops the clock; false resumes it after 0.05 s unless a popup is open.
-    void 主界面处理(bool 暂停, const eng::Var& 音乐 = {});
+    void 主界面处理(bool 暂停, const eng::Var& 音乐 = {}) override;
     bool 时钟运行() const;
     bool 有弹出窗口() const;
     void _on_分钟计时器_timeout();
@@ -99,14 +102,17 @@ public:
     void 返回键();
 
     // --- notices
-    void 新增提示(const std::string& x, double a = -1);
-    void 新增英雄提示(const std::string& x, const eng::Var& a, const eng::Var& 英雄);
+    void 新增提示(const std::string& x, double a = -1) override;
+    void 新增英雄提示(const std::string& x, const eng::Var& a, const eng::Var& 英雄) override;
+    // The achievement popup CJTX in the toast column.
+    void 新增成就提示(int 成就编号) override;
+    void 播放音效(const std::string& 路径) override;
 
     // --- top bar, experience
-    void 刷新其余窗口数据();
-    void 刷新英雄页面();
+    void 刷新其余窗口数据() override;
+    void 刷新英雄页面() override;
     void 获得经验_队伍_经验值(int 经验值, const std::string& 类型 = "");
-    void 英雄升级判断();
+    void 英雄升级判断() override;
     void 英雄经验修改(int 英雄id, int 经验数);
     void 修改等级(int n);
     double 计算交易好感度收益(const eng::Var& 交易对象);
@@ -120,8 +126,12 @@ public:
     void 创建英雄界面(bool 类型 = true, bool 播放动画 = true, const eng::Dict& 其他数据 = {});
     void 打开探索英雄界面();
     void 变更繁荣度(const eng::Var& 数据);
-    void 运算仓库();
-    void 新刷新仓库();
+    void 运算仓库() override;
+    void 新刷新仓库() override;
+    void 呼叫组(const std::string& 组, const std::string& 方法) override;
+    void 设置组可见(const std::string& 组, bool 可见) override;
+    eng::Node* 弹窗层() override { return 浮动节点; }
+    eng::Node* 提示列() override { return 排序框; }
     void 资源依赖页面刷新() { 新刷新仓库(); }
     void 刷新探索界面();
     void 刷新所有英雄相关界面() { 刷新英雄页面(); }
@@ -130,31 +140,27 @@ public:
     void 设置职位(int 英雄编号, int 职位编号);
     void 清空职位(int 职位编号);
     void 英雄界面测试();
-    eng::Task<eng::Var> 选择探索英雄(eng::Dict 数据);
+    eng::Task<std::optional<int>> 选择探索英雄(eng::Dict 数据);
     eng::Task<> 转场(double 秒 = 0.5);  // the screen-transition fade
 
-    // --- window results (awaited); stand-in answers for windows not built yet
-    eng::Task<eng::Var> 呼出物品选择窗口(bool 社区 = false, eng::Var 提示文本 = {}, eng::Dict 属性 = {});
-    eng::Task<eng::Var> 呼出数值选择窗口(int64_t 下限, int64_t 上限, int64_t 初始值 = 0, eng::Var 提示 = {});
-    eng::Task<bool> 呼出确认界面(std::string 提示);
-    eng::Task<eng::Var> 呼出文本输入窗口(std::string 默认文本 = "", std::string 提示文本 = "", std::string 占位符 = "",
-                                         int 最大文本数 = 0);
-    eng::Task<eng::Var> 呼出英雄选择窗口(eng::Dict 数据);
+    // --- window results (awaited); stand-in answers for windows not built yet. The item
+    // windows' typed openers (呼出物品选择窗口, 呼出数值选择窗口, 呼出确认界面,
+    // 呼出文本输入窗口, 呼出英雄选择窗口) are 中枢接口's.
     eng::Task<eng::Var> 技能检定(eng::Dict 数据);
     eng::Task<eng::Var> 呼出检定窗口(eng::Dict 数据);
     eng::Task<eng::Var> 呼出交易窗口(eng::Dict 数据 = {});
     eng::Task<eng::Array> 呼出物资收集界面(eng::Array 物资, eng::Array 道具, bool 探索 = false, eng::Dict 数据 = {});
     eng::Task<> 展开提示(std::string 视频, std::string 标题, std::string 介绍);
-    void 提示信息(const eng::Var& a);
-    void 弹出通用信息(const eng::Array& 内容);
-    void 弹出信息(const eng::Var& 信息内容, const eng::Var& 其他数据 = eng::Dict{});
+    void 提示信息(const eng::Var& a) override;
+    void 弹出通用信息(const eng::Array& 内容) override;
+    void 弹出信息(const eng::Var& 信息内容, const eng::Var& 其他数据 = eng::Dict{}) override;
 
     // --- dialogue and event dispatch
     eng::Task<> 新增对话(eng::Array 对话, bool 前进 = false);
     void 对话前进();
     eng::Task<bool> 对话_触发对话(std::string 类编号, std::string 对话编号, eng::Dict 附加数据 = {},
                                   eng::Dict 内置数据 = {});
-    void 触发事件(const std::string& 事件集, const std::string& 编号, const eng::Dict& 附加数据 = {});
+    void 触发事件(const std::string& 事件集, const std::string& 编号, const eng::Dict& 附加数据 = {}) override;
     void 新增延迟事件(const eng::Var& 事件, const eng::Var& 事件信息, int 延迟时间);
     void 延迟事件更新();
 
@@ -162,10 +168,10 @@ public:
     void 新增物品(const eng::Var& 数据);
     void 加入挂起物品();
     eng::Task<> 使用物品(eng::Dict 数据);
-    void 向英雄使用物品(int 英雄id, const eng::Var& 数据);
+    void 向英雄使用物品(int 英雄id, const eng::Var& 数据) override;
     eng::Task<> 解锁配方组(int 配方组);
     eng::Task<> 解锁配方(eng::Var 数据);
-    void 解锁可制造项目(int 编号, bool 显示提示 = true);
+    void 解锁可制造项目(int 编号, bool 显示提示 = true) override;
     void 移除指定物品(bool 仓库, int 编号);
     void 神器结算();
     // The item uses that wait for a pick: the hideout map and the two repair tools.
@@ -189,12 +195,9 @@ public:
     void 载入已检查存档(const eng::Var& 数据);
     void 卸载内存();
 
-    // The awaited-window protocol: pause when 暂停, make the window 名称, hand it 输入
-    // through "设置输入", name it, put it on the popup layer (a member of 弹出类提示
-    // when it stops the clock), await its leaving and read "取结果". A name nothing
-    // makes yet logs and gives 替代 at once.
+    // 中枢接口's one step, tied to this screen: freed with it, it never resumes.
     eng::Task<eng::Var> 等待窗口(std::string 名称, eng::Dict 输入, std::string 节点名, bool 暂停, bool 停钟,
-                                 eng::Var 替代);
+                                 eng::Var 替代) override;
 
     // Lets a coroutine of the hub run tied to this screen.
     void 运行(eng::Task<> t) { start(std::move(t)); }
@@ -207,7 +210,6 @@ protected:
 
 private:
     void 搭建界面();
-    void 安装接口();
     eng::Task<> 恢复(eng::Var 音乐);
     eng::Task<> 自动保存(int 槽位);
     eng::Task<> 延迟完成(double 秒);
@@ -225,5 +227,3 @@ eng::Array 购买敌人(int 阵营, double 强度, double 最高强度);
 // The main screen while one exists, else null.
 inline 主界面* Main = nullptr;
 
-// The group whose members keep the clock stopped and the autosave waiting.
-inline constexpr const char* 弹出类提示 = "弹出类提示";

@@ -13,7 +13,7 @@
 #include "heroes/Hero.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemObject.h"
-#include "main/NeighbourHooks.h"
+#include "state/NeighbourHooks.h"
 #include "main/SaveIo.h"
 #include "state/CampData.h"
 #include "state/Global.h"
@@ -583,7 +583,7 @@ void 载入(const Var& d) {
         read(k);
     调用(MapHooks->刷新地图单位);
     for (const char* k : {"探索冷却", "股票", "营地", "英雄", "背包", "配方", "物品储存", "地面物品"}) read(k);
-    Global->运算背包数量();
+    Lord->运算背包数量();
     for (const char* k : {"阵营数据", "制造数据", "行动", "延迟事件"}) read(k);
 }
 

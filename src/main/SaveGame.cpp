@@ -9,7 +9,7 @@
 #include "engine/Json.h"
 #include "heroes/Hero.h"
 #include "main/Main.h"
-#include "main/NeighbourHooks.h"
+#include "state/NeighbourHooks.h"
 #include "main/Qj.h"
 #include "main/SaveFile.h"
 #include "main/SaveIo.h"
@@ -63,8 +63,8 @@ eng::Task<bool> 主界面::保存游戏(std::string 时间, Var 预设名称, Va
     const std::string folder = eng::Files::user_path("GameSave");
     eng::Files::make_dirs(folder + "/Data");
     if (预设名称.is_null()) {
-        Var typed = co_await 呼出文本输入窗口("", "请输入存档名称:", "新存档");
-        名称 = typed.is_text() ? typed.s() : "";
+        auto typed = co_await 呼出文本输入窗口("", "请输入存档名称:", "新存档");
+        名称 = typed.value_or("");
         词干 = 存档写入::合法词干(时间) ? 存档写入::独有词干(folder, 时间) : 存档写入::独有词干(folder, 存档写入::时间词干());
     } else {
         co_await 延迟完成(0.01);

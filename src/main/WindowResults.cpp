@@ -14,65 +14,9 @@ using eng::Array;
 using eng::Dict;
 using eng::Var;
 
-namespace {
-eng::Task<Var> 等待窗口_内部(主界面* hub, std::string 名称, Dict 输入, std::string 节点名, bool 暂停, bool 停钟,
-                             Var 替代) {
-    if (暂停) hub->主界面处理(true);
-    std::unique_ptr<eng::Node> made = 窗口表::创建(名称);
-    if (!made) {
-        spdlog::info("window {} is not built yet; answering {}", 名称, 替代.str());
-        if (暂停) hub->主界面处理(false);
-        co_return 替代;
-    }
-    if (made->has_method("设置输入")) made->call("设置输入", Array{输入});
-    eng::Node* w = hub->加入窗口(std::move(made), 节点名, 停钟 || 暂停);
-    Var result = 替代;
-    bool got = false;
-    eng::ScopedConnection c = w->tree_exiting.connect([w, &result, &got] {
-        if (w->has_method("取结果")) result = w->call("取结果");
-        got = true;
-    });
-    if (!got) co_await w->tree_exiting;
-    if (暂停) hub->主界面处理(false);
-    co_return result;
-}
-}  // namespace
 
 eng::Task<Var> 主界面::等待窗口(std::string 名称, Dict 输入, std::string 节点名, bool 暂停, bool 停钟, Var 替代) {
-    return tie(等待窗口_内部(this, std::move(名称), std::move(输入), std::move(节点名), 暂停, 停钟, std::move(替代)));
-}
-
-eng::Task<Var> 主界面::呼出物品选择窗口(bool, Var 提示文本, Dict 属性) {
-    Dict in{{"类型", "仓库"}, {"提示文本", 提示文本}, {"属性", 属性}};
-    Var r = co_await 等待窗口("WPXZ", in, "物品选择界面", true, true, Var());
-    if (r.is_array() && r.size() == 0) r = Var();  // "nothing chosen" is null, never an empty list
-    co_return r;
-}
-
-eng::Task<Var> 主界面::呼出数值选择窗口(int64_t 下限, int64_t 上限, int64_t 初始值, Var 提示) {
-    Dict in{{"最小值", 下限}, {"最大值", 上限}, {"初始值", 初始值}, {"提示", 提示}};
-    Var stand_in = static_cast<double>(初始值);
-    Var r = co_await 等待窗口("SZXZ", in, "", false, true, stand_in);
-    co_return r.is_number() ? Var(r.f()) : stand_in;
-}
-
-eng::Task<bool> 主界面::呼出确认界面(std::string 提示) {
-    Dict in{{"数据", Dict{{"文本", 提示}}}};
-    Var r = co_await 等待窗口("QRJM", in, "", false, false, false);
-    co_return r.truthy();
-}
-
-eng::Task<Var> 主界面::呼出文本输入窗口(std::string 默认文本, std::string 提示文本, std::string 占位符, int 最大文本数) {
-    Dict in{{"默认文本", 默认文本}, {"提示文本", 提示文本}, {"占位符", 占位符}, {"最大文本数", 最大文本数}};
-    Var r = co_await 等待窗口("MZSR", in, "", false, false, Var());
-    主界面处理(false);  // the text input resumes the clock when it leaves
-    co_return r.is_text() ? r : Var();
-}
-
-eng::Task<Var> 主界面::呼出英雄选择窗口(Dict 数据) {
-    Dict in{{"数据", 数据}};
-    Var r = co_await 等待窗口("YXXZ", in, "英雄选择界面", true, true, Var());
-    co_return r.is_number() ? Var(r.i()) : Var();
+    return tie(中枢接口::等待窗口(std::move(名称), std::move(输入), std::move(节点名), 暂停, 停钟, std::move(替代)));
 }
 
 eng::Task<Var> 主界面::技能检定(Dict 数据) {
@@ -158,14 +102,16 @@ eng::Task<> 主界面::展开提示(std::string 视频, std::string 标题, std:
 namespace {
 // Fire-and-forget popups: the hub pauses, the popup resumes the clock on closing.
 void 弹出(主界面* hub, const char* 名称, Dict in) {
-    auto made = 窗口表::创建(名称);
-    if (!made) {
+    if (!窗口表::已注册(名称)) {
         spdlog::info("window {} is not built yet", 名称);
         return;
     }
     hub->主界面处理(true);
-    if (made->has_method("设置输入")) made->call("设置输入", Array{in});
-    eng::Node* w = hub->加入窗口(std::move(made), "", true);
+    窗口* w = 放上窗口(hub->浮动节点, 名称, Var(in), "", true);
+    if (!w) {
+        hub->主界面处理(false);
+        return;
+    }
     w->tree_exiting.connect([hub] { hub->主界面处理(false); });
 }
 }  // namespace

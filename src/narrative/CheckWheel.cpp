@@ -73,7 +73,7 @@ void 转盘::draw(eng::Renderer& r) {
 
 // ------------------------------------------------------------------ the window
 
-NJNJD::NJNJD() : eng::Control("NJNJD") {
+NJNJD::NJNJD() : 窗口("NJNJD") {
     set_anchors_preset(Preset::FullRect);
     auto* back = add<eng::Panel>("背景");
     back->set_anchors_preset(Preset::FullRect);
@@ -104,12 +104,6 @@ NJNJD::NJNJD() : eng::Control("NJNJD") {
     确认_ = row->add<eng::Button>("确认", "确认");
     确认_->size_flags_h = ExpandFill;
     确认_->pressed.connect([this] { 确认(); });
-    bind_method("设置输入", [this](const Array& a) {
-        Var d = a.get(0, {}).get("数据", {});
-        if (d.is_dict()) 数据 = d.dict();
-        return Var();
-    });
-    bind_method("取结果", [this](const Array&) { return 返回检定数据(); });
 }
 
 void NJNJD::_enter_tree() {
@@ -200,3 +194,11 @@ std::vector<std::string> NJNJD::修正文字() const {
         if (auto* l = dynamic_cast<eng::Label*>(c.get())) out.push_back(l->text());
     return out;
 }
+
+void NJNJD::设置输入(const Var& 输入) {
+    const Array a{输入};
+        Var d = a.get(0, {}).get("数据", {});
+        if (d.is_dict()) 数据 = d.dict();
+}
+
+Var NJNJD::取结果() const { return 返回检定数据(); }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/Control.h"
+#include "state/Window.h"
 #include "engine/Var.h"
 
 namespace eng {
@@ -29,8 +30,10 @@ public:
     void draw(eng::Renderer& r) override;
 };
 
-class NJNJD : public eng::Control {
+class NJNJD : public 窗口 {
 public:
+    void 设置输入(const eng::Var& 输入) override;
+    eng::Var 取结果() const override;
     NJNJD();
 
     static constexpr int 格数 = 24;

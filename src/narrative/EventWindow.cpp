@@ -11,6 +11,7 @@
 #include "engine/RichText.h"
 #include "engine/Scroll.h"
 #include "engine/TextureRect.h"
+#include "items/Pickers.h"
 #include "main/HubMusic.h"
 #include "main/Main.h"
 #include "narrative/HoldTimer.h"
@@ -26,7 +27,7 @@ using eng::Var;
 namespace {
 const eng::Color 正常字色{1, 1, 1, 1};
 const eng::Color 暗字色{0.55f, 0.55f, 0.55f, 1};
-const char* const 选择键[] = {"选择要求", "选择物品_社区", "选择物品提示"};
+const char* const 挑选键[] = {"选择要求", "选择物品_社区", "选择物品提示"};
 }  // namespace
 
 // ------------------------------------------------------------------ EVENT_AN
@@ -116,8 +117,8 @@ eng::Task<> EVENT_AN::选择物品() {
     if (!extra.is_dict()) co_return;
     Dict 要求 = extra.get("选择要求", Dict{}).dict();
     Var 提示 = 要求.get("选择物品提示", {});
-    Var got = co_await Main->呼出物品选择窗口(true, 提示, 要求);
-    extra["选择物品"] = got;
+    auto got = co_await Main->呼出物品选择窗口(true, 提示, 要求);
+    extra["选择物品"] = 引用记录列表(got);
     刷新();
 }
 
@@ -125,7 +126,7 @@ void EVENT_AN::触发() {
     计时_->结束();
     Var extra = 数据.get("附加数据", {});
     Dict 附加 = extra.is_dict() ? extra.dict() : Dict{};
-    for (const char* k : 选择键) 附加.erase(k);
+    for (const char* k : 挑选键) 附加.erase(k);
     Var to = 数据.get("跳转事件", Dict{});
     // The window closes after the next event set ran, which may open its own window.
     eng::Node* window = parent();
@@ -138,7 +139,7 @@ void EVENT_AN::触发() {
 
 // ------------------------------------------------------------------ EVENT
 
-EVENT::EVENT() : eng::Control("EVENT") {
+EVENT::EVENT() : 窗口("EVENT") {
     set_anchors_preset(Preset::FullRect);
     add_to_group(弹出类提示);
     auto* back = add<eng::Panel>("背景");
@@ -172,12 +173,6 @@ EVENT::EVENT() : eng::Control("EVENT") {
     关闭_->hide();
     关闭_->pressed.connect([this] { 关闭(); });
     关闭_->add_to_group(eng::kCloseControlGroup);
-    bind_method("设置输入", [this](const Array& a) {
-        Var in = a.get(0, {});
-        if (in.get("事件文本", {}).is_dict()) 事件文本 = in.get("事件文本", {}).dict();
-        if (in.get("按钮选项", {}).is_array()) 按钮选项 = in.get("按钮选项", {}).arr();
-        return Var();
-    });
 }
 
 void EVENT::_enter_tree() {
@@ -228,4 +223,11 @@ std::vector<EVENT_AN*> EVENT::按钮() const {
     for (const auto& c : 按钮列_->children())
         if (auto* b = dynamic_cast<EVENT_AN*>(c.get())) out.push_back(b);
     return out;
+}
+
+void EVENT::设置输入(const Var& 输入) {
+    const Array a{输入};
+        Var in = a.get(0, {});
+        if (in.get("事件文本", {}).is_dict()) 事件文本 = in.get("事件文本", {}).dict();
+        if (in.get("按钮选项", {}).is_array()) 按钮选项 = in.get("按钮选项", {}).arr();
 }

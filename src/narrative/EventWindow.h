@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/Control.h"
+#include "state/Window.h"
 #include "engine/Var.h"
 
 namespace eng {
@@ -49,8 +50,9 @@ private:
     bool 可确认_ = true;
 };
 
-class EVENT : public eng::Control {
+class EVENT : public 窗口 {
 public:
+    void 设置输入(const eng::Var& 输入) override;
     EVENT();
 
     static constexpr const char* 打开音效 = "bgm/anniu15.wav";

@@ -47,7 +47,7 @@ void 弹出动画(eng::Control* c) {
 
 // ------------------------------------------------------------------ TYWBTS
 
-TYWBTS::TYWBTS() : eng::Control("TYWBTS") {
+TYWBTS::TYWBTS() : 窗口("TYWBTS") {
     set_anchors_preset(Preset::FullRect);
     auto* col = 弹窗框(this, 60);
     auto* scroll = col->add<eng::Scroll>("滚动");
@@ -58,11 +58,6 @@ TYWBTS::TYWBTS() : eng::Control("TYWBTS") {
     close->set_custom_minimum_size({0, 40});
     close->pressed.connect([this] { 释放按钮(); });
     close->add_to_group(eng::kCloseControlGroup);
-    bind_method("设置输入", [this](const Array& a) {
-        Var rows = a.get(0, {}).get("信息", {});
-        if (rows.is_array()) 信息 = rows.arr();
-        return Var();
-    });
 }
 
 void TYWBTS::_enter_tree() {
@@ -96,7 +91,7 @@ void TYWBTS::释放按钮() {
 
 // ------------------------------------------------------------------ CSJCTS
 
-CSJCTS::CSJCTS() : eng::Control("CSJCTS") {
+CSJCTS::CSJCTS() : 窗口("CSJCTS") {
     set_anchors_preset(Preset::FullRect);
     auto* col = 弹窗框(this, 80);
     标题_ = col->add<eng::Label>("标题");
@@ -122,13 +117,6 @@ CSJCTS::CSJCTS() : eng::Control("CSJCTS") {
     标记_->align = eng::Label::HAlign::Center;
     播放器_ = add<eng::VideoPlayer>("视频");
     播放器_->finished.connect([this] { 播完(); });
-    bind_method("设置输入", [this](const Array& a) {
-        Var in = a.get(0, {});
-        视频 = in.get("视频", "").str();
-        标题 = in.get("标题", "").str();
-        介绍 = in.get("介绍", "").str();
-        return Var();
-    });
 }
 
 void CSJCTS::_enter_tree() {
@@ -151,4 +139,18 @@ void CSJCTS::播完() {
 
 void CSJCTS::关闭() {
     if (!is_queued_for_deletion()) queue_free();
+}
+
+void TYWBTS::设置输入(const Var& 输入) {
+    const Array a{输入};
+        Var rows = a.get(0, {}).get("信息", {});
+        if (rows.is_array()) 信息 = rows.arr();
+}
+
+void CSJCTS::设置输入(const Var& 输入) {
+    const Array a{输入};
+        Var in = a.get(0, {});
+        视频 = in.get("视频", "").str();
+        标题 = in.get("标题", "").str();
+        介绍 = in.get("介绍", "").str();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/Control.h"
+#include "state/Window.h"
 #include "engine/Var.h"
 
 namespace eng {
@@ -17,8 +18,9 @@ class VBox;
 class VideoPlayer;
 }
 
-class TYWBTS : public eng::Control {
+class TYWBTS : public 窗口 {
 public:
+    void 设置输入(const eng::Var& 输入) override;
     TYWBTS();
     static constexpr const char* 打开音效 = "bgm/anniu15.wav";
 
@@ -36,8 +38,9 @@ private:
     eng::VBox* 行列_;
 };
 
-class CSJCTS : public eng::Control {
+class CSJCTS : public 窗口 {
 public:
+    void 设置输入(const eng::Var& 输入) override;
     CSJCTS();
     std::string 视频, 标题, 介绍;
 

@@ -73,7 +73,7 @@ void 检定条::draw(eng::Renderer& r) {
 
 // ------------------------------------------------------------------ the window
 
-JNJD::JNJD() : eng::Control("JNJD") {
+JNJD::JNJD() : 窗口("JNJD") {
     set_anchors_preset(Preset::FullRect);
     auto* back = add<eng::Panel>("背景");
     back->set_anchors_preset(Preset::FullRect);
@@ -118,18 +118,6 @@ JNJD::JNJD() : eng::Control("JNJD") {
     确认_ = row->add<eng::Button>("确认", "确认");
     确认_->size_flags_h = ExpandFill;
     确认_->pressed.connect([this] { 结束界面(); });
-    bind_method("设置输入", [this](const Array& a) {
-        Var in = a.get(0, {});
-        行动体力 = in.get("行动体力", 5).ii(5);
-        结果内容 = in.get("结果内容", Array{}).arr();
-        检定类型 = in.get("检定类型", {});
-        检定影响 = in.get("检定影响", Dict{}).dict();
-        空置成功率 = in.get("空置成功率", 0).f();
-        社区要求 = in.get("社区要求", false).truthy();
-        次数 = in.get("次数", 3).ii(3);
-        return Var();
-    });
-    bind_method("取结果", [this](const Array&) { return 返回检定数据(); });
 }
 
 void JNJD::_enter_tree() {
@@ -190,8 +178,7 @@ double JNJD::范围() const {
 eng::Task<> JNJD::更换英雄() {
     if (!Main) co_return;
     Dict req{{"社区", 社区要求}};
-    Var got = co_await Main->呼出英雄选择窗口(req);
-    英雄_ = got.is_number() ? std::optional<int>(got.ii()) : std::nullopt;
+    英雄_ = co_await Main->呼出英雄选择窗口(req);
     刷新();
 }
 
@@ -266,3 +253,17 @@ Var JNJD::返回检定数据() const {
                 {"结果", 检定结果},
                 {"检定数", 检定数_ ? Var(*检定数_) : Var()}};
 }
+
+void JNJD::设置输入(const Var& 输入) {
+    const Array a{输入};
+        Var in = a.get(0, {});
+        行动体力 = in.get("行动体力", 5).ii(5);
+        结果内容 = in.get("结果内容", Array{}).arr();
+        检定类型 = in.get("检定类型", {});
+        检定影响 = in.get("检定影响", Dict{}).dict();
+        空置成功率 = in.get("空置成功率", 0).f();
+        社区要求 = in.get("社区要求", false).truthy();
+        次数 = in.get("次数", 3).ii(3);
+}
+
+Var JNJD::取结果() const { return 返回检定数据(); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Control.h"
+#include "state/Window.h"
 #include "engine/Var.h"
 
 namespace eng {
@@ -33,8 +34,10 @@ public:
     void draw(eng::Renderer& r) override;
 };
 
-class JNJD : public eng::Control {
+class JNJD : public 窗口 {
 public:
+    void 设置输入(const eng::Var& 输入) override;
+    eng::Var 取结果() const override;
     JNJD();
 
     static constexpr int 格距 = 47;  // a cell of 46 and a gap of 1

@@ -9,6 +9,7 @@
 #include "engine/Panel.h"
 #include "engine/ProgressBar.h"
 #include "engine/Timer.h"
+#include "items/Pickers.h"
 #include "main/Main.h"
 #include "narrative/DialogueWindow.h"
 #include "narrative/HoldTimer.h"
@@ -175,8 +176,8 @@ eng::Task<> DHX::选择物品() {
     Var 社区 = extra.get("选择物品_社区", true);
     Var 提示 = extra.get("选择物品提示", {});
     Dict 要求 = extra.get("选择要求", Dict{}).dict();
-    Var got = co_await Main->呼出物品选择窗口(社区.truthy(), 提示, 要求);
-    extra["选择物品"] = got;
+    auto got = co_await Main->呼出物品选择窗口(社区.truthy(), 提示, 要求);
+    extra["选择物品"] = 引用记录列表(got);
     刷新();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/SceneTree.h"
 #include "engine/Tween.h"
 #include "state/CampData.h"
-#include "state/HubHooks.h"
+#include "state/HubInterface.h"
 
 CJTX::CJTX() : eng::Panel("CJTX") {
     set_custom_minimum_size({300, 64});
@@ -37,7 +37,7 @@ void CJTX::_ready() {
         mouse_filter = MouseFilter::Ignore;
         return;
     }
-    HubHooks->音效("bgm/cj.wav");
+    Hub->播放音效("bgm/cj.wav");
     start([](CJTX* self) -> eng::Task<> {
         co_await self->tree()->wait(停留秒数);
         self->消失动画();

@@ -5,12 +5,13 @@
 
 #include <spdlog/spdlog.h>
 
+#include "heroes/Hero.h"
+#include "items/ItemCatalogue.h"
+#include "items/ItemObject.h"
+#include "items/SlotView.h"
 #include "state/Global.h"
-#include "state/GlobalHooks.h"
-#include "state/HubHooks.h"
+#include "state/HubInterface.h"
 #include "state/Lord.h"
-#include "state/ObjectAccess.h"
-#include "state/WeightedPick.h"
 
 using eng::Array;
 using eng::Dict;
@@ -36,7 +37,18 @@ bool 列表含(const Var& list, int64_t code) {
     return false;
 }
 
-void 提示(const std::string& text) { HubHooks->提示(text); }
+using 槽位视图::取属性;
+using 槽位视图::记录;
+
+void 提示(const std::string& text) { Hub->新增提示(text); }
+
+bool 带词(const Var& 视图, int 词条) { return Item->取物品词条(视图, 词条); }
+int 能力级别(const Var& 视图, int 能力) { return static_cast<int>(Item->内部取物品能力级别(视图, 能力)); }
+
+Var 新物品(int 编号, double 质量, const Var& 附加数据) {
+    auto it = Item->创建物品(编号, 质量, 附加数据);
+    return it ? Var(it) : Var();
+}
 
 }  // namespace
 
@@ -80,7 +92,7 @@ void GlobalData::新增物品(const Var& 物品, bool 提示参数) {
     for (size_t i = 0; i < bag.size(); ++i) {
         if (bag[i].is_null()) {
             bag[i] = 物品;
-            提示("获得了【" + Objects->物品名称(物品) + "】。");
+            提示("获得了【" + 槽位视图::名称(物品) + "】。");
             return;
         }
     }
@@ -95,7 +107,7 @@ void GlobalData::移除物品(int 编号, bool 提示参数) {
     }
     const Var item = bag[static_cast<size_t>(编号)];
     bag[static_cast<size_t>(编号)] = nullptr;
-    if (提示参数 && !item.is_null()) 提示("背包中的【" + Objects->物品名称(item) + "】被移除了。");
+    if (提示参数 && !item.is_null()) 提示("背包中的【" + 槽位视图::名称(item) + "】被移除了。");
 }
 
 void GlobalData::整理背包(const Var&) {
@@ -110,7 +122,7 @@ void GlobalData::整理背包(const Var&) {
         }
         ++n;
     }
-    auto code = [](const Var& item) { return Objects->记录(item).get("编号", 0).f(); };
+    auto code = [](const Var& item) { return 记录(item).get("编号", 0).f(); };
     for (size_t i = 0; i + 1 < n; ++i) {
         size_t best = i;
         for (size_t j = i + 1; j < n; ++j)
@@ -119,11 +131,12 @@ void GlobalData::整理背包(const Var&) {
     }
 }
 
-void GlobalData::运算背包数量() {
+void LordData::运算背包数量() {
     int64_t size = 10;
-    for (const Var& h : 英雄数组) size += Objects->英雄数据(h).get("物品携带量", 0).i();
+    for (const Var& h : Global->英雄数组)
+        if (auto hero = h.as<英雄_数据基类>()) size += hero->取数据().get("物品携带量", 0).i();
     if (size < 0) size = 0;
-    Array& bag = Lord->背包;
+    Array& bag = 背包;
     const size_t want = static_cast<size_t>(size);
     if (bag.size() < want) {
         bag.resize(want);
@@ -134,8 +147,8 @@ void GlobalData::运算背包数量() {
     for (size_t i = bag.size(); i-- > want;)
         if (!bag[i].is_null()) cut.push_back(bag[i]);
     bag.resize(want);
-    放到地面(cut);
-    if (GlobalHooks->呼叫组) GlobalHooks->呼叫组("地图节点", "刷新界面");
+    Global->放到地面(cut);
+    Hub->呼叫组("地图节点", "刷新界面");
 }
 
 // ---------------------------------------------------------------- the sweep
@@ -147,14 +160,14 @@ namespace {
 // 灭 is the notice for an item that vanishes.
 std::string 按耗尽处理(Array& list, size_t i, const char* 耗尽, const std::string& 库, const std::string& 灭) {
     const Var item = list[i];
-    const Var view = Objects->视图(item);
+    const Var view = 取属性(item);
     const std::string name = view.get("名称", "").s();
-    const Var row = Objects->定义(static_cast<int>(Objects->记录(item).get("编号", view.get("编号", -1)).i()));
+    const Var row = Item->定义(static_cast<int>(记录(item).get("编号", view.get("编号", -1)).i()));
     if (!row.has(耗尽)) {
         list[i] = nullptr;
         return 灭;
     }
-    const Var pick = 权重随机(row.get(耗尽).get("转换").arr());
+    const Var pick = Lord->权重随机(row.get(耗尽).get("转换").arr());
     if (pick.get("编号").is_null()) {
         list[i] = nullptr;
         return 灭;
@@ -162,27 +175,25 @@ std::string 按耗尽处理(Array& list, size_t i, const char* 耗尽, const std
     Dict opts = pick.get("附加数据").dict().duplicate(true);
     opts["新鲜度比例"] = 1;
     opts["空置"] = true;
-    const Var made = Objects->新物品(pick.get("编号").ii(), Objects->记录(item).get("质量", 0).f(), opts);
+    const Var made = 新物品(pick.get("编号").ii(), 记录(item).get("质量", 0).f(), opts);
     list[i] = made;
-    return 库 + "中的【" + name + "】转变为了【" + Objects->物品名称(made) + "】。";
+    return 库 + "中的【" + name + "】转变为了【" + 槽位视图::名称(made) + "】。";
 }
 
 void 清理一库(Array list, const std::string& 库, bool 提示开) {
-    const int 投掷物 = Objects->代码("词条", "投掷物");
-    const int 可能变质 = Objects->代码("词条", "可能变质");
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].is_null()) continue;
-        Var view = Objects->视图(list[i]);
+        Var view = 取属性(list[i]);
         const std::string name = view.get("名称", "").s();
-        if (view.has("耐久度") && Objects->记录(list[i]).get("耐久度", view.get("耐久度")).i() <= 0) {
+        if (view.has("耐久度") && 记录(list[i]).get("耐久度", view.get("耐久度")).i() <= 0) {
             const std::string 灭 = 库 + "中的【" + name + "】" +
-                                  (取词条(view, 投掷物) ? "消耗殆尽。" : "因耐久度过低而损坏。");
+                                  (带词(view, 词条代码::投掷物) ? "消耗殆尽。" : "因耐久度过低而损坏。");
             const std::string note = 按耗尽处理(list, i, "耐久度耗尽", 库, 灭);
             if (提示开 && !note.empty()) 提示(note);
             if (list[i].is_null()) continue;
-            view = Objects->视图(list[i]);
+            view = 取属性(list[i]);
         }
-        if (取词条(view, 可能变质) && Objects->记录(list[i]).get("新鲜度", view.get("新鲜度", 1)).f() <= 0) {
+        if (带词(view, 词条代码::可能变质) && 记录(list[i]).get("新鲜度", view.get("新鲜度", 1)).f() <= 0) {
             const std::string 灭 = 库 + "中的【" + view.get("名称", "").s() + "】变质损毁了。";
             const std::string note = 按耗尽处理(list, i, "新鲜度耗尽", 库, 灭);
             if (提示开 && !note.empty()) 提示(note);
@@ -194,7 +205,8 @@ void 清理一库(Array list, const std::string& 库, bool 提示开) {
 
 void GlobalData::清理损坏物品(bool) {
     清理一库(Lord->背包, "背包", true);
-    for (const Var& h : 英雄数组) 清理一库(Objects->英雄(h).get("装备").arr(), "装备", true);
+    for (const Var& h : 英雄数组)
+        if (auto hero = h.as<英雄_数据基类>()) 清理一库(hero->数据.get("装备").arr(), "装备", true);
     for (auto& [k, chest] : Lord->物品储存变量) 清理一库(chest.arr(), "箱子", false);
 }
 
@@ -204,27 +216,27 @@ bool GlobalData::物品鉴定(const Var& 数据) {
     const Var item = 数据.get("物品");
     if (item.is_null()) return false;
     const Var req = 数据.get("要求");
-    const Var view = Objects->视图(item, 数据.get("临时属性", false).b());
-    const Var rec = Objects->记录(item);
+    auto obj = 物品对象(item);
+    const Var view = !obj ? Var() : 数据.get("临时属性", false).b() ? obj->优先取临时属性() : obj->取属性();
+    const Var rec = 记录(item);
     bool 需耐久 = false;
     for (const auto& [k, v] : req.dict())
         if (k.text_ref().find("耐久度") != std::string::npos) 需耐久 = true;
-    const 耐久信息 dur = 需耐久 ? 取物品耐久度(item, view) : 耐久信息{};
-    const int 未鉴定 = Objects->代码("词条", "未鉴定");
+    const 槽位视图::耐久信息 dur = 需耐久 ? 槽位视图::取物品耐久度(item, view) : 槽位视图::耐久信息{};
     const int64_t code = 代码值(view.get("编号", rec.get("编号", -1)));
 
     for (const auto& [kv, v] : req.dict()) {
         const std::string& k = kv.text_ref();
         bool ok = true;
         if (k == "词条") {
-            ok = !取词条(view, 未鉴定);
+            ok = !带词(view, 词条代码::未鉴定);
         } else if (k == "要求_容器") {
             ok = view.has("储存") == v.truthy();
         } else if (k == "要求_容器_储存统一") {
             if (view.has("储存")) {
                 for (const Var& c : view.get("储存内容").arr()) {
                     if (c.is_null()) continue;
-                    const int64_t cc = 代码值(Objects->记录(c).get("编号", -1));
+                    const int64_t cc = 代码值(记录(c).get("编号", -1));
                     for (const Var& want : v.arr())
                         if (代码值(want) != cc) ok = false;
                 }
@@ -237,15 +249,15 @@ bool GlobalData::物品鉴定(const Var& 数据) {
             ok = empty >= v.i();
         } else if (k == "要求_技能") {
             for (const auto& [ak, lv] : v.dict())
-                if (取物品能力级别(view, static_cast<int>(代码值(ak))) < lv.f()) ok = false;
+                if (能力级别(view, static_cast<int>(代码值(ak))) < lv.f()) ok = false;
         } else if (k == "要求_词条") {
             for (const auto& [ak, want] : v.dict())
-                if (取词条(view, static_cast<int>(代码值(ak))) != want.truthy()) ok = false;
+                if (带词(view, static_cast<int>(代码值(ak))) != want.truthy()) ok = false;
         } else if (k == "要求_任一词条") {
             ok = false;
             const Array codes = v.is_dict() ? v.dict().keys() : v.arr();
             for (const Var& c : codes)
-                if (取词条(view, static_cast<int>(代码值(c)))) ok = true;
+                if (带词(view, static_cast<int>(代码值(c)))) ok = true;
         } else if (k == "要求_编号_真") {
             ok = 列表含(v, code);
         } else if (k == "要求_编号_假") {
@@ -292,7 +304,8 @@ bool GlobalData::物品鉴定(const Var& 数据) {
     if (数据.has("工具间")) sources.push_back({"工具间", 数据.get("工具间").arr(), ""});
     if (数据.has("装备") && !数据.get("装备").is_null())
         for (size_t h = 0; h < 英雄数组.size(); ++h)
-            sources.push_back({"装备" + std::to_string(h) + "_", Objects->英雄(英雄数组[h]).get("装备").arr(), ""});
+            if (auto hero = 英雄数组[h].as<英雄_数据基类>())
+                sources.push_back({"装备" + std::to_string(h) + "_", hero->数据.get("装备").arr(), ""});
     const bool 地面 = 数据.get("地面", false).truthy();
     const bool 地面内容物 = 数据.get("地面内容物", false).truthy();
     Array pile_items;
@@ -309,7 +322,7 @@ bool GlobalData::物品鉴定(const Var& 数据) {
     auto contents = [&](const Array& list, const std::string& key) {
         for (size_t i = 0; i < list.size(); ++i) {
             if (list[i].is_null()) continue;
-            const Var c = Objects->记录(list[i]).get("储存内容");
+            const Var c = 记录(list[i]).get("储存内容");
             if (c.is_array() && c.size() > 0) sources.push_back({key + std::to_string(i), c.arr(), "_"});
         }
     };
@@ -345,17 +358,12 @@ bool GlobalData::物品鉴定(const Var& 数据) {
 Array GlobalData::取可用工具() const {
     const Var pos = 主数据.get("位置");
     const int x = pos.get(0, -1).ii(), y = pos.get(1, -1).ii(), layer = pos.get(2, -1).ii();
-    std::vector<const char*> names;
-    if (x == 4 && y == 33 && layer == 13) names = {"木工锤", "美工刀", "手持切割机", "钳子"};
-    if (x == 31 && y == 19 && layer == 3) names = {"熔炉", "大铁锤"};
+    std::vector<int> codes;
+    if (x == 4 && y == 33 && layer == 13) codes = {物品代码::木工锤, 物品代码::美工刀, 物品代码::手持切割机, 物品代码::钳子};
+    if (x == 31 && y == 19 && layer == 3) codes = {物品代码::熔炉, 物品代码::大铁锤};
     Array tools;
-    for (const char* n : names) {
-        const int code = Objects->代码("物品", n);
-        if (code < 0) {
-            spdlog::warn("取可用工具: item {} is not in the catalogue", n);
-            continue;
-        }
-        const Var made = Objects->新物品(code, 85, Dict{{"无随机能力", true}});
+    for (int code : codes) {
+        const Var made = 新物品(code, 85, Dict{{"无随机能力", true}});
         if (!made.is_null()) tools.push_back(made);
     }
     return tools;

@@ -4,7 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "state/HubHooks.h"
+#include "state/HubInterface.h"
 #include "state/TableFile.h"
 
 namespace 阵营编号 {
@@ -130,7 +130,7 @@ void CampDataService::变更阵营关系(int 阵营编号, int 关系, bool 永�
         auto dir = 关系 > 0 ? "上升" : "下降";
         auto text = fmt::format("我们和【{}】的关系{}{}了{}点。", row->名称, 永久性 ? "" : "临时性的", dir,
                                 关系 > 0 ? 关系 : -关系);
-        HubHooks->提示(text);
+        Hub->新增提示(text);
     }
     auto state = 阵营[key];
     const char* field = 永久性 ? "关系" : "临时关系";
@@ -147,7 +147,7 @@ void CampDataService::发现阵营(int 阵营编号) {
     auto state = 阵营[key];
     if (state.get("发现", false).truthy()) return;
     state["发现"] = true;
-    HubHooks->提示("发现了新的阵营:【" + row->名称 + "】。");
+    Hub->新增提示("发现了新的阵营:【" + row->名称 + "】。");
 }
 
 int CampDataService::取阵营好感度(int 编号) const {

@@ -6,7 +6,7 @@
 
 #include "engine/Assets.h"
 #include "state/CampData.h"
-#include "state/HubHooks.h"
+#include "state/HubInterface.h"
 #include "state/Registry.h"
 #include "state/WindowFrame.h"
 
@@ -142,6 +142,6 @@ void ZYJD::返回列表() {
 }
 
 void ZYJD::退出窗口() {
-    HubHooks->暂停(false);
+    Hub->主界面处理(false);
     queue_free();
 }

@@ -56,7 +56,6 @@ public:
     void 新增物品(const eng::Var& 物品, bool 提示 = false);
     void 移除物品(int 编号, bool 提示 = false);
     void 整理背包(const eng::Var& 数据 = {});
-    void 运算背包数量();
     void 清理损坏物品(bool 提示 = true);
     物品数量结果 取物品数量(const eng::Var& 数据 = {});
     bool 物品鉴定(const eng::Var& 数据);
@@ -78,17 +77,15 @@ public:
     eng::Array 取配方组可用配方(int 配方组) const;
     void 解锁成就(int 成就编号);
     bool 检测敏感(const std::string& 文本) const;
+    // Calls the hub operation of that name with the leading arguments that are not
+    // null; a name the hub does not offer logs and does nothing.
     void 呼叫(const std::string& 方法名称, const eng::Var& a = {}, const eng::Var& b = {},
               const eng::Var& c = {}, const eng::Var& d = {});
     void 呼叫测试();
-    void 新增英雄提示(const std::string& x, const eng::Var& a, const eng::Var& 英雄);
     static double 曲线计算(double 原始值, double 基础增益, double 最小增益, double 衰减速率);
 
-    // --- party data for texts and posts
+    // --- party data for texts (替换代词 of Lord reads it)
     eng::Array 探索_队伍英雄数据() const;
-    std::string 替换代词(const std::string& 内容) const;
-    int 查询职位(int 职位) const { (void)职位; return 0; }  // the leader stands for every post
-    eng::Array 取英雄数组(bool 社区 = true) const { (void)社区; return {}; }
 
 private:
     void 读取敏感词();

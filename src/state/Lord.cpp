@@ -105,3 +105,7 @@ int LordData::当前确定速度() const {
     auto i = std::clamp<int64_t>(设置数据.get("选择速度", 0).i(), 0, static_cast<int64_t>(确定速度.size()) - 1);
     return 确定速度[static_cast<size_t>(i)];
 }
+
+int LordData::查询职位(int) const { return 0; }
+
+eng::Array LordData::取英雄数组(bool) const { return {}; }

@@ -74,11 +74,21 @@ public:
     // Fill factor of a hold-to-confirm control at the current 选择速度 setting.
     int 当前确定速度() const;
 
-    // Scripts reach these helpers through Lord; they live with the game state.
+    // --- the shared helpers every subsystem calls on Lord
+    // The weighted pick of loot, events, encounters, card draws and trader stock: rows
+    // with a whole-number weight 概率, a draw N in 0..total, the first row whose running
+    // sum reaches N. Writes each row's index into 序号, so callers find the picked row
+    // in their own list. The picked row itself (not a copy); null (logged) for an empty
+    // list. 随机 null draws from the game generator.
     eng::Var 权重随机(const eng::Array& 项目, eng::RandomGen* 随机 = nullptr) const;
+    // Story text with the party's names and forms of address put in (Pronouns.h).
     std::string 替换代词(const std::string& 内容) const;
+    // Sizes the bag by what the party carries; cut items go onto the party's ground pile.
     void 运算背包数量();
+    // The holder of a post. No hero holds a post, so the leader stands for every one: 0.
     int 查询职位(int 职位) const;
+    // The heroes away on an outside post (社区 false) or at home; nobody holds such a
+    // post, so the list is always empty.
     eng::Array 取英雄数组(bool 社区 = true) const;
 };
 

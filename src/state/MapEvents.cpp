@@ -4,11 +4,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include "heroes/HeroTables.h"
 #include "state/Global.h"
-#include "state/GlobalHooks.h"
 #include "state/Lord.h"
-#include "state/ObjectAccess.h"
-#include "state/WeightedPick.h"
+#include "state/NeighbourHooks.h"
 
 using eng::Array;
 using eng::Dict;
@@ -78,7 +77,7 @@ constexpr int 事件落点尝试 = 1000;
 
 bool GlobalData::格子空闲(int x, int y) const {
     if (x < 0 || y < 0 || x > 47 || y > 47) return false;
-    if (GlobalHooks->单位在格 && GlobalHooks->单位在格(x, y)) return false;
+    if (MapHooks->有单位(x, y)) return false;
     for (const Var& e : 地图事件)
         if (e.get("x", -1).i() == x && e.get("y", -1).i() == y) return false;
     if (Lord->取据点(x, y)) return false;
@@ -106,12 +105,12 @@ void GlobalData::生成随机事件(const Var& 数据) {
         }
         Array kinds{Dict{{"类型", "商人"}, {"概率", 10}}, Dict{{"类型", "搜刮地点"}, {"概率", 30}},
                     Dict{{"类型", "随机事件"}, {"概率", 60}}};
-        const std::string kind = 权重随机(kinds).get("类型", "").s();
+        const std::string kind = Lord->权重随机(kinds).get("类型", "").s();
         Array list = kind == "商人" ? 商人表() : kind == "搜刮地点" ? 搜刮地点表() : 随机事件表();
         Dict e;
         e["x"] = x;
         e["y"] = y;
-        e["事件"] = 权重随机(list).get("地址");
+        e["事件"] = Lord->权重随机(list).get("地址");
         e["时间"] = 区间取整(gen, 24, 240);
         e["类型"] = "事件";
         地图事件.push_back(e);
@@ -128,7 +127,7 @@ void GlobalData::随机事件计算() {
 }
 
 double GlobalData::计算威胁度(int 单位编号) const {
-    const Var t = Objects->模板(单位编号);
+    const Var t = ClassHero->模板(单位编号);
     auto q = [&](const char* k, int64_t d) { return t.get(k, 0).i() / d; };
     return static_cast<double>(q("力量", 3) + q("体质", 8) + q("智慧", 5) + q("敏捷", 3) + q("幸运", 8) +
                                q("生命上限", 10));
@@ -137,7 +136,7 @@ double GlobalData::计算威胁度(int 单位编号) const {
 void GlobalData::生成单位(const Var& 数据) {
     auto& gen = eng::Random::game();
     const int 编号 = 数据.get("编号", 0).ii();
-    const Var 组 = Objects->组(编号);
+    const Var 组 = ClassHero->单位组.get(编号, {});
     const Var xr = 数据.get("x范围", Array{0, 47.99});
     const Var yr = 数据.get("y范围", Array{0, 47.99});
     const double 变异度 = Lord->全局开关.get("变异度", 0).f();
@@ -179,7 +178,7 @@ void GlobalData::生成单位(const Var& 数据) {
                     cands.push_back(c);
                 }
                 if (cands.empty()) break;
-                const Var pick = 权重随机(cands).get("行");
+                const Var pick = Lord->权重随机(cands).get("行");
                 预算 -= std::max(1.0, pick.get("点数", 1).f());
                 const int id = pick.get("编号", 0).ii();
                 成员.push_back(id);
@@ -199,6 +198,6 @@ void GlobalData::生成单位(const Var& 数据) {
         u["消失倒计时"] = 区间取整(gen, 24, 72);
         地图单位.push_back(u);
         // The map takes each unit at once, so the next one sees it as a live marker.
-        if (GlobalHooks->刷新地图单位) GlobalHooks->刷新地图单位();
+        调用(MapHooks->刷新地图单位);
     }
 }

@@ -5,25 +5,32 @@
 
 #include <spdlog/spdlog.h>
 
+#include "heroes/Hero.h"
+#include "items/ItemCatalogue.h"
+#include "items/ItemObject.h"
+#include "items/SlotView.h"
 #include "state/Global.h"
-#include "state/GlobalHooks.h"
-#include "state/HubHooks.h"
+#include "state/HubInterface.h"
 #include "state/Lord.h"
-#include "state/ObjectAccess.h"
-#include "state/WeightedPick.h"
 
 using eng::Array;
 using eng::Dict;
 using eng::Var;
 
+namespace {
+英雄指针 英雄(const Var& v) { return v.as<英雄_数据基类>(); }
+}  // namespace
+
 bool GlobalData::生理需求运算() {
     const bool 停止 = Lord->临时数据.get("需求停止", false).truthy();
-    if (!停止 && Objects->生理需求变化)
-        for (size_t i = 0; i < 英雄数组.size(); ++i) Objects->生理需求变化(英雄数组[i], i != 0);
+    if (!停止)
+        for (size_t i = 0; i < 英雄数组.size(); ++i)
+            if (auto h = 英雄(英雄数组[i])) h->生理需求变化(i != 0);
     size_t i = 0;
     while (i < 英雄数组.size()) {
         const Var hero = 英雄数组[i];
-        if (Objects->英雄(hero).get("损伤值", 0).f() < 100) {
+        auto h = 英雄(hero);
+        if (!h || h->数据.get("损伤值", 0).f() < 100) {
             ++i;
             continue;
         }
@@ -31,11 +38,11 @@ bool GlobalData::生理需求运算() {
             // Whatever template the leader came from, its death ends the game.
             if (!游戏已结束) {
                 游戏已结束 = true;
-                if (GlobalHooks->触发事件) GlobalHooks->触发事件("特殊", "结束事件0", Dict{});
+                Hub->触发事件("特殊", "结束事件0");
             }
             return true;
         }
-        HubHooks->提示(Objects->英雄数据(hero).get("名称", "").s() + "已经死亡...");
+        Hub->新增提示(h->取数据().get("名称", "").s() + "已经死亡...");
         英雄数组.erase(i);
     }
     return false;
@@ -52,32 +59,6 @@ struct 条目 {
     bool 酒 = false;
 };
 
-struct 代码表 {
-    int 净水, 污水, 啤酒液, 朗姆酒液, 葡萄酒液;
-    int 燃料, 自身, 恢复, 博闻, 过滤;
-    int 嚼嚼嚼, 酒壶, 变质, 未鉴定, 思维涌动, 食物;
-    代码表() {
-        auto& o = *Objects;
-        净水 = o.代码("物品", "净水");
-        污水 = o.代码("物品", "污水");
-        啤酒液 = o.代码("物品", "啤酒液");
-        朗姆酒液 = o.代码("物品", "朗姆酒液");
-        葡萄酒液 = o.代码("物品", "葡萄酒液");
-        燃料 = o.代码("能力", "由燃料驱动");
-        自身 = o.代码("能力", "由自身驱动");
-        恢复 = o.代码("能力", "恢复");
-        博闻 = o.代码("能力", "博闻");
-        过滤 = o.代码("能力", "过滤");
-        嚼嚼嚼 = o.代码("词条", "嚼嚼嚼");
-        酒壶 = o.代码("词条", "彼处水如酒");
-        变质 = o.代码("词条", "可能变质");
-        未鉴定 = o.代码("词条", "未鉴定");
-        思维涌动 = o.代码("词条", "思维涌动");
-        食物 = o.代码("词条", "食物");
-    }
-};
-
-bool 有代码(int c) { return c >= 0; }
 
 // Loss rolls of one ground pile: its age rises by 1, then each slot, filled or
 // empty, is lost when a draw in [1, 100) falls below the age (the age then falls by 5).
@@ -102,24 +83,30 @@ bool 全空(const Array& a) {
 
 // A conversion by the row's exhaustion entry: the new item, or null when nothing is left.
 Var 转换物品(const Var& item, const Var& 耗尽, bool 空置) {
-    const Var pick = 权重随机(耗尽.get("转换").arr());
+    const Var pick = Lord->权重随机(耗尽.get("转换").arr());
     if (pick.get("编号").is_null()) return {};
     Dict opts = pick.get("附加数据").dict().duplicate(true);
     opts["新鲜度比例"] = 1;
     if (空置) opts["空置"] = true;
-    return Objects->新物品(pick.get("编号").ii(), Objects->记录(item).get("质量", 0).f(), opts);
+    auto made = Item->创建物品(pick.get("编号").ii(), 槽位视图::记录(item).get("质量", 0).f(), opts);
+    return made ? Var(made) : Var();
 }
 
 }  // namespace
 
 void GlobalData::物品运算(bool 每时) {
-    const 代码表 c;
+    namespace 物 = 物品代码;
+    namespace 能 = 能力代码;
+    namespace 词 = 词条代码;
+    using 槽位视图::记录;
+    auto 提示 = [](const std::string& t) { Hub->新增提示(t); };
     auto& gen = eng::Random::game();
     std::deque<条目> work;
 
     // Phase 1: the work list.
     work.push_back({Lord->背包, "背包", {}, {}});
-    for (const Var& h : 英雄数组) work.push_back({Objects->英雄(h).get("装备").arr(), "装备", h, {}});
+    for (const Var& h : 英雄数组)
+        if (auto hero = 英雄(h)) work.push_back({hero->数据.get("装备").arr(), "装备", h, {}});
     {
         Array gone;
         for (auto& [key, pile] : 地图资源) {
@@ -137,8 +124,8 @@ void GlobalData::物品运算(bool 每时) {
         for (size_t i = 0; i < e.数组.size(); ++i) {
             const Var item = e.数组[i];
             if (item.is_null()) continue;
-            Var rec = Objects->记录(item);
-            const Var view = Objects->视图(item);
+            Var rec = 记录(item);
+            const Var view = 槽位视图::取属性(item);
             const std::string 原名 = view.get("名称", "").s();
             auto gone = [&] { return !(e.数组[i] == item); };
             bool settle = false;
@@ -147,25 +134,25 @@ void GlobalData::物品运算(bool 每时) {
 
             // 1. Liquids.
             const int64_t code = view.get("编号", rec.get("编号", -1)).i();
-            if (有代码(c.净水) && (code == c.净水 || code == c.污水)) {
+            if (code == 物::净水 || code == 物::污水) {
                 if (e.酒) {
                     const int64_t n = rec.get("彼处水如酒", 0).i() + 5;
                     rec["彼处水如酒"] = n;
                     if (n > 29) {
                         rec["彼处水如酒"] = 0;
                         const int64_t r = gen.range(0, 99);
-                        const int to = r < 50 ? c.啤酒液 : r < 80 ? c.朗姆酒液 : c.葡萄酒液;
+                        const int to = r < 50 ? 物::啤酒液 : r < 80 ? 物::朗姆酒液 : 物::葡萄酒液;
                         rec["编号"] = to;
-                        HubHooks->提示("酒壶里的液体被转化为了【" + Objects->代码名称(to) + "】。");
+                        提示("酒壶里的液体被转化为了【" + Item->物品名称(to) + "】。");
                     }
                 }
-                if (e.过滤 > 0 && rec.get("编号", -1).i() != c.净水) {
+                if (e.过滤 > 0 && rec.get("编号", -1).i() != 物::净水) {
                     const int64_t n = rec.get("过滤进度", 0).i() + e.过滤;
                     rec["过滤进度"] = n;
                     if (n > 100) {
                         rec["过滤进度"] = 0;
-                        rec["编号"] = c.净水;
-                        HubHooks->提示("液体被转化为了【净水】。");
+                        rec["编号"] = 物::净水;
+                        提示("液体被转化为了【净水】。");
                     }
                 }
             }
@@ -175,18 +162,18 @@ void GlobalData::物品运算(bool 每时) {
                 const int64_t id = ab.get("编号", -1).i();
                 const int64_t lv = ab.get("等级", 0).i();
                 if (id < 0) continue;
-                if (id == c.燃料) {
+                if (id == 能::由燃料驱动) {
                     rec["弹药"] = rec.get("弹药", 0).f() - static_cast<double>(lv);
-                } else if (id == c.自身) {
+                } else if (id == 能::由自身驱动) {
                     rec["耐久度"] = rec.get("耐久度", 0).f() - static_cast<double>(lv);
                     if (rec.get("耐久度", 0).f() <= 0) settle = true;
-                } else if (id == c.恢复) {
+                } else if (id == 能::恢复) {
                     const double top = view.get("耐久度上限", 0).f();
                     rec["耐久度"] = std::clamp(rec.get("耐久度", 0).f() + static_cast<double>(lv), 0.0, std::max(0.0, top));
-                } else if (id == c.博闻) {
-                    if (!每时 && e.类型 == "装备" && Objects->获得经验)
-                        Objects->获得经验(e.英雄, static_cast<int>(lv * 50));
-                } else if (id == c.过滤) {
+                } else if (id == 能::博闻) {
+                    if (!每时 && e.类型 == "装备")
+                        if (auto hero = 英雄(e.英雄)) hero->获得经验(static_cast<int>(lv * 50));
+                } else if (id == 能::过滤) {
                     if (每时) 内过滤 = lv * 5;
                 }
             }
@@ -196,35 +183,35 @@ void GlobalData::物品运算(bool 每时) {
                 if (gone()) break;
                 const int64_t id = af.i(-1);
                 if (id < 0) continue;
-                if (id == c.嚼嚼嚼) {
+                if (id == 词::嚼嚼嚼) {
                     if (每时) continue;
                     if (e.类型 == "背包" || e.类型 == "装备") {
                         Dict want;
-                        want[Var(static_cast<int64_t>(c.食物))] = true;
+                        want[Var(static_cast<int64_t>(词::食物))] = true;
                         Dict q;
                         q["要求"] = Dict{{"要求_词条", want}};
                         const auto found = 取物品数量(q);
                         if (found.数量 > 0) {
                             ItemSlotRef food = found.位置[static_cast<size_t>(gen.range(0, found.数量 - 1))];
-                            Var frec = Objects->记录(food.物品);
-                            const std::string fname = Objects->物品名称(food.物品);
+                            Var frec = 记录(food.物品);
+                            const std::string fname = 槽位视图::名称(food.物品);
                             if (frec.has("耐久度")) {
                                 frec["耐久度"] = frec.get("耐久度", 0).f() - 1;
                                 if (frec.get("耐久度", 0).f() <= 0) {
                                     food.取走();
-                                    HubHooks->提示("【贪食背包】吃了背包里放着的【" + fname + "】。");
+                                    提示("【贪食背包】吃了背包里放着的【" + fname + "】。");
                                 } else {
-                                    HubHooks->提示("【贪食背包】吃了一口背包里放着的【" + fname + "】。");
+                                    提示("【贪食背包】吃了一口背包里放着的【" + fname + "】。");
                                 }
                             } else {
                                 food.取走();
-                                HubHooks->提示("【贪食背包】吃了背包里放着的【" + fname + "】。");
+                                提示("【贪食背包】吃了背包里放着的【" + fname + "】。");
                             }
                         } else {
-                            HubHooks->提示("【贪食背包】似乎饿了，它在包里一阵翻找，什么都没找到。它看起来很失望。");
+                            提示("【贪食背包】似乎饿了，它在包里一阵翻找，什么都没找到。它看起来很失望。");
                             rec["耐久度"] = rec.get("耐久度", 0).f() - 1;
                             if (rec.get("耐久度", 0).f() <= 0) {
-                                HubHooks->提示("【贪食背包】耷拉着碎掉了。");
+                                提示("【贪食背包】耷拉着碎掉了。");
                                 e.数组[i] = nullptr;
                             }
                         }
@@ -232,13 +219,13 @@ void GlobalData::物品运算(bool 每时) {
                         rec["耐久度"] = rec.get("耐久度", 0).f() - 1;
                         if (rec.get("耐久度", 0).f() <= 0) e.数组[i] = nullptr;
                     }
-                } else if (id == c.酒壶) {
+                } else if (id == 词::彼处水如酒) {
                     if (每时) 内酒 = true;
-                } else if (id == c.变质) {
+                } else if (id == 词::可能变质) {
                     if (!每时) continue;
                     rec["新鲜度"] = rec.get("新鲜度", 0).f() - 1;
                     if (rec.get("新鲜度", 0).f() <= 0) settle = true;
-                } else if (id == c.未鉴定) {
+                } else if (id == 词::未鉴定) {
                     if (!每时) continue;
                     const int64_t n = rec.get("鉴定进度", 0).i() + 1;
                     rec["鉴定进度"] = n;
@@ -246,17 +233,17 @@ void GlobalData::物品运算(bool 每时) {
                         Array added = rec.get("增加词条").arr();
                         const int64_t at = [&] {
                             for (size_t k = 0; k < added.size(); ++k)
-                                if (added[k].i(-1) == c.未鉴定) return static_cast<int64_t>(k);
+                                if (added[k].i(-1) == 词::未鉴定) return static_cast<int64_t>(k);
                             return int64_t{-1};
                         }();
                         if (at >= 0) {
                             added.erase(static_cast<size_t>(at));
                             rec.dict().erase("鉴定进度");
                             rec.dict().erase("鉴定上限");
-                            HubHooks->提示("鉴定完成，该物品是【" + 原名 + "】。");
+                            提示("鉴定完成，该物品是【" + 原名 + "】。");
                         }
                     }
-                } else if (id == c.思维涌动) {
+                } else if (id == 词::思维涌动) {
                     if (!每时) rec["变化种子"] = gen.range(0, 999999);
                 }
             }
@@ -264,12 +251,11 @@ void GlobalData::物品运算(bool 每时) {
 
             // 4. Settling.
             if (settle) {
-                const Var row = Objects->定义(static_cast<int>(rec.get("编号", -1).i()));
+                const Var row = Item->定义(static_cast<int>(rec.get("编号", -1).i()));
                 if (row.has("耐久度耗尽")) {
                     const Var made = 转换物品(item, row.get("耐久度耗尽"), true);
                     e.数组[i] = made;
-                    if (!made.is_null())
-                        HubHooks->提示("背包中的【" + 原名 + "】转变为了【" + Objects->物品名称(made) + "】。");
+                    if (!made.is_null()) 提示("背包中的【" + 原名 + "】转变为了【" + 槽位视图::名称(made) + "】。");
                 }
                 continue;
             }
@@ -291,25 +277,25 @@ void GlobalData::物品运算(bool 每时) {
         for (size_t i = 0; i < items.size(); ++i) {
             const Var item = items[i];
             if (item.is_null()) continue;
-            Var rec = Objects->记录(item);
-            const Var view = Objects->视图(item);  // one view: the steps below change only the record
-            const bool spoils = 取词条(view, c.变质);
+            Var rec = 记录(item);
+            const Var view = 槽位视图::取属性(item);  // one view: the steps below change only the record
+            const bool spoils = Item->取物品词条(view, 词::可能变质);
             if (spoils) rec["新鲜度"] = rec.get("新鲜度", 0).f() - 1;
-            const int f = 取物品能力级别(view, c.燃料);
+            const int f = static_cast<int>(Item->内部取物品能力级别(view, 能::由燃料驱动));
             if (f > 0) rec["弹药"] = rec.get("弹药", 0).f() - f;
-            const int s = 取物品能力级别(view, c.自身);
+            const int s = static_cast<int>(Item->内部取物品能力级别(view, 能::由自身驱动));
             if (s > 0) rec["耐久度"] = rec.get("耐久度", 0).f() - s;
-            const Var row = Objects->定义(static_cast<int>(rec.get("编号", -1).i()));
+            const Var row = Item->定义(static_cast<int>(rec.get("编号", -1).i()));
             if (view.has("耐久度") && rec.get("耐久度", view.get("耐久度")).i() <= 0) {
                 items[i] = row.has("耐久度耗尽") ? 转换物品(item, row.get("耐久度耗尽"), false) : Var();
                 if (items[i].is_null()) continue;
             }
             const Var now = items[i];
             const bool converted = !(now == item);
-            const Var nview = converted ? Objects->视图(now) : view;
-            const Var nrec = Objects->记录(now);
-            if (取词条(nview, c.变质) && nrec.get("新鲜度", nview.get("新鲜度", 1)).f() <= 0) {
-                const Var nrow = converted ? Objects->定义(static_cast<int>(nrec.get("编号", -1).i())) : row;
+            const Var nview = converted ? 槽位视图::取属性(now) : view;
+            const Var nrec = 记录(now);
+            if (Item->取物品词条(nview, 词::可能变质) && nrec.get("新鲜度", nview.get("新鲜度", 1)).f() <= 0) {
+                const Var nrow = converted ? Item->定义(static_cast<int>(nrec.get("编号", -1).i())) : row;
                 items[i] = nrow.has("新鲜度耗尽") ? 转换物品(now, nrow.get("新鲜度耗尽"), false) : Var();
             }
         }

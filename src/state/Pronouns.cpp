@@ -1,5 +1,8 @@
 #include "state/Pronouns.h"
 
+#include "state/Global.h"
+#include "state/Lord.h"
+
 #include <vector>
 
 #include <spdlog/spdlog.h>
@@ -85,4 +88,9 @@ std::string 替换代词(const std::string& 内容, const eng::Array& 队伍) {
         全部替换(out, "[^" + parts[0] + ":" + std::to_string(n) + ":" + parts[2] + "^]", word);
     }
     return out;
+}
+
+std::string LordData::替换代词(const std::string& 内容) const {
+    if (内容.find("[^") == std::string::npos) return 内容;
+    return ::替换代词(内容, Global->探索_队伍英雄数据());
 }

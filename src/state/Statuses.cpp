@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "items/AttributeCodes.h"
 #include "state/TableFile.h"
 
 namespace 状态编号 {
@@ -22,29 +23,39 @@ const std::vector<std::pair<std::string_view, int>>& 全部() {
 
 namespace {
 
-void 读属性(const eng::Var& src, std::vector<std::pair<std::string, double>>& attrs,
-           std::vector<std::pair<int, int>>& skills, const std::string& where) {
+bool 读属性(const eng::Var& src, std::vector<状态行::属性量>& attrs, std::vector<std::pair<int, int>>& skills,
+           const std::string& where) {
+    bool ok = true;
     for (const auto& [k, v] : src.dict()) {
         if (k.s() == "技能") {
             for (const auto& [id, lv] : v.dict()) {
                 auto key = id.is_text() ? id.s() : std::to_string(id.i());
                 if (key.empty() || key.size() > 6 || key.find_first_not_of("0123456789") != std::string::npos) {
                     spdlog::error("{}.技能: \"{}\" is not a skill id", where, key);
+                    ok = false;
                     continue;
                 }
                 skills.emplace_back(std::stoi(key), lv.ii());
             }
-        } else if (v.is_number()) {
-            attrs.emplace_back(k.s(), v.f());
-        } else {
+            continue;
+        }
+        const int code = k.is_text() ? 属性编号(k.text_ref()) : -1;
+        if (code < 0) {
+            spdlog::error("{}.{}: not an attribute", where, k.str());
+            ok = false;
+        } else if (!v.is_number()) {
             spdlog::error("{}.{}: not a number", where, k.str());
+            ok = false;
+        } else {
+            attrs.push_back({code, v.f()});
         }
     }
+    return ok;
 }
 
-eng::Dict 记录(const std::vector<std::pair<std::string, double>>& attrs, const std::vector<std::pair<int, int>>& skills) {
+eng::Dict 记录(const std::vector<状态行::属性量>& attrs, const std::vector<std::pair<int, int>>& skills) {
     eng::Dict d;
-    for (const auto& [k, v] : attrs) d[k] = v;
+    for (const auto& a : attrs) d[std::string(属性名称(a.代码))] = a.数值;
     if (!skills.empty()) {
         eng::Dict s;
         for (const auto& [id, lv] : skills) s[id] = lv;
@@ -98,8 +109,8 @@ bool 状态表::读入(const std::string& 文本, const std::string& 文件名) 
             row.战斗转换 = r.get("战斗转换", false).b();
             row.战斗结束移除 = r.get("战斗结束移除", false).b();
             row.战斗中隐藏 = r.get("战斗中隐藏", false).b();
-            读属性(r.get("属性", eng::Dict()), row.属性, row.技能, where + ".属性");
-            读属性(r.get("战斗属性", eng::Dict()), row.战斗属性, row.战斗技能, where + ".战斗属性");
+            bool attrs_ok = 读属性(r.get("属性", eng::Dict()), row.属性, row.技能, where + ".属性");
+            attrs_ok &= 读属性(r.get("战斗属性", eng::Dict()), row.战斗属性, row.战斗技能, where + ".战斗属性");
             if (row.编号 < 0 || row.名称.empty()) {
                 spdlog::error("{}: a row needs 编号 and 名称", where);
                 return false;
@@ -109,6 +120,6 @@ bool 状态表::读入(const std::string& 文本, const std::string& 文件名) 
                 return false;
             }
             行们_.emplace(row.编号, std::move(row));
-            return true;
+            return attrs_ok;
         });
 }

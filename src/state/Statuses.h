@@ -27,15 +27,21 @@ struct 状态行 {
     bool 战斗转换 = false;
     bool 战斗结束移除 = false;
     bool 战斗中隐藏 = false;
-    // Attribute code → amount; 技能 is skill id → levels. The 战斗 pair applies in battle only.
-    std::vector<std::pair<std::string, double>> 属性;
+    // What the status adds to its carrier's derived record: attribute code → amount
+    // (the table names attributes by their record key), 技能 skill id → levels. The
+    // 战斗 pair applies in battle only.
+    struct 属性量 {
+        int 代码;
+        double 数值;
+    };
+    std::vector<属性量> 属性;
     std::vector<std::pair<int, int>> 技能;
-    std::vector<std::pair<std::string, double>> 战斗属性;
+    std::vector<属性量> 战斗属性;
     std::vector<std::pair<int, int>> 战斗技能;
 
     // The count an attribute is multiplied by for a carried entry of `层数` stacks.
     int 属性倍数(int 层数) const { return 属性叠加 && 可叠加上限 ? std::max(层数, 1) : 1; }
-    // The record form ({属性: {..., 技能: {...}}, 战斗属性: ...}) for screens that list it.
+    // The record form keyed by attribute name ({力量: -2, 技能: {...}}) for screens that list it.
     eng::Dict 属性记录(bool 战斗 = false) const;
 };
 

@@ -4,7 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "state/HubHooks.h"
+#include "state/HubInterface.h"
 #include "state/Lord.h"
 #include "state/TableFile.h"
 
@@ -149,8 +149,8 @@ bool TaskService::添加任务(int 编号) {
         if (row->时限) rec["时限"] = *row->时限;
         任务.push_back(rec);
     }
-    HubHooks->提示("接受了新的任务【" + row->名称 + "】。");
-    HubHooks->刷新();
+    Hub->新增提示("接受了新的任务【" + row->名称 + "】。");
+    Hub->刷新其余窗口数据();
     return held;
 }
 
@@ -159,7 +159,7 @@ void TaskService::删除任务(int 编号) {
         if (任务[i].get("编号", -1).i() == 编号) 任务.erase(i);
         else ++i;
     }
-    HubHooks->刷新();
+    Hub->刷新其余窗口数据();
 }
 
 eng::Array TaskService::完成情况(const 任务行& 行) const {
@@ -178,7 +178,7 @@ void TaskService::结束任务(int 编号, bool 结束方式) {
     if (const auto* row = 取任务(static_cast<int>(id))) entry["完成要求"] = 完成情况(*row);
     任务.erase(static_cast<size_t>(编号));
     任务历史.push_back(entry);
-    HubHooks->刷新();
+    Hub->刷新其余窗口数据();
 }
 
 void TaskService::完成任务(int 编号, bool 结束方式) {
@@ -191,7 +191,7 @@ void TaskService::完成任务(int 编号, bool 结束方式) {
     eng::Array met;
     for (size_t i = 0; i < row->要求.size(); ++i) met.push_back(true);
     任务历史.push_back(eng::Dict{{"编号", 编号}, {"结束方式", 结束方式}, {"完成要求", met}});
-    HubHooks->刷新();
+    Hub->刷新其余窗口数据();
 }
 
 eng::Var TaskService::任务要求(int 编号) const {
@@ -239,7 +239,7 @@ void TaskService::结算任务(int 编号) {
         if (!met && rule.好感键) {
             auto favour = flags.get(rule.好感键, 0).i();
             flags[rule.好感键] = std::max<int64_t>(0, favour - rule.扣除);
-            HubHooks->提示(rule.提示);
+            Hub->新增提示(rule.提示);
         }
         for (const char* k : rule.置空) flags[k] = nullptr;
         for (const char* k : rule.清零) flags[k] = 0;

@@ -2,7 +2,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Panel.h"
-#include "state/HubHooks.h"
+#include "state/HubInterface.h"
 #include "state/WindowFrame.h"
 #include "state/TaskClass.h"
 
@@ -112,7 +112,7 @@ RWXT::RWXT() : eng::Control("任务清单") {
 }
 
 void RWXT::_ready() {
-    HubHooks->音效("bgm/anniu15.wav");
+    Hub->播放音效("bgm/anniu15.wav");
     for (const auto& rec : TaskClass->任务) {
         auto* row = 当前列表->add<任务行按钮>(rec, false);
         row->set_button_group(当前组_);
@@ -154,13 +154,13 @@ void RWXT::显示页面(int 页面) {
 
 void RWXT::切换当前任务页面(bool 按下) {
     if (!按下) return;
-    HubHooks->音效("bgm/anniu6.wav");
+    Hub->播放音效("bgm/anniu6.wav");
     显示页面(0);
 }
 
 void RWXT::切换历史页面信息(bool 按下) {
     if (!按下) return;
-    HubHooks->音效("bgm/anniu6.wav");
+    Hub->播放音效("bgm/anniu6.wav");
     显示页面(1);
 }
 
@@ -191,6 +191,6 @@ void RWXT::显示要求(const eng::Var& 记录, const eng::Array* 完成要求) 
 }
 
 void RWXT::退出窗口() {
-    HubHooks->暂停(false);
+    Hub->主界面处理(false);
     queue_free();
 }

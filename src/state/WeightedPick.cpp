@@ -1,10 +1,12 @@
-#include "state/WeightedPick.h"
-
+// The weighted pick of Lord, shared by loot, events, encounters, card draws and
+// trader stock.
 #include <cmath>
 
 #include <spdlog/spdlog.h>
 
-eng::Var 权重随机(const eng::Array& 项目, eng::RandomGen* 随机) {
+#include "state/Lord.h"
+
+eng::Var LordData::权重随机(const eng::Array& 项目, eng::RandomGen* 随机) const {
     if (项目.empty()) {
         spdlog::warn("权重随机: empty list, nothing picked");
         return {};

@@ -3,7 +3,7 @@
 // opens windows by these names, and the registry CL's screen members are entries of
 // this table under the short names below, so there is one way to find a window.
 // Services::reset_all() empties the table; the start-up fills it again.
-// A window takes its input record through "设置输入" and answers through "取结果".
+// A window takes its input record and gives its answer through 窗口 (state/Window.h).
 #pragma once
 
 #include <functional>

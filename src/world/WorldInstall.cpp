@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "main/NeighbourHooks.h"
+#include "state/NeighbourHooks.h"
 #include "main/SaveFile.h"
 #include "world/Dispatch.h"
 #include "world/ScriptRegistry.h"

@@ -1,10 +1,10 @@
-// A small stand-in world for the hero tests: a fixture catalogue of items with
-// attribute, word and ability codes, a few status rows, a skill table of level
-// counts, the game-state values the hero rules read, and recorded notices.
-// Bind() installs it into the hero links; every test starts from a fresh one.
+// The hero tests' world: the game's own services and tables, started the way the
+// game starts (测试::开始游戏世界), with a recorder in place of the main screen and
+// the items a test defines added to the catalogue as fixture rows (codes from
+// 100000 up, no type, so quality scales nothing). Attribute, word, ability and
+// status ids are the generated constants; the few aliases below keep the tests short.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,54 +13,50 @@
 
 #include "engine/Var.h"
 #include "heroes/Hero.h"
+#include "items/AttributeCodes.h"
+#include "items/ItemCodes.h"
+#include "items/ItemObject.h"
+#include "state/HubInterface.h"
+#include "state/Statuses.h"
 
 namespace fx {
 
-// The fixture's item object: a saved record and its catalogue code.
-class 测试物品 : public eng::Object {
-public:
-    eng::Var 数据 = eng::Dict{};
-    std::vector<eng::Dict> 视图请求;  // the options of every 取属性
-    double 耐久变化 = 0;
-};
-
-// Attribute codes of the fixture catalogue.
-inline constexpr int
-    累赘度 = 0, 力量 = 1, 智慧 = 2, 敏捷 = 3, 体质 = 4, 幸运 = 5, 生命上限 = 6, 体力上限 = 7, 生命恢复 = 8,
-    暴击率 = 10, 经验值获取 = 12, 物品携带量 = 13, 范围 = 14,
-    // 15..30: part × kind in the order 头部 躯干 手臂 腿脚 × 钝击 锋锐 温度 毒素
-    头部钝击抗性 = 15,
-    头部全属性抗性 = 31, 躯干全属性抗性 = 32, 手臂全属性抗性 = 33, 腿脚全属性抗性 = 34,
-    饱腹 = 40, 饮水 = 41, 营养 = 42, 健康 = 43, 心情 = 44;
+inline constexpr int 累赘度 = 属性代码::累赘度, 力量 = 属性代码::力量, 智慧 = 属性代码::智慧, 敏捷 = 属性代码::敏捷,
+                     暴击率 = 属性代码::暴击率, 头部全属性抗性 = 属性代码::头部全属性抗性, 饱腹 = 属性代码::饱腹,
+                     饮水 = 属性代码::饮水, 营养 = 属性代码::营养, 健康 = 属性代码::健康, 心情 = 属性代码::心情;
+inline constexpr int 破甲 = 状态编号::破甲, 枪阵 = 状态编号::枪阵;
+// The resistance code of a body part and a damage kind (抗性码("躯干", "钝击")).
 int 抗性码(const char* part, const char* kind);
 
-// Status ids of the fixture rows beyond the named ones.
-inline constexpr int 破甲 = 8;
-inline constexpr int 枪阵 = 30;
-
-struct World {
-    eng::Dict 物品;        // code -> definition {名称, 属性, 词条 (names), 能力, 技能, 价值, ...}
-    eng::Dict 状态;        // id -> buff row
-    std::map<std::string, int> 词条;
-    std::map<std::string, int> 能力;
-    std::map<std::string, int> 物品名;
-    eng::Dict 主数据;
-    eng::Dict 全局开关;
-    eng::Array 背包;
-    int 英雄数量 = 1;
+// What the hero rules tell the main screen.
+struct 记录中枢 : 中枢接口 {
     std::vector<std::string> 提示;
     std::vector<std::pair<std::string, std::string>> 英雄提示;  // text, name
-
-    // Adds an item definition and returns its code. 属性 by code, words by name.
-    int 定义(const std::string& name, eng::Dict attrs, std::vector<std::string> words = {}, eng::Dict more = {});
-    std::shared_ptr<测试物品> 造(int code, eng::Dict saved = {});
+    void 新增提示(const std::string& t, double) override { 提示.push_back(t); }
+    void 新增英雄提示(const std::string& t, const eng::Var&, const eng::Var& h) override {
+        英雄提示.emplace_back(t, h.get("名称", "").s());
+    }
 };
 
-// Binds a fresh world into the hero links and resets the services.
+struct World {
+    记录中枢 hub;
+    std::vector<std::string>& 提示 = hub.提示;
+    std::vector<std::pair<std::string, std::string>>& 英雄提示 = hub.英雄提示;
+
+    // Adds an item definition to the catalogue and returns its code: 属性 by attribute
+    // code, words by word code, 更多 any other keys of an items.json row.
+    int 定义(const std::string& name, eng::Dict 属性, std::vector<int> 词条 = {}, eng::Dict 更多 = {});
+    // An item of that code (quality 50) with these keys of its saved record.
+    物品指针 造(int code, eng::Dict saved = {});
+
+private:
+    int next_ = 100000;
+};
+
+// A fresh world for one test (the game generator seeded).
 World& Bind();
 
-// A hero with a plain record: 编号 of an empty test template, every value zero
-// but what the test sets.
+// A hero with a plain record: 编号 of no template, every value zero but what the test sets.
 英雄指针 空英雄();
 
 // Gives a skill an own level.

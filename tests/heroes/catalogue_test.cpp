@@ -9,10 +9,10 @@
 #include "engine/Random.h"
 #include "engine/Service.h"
 #include "heroes/HeroIds.h"
-#include "heroes/HeroLinks.h"
 #include "heroes/HeroTables.h"
 #include "items/ItemObject.h"
 #include "skills/SkillIds.h"
+#include "state/Lord.h"
 #include "state/Statuses.h"
 
 using eng::Array;
@@ -25,9 +25,6 @@ class RealTables : public ::testing::Test {
 protected:
     void SetUp() override {
         测试::开始游戏世界();
-        英雄连接() = HeroLinks{};
-        绑定英雄连接(英雄连接());
-        连接::清除缓存();
         eng::Random::game().seed_with(7);
     }
 };
@@ -47,7 +44,7 @@ TEST_F(RealTables, IdConstantsMatchTheirTables) {
             if (n == s.name) found = id == s.id;
         EXPECT_TRUE(found) << s.name;
     }
-    EXPECT_FALSE(连接::状态行(状态号::架盾).is_null()) << "架盾 has a row though no name";
+    EXPECT_NE(Lord->取状态(状态号::架盾), nullptr) << "架盾 has a row though no name";
 }
 
 TEST_F(RealTables, EveryTemplateBuildsWithRealItems) {

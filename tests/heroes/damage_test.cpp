@@ -4,6 +4,7 @@
 
 #include "HeroFixture.h"
 #include "heroes/HeroIds.h"
+#include "items/ItemCodes.h"
 
 using eng::Array;
 using eng::Dict;
@@ -98,10 +99,11 @@ TEST_F(Damage, LastStandSavesOnce) {
 }
 
 TEST_F(Damage, EquipmentReactions) {
-    int sun = w->定义("烈日胸甲", {{fx::抗性码("躯干", "钝击"), 5}}, {"烈日灼魂"});
-    int will = w->定义("战意护符", {}, {"战意"});
-    int mount = w->定义("山巍盔", {{fx::头部全属性抗性, 3}}, {"山巍"});
-    int relic = w->定义("神器", {}, {"神器"});
+    const Dict durable{{"耐久度上限", 100}};
+    int sun = w->定义("烈日胸甲", {{fx::抗性码("躯干", "钝击"), 5}}, {词条代码::烈日灼魂}, durable);
+    int will = w->定义("战意护符", {}, {词条代码::战意});
+    int mount = w->定义("山巍盔", {{fx::头部全属性抗性, 3}}, {词条代码::山巍}, durable);
+    int relic = w->定义("神器", {}, {词条代码::神器});
 
     auto h = fighter();
     auto sun_item = w->造(sun), will_item = w->造(will), mount_item = w->造(mount);
@@ -115,8 +117,8 @@ TEST_F(Damage, EquipmentReactions) {
         for (const Var& c : r.get("反击", nullptr).arr()) will_counters += c.get("名称").s() == "战意";
     }
     EXPECT_EQ(will_counters, 2) << "every fourth hit, covered part or not";
-    EXPECT_EQ(sun_item->耐久变化, -8);
-    EXPECT_EQ(mount_item->耐久变化, 0) << "the helmet does not cover the body";
+    EXPECT_EQ(sun_item->数据.get("耐久度").f(), 92);
+    EXPECT_EQ(mount_item->数据.get("耐久度").f(), 100) << "the helmet does not cover the body";
     EXPECT_EQ(mount_item->数据.get("山巍", 0).i(), 0);
 
     // Without an attacker record the mountain set counts its hits but strikes nothing back.
@@ -150,7 +152,9 @@ TEST_F(Damage, EquipmentReactions) {
 
 TEST_F(Damage, SteelSkinAndThorns) {
     int thorny = w->定义("荆棘甲", {{fx::抗性码("躯干", "锋锐"), 0}}, {},
-                         {{"能力", Array{Dict{{"编号", 1}, {"等级", 10}}, Dict{{"编号", 3}, {"等级", 10}}}}});
+                         {{"耐久度上限", 100},
+                          {"能力", Array{Dict{{"编号", 能力代码::荆棘}, {"等级", 10}},
+                                         Dict{{"编号", 能力代码::结实}, {"等级", 10}}}}});
     auto h = fighter();
     auto armour = w->造(thorny);
     h->装备列表()[3] = Var(armour);
@@ -159,7 +163,7 @@ TEST_F(Damage, SteelSkinAndThorns) {
     ASSERT_GE(counters.size(), 1u);
     EXPECT_EQ(counters[0].get("名称").s(), "装备反击");
     EXPECT_EQ(counters[0].get("伤害").get("真实伤害").f(), 2);
-    EXPECT_EQ(armour->耐久变化, 0) << "结实 at level 10 never wears";
+    EXPECT_EQ(armour->数据.get("耐久度").f(), 100) << "结实 at level 10 never wears";
 }
 
 }  // namespace

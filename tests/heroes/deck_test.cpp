@@ -5,6 +5,7 @@
 #include "HeroFixture.h"
 #include "heroes/HeroIds.h"
 #include "heroes/HeroTables.h"
+#include "items/ItemCatalogue.h"
 
 using eng::Array;
 using eng::Dict;
@@ -38,11 +39,12 @@ protected:
         w = &fx::Bind();
         hat = w->定义("帽", {});
         coat = w->定义("衣", {});
-        knife = w->定义("刀", {}, {"近战武器", "匕首"});
-        glove = w->定义("拳套", {}, {"拳套"});
-        gun = w->定义("枪", {}, {"远程武器"}, {{"装填", Dict{{"需求", Dict{{"编号", 77}, {"数量", 6}}}}}});
-        drone = w->物品名["浮游炮"];
-        w->物品.get(drone, nullptr)["词条"] = Array{"远程武器"};
+        knife = w->定义("刀", {}, {词条代码::近战武器, 词条代码::匕首});
+        glove = w->定义("拳套", {}, {词条代码::拳套});
+        gun = w->定义("枪", {}, {词条代码::远程武器}, {{"装填", Dict{{"需求", Dict{{"编号", 77}, {"数量", 6}}}}}});
+        // The drone as the deck rules see it: a ranged weapon of that code.
+        drone = 物品代码::浮游炮;
+        Item->物品.set(drone, Dict{{"名称", "浮游炮"}, {"词条", Array{词条代码::远程武器}}});
     }
     英雄指针 hero(std::vector<std::pair<int, int>> kit, double strength = 7) {
         auto h = fx::空英雄();

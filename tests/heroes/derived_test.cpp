@@ -5,7 +5,9 @@
 #include "HeroFixture.h"
 #include "engine/Json.h"
 #include "heroes/HeroIds.h"
-#include "heroes/HeroLinks.h"
+#include "skills/BattleSkillTables.h"
+#include "state/Global.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -76,7 +78,7 @@ TEST_F(Derived, CritOverflowBecomesCritDamage) {
 
 TEST_F(Derived, EquipmentAttributeRules) {
     int helmet = w->定义("头盔", {{fx::头部全属性抗性, 10}, {fx::累赘度, 10}});
-    int knife = w->定义("刀", {{fx::累赘度, 10}, {fx::暴击率, 8}}, {"近战武器"});
+    int knife = w->定义("刀", {{fx::累赘度, 10}, {fx::暴击率, 8}}, {词条代码::近战武器});
     int clumsy = w->定义("笨手套", {{fx::敏捷, -2}});
 
     auto h = fx::空英雄();
@@ -99,7 +101,7 @@ TEST_F(Derived, EquipmentAttributeRules) {
 }
 
 TEST_F(Derived, RaisedShieldSpreadsArmResistance) {
-    int shield = w->定义("盾", {{fx::抗性码("手臂", "钝击"), 10}}, {"盾牌"});
+    int shield = w->定义("盾", {{fx::抗性码("手臂", "钝击"), 10}}, {词条代码::盾牌});
     auto h = fx::空英雄();
     fx::学(h, 技能号::盾牌的精髓, 1);
     fx::学(h, 技能号::举盾, 3);
@@ -112,19 +114,40 @@ TEST_F(Derived, RaisedShieldSpreadsArmResistance) {
     EXPECT_EQ(r.get("手臂钝击抗性").i(), 11);
 }
 
-TEST_F(Derived, StatusesChangeValuesAndArmourBreakReachesTheKinds) {
-    w->状态.set(60, Dict{{"名称", "虚弱"}, {"属性", Dict{{fx::敏捷, -2}}}, {"战斗属性", Dict{{fx::力量, 4}}}});
-    auto h = fx::空英雄();
-    h->数据["敏捷"] = 5;
-    h->数据["躯干锋锐抗性"] = 30;
-    h->新增状态(60, 3);
-    h->新增状态(fx::破甲, 2);
-    Var r = h->取数据();
-    EXPECT_EQ(r.get("敏捷").i(), 3);
-    EXPECT_EQ(r.get("力量").i(), 0);
-    EXPECT_EQ(r.get("躯干锋锐抗性").i(), 20);
-    EXPECT_EQ(r.get("躯干钝击抗性").i(), -10);
-    EXPECT_EQ(h->取数据(Dict{{"战斗", true}}).get("力量").i(), 4);
+// The game's status table names attributes by their record key; every row changes
+// its carrier's record by its amounts, per stack where it stacks them.
+TEST_F(Derived, StatusesChangeValuesByTheirRows) {
+    struct Case {
+        const char* name;
+        int status, layers;
+        const char* key;
+        double base, want;
+        bool battle;
+    };
+    const std::vector<Case> cases = {
+        {"惊恐 lowers luck", 状态编号::惊恐, 1, "幸运", 5, 3, false},
+        {"惊恐 lowers agility", 状态编号::惊恐, 1, "敏捷", 5, 3, false},
+        {"疲劳 lowers the stamina cap", 状态编号::疲劳, 1, "体力上限", 100, 90, false},
+        {"疲劳 adds burden", 状态编号::疲劳, 1, "累赘度", 0, 5, false},
+        {"饱餐 per stack", 状态编号::饱餐, 3, "力量比例", 100, 103, false},
+        {"休息 raises the life recovery ratio", 状态编号::休息, 1, "生命恢复比例", 0, 10, false},
+        {"坚决之心 per stack", 状态编号::坚决之心, 2, "头部钝击抗性", 0, 6, false},
+        {"status 0 lowers the life cap", 0, 1, "生命上限", 100, 95, false},
+        {"破甲 reaches every kind of the part", 状态编号::破甲, 1, "躯干钝击抗性", 30, 20, false},
+        {"a battle amount outside battle", 17, 1, "力量", 0, 0, false},
+        {"a battle amount in battle", 17, 1, "力量", 0, 20, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto h = fx::空英雄();
+        h->数据[c.key] = c.base;
+        h->新增状态(c.status, 3, {{"层数", c.layers}});
+        h->战斗数据["生命"] = 100;  // well above the adrenaline threshold of the test status's skill
+        EXPECT_EQ(h->取数据(Dict{{"战斗", c.battle}}).get(c.key).f(), c.want);
+        auto bare = fx::空英雄();
+        bare->数据[c.key] = c.base;
+        if (!c.battle && c.want != c.base) EXPECT_NE(bare->取数据().get(c.key).f(), c.want) << "the status made the change";
+    }
 }
 
 TEST_F(Derived, PlugInsShareTheFirstViewOfTheirCode) {
@@ -133,8 +156,8 @@ TEST_F(Derived, PlugInsShareTheFirstViewOfTheirCode) {
     h->数据["生化插件"] = Array{Var(w->造(chip, {{"堆叠数量", 3}})), Var(w->造(chip, {{"堆叠数量", 1}}))};
     Var r = h->取数据();
     EXPECT_EQ(r.get("力量").i(), 12);
-    auto second = h->数据.get("生化插件").arr()[1].as<fx::测试物品>();
-    EXPECT_TRUE(second->视图请求.empty());
+    auto second = h->数据.get("生化插件").arr()[1].as<背包_道具基类>();
+    EXPECT_TRUE(second->临时数据.is_null()) << "the second plug-in of the code is never viewed";
 }
 
 TEST_F(Derived, SkillBonuses) {
@@ -153,18 +176,18 @@ TEST_F(Derived, SkillBonuses) {
         {"深邃黑暗幻想 lv100", {}, level(100), "力量比例", 121},
         {"囤货仓鼠 2 of 10 empty", {{技能号::囤货仓鼠, 1}},
          [](英雄指针&, fx::World& w) {
-             w.背包 = Array{};
-             for (int i = 0; i < 10; ++i) w.背包.push_back(i < 2 ? Var() : Var(1));
+             Lord->背包 = Array{};
+             for (int i = 0; i < 10; ++i) Lord->背包.push_back(i < 2 ? Var() : Var(1));
          },
          "力量", 0},
         {"囤货仓鼠 1 of 10 empty", {{技能号::囤货仓鼠, 1}},
          [](英雄指针&, fx::World& w) {
-             w.背包 = Array{};
-             for (int i = 0; i < 10; ++i) w.背包.push_back(i < 1 ? Var() : Var(1));
+             Lord->背包 = Array{};
+             for (int i = 0; i < 10; ++i) Lord->背包.push_back(i < 1 ? Var() : Var(1));
          },
          "力量", 1},
-        {"储蓄金 lv1", {{技能号::储蓄金, 1}}, [](英雄指针&, fx::World& w) { w.主数据.set("资金", 25000); }, "力量", 1},
-        {"储蓄金 lv2", {{技能号::储蓄金, 2}}, [](英雄指针&, fx::World& w) { w.主数据.set("资金", 25000); }, "力量", 2},
+        {"储蓄金 lv1", {{技能号::储蓄金, 1}}, [](英雄指针&, fx::World&) { Global->主数据["资金"] = 25000; }, "力量", 1},
+        {"储蓄金 lv2", {{技能号::储蓄金, 2}}, [](英雄指针&, fx::World&) { Global->主数据["资金"] = 25000; }, "力量", 2},
         {"吃饱思考头脑好 raises agility", {{技能号::吃饱思考头脑好, 1}},
          [](英雄指针& h, fx::World&) { h->数据["饱腹"] = 60; }, "敏捷", 2},
         {"知识就是力量 lv1", {{技能号::知识就是力量, 1}}, [](英雄指针& h, fx::World&) { h->数据["智慧"] = 5; }, "力量", 1},
@@ -178,7 +201,7 @@ TEST_F(Derived, SkillBonuses) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         fx::World& world = fx::Bind();
-        int dark_code = world.定义("暗之书", {}, {"深邃黑暗幻想"});
+        int dark_code = world.定义("暗之书", {}, {词条代码::深邃黑暗幻想});
         auto h = fx::空英雄();
         if (std::string(c.name).rfind("深邃", 0) == 0) h->装备列表()[9] = Var(world.造(dark_code));
         for (auto [id, lv] : c.skills) fx::学(h, id, lv);
@@ -200,13 +223,15 @@ TEST_F(Derived, EffectiveSkillLevels) {
     auto h = fx::空英雄();
     wear(h, 6, book);
     h->新增状态(状态号::饱餐, 1, {{"层数", 10}});
+    h->数据["力量"] = 10;
     Dict s = h->取技能等级();
-    EXPECT_EQ(s.get(技能号::强化帽子, 0).i(), 5) << "2 × 3 clamped to the level count";
-    EXPECT_EQ(s.get(技能号::乐天派, 0).i(), 1) << "a stacked status grants its level once";
+    EXPECT_EQ(s.get(技能号::强化帽子, 0).i(), std::min(6, ClassBattleSkill->最大等级(技能号::强化帽子)))
+        << "2 × 3 clamped to the level count";
+    EXPECT_EQ(s.get(技能号::食疗, 0).i(), 1) << "a stacked status grants its level once";
     EXPECT_EQ(s.size(), 271u);
     Var r = h->取数据();
     EXPECT_EQ(r.get("原生技能").get(技能号::强化帽子, -1).i(), 0);
-    EXPECT_EQ(r.get("力量").i(), 10) << "属性叠加 counts each stack";
+    EXPECT_EQ(r.get("力量").i(), 11) << "属性叠加 counts each stack: 力量比例 110";
 }
 
 TEST_F(Derived, CachedRecord) {

@@ -4,8 +4,8 @@
 #include "HeroFixture.h"
 #include "engine/Json.h"
 #include "heroes/HeroIds.h"
-#include "heroes/HeroLinks.h"
 #include "heroes/HeroTables.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -60,7 +60,7 @@ TEST_F(Factory, GrowthByMutationLevel) {
                                {100, {{"增长强度", 2}}, 60, 9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mutation);
-        w->全局开关.set("变异度", c.mutation);
+        Lord->全局开关.set("变异度", c.mutation);
         auto z = ClassHero->创建英雄(英雄编号::普通丧尸, c.opts);
         EXPECT_DOUBLE_EQ(z->数据.get("生命上限").f(), c.cap);
         EXPECT_DOUBLE_EQ(z->数据.get("敏捷").f(), c.agility);
@@ -88,12 +88,12 @@ TEST_F(Factory, CreatedRecords) {
     EXPECT_EQ(pete->数据.get("技能").get(技能号::饕客, 0).i(), 2);
 
     auto hex = ClassHero->创建英雄(英雄编号::赫克斯);
-    auto hat = hex->装备列表()[0].as<fx::测试物品>();
+    auto hat = hex->装备列表()[0].as<背包_道具基类>();
     ASSERT_TRUE(hat);
     EXPECT_EQ(hat->数据.get("质量").f(), 85);
     auto hire = ClassHero->创建英雄(英雄编号::卡洛斯);
     EXPECT_TRUE(hire->装备列表()[0].is_null());
-    EXPECT_EQ(hire->装备列表()[4].as<fx::测试物品>()->数据.get("质量").f(), 100);
+    EXPECT_EQ(hire->装备列表()[4].as<背包_道具基类>()->数据.get("质量").f(), 100);
     auto champ = ClassHero->创建英雄(英雄编号::阿提利乌斯);
     EXPECT_TRUE(champ->装备列表()[6].is_null());
     EXPECT_TRUE(champ->装备列表()[7].is_null());
@@ -113,7 +113,7 @@ TEST_F(Factory, GroupMemberDraw) {
                 if (m.get("点数").f() <= budget && weight > 0) cands.push_back(Dict{{"m", m}, {"概率", weight}});
             }
             if (cands.empty()) break;
-            Var pick = 连接::权重随机(cands).get("m");
+            Var pick = Lord->权重随机(cands).get("m");
             budget -= pick.get("点数").f();
             members.push_back(pick.get("编号").ii());
         }

@@ -4,7 +4,9 @@
 
 #include "HeroFixture.h"
 #include "heroes/HeroIds.h"
-#include "main/ExperienceCurves.h"
+#include "heroes/ExperienceCurves.h"
+#include "skills/BattleSkillTables.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -60,12 +62,12 @@ TEST_F(Growth, LevelsAndRollsOwed) {
 }
 
 TEST_F(Growth, LevelCapHoldsExperienceUntilRaised) {
-    w->全局开关.set("等级上限", 2);
+    Lord->全局开关.set("等级上限", 2);
     auto h = fx::空英雄();
     h->数据["经验"] = 300 + 552 + 806;
     h->升级判断();
     EXPECT_EQ(h->数据.get("等级").i(), 2);
-    w->全局开关.set("等级上限", 100);
+    Lord->全局开关.set("等级上限", 100);
     h->升级判断();
     EXPECT_EQ(h->数据.get("等级").i(), 4);
 }
@@ -117,8 +119,9 @@ TEST_F(Growth, PassionAndRates) {
 
 TEST_F(Growth, SkillRaiseStopsAtTheLastLevel) {
     auto h = fx::空英雄();
-    for (int i = 0; i < 5; ++i) h->技能升级(技能号::乐天派);
-    EXPECT_EQ(h->数据.get("技能").get(技能号::乐天派, 0).i(), 3);
+    const int last = ClassBattleSkill->最大等级(技能号::乐天派);
+    for (int i = 0; i < last + 2; ++i) h->技能升级(技能号::乐天派);
+    EXPECT_EQ(h->数据.get("技能").get(技能号::乐天派, 0).i(), last);
     h->属性提升("力量", 4);
     EXPECT_EQ(h->数据.get("力量").i(), 4);
 }

@@ -3,6 +3,9 @@
 
 #include "HeroFixture.h"
 #include "heroes/HeroIds.h"
+#include "items/ItemCodes.h"
+#include "state/Global.h"
+#include "state/Lord.h"
 
 using eng::Array;
 using eng::Dict;
@@ -40,9 +43,9 @@ TEST_F(Needs, HourlyLossesByRole) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fx::World& world = fx::Bind();
-        world.主数据.set("难度", c.difficulty);
-        world.全局开关.set("队友食物消耗", c.mates_choice);
+        fx::Bind();
+        Global->主数据["难度"] = c.difficulty;
+        Lord->全局开关.set("队友食物消耗", c.mates_choice);
         auto h = fed();
         fx::学(h, 技能号::缓慢消化, c.slow);
         h->生理需求变化(c.mate);
@@ -120,7 +123,7 @@ TEST_F(Needs, InjuryChanges) {
         EXPECT_NEAR(injury(h, "擦伤"), c.want, 1e-9);
         EXPECT_NEAR(h->数据.get("损伤").get("擦伤").get("已治疗").f(), c.want_healed, 1e-9);
     }
-    int cold = w->定义("冷血徽章", {}, {"无血无泪"});
+    int cold = w->定义("冷血徽章", {}, {词条代码::无血无泪});
     auto h = fed();
     h->装备列表()[9] = Var(w->造(cold));
     h->损伤变更({{91, 5}}, {{"显示信息", true}});
@@ -146,9 +149,9 @@ TEST_F(Needs, DailyRecoveryAndStamina) {
 }
 
 TEST_F(Needs, Eating) {
-    int bread = w->定义("面包", {}, {"食物"});
-    int fruit = w->定义("苹果", {}, {"食物", "水果"}, {{"价值", 50}});
-    int meat = w->物品名["大块生肉"], water = w->物品名["净水"];
+    int bread = w->定义("面包", {}, {词条代码::食物});
+    int fruit = w->定义("苹果", {}, {词条代码::食物, 词条代码::水果}, {{"价值", 50}});
+    constexpr int meat = 物品代码::大块生肉, water = 物品代码::净水;
     struct Case {
         const char* name;
         Dict food;
@@ -164,11 +167,11 @@ TEST_F(Needs, Eating) {
         {"mood reward", {{fx::心情, 3}}, {{"可用", true}}, {}, 50, {{fx::心情, 3}}},
         {"water without the food word", {{fx::饮水, 10}}, {{"编号", water}, {"可用", true}, {"词条", Array{}}}, {}, 50,
          {{"不可用", true}}},
-        {"hungry hero eats 40 % better", {{fx::饱腹, 10}}, {{"编号", bread}, {"价值", 50}, {"词条", Array{14}}},
+        {"hungry hero eats 40 % better", {{fx::饱腹, 10}}, {{"编号", bread}, {"价值", 50}, {"词条", Array{词条代码::食物}}},
          {{技能号::饿了吃饭嘛嘛香, 2}}, 5, {{fx::饱腹, 14}}},
-        {"junk food lover", {{fx::健康, -4}}, {{"编号", bread}, {"价值", 50}, {"词条", Array{14}}},
+        {"junk food lover", {{fx::健康, -4}}, {{"编号", bread}, {"价值", 50}, {"词条", Array{词条代码::食物}}},
          {{技能号::垃圾食品爱好者, 1}}, 50, {{fx::健康, -4}, {fx::心情, 4}}},
-        {"fruit", {{fx::饱腹, 10}}, {{"编号", fruit}, {"价值", 50}, {"词条", Array{14, 16}}}, {{技能号::猴哥, 2}}, 50,
+        {"fruit", {{fx::饱腹, 10}}, {{"编号", fruit}, {"价值", 50}, {"词条", Array{词条代码::食物, 词条代码::水果}}}, {{技能号::猴哥, 2}}, 50,
          {{fx::饱腹, 13}, {fx::心情, 1}}},
     };
     for (const auto& c : cases) {
@@ -194,11 +197,11 @@ TEST_F(Needs, Eating) {
 }
 
 TEST_F(Needs, DailyEquipmentEffects) {
-    int book = w->定义("旧杂志", {}, {"书籍杂志"},
+    int book = w->定义("旧杂志", {}, {词条代码::书籍杂志},
                        {{"阅读效果", Array{Dict{{"方法", "获得技能经验"}, {"数值", Array{"工艺", 50}}},
                                           Dict{{"方法", "测试呼叫"}, {"数值", Array{}}},
                                           Dict{{"方法", "新增状态"}, {"数值", Array{999999, 3}}}}},
-                        {"能力", Array{Dict{{"编号", 10}, {"等级", 1}}}},
+                        {"能力", Array{Dict{{"编号", 能力代码::时时翻阅}, {"等级", 1}}}},
                         {"耐久度上限", 10}});
     auto h = fed();
     auto item = w->造(book, {{"耐久度", 5}});
@@ -206,7 +209,7 @@ TEST_F(Needs, DailyEquipmentEffects) {
     h->装备效果();
     EXPECT_EQ(h->数据.get("工艺经验").f(), 50);
     EXPECT_TRUE(w->提示.empty()) << "operations outside the allowed table are not called";
-    EXPECT_EQ(item->耐久变化, -1);
+    EXPECT_EQ(item->数据.get("耐久度").f(), 4);
 
     // A saved item that carries its own effects gets the catalogue's.
     auto forged = w->造(book, {{"耐久度", 5}, {"阅读效果", Array{Dict{{"方法", "获得经验"}, {"数值", Array{99999}}}}}});

@@ -71,10 +71,10 @@ TEST_F(Status, RoundTickCountsOnlyBattleStatusesAndVisitsEachOnce) {
     auto h = fx::空英雄();
     h->新增状态(状态号::流血, 1);
     h->新增状态(状态号::缴械, 1);
-    h->新增状态(状态号::醉拳, 1);
+    h->新增状态(状态号::休息, 1);
     h->更新状态(true);
     ASSERT_EQ(h->数据.get("状态").arr().size(), 1u);
-    EXPECT_EQ(entry(h, 0).get("编号").i(), 状态号::醉拳);
+    EXPECT_EQ(entry(h, 0).get("编号").i(), 状态号::休息);
     h->更新状态();
     EXPECT_TRUE(h->数据.get("状态").arr().empty());
 }
@@ -164,7 +164,7 @@ TEST_F(Status, StoneCollectorFillsEmptyToolSlots) {
         h->装备列表()[7] = Var(w->造(tool));
         h->进入战斗计算();
         Array eq = h->装备列表();
-        EXPECT_EQ(eq[7].as<fx::测试物品>()->数据.get("编号").i(), tool);
+        EXPECT_EQ(eq[7].as<背包_道具基类>()->数据.get("编号").i(), tool);
         filled += eq[6].is_obj() + eq[8].is_obj();
     }
     double share = static_cast<double>(filled) / (2.0 * trials);

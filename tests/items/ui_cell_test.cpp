@@ -4,7 +4,7 @@
 #include "items/DropZones.h"
 #include "items/InventoryCell.h"
 #include "items/ItemPicture.h"
-#include "items/ItemUiHooks.h"
+#include "items/ShownHero.h"
 #include "items/ui_fixture.h"
 #include "../engine/gui_helpers.h"
 
@@ -186,8 +186,7 @@ TEST_F(CellTest, HeadlessDragFromBagToEquipmentAndBackAndOntoTheEatZone) {
 }
 
 TEST_F(CellTest, LongPressOpensTheInformationOnTheFifthTickUnlessUnidentified) {
-    Var asked;
-    ItemUiHooks->弹出信息 = [&](const Var& info, const Var&) { asked = info; };
+    Var& asked = hub.物品信息;
     auto* cell = 格("仓库", 0);
     cell->set_rect({0, 0, 50, 50});
     放(0, 物品代码::面包);
@@ -231,8 +230,8 @@ TEST_F(CellTest, AWornTwoHanderMovedToTheOtherHandGivesBothReasonsInOneToast) {
 }
 
 TEST_F(CellTest, TheCollectBatchBringsTheOtherLootOfTheCode) {
-    bool batch = true;
-    ItemUiHooks->取收集状态 = [&] { return batch; };
+    bool& batch = hub.收集状态;
+    batch = true;
     Array loot{Var(造(物品代码::面包)), Var(造(物品代码::钢管)), Var(造(物品代码::面包)), Var(造(物品代码::面包))};
     Lord->可收集物资.set("道具", loot);
     放(1, 物品代码::碎石);

@@ -2,7 +2,7 @@
 // scrap dealer's bottles, quick sell and the price arrows. The trade window is a
 // stand-in that answers the cells' questions.
 #include "items/InventoryCell.h"
-#include "items/ItemUiHooks.h"
+#include "items/TradeWindowInterface.h"
 #include "items/ui_fixture.h"
 
 using namespace itemfx;
@@ -132,8 +132,7 @@ TEST_F(TradeCellTest, MovingTheOneCouponInsideTheTradeAreaIsAllowed) {
 }
 
 TEST_F(TradeCellTest, CharacterLinesRefuseWithoutAReasonText) {
-    std::vector<std::string> lines;
-    ItemUiHooks->新增英雄提示 = [&](const std::string& t, int, const std::string& who) { lines.push_back(who + ":" + t); };
+    std::vector<std::string>& lines = hub.英雄台词;
     w->编号 = "22";
     放(0, 物品代码::玻璃瓶, {{"预设储存", Array{Dict{{"编号", 物品代码::净水}, {"质量", 50}}}}});
     auto* cell = 格("交易区", 0);
@@ -149,7 +148,6 @@ TEST_F(TradeCellTest, CharacterLinesRefuseWithoutAReasonText) {
 
     // 金英振 answers a coupon with one line or two, 1.5 seconds apart.
     SetUp();
-    ItemUiHooks->新增英雄提示 = [&](const std::string& t, int, const std::string& who) { lines.push_back(who + ":" + t); };
     lines.clear();
     三藩("13");
     放(0, 物品代码::旧金山优惠券50);

@@ -5,7 +5,6 @@
 #include "items/DropZones.h"
 #include "items/InventoryCell.h"
 #include "items/ItemPicture.h"
-#include "items/ItemUiHooks.h"
 #include "items/NeedCells.h"
 #include "items/WorkRows.h"
 #include "items/ui_fixture.h"
@@ -107,8 +106,7 @@ TEST_F(WidgetTest, DraggingFoodPreviewsOnNeedCellsAndTheDragEndClearsIt) {
 }
 
 TEST_F(WidgetTest, StatusIconBadgeAndTap) {
-    Var shown;
-    ItemUiHooks->提示信息 = [&](const Var& v) { shown = v; };
+    Var& shown = hub.状态信息;
     auto* icon = tree->root()->add<英雄_状态类>();
     icon->状态数据 = Dict{{"图像", 15}, {"名称", "流血"}};
     icon->刷新显示();
@@ -135,8 +133,7 @@ TEST_F(WidgetTest, SkillCellPipsAndLongPress) {
             break;
         }
     ASSERT_GE(id, 0);
-    Array opened;
-    ItemUiHooks->弹出通用信息 = [&](const Array& a) { opened = a; };
+    Array& opened = hub.通用信息;
     auto* cell = tree->root()->add<英雄_技能类>();
     cell->编号 = id;
     cell->等级 = 1;

@@ -28,7 +28,7 @@ public:
 
 TEST_F(WindowTest, ItemPickerCapsTicksAndReturnsNothingWhenNoneTicked) {
     for (int i = 0; i < 5; ++i) 放(i, 物品代码::面包);
-    auto task = WPXZ::呼出(*tree, "选一些", Dict{{"多选数量", 3}});
+    auto task = Hub->呼出物品选择窗口(false, "选一些", Dict{{"多选数量", 3}});
     tree->step(0.02);
     WPXZ* w = 窗口<WPXZ>();
     ASSERT_NE(w, nullptr);
@@ -47,7 +47,7 @@ TEST_F(WindowTest, ItemPickerCapsTicksAndReturnsNothingWhenNoneTicked) {
     EXPECT_EQ((**r)[0].类型, "背包");
     EXPECT_EQ((**r)[0].编号, 1);
 
-    auto empty = WPXZ::呼出(*tree, "", Dict{});
+    auto empty = Hub->呼出物品选择窗口(false, "", Dict{});
     tree->step(0.02);
     窗口<WPXZ>()->确认();
     auto e = 等待(empty);
@@ -78,7 +78,7 @@ TEST_F(WindowTest, AvoidKeysHideEquipmentAndContentsAlwaysWithTheirIndex) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.名);
         // No requirement: the avoid list still applies.
-        auto task = WPXZ::呼出(*tree, "", Dict{{"装备", true}, {"背包内容物", true}, {"回避数组", c.回避}, {"多选数量", 9}});
+        auto task = Hub->呼出物品选择窗口(false, "", Dict{{"装备", true}, {"背包内容物", true}, {"回避数组", c.回避}, {"多选数量", 9}});
         tree->step(0.02);
         WPXZ* w = 窗口<WPXZ>();
         size_t shown = 0;
@@ -92,7 +92,7 @@ TEST_F(WindowTest, AvoidKeysHideEquipmentAndContentsAlwaysWithTheirIndex) {
 TEST_F(WindowTest, PickerRequirementAndMinimum) {
     放(0, 物品代码::面包);
     放(1, 物品代码::钢管);
-    auto task = WPXZ::呼出(*tree, "", Dict{{"要求", Dict{{"要求_编号_真", Array{物品代码::钢管}}}}, {"最少数量", 1}});
+    auto task = Hub->呼出物品选择窗口(false, "", Dict{{"要求", Dict{{"要求_编号_真", Array{物品代码::钢管}}}}, {"最少数量", 1}});
     tree->step(0.02);
     WPXZ* w = 窗口<WPXZ>();
     ASSERT_EQ(w->格子().size(), 1u);
@@ -132,7 +132,7 @@ TEST_F(WindowTest, HeroPickerVisibilityAndSorting) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.名);
-        auto task = YXXZ::呼出(*tree, c.请求);
+        auto task = Hub->呼出英雄选择窗口(c.请求);
         tree->step(0.02);
         auto rows = 窗口<YXXZ>()->行();
         std::vector<bool> vis;
@@ -144,7 +144,7 @@ TEST_F(WindowTest, HeroPickerVisibilityAndSorting) {
         EXPECT_FALSE(r->has_value());
     }
 
-    auto task = YXXZ::呼出(*tree, Dict{{"必须选择", true}, {"提示文本", "谁去？"}});
+    auto task = Hub->呼出英雄选择窗口(Dict{{"必须选择", true}, {"提示文本", "谁去？"}});
     tree->step(0.02);
     YXXZ* w = 窗口<YXXZ>();
     EXPECT_FALSE(w->关闭按钮可见());
@@ -171,7 +171,7 @@ TEST_F(WindowTest, TextInputRefusesBannedWordsAndReturnsNothingWhenClosed) {
         EXPECT_EQ(title, "名称违规");
         ++alerts;
     });
-    auto task = MZSR::呼出(*tree, "默认", "给营地起名", "名字", 8);
+    auto task = Hub->呼出文本输入窗口("默认", "给营地起名", "名字", 8);
     tree->step(0.02);
     MZSR* w = 窗口<MZSR>();
     EXPECT_EQ(w->提示(), "『给营地起名』");
@@ -187,7 +187,7 @@ TEST_F(WindowTest, TextInputRefusesBannedWordsAndReturnsNothingWhenClosed) {
     EXPECT_FALSE(r->has_value());
     conn.disconnect();
 
-    auto ok = MZSR::呼出(*tree, "老家");
+    auto ok = Hub->呼出文本输入窗口("老家");
     tree->step(0.02);
     窗口<MZSR>()->确认();
     auto r2 = 等待(ok);
@@ -196,9 +196,7 @@ TEST_F(WindowTest, TextInputRefusesBannedWordsAndReturnsNothingWhenClosed) {
 }
 
 TEST_F(WindowTest, NumberPickerClampsHoldsAndRepeats) {
-    std::vector<bool> pauses;
-    HubHooks->主界面处理 = [&](bool on) { pauses.push_back(on); };
-    auto task = SZXZ::呼出(*tree, 5, 5, 9);
+    auto task = Hub->呼出数值选择窗口(5, 5, 9);
     tree->step(0.02);
     SZXZ* w = 窗口<SZXZ>();
     EXPECT_FALSE(w->减可用());
@@ -208,16 +206,16 @@ TEST_F(WindowTest, NumberPickerClampsHoldsAndRepeats) {
     auto r = 等待(task);
     ASSERT_TRUE(r);
     EXPECT_EQ(*r, 5);
-    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(hub.暂停, (std::vector<bool>{true, false})) << "the picker pauses the clock itself";
 
-    auto inverted = SZXZ::呼出(*tree, 10, 3, 0);
+    auto inverted = Hub->呼出数值选择窗口(10, 3, 0);
     tree->step(0.02);
     EXPECT_EQ(窗口<SZXZ>()->取选择数值(), 10) << "an inverted range collapses onto its minimum";
     EXPECT_EQ(窗口<SZXZ>()->范围文字(), "范围:10-10");
     窗口<SZXZ>()->确认();
     等待(inverted);
 
-    auto hold = SZXZ::呼出(*tree, 0, 40, 0);
+    auto hold = Hub->呼出数值选择窗口(0, 40, 0);
     tree->step(0.02);
     SZXZ* h = 窗口<SZXZ>();
     h->按下(1);
@@ -230,14 +228,14 @@ TEST_F(WindowTest, NumberPickerClampsHoldsAndRepeats) {
 }
 
 TEST_F(WindowTest, ConfirmWindowIsTrueUnlessCancelled) {
-    auto yes = QRJM::呼出(*tree, "");
+    auto yes = Hub->呼出确认界面("");
     tree->step(0.02);
     EXPECT_EQ(窗口<QRJM>()->问题(), "你确定要这么做吗？");
     窗口<QRJM>()->确认();
     auto r = 等待(yes);
     ASSERT_TRUE(r);
     EXPECT_TRUE(*r);
-    auto no = QRJM::呼出(*tree, "真的要卖掉吗？");
+    auto no = Hub->呼出确认界面("真的要卖掉吗？");
     tree->step(0.02);
     EXPECT_EQ(窗口<QRJM>()->问题(), "真的要卖掉吗？");
     窗口<QRJM>()->取消();
@@ -250,20 +248,22 @@ TEST_F(WindowTest, WindowsAnswerTheHubsTableByName) {
     放(0, 物品代码::面包);
     auto made = 窗口表::创建("WPXZ");
     ASSERT_NE(made, nullptr);
-    made->call("设置输入", Array{Dict{{"类型", "仓库"}, {"提示文本", Var()}, {"属性", Dict{}}}});
     auto* w = static_cast<WPXZ*>(tree->root()->add_child(std::move(made)));
+    w->设置输入(Dict{{"类型", "仓库"}, {"提示文本", Var()}, {"属性", Dict{}}});
     tree->step(0.02);
-    EXPECT_TRUE(w->call("取结果").is_null());
+    EXPECT_TRUE(w->取结果().is_null());
     w->点击(w->格子()[0]);
-    Var r = w->call("取结果");
+    Var r = w->取结果();
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r.arr()[0].get("类型"), Var("背包"));
     EXPECT_EQ(r.arr()[0].get("物品"), Lord->背包[0]);
 
     for (const char* name : {"SZXZ", "QRJM", "MZSR", "YXXZ"}) EXPECT_TRUE(窗口表::已注册(name)) << name;
     auto q = 窗口表::创建("QRJM");
-    q->call("设置输入", Array{Dict{{"数据", Dict{{"文本", "卖掉？"}}}}});
-    EXPECT_TRUE(q->call("取结果").b());
+    auto* confirm = dynamic_cast<::窗口*>(q.get());
+    ASSERT_NE(confirm, nullptr);
+    confirm->设置输入(Dict{{"数据", Dict{{"文本", "卖掉？"}}}});
+    EXPECT_TRUE(confirm->取结果().b());
     EXPECT_TRUE(CL->背包_存储单元类() != nullptr);
     EXPECT_TRUE(物品对象(Var(CL->背包_道具基类())) != nullptr);
 }

@@ -1,7 +1,6 @@
 // The eat, trash and use-on-hero zones and the need/injury shared eating routine.
 #include "items/DropZones.h"
 #include "items/Eating.h"
-#include "items/ItemUiHooks.h"
 #include "items/ui_fixture.h"
 
 using namespace itemfx;
@@ -62,12 +61,8 @@ TEST_F(ZoneTest, UnidentifiedItemsAreRefusedByEatAndUseZones) {
 }
 
 TEST_F(ZoneTest, UseOnHeroNeedsTheWordAndHandsTheViewToTheHub) {
-    int who = -1;
-    Var got;
-    ItemUiHooks->向英雄使用物品 = [&](int h, const Var& v) {
-        who = h;
-        got = v;
-    };
+    int& who = hub.用于英雄编号;
+    Var& got = hub.用于英雄;
     auto* zone = tree->root()->add<SYL>();
     放(0, 物品代码::钢管);
     zone->放下物品(载荷("仓库", 0));

@@ -92,8 +92,9 @@ struct 空集 : 对话集基类 {
 };
 
 TEST_F(派发, 换集后等待中的分支仍然继续) {
-    struct 确认窗口 : eng::Node {
-        确认窗口() : Node("QRJM") { bind_method("取结果", [](const Array&) { return Var(true); }); }
+    struct 确认窗口 : 窗口 {
+        确认窗口() : 窗口("QRJM") {}
+        Var 取结果() const override { return true; }
     };
     窗口表::注册("QRJM", [] { return std::make_unique<确认窗口>(); });
     auto waiting = std::make_shared<等待集>();

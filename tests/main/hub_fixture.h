@@ -16,7 +16,7 @@
 #include "fixtures/GameWorld.h"
 #include "main/ContentSets.h"
 #include "main/Main.h"
-#include "main/NeighbourHooks.h"
+#include "state/NeighbourHooks.h"
 #include "main/SaveFile.h"
 #include "state/WindowTable.h"
 #include "state/Global.h"

@@ -20,14 +20,11 @@ T 等(eng::SceneTree& tree, eng::Task<T>& t) {
 }
 
 // A window that answers a fixed value when it closes and remembers its inputs.
-struct 应答窗口 : eng::Node {
-    explicit 应答窗口(Var answer) : Node("应答") {
-        bind_method("设置输入", [this](const Array& a) {
-            输入 = a.get(0, {});
-            return Var();
-        });
-        bind_method("取结果", [answer](const Array&) { return answer; });
-    }
+struct 应答窗口 : 窗口 {
+    explicit 应答窗口(Var answer) : 窗口("应答"), 答案(std::move(answer)) {}
+    void 设置输入(const Var& in) override { 输入 = in; }
+    Var 取结果() const override { return 答案; }
+    Var 答案;
     Var 输入;
 };
 
@@ -44,18 +41,18 @@ TEST_F(中枢, 物品窗口是真窗口) {
     EXPECT_EQ(mzsr->提示(), "『请输入存档名称:』");
     mzsr->输入框()->set_text("我的存档");
     mzsr->确认();
-    EXPECT_EQ(等(tree, text).s(), "我的存档");
+    EXPECT_EQ(等(tree, text), std::optional<std::string>("我的存档"));
     auto closed = hub->呼出文本输入窗口();
     ASSERT_NE(打开的("MZSR"), nullptr);
     static_cast<MZSR*>(打开的("MZSR"))->关闭窗口();
-    EXPECT_TRUE(等(tree, closed).is_null());
+    EXPECT_FALSE(等(tree, closed).has_value());
 
     auto num = hub->呼出数值选择窗口(1, 10, 4);
     auto* szxz = dynamic_cast<SZXZ*>(打开的("SZXZ"));
     ASSERT_NE(szxz, nullptr);
     szxz->数值变动(3);
     szxz->确认();
-    EXPECT_EQ(等(tree, num).f(), 7.0);
+    EXPECT_EQ(等(tree, num), 7.0);
 
     auto ok = hub->呼出确认界面("确定？");
     auto* qrjm = dynamic_cast<QRJM*>(打开的("QRJM"));
@@ -68,7 +65,7 @@ TEST_F(中枢, 物品窗口是真窗口) {
     auto* wpxz = dynamic_cast<WPXZ*>(打开的("物品选择界面"));
     ASSERT_NE(wpxz, nullptr);
     wpxz->关闭();
-    EXPECT_TRUE(等(tree, pick).is_null());
+    EXPECT_FALSE(等(tree, pick).has_value());
 }
 
 TEST_F(中枢, 未建窗口的替代答案) {
@@ -79,7 +76,7 @@ TEST_F(中枢, 未建窗口的替代答案) {
     EXPECT_EQ(r.get("购入", -1).i(), 0);
     EXPECT_EQ(r.get("卖出", -1).i(), 0);
     // The supply window: the whole offered list is taken into the bag.
-    Array loot{Var(Item->创建物品(Item->物品编号("木棍"), 50)), Var(), Var(Item->创建物品(Item->物品编号("绳索"), 50))};
+    Array loot{Var(Item->创建物品(物品代码::木棍, 50)), Var(), Var(Item->创建物品(物品代码::绳索, 50))};
     auto supply = hub->呼出物资收集界面(Array{}, loot);
     EXPECT_TRUE(等(tree, supply).empty());
     EXPECT_TRUE(loot[0].is_null() && loot[2].is_null());
@@ -105,8 +102,7 @@ TEST_F(中枢, 窗口拿到输入并在关闭时给出答案且暂停时钟) {
     tree.step(0.1);
     EXPECT_FALSE(hub->时钟运行());
     opened->queue_free();
-    Var r = 等(tree, t);
-    EXPECT_EQ(r.i(), 2);
+    EXPECT_EQ(等(tree, t), std::optional<int>(2));
     for (int i = 0; i < 10; ++i) tree.step(0.01);
     EXPECT_TRUE(hub->时钟运行());
     窗口表::注销("YXXZ");
@@ -222,15 +218,17 @@ TEST_F(中枢, 经验分享卡牌文字与顶栏) {
     EXPECT_EQ(hub->计算交易好感度收益(Var()), 1.0);
 
     设时间(1, 12, 29, 23, 5);
+    Global->主数据["资金"] = 2000;
     hub->刷新其余窗口数据();
     EXPECT_EQ(hub->时间标题->text(), "12月 29日 23时5分 早冬");
+    EXPECT_EQ(hub->资金标题->text(), "2000") << "the money title is the plain number";
 }
 
 TEST_F(中枢, 背包满时物品等待空位) {
     Lord->背包.clear();
     Lord->背包.resize(12);
-    for (Var& s : Lord->背包) s = Var(Item->创建物品(Item->物品编号("木棍"), 50));
-    Var a = Var(Item->创建物品(Item->物品编号("绳索"), 50)), b = Var(Item->创建物品(Item->物品编号("纱布"), 50));
+    for (Var& s : Lord->背包) s = Var(Item->创建物品(物品代码::木棍, 50));
+    Var a = Var(Item->创建物品(物品代码::绳索, 50)), b = Var(Item->创建物品(物品代码::纱布, 50));
     hub->新增物品(a);
     hub->新增物品(b);
     ASSERT_EQ(Lord->挂起物品.size(), 2u);

@@ -2,7 +2,7 @@
 #include "hub_fixture.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemObject.h"
-#include "state/ObjectAccess.h"
+#include "items/SlotView.h"
 
 using namespace hubtest;
 
@@ -13,21 +13,19 @@ Var 造(const char* name, double q = 50) {
     return it ? Var(it) : Var();
 }
 
-double 耐久(const Var& it) { return Objects->记录(it).get("耐久度", -1).f(); }
-double 上限(const Var& it) { return 取物品耐久度(it, Objects->视图(it)).耐久度上限; }
+double 耐久(const Var& it) { return 槽位视图::记录(it).get("耐久度", -1).f(); }
+double 上限(const Var& it) { return 槽位视图::取物品耐久度(it, 槽位视图::取属性(it)).耐久度上限; }
 
 Var 引用(const Array& list, int i) { return Dict{{"类型", "背包"}, {"编号", i}, {"物品", list.get(i, {})}, {"数组", list}}; }
 
 // The item picker as the player leaves it: it answers 答案 and hands the request
 // to the test (the window itself is gone by the time the test looks).
-struct 选择窗口 : eng::Node {
-    选择窗口(Var answer, Var* 输入) : Node("选择") {
-        bind_method("设置输入", [输入](const Array& a) {
-            *输入 = a.get(0, {});
-            return Var();
-        });
-        bind_method("取结果", [answer](const Array&) { return answer; });
-    }
+struct 选择窗口 : 窗口 {
+    选择窗口(Var answer, Var* 输入) : 窗口("选择"), 答案(std::move(answer)), 输入_(输入) {}
+    void 设置输入(const Var& in) override { *输入_ = in; }
+    Var 取结果() const override { return 答案; }
+    Var 答案;
+    Var* 输入_;
 };
 
 class 物品使用 : public 中枢 {
@@ -50,7 +48,7 @@ protected:
     // Uses bag slot i and closes the picker it may open; steps until the use is over.
     void 使用(int i, double 秒 = 0.1) {
         Var it = Lord->背包.get(i, {});
-        auto t = hub->使用物品(Dict{{"数组", Lord->背包}, {"位置", i}, {"数据", Objects->视图(it)}});
+        auto t = hub->使用物品(Dict{{"数组", Lord->背包}, {"位置", i}, {"数据", 槽位视图::取属性(it)}});
         if (打开的) 打开的->queue_free();
         for (double s = 0; s < 秒 && !t.done(); s += 0.05) tree.step(0.05);
         tree.step(0.05);
@@ -84,21 +82,21 @@ TEST_F(物品使用, 磨刀石与修理套件) {
         Var tool = 造(c.工具), weapon = 造(c.武器);
         ASSERT_FALSE(tool.is_null());
         ASSERT_FALSE(weapon.is_null());
-        Objects->记录(tool)["耐久度"] = c.工具耐久;
+        槽位视图::记录(tool)["耐久度"] = c.工具耐久;
         const double top = 上限(weapon);
-        Objects->记录(weapon)["耐久度"] = top - c.损失;
+        槽位视图::记录(weapon)["耐久度"] = top - c.损失;
         Lord->背包[0] = tool;
         Lord->背包[1] = weapon;
         选择(Array{引用(Lord->背包, 1)});
         使用(0);
         ASSERT_NE(打开的, nullptr);
         const Var 要求 = 请求.get("属性", {}).get("要求", {});
-        const int 神器 = Objects->代码("词条", "神器");
+        const int 神器 = 词条代码::神器;
         // Only the whetstone refuses artifacts.
         EXPECT_EQ(要求.get("要求_词条", {}).has(Var(static_cast<int64_t>(神器))), std::string(c.工具) == "磨刀石");
         EXPECT_TRUE(请求.get("属性", {}).get("装备", false).truthy());
         EXPECT_DOUBLE_EQ(耐久(weapon), top - c.损失 + c.修复);
-        EXPECT_TRUE(提示过("【" + Objects->物品名称(weapon) + "】的耐久度已修复至" +
+        EXPECT_TRUE(提示过("【" + 槽位视图::名称(weapon) + "】的耐久度已修复至" +
                          std::to_string(static_cast<int>(top - c.损失 + c.修复)) + "/" +
                          std::to_string(static_cast<int>(top)) + "。"));
         if (c.耗尽) {
@@ -113,8 +111,8 @@ TEST_F(物品使用, 磨刀石与修理套件) {
 
 TEST_F(物品使用, 修理时关闭选择什么都不变) {
     Var tool = 造("磨刀石"), weapon = 造("精钢匕首");
-    Objects->记录(tool)["耐久度"] = 7;
-    Objects->记录(weapon)["耐久度"] = 3;
+    槽位视图::记录(tool)["耐久度"] = 7;
+    槽位视图::记录(weapon)["耐久度"] = 3;
     Lord->背包[0] = tool;
     Lord->背包[1] = weapon;
     选择(Var());
@@ -186,7 +184,7 @@ TEST_F(物品使用, 贪食背包) {
     ASSERT_TRUE(h);
     for (Var& s : Lord->背包) s = Var();
     Var bag = 造("贪食背包");
-    Objects->记录(bag)["耐久度"] = 1;
+    槽位视图::记录(bag)["耐久度"] = 1;
     Array slots = h->数据["装备"].arr();
     ASSERT_GT(slots.size(), 6u);
     slots[6] = bag;
@@ -210,24 +208,24 @@ TEST_F(物品使用, 贪食背包) {
     }
     EXPECT_TRUE(Lord->背包[0].is_null());
     EXPECT_FALSE(slots[6].is_null());
-    EXPECT_TRUE(提示过("【贪食背包】吃了背包里放着的【" + Objects->物品名称(bread) + "】。"));
+    EXPECT_TRUE(提示过("【贪食背包】吃了背包里放着的【" + 槽位视图::名称(bread) + "】。"));
 }
 
 TEST_F(物品使用, 恢复能力修复背包里的物品且不超上限) {
-    const int 恢复 = Objects->代码("能力", "恢复");
+    const int 恢复 = 能力代码::恢复;
     ASSERT_GE(恢复, 0);
     for (Var& s : Lord->背包) s = Var();
     Var a = 造("精钢匕首"), b = 造("精钢匕首");
-    for (const Var& it : {a, b}) Objects->记录(it)["增加能力"] = Array{Dict{{"编号", 恢复}, {"等级", 3}}};
+    for (const Var& it : {a, b}) 槽位视图::记录(it)["增加能力"] = Array{Dict{{"编号", 恢复}, {"等级", 3}}};
     const double top = 上限(a);
-    Objects->记录(a)["耐久度"] = top - 10;
-    Objects->记录(b)["耐久度"] = top - 1;
+    槽位视图::记录(a)["耐久度"] = top - 10;
+    槽位视图::记录(b)["耐久度"] = top - 1;
     Lord->背包[0] = a;
     Lord->背包[1] = b;
     hub->神器结算();
     EXPECT_DOUBLE_EQ(耐久(a), top - 7);
     EXPECT_DOUBLE_EQ(耐久(b), top);
-    EXPECT_TRUE(提示过("【" + Objects->物品名称(a) + "】的耐久度恢复了3点。"));
+    EXPECT_TRUE(提示过("【" + 槽位视图::名称(a) + "】的耐久度恢复了3点。"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Button.h"
+#include "state/Window.h"
 #include "engine/Label.h"
 #include "engine/RichText.h"
 #include "heroes/Hero.h"
@@ -21,16 +22,14 @@ using namespace narrtest;
 namespace {
 
 // A window the hub opens by name, answering with a fixed record and recording its input.
-struct 替身窗口 : eng::Node {
+struct 替身窗口 : 窗口 {
     Var 答复;
     Dict* 记录;
-    替身窗口(Var a, Dict* rec) : Node("替身"), 答复(std::move(a)), 记录(rec) {
-        bind_method("设置输入", [this](const Array& a) {
-            if (记录) *记录 = a.get(0, {}).dict();
-            return Var();
-        });
-        bind_method("取结果", [this](const Array&) { return 答复; });
+    替身窗口(Var a, Dict* rec) : 窗口("替身"), 答复(std::move(a)), 记录(rec) {}
+    void 设置输入(const Var& in) override {
+        if (记录) *记录 = in.is_dict() ? in.dict() : Dict{};
     }
+    Var 取结果() const override { return 答复; }
     void _ready() override { queue_free(); }  // the player answers at once
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Button.h"
+#include "state/Window.h"
 #include "engine/Label.h"
 #include "engine/RichText.h"
 #include "engine/TextureRect.h"
@@ -25,11 +26,10 @@ struct 收集事件集 : 事件集基类 {
     void 触发事件(const std::string& c, const Dict& d) override { 收到.emplace_back(c, d); }
 };
 
-struct 选择替身 : eng::Node {
+struct 选择替身 : 窗口 {
     Var 答复;
-    explicit 选择替身(Var a) : Node("WPXZ"), 答复(std::move(a)) {
-        bind_method("取结果", [this](const Array&) { return 答复; });
-    }
+    explicit 选择替身(Var a) : 窗口("WPXZ"), 答复(std::move(a)) {}
+    Var 取结果() const override { return 答复; }
     void _ready() override { queue_free(); }
 };
 
@@ -183,7 +183,7 @@ TEST_F(事件窗口, 没有可确认的按钮时给出关闭按钮) {
 TEST_F(事件窗口, 设置输入也能填入窗口) {
     std::unique_ptr<eng::Node> made = 窗口表::创建("EVENT");
     ASSERT_TRUE(made);
-    made->call("设置输入", Array{Dict{{"事件文本", Dict{{"标题", "经由窗口表"}}}, {"按钮选项", Array{钮("好", "好")}}}});
+    static_cast<::窗口*>(made.get())->设置输入(Dict{{"事件文本", Dict{{"标题", "经由窗口表"}}}, {"按钮选项", Array{钮("好", "好")}}});
     auto* ev = static_cast<EVENT*>(hub->加入窗口(std::move(made)));
     tree.step(0);
     EXPECT_EQ(ev->标题()->text(), "经由窗口表");

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/Button.h"
+#include "state/Window.h"
 #include "engine/Label.h"
 #include "heroes/Hero.h"
 #include "items/AttributeCodes.h"
@@ -16,11 +17,10 @@ using namespace narrtest;
 
 namespace {
 
-struct 英雄选择替身 : eng::Node {
+struct 英雄选择替身 : 窗口 {
     Var 答复;
-    explicit 英雄选择替身(Var a) : Node("YXXZ"), 答复(std::move(a)) {
-        bind_method("取结果", [this](const Array&) { return 答复; });
-    }
+    explicit 英雄选择替身(Var a) : 窗口("YXXZ"), 答复(std::move(a)) {}
+    Var 取结果() const override { return 答复; }
     void _ready() override { queue_free(); }
 };
 
@@ -34,7 +34,7 @@ protected:
     JNJD* 打开(Dict in) {
         std::unique_ptr<eng::Node> made = 窗口表::创建("JNJD");
         EXPECT_TRUE(made);
-        made->call("设置输入", Array{in});
+        static_cast<::窗口*>(made.get())->设置输入(in);
         auto* w = static_cast<JNJD*>(hub->加入窗口(std::move(made)));
         tree.step(0);
         return w;

@@ -5,27 +5,26 @@
 using namespace fx;
 
 TEST_F(GlobalTest, BagFollowsCarryingCapacityAndCutItemsGoToTheGroundLastFirst) {
+    // A hero carries its own 物品携带量 plus what its derived record adds.
     Global->英雄数组.push_back(造英雄("甲", Dict{{"物品携带量", 5}}));
-    Global->运算背包数量();
-    EXPECT_EQ(Lord->背包.size(), 15u);
+    const size_t one = 10 + static_cast<size_t>(英雄对象(Global->英雄数组[0])->取数据().get("物品携带量").i());
+    Lord->运算背包数量();
+    EXPECT_EQ(Lord->背包.size(), one);
     Global->英雄数组.push_back(造英雄("乙", Dict{{"物品携带量", 8}}));
-    Global->运算背包数量();
-    ASSERT_EQ(Lord->背包.size(), 23u);
+    const size_t two = one + static_cast<size_t>(英雄对象(Global->英雄数组[1])->取数据().get("物品携带量").i());
+    Lord->运算背包数量();
+    ASSERT_EQ(Lord->背包.size(), two);
     std::vector<Var> tail;
-    for (size_t i = 15; i < 23; ++i) {
-        if (i == 18) continue;  // one empty slot among the cut ones
+    for (size_t i = one; i < two; ++i) {
+        if (i == one + 3) continue;  // one empty slot among the cut ones
         Lord->背包[i] = 造(长剑, static_cast<double>(i));
         tail.push_back(Lord->背包[i]);
     }
-    int refreshed = 0;
-    GlobalHooks->呼叫组 = [&](const std::string& g, const std::string& m) {
-        refreshed += g == "地图节点" && m == "刷新界面";
-    };
     Global->主数据["位置"] = Array{12.0, 30.0, 0.0};  // as read back from a save
     Global->英雄数组.erase(1);
-    Global->运算背包数量();
-    EXPECT_EQ(Lord->背包.size(), 15u);
-    EXPECT_EQ(refreshed, 1);
+    Lord->运算背包数量();
+    EXPECT_EQ(Lord->背包.size(), one);
+    EXPECT_EQ(hub.组, (std::vector<std::pair<std::string, std::string>>{{"地图节点", "刷新界面"}}));
     const Var pile = Global->地图资源.get("12,30", {});
     EXPECT_EQ(pile.get("时间"), Var(0));
     const Array items = pile.get("物品").arr();
@@ -100,7 +99,7 @@ TEST_F(GlobalTest, RequirementRecordTestsEveryKeyPresent) {
         {"code excluded", plain, Dict{{"要求_编号_假", Array{长剑}}}, false},
         {"other code passes exclusion", bread, Dict{{"要求_编号_假", Array{长剑}}}, true},
         {"affix wanted", bread, Dict{{"要求_词条", Dict{{食物, true}}}}, true},
-        {"affix as text key", bread, Dict{{"要求_词条", Dict{{"1", false}}}}, false},
+        {"affix as text key", bread, Dict{{"要求_词条", Dict{{std::to_string(食物), false}}}}, false},
         {"any affix of a list", bread, Dict{{"要求_任一词条", Array{投掷物, 可能变质}}}, true},
         {"any affix of a map", plain, Dict{{"要求_任一词条", Dict{{投掷物, true}}}}, false},
         {"ability level", saw, Dict{{"要求_技能", Dict{{由燃料驱动, 3}}}}, true},
@@ -136,7 +135,7 @@ TEST_F(GlobalTest, ItemCountSearchesSourcesInOrderAndStopsAtTheLimit) {
     // Equipment per hero, the ground pile (its gaps closed first), contents, then the bag.
     Global->英雄数组.push_back(造英雄("甲"));
     Global->英雄数组.push_back(造英雄("乙"));
-    Global->英雄数组[1].as<英雄>()->数据["装备"][4] = 造(飞刀);
+    英雄对象(Global->英雄数组[1])->装备列表()[4] = 造(飞刀);
     Var pile = Global->取地面堆(26, 25, true);
     pile["物品"] = Array{Var(), 造(飞刀)};
     const Var sheath = 造(剑鞘);
@@ -178,7 +177,7 @@ TEST_F(GlobalTest, SweepBreaksConvertsAndSpoilsWithNoticesOnlyForBagAndEquipment
     Global->英雄数组.push_back(造英雄("甲"));
     const Var worn_gear = 造(飞刀);
     记录(worn_gear)["耐久度"] = 0;
-    Global->英雄数组[0].as<英雄>()->数据["装备"][6] = worn_gear;
+    英雄对象(Global->英雄数组[0])->装备列表()[6] = worn_gear;
 
     Global->清理损坏物品();
     EXPECT_TRUE(Lord->背包[0].is_null());
@@ -187,14 +186,15 @@ TEST_F(GlobalTest, SweepBreaksConvertsAndSpoilsWithNoticesOnlyForBagAndEquipment
     EXPECT_EQ(记录(Lord->背包[2]).get("编号"), Var(腐肉));
     EXPECT_EQ(Lord->背包[3], fine);
     EXPECT_TRUE(Lord->物品储存变量.get("黑鸟镇_房屋", {}).get(0).is_null());
-    EXPECT_TRUE(Global->英雄数组[0].as<英雄>()->数据["装备"][6].is_null());
+    EXPECT_TRUE(英雄对象(Global->英雄数组[0])->装备列表()[6].is_null());
     EXPECT_EQ(提示, (std::vector<std::string>{"背包中的【飞刀】消耗殆尽。", "背包中的【长剑】转变为了【碎布】。",
                                               "背包中的【面包】转变为了【腐烂的东西】。", "装备中的【飞刀】消耗殆尽。"}));
 }
 
 TEST_F(GlobalTest, ConvertedItemStartsFreshAndIsThenTestedForSpoilage) {
     // A worn-out item that turns into a food: the food starts at full freshness.
-    defs[长剑]["耐久度耗尽"] = Dict{{"转换", Array{Dict{{"概率", 1}, {"编号", 面包}}}}};
+    Var sword_row = Item->物品.get(长剑, {});
+    sword_row["耐久度耗尽"] = Dict{{"转换", Array{Dict{{"概率", 1}, {"编号", 面包}}}}};
     const Var sword = 造(长剑);
     记录(sword)["耐久度"] = 0;
     Lord->背包 = Array{sword};
@@ -220,7 +220,7 @@ TEST_F(GlobalTest, WorkshopToolsDependOnTheExactPlace) {
         for (size_t i = 0; i < tools.size(); ++i) {
             EXPECT_EQ(记录(tools[i]).get("编号").i(), c.codes[i]);
             EXPECT_EQ(记录(tools[i]).get("质量").f(), 85.0);
-            EXPECT_TRUE(记录(tools[i]).get("无随机能力").b());
+            EXPECT_FALSE(记录(tools[i]).has("增加能力")) << "lent tools roll no random ability";
         }
     }
 }

@@ -1,5 +1,4 @@
-// Global's rules on the game's real heroes, items and unit groups, wired through
-// the object hooks as the running game wires them.
+// Global's rules on the game's packaged heroes, items and unit groups.
 #include <gtest/gtest.h>
 
 #include "fixtures/GameWorld.h"
@@ -9,11 +8,10 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
+#include "items/SlotView.h"
 #include "state/Global.h"
-#include "state/GlobalHooks.h"
-#include "state/HubHooks.h"
+#include "state/HubInterface.h"
 #include "state/Lord.h"
-#include "state/ObjectAccess.h"
 
 using eng::Array;
 using eng::Dict;
@@ -21,14 +19,19 @@ using eng::Var;
 
 namespace {
 
+struct 提示记录 : 中枢接口 {
+    std::vector<std::string> notices;
+    void 新增提示(const std::string& t, double) override { notices.push_back(t); }
+};
+
 class GlobalLiveTest : public ::testing::Test {
 protected:
-    std::vector<std::string> notices;
+    提示记录 hub;
+    std::vector<std::string>& notices = hub.notices;
     void SetUp() override {
         测试::开始游戏世界();
         eng::Random::game().seed_with(4242);
-        HubHooks->新增提示 = [this](const std::string& t) { notices.push_back(t); };
-        if (!Item->已载入()) GTEST_SKIP() << "no item catalogue";
+        Hub.安装(&hub);
     }
 };
 
@@ -51,30 +54,29 @@ TEST_F(GlobalLiveTest, PartyOfRealHeroesSizesTheBagAndTakesItsHourlyNeeds) {
     Global->英雄数组.push_back(Var(ClassHero->创建英雄(0, Dict{{"变异度加成", false}})));
     Global->英雄数组.push_back(Var(ClassHero->创建英雄(5)));
     int64_t carry = 0;
-    for (const Var& h : Global->英雄数组) carry += Objects->英雄数据(h).get("物品携带量", 0).i();
-    Global->运算背包数量();
+    for (const Var& h : Global->英雄数组) carry += h.as<英雄_数据基类>()->取数据().get("物品携带量", 0).i();
+    Lord->运算背包数量();
     EXPECT_EQ(static_cast<int64_t>(Lord->背包.size()), 10 + carry);
     EXPECT_FALSE(Global->生理需求运算());
     EXPECT_EQ(Global->英雄数组.size(), 2u);
-    const std::string name = Objects->英雄数据(Global->英雄数组[0]).get("名称", "").s();
+    const std::string name = Global->英雄数组[0].as<英雄_数据基类>()->取数据().get("名称", "").s();
     ASSERT_FALSE(name.empty());
-    EXPECT_EQ(Global->替换代词("[^队伍:0:名称^]"), name);
+    EXPECT_EQ(Lord->替换代词("[^队伍:0:名称^]"), name);
 }
 
 TEST_F(GlobalLiveTest, RealFoodSpoilsByItsCatalogueRowAndIsFoundByAffix) {
-    const int bread = Item->物品编号("面包");
-    ASSERT_GE(bread, 0);
+    constexpr int bread = 物品代码::面包;
     Lord->背包.resize(3);
     Global->新增物品(Var(Item->创建物品(bread, 60)));
     EXPECT_EQ(notices.back(), "获得了【面包】。");
     Dict want;
-    want[Var(static_cast<int64_t>(Item->词条编号("食物")))] = true;
+    want[Var(static_cast<int64_t>(词条代码::食物))] = true;
     EXPECT_EQ(Global->取物品数量(Dict{{"要求", Dict{{"要求_词条", want}}}}).数量, 1);
 
-    Objects->记录(Lord->背包[0])["新鲜度"] = 0;
+    槽位视图::记录(Lord->背包[0])["新鲜度"] = 0;
     Global->清理损坏物品();
     const std::string spoiled = Item->物品名称(Item->定义(bread).get("新鲜度耗尽").get("转换").get(0).get("编号").ii());
-    EXPECT_EQ(Objects->物品名称(Lord->背包[0]), spoiled);
+    EXPECT_EQ(槽位视图::名称(Lord->背包[0]), spoiled);
     EXPECT_EQ(notices.back(), "背包中的【面包】转变为了【" + spoiled + "】。");
 }
 

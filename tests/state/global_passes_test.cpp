@@ -4,22 +4,26 @@
 using namespace fx;
 
 TEST_F(GlobalTest, DeadCompanionsLeaveThePartyAndTheRestMoveUp) {
-    for (const char* n : {"甲", "乙", "丙"}) Global->英雄数组.push_back(造英雄(n));
+    const Dict fed{{"饮水", 60}, {"饱腹", 60}, {"营养", 60}, {"健康", 60}, {"心情", 50}};
+    for (const char* n : {"甲", "乙", "丙"}) Global->英雄数组.push_back(造英雄(n, fed));
     const Var third = Global->英雄数组[2];
-    Global->英雄数组[1].as<英雄>()->数据["损伤值"] = 100;
+    auto water = [](const Var& h) { return 英雄对象(h)->数据.get("饮水").f(); };
+    // Far past what an hour's recovery takes back: the hourly needs leave it at 100.
+    英雄对象(Global->英雄数组[1])->数据["损伤值"] = 200;
     EXPECT_FALSE(Global->生理需求运算());
-    EXPECT_EQ(提示, std::vector<std::string>{"乙已经死亡..."});
+    EXPECT_EQ(std::count(提示.begin(), 提示.end(), "乙已经死亡..."), 1);
     ASSERT_EQ(Global->英雄数组.size(), 2u);
     EXPECT_EQ(Global->英雄数组[1], third);
-    EXPECT_EQ(Global->英雄数组[0].as<英雄>()->需求次数, 1);
-    EXPECT_EQ(third.as<英雄>()->需求次数, 1);
+    EXPECT_LT(water(Global->英雄数组[0]), 60) << "every hero took its hourly needs";
+    EXPECT_LT(water(third), 60);
 
     // With the needs stopped nobody's needs change, but the dead still die.
     Lord->临时数据["需求停止"] = true;
-    third.as<英雄>()->数据["损伤值"] = 130;
+    const double leader_water = water(Global->英雄数组[0]);
+    英雄对象(third)->数据["损伤值"] = 100;
     Global->生理需求运算();
     EXPECT_EQ(Global->英雄数组.size(), 1u);
-    EXPECT_EQ(Global->英雄数组[0].as<英雄>()->需求次数, 1);
+    EXPECT_EQ(water(Global->英雄数组[0]), leader_water);
 }
 
 TEST_F(GlobalTest, TheLeadersDeathEndsTheGameOnceWhateverItsTemplate) {
@@ -27,14 +31,15 @@ TEST_F(GlobalTest, TheLeadersDeathEndsTheGameOnceWhateverItsTemplate) {
         SCOPED_TRACE(tmpl);
         Global.reset();
         事件.clear();
-        Global->英雄数组.push_back(造英雄("首领", Dict{{"编号", tmpl}, {"损伤值", 100}}));
-        Global->英雄数组.push_back(造英雄("同伴", Dict{{"损伤值", 100}}));
+        Global->英雄数组.push_back(造英雄("首领", Dict{{"编号", tmpl}, {"损伤值", 200}}));
+        Global->英雄数组.push_back(造英雄("同伴", Dict{{"损伤值", 200}}));
         EXPECT_TRUE(Global->生理需求运算());
+        英雄对象(Global->英雄数组[0])->数据["损伤值"] = 200;  // still dead the next hour
         EXPECT_TRUE(Global->生理需求运算());
         EXPECT_EQ(事件, std::vector<std::string>{"特殊/结束事件0"});
         // The party is never left empty: the death window names member 0.
         ASSERT_FALSE(Global->英雄数组.empty());
-        EXPECT_EQ(Global->英雄数组[0].as<英雄>()->数据.get("名称"), Var("首领"));
+        EXPECT_EQ(英雄对象(Global->英雄数组[0])->数据.get("名称"), Var("首领"));
     }
 }
 
@@ -106,7 +111,7 @@ TEST_F(GlobalTest, FuelRepairExperienceAndSpoilageByStore) {
     const Var book_worn = 造(古书);
     const Var book_bag = 造(古书);
     Global->英雄数组.push_back(造英雄("甲"));
-    Global->英雄数组[0].as<英雄>()->数据["装备"][9] = book_worn;
+    英雄对象(Global->英雄数组[0])->装备列表()[9] = book_worn;
     const Var bread = 造(面包);
     记录(bread)["新鲜度"] = 1;
     const Var inner_bread = 造(面包);
@@ -115,7 +120,7 @@ TEST_F(GlobalTest, FuelRepairExperienceAndSpoilageByStore) {
 
     Global->物品运算(true);
     EXPECT_EQ(记录(saw).get("弹药").f(), 2.0);
-    EXPECT_EQ(Global->英雄数组[0].as<英雄>()->数据.get("经验", 0).i(), 0);
+    EXPECT_EQ(英雄对象(Global->英雄数组[0])->数据.get("经验", 0).i(), 0);
     // The spoiled bread in the bag is settled by the sweep; inside a container it stays.
     EXPECT_EQ(记录(Lord->背包[2]).get("编号"), Var(腐肉));
     EXPECT_EQ(记录(inner_bread).get("编号"), Var(面包));
@@ -123,7 +128,7 @@ TEST_F(GlobalTest, FuelRepairExperienceAndSpoilageByStore) {
 
     Global->物品运算(false);
     EXPECT_EQ(记录(saw).get("弹药").f(), -1.0);  // no lower bound
-    EXPECT_EQ(Global->英雄数组[0].as<英雄>()->数据.get("经验", 0).i(), 100);  // worn books only
+    EXPECT_EQ(英雄对象(Global->英雄数组[0])->数据.get("经验", 0).i(), 100);  // worn books only
 }
 
 TEST_F(GlobalTest, HungryBagEatsStarvesOrCrumbles) {

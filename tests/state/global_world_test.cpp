@@ -71,7 +71,7 @@ TEST_F(GlobalTest, EventsAgeOncePerHourAndVanishAtZero) {
 }
 
 TEST_F(GlobalTest, UnitsArePlacedInTheirRangeOrNowhere) {
-    单位组[3] = Dict{{"点数", Array{4, 4}}, {"单位", Array{单位行(5, 1, 10)}}};
+    ClassHero->单位组.set(3, Dict{{"点数", Array{4, 4}}, {"单位", Array{单位行(5, 1, 10)}}});
     Global->生成单位(Dict{{"编号", 3}, {"x范围", Array{3, 3}}, {"y范围", Array{45, 45}}, {"次数", 2}});
     // The map takes each unit as it comes; so the second finds the cell taken.
     EXPECT_EQ(刷新单位次数, 1);
@@ -79,7 +79,7 @@ TEST_F(GlobalTest, UnitsArePlacedInTheirRangeOrNowhere) {
     EXPECT_EQ(刷新单位次数, 41);
 
     活动单位.clear();
-    GlobalHooks->刷新地图单位 = nullptr;
+    MapHooks->刷新地图单位 = nullptr;
     Global->生成单位(Dict{{"编号", 3}, {"x范围", Array{3, 3}}, {"y范围", Array{45, 45}}, {"形象", 7},
                           {"触发效果", "x"}});
     ASSERT_EQ(Global->地图单位.size(), 1u);
@@ -96,10 +96,10 @@ TEST_F(GlobalTest, UnitsArePlacedInTheirRangeOrNowhere) {
 }
 
 TEST_F(GlobalTest, MutationGrowsTheBudgetAndReweighsMembers) {
-    模板[5] = Dict{{"力量", 3}, {"体质", 3}, {"智慧", 4}, {"敏捷", 4}, {"幸运", 3}, {"生命上限", 60}};
-    模板[7] = Dict{{"力量", 30}, {"生命上限", 100}};
+    ClassHero->英雄数据[5] = Dict{{"力量", 3}, {"体质", 3}, {"智慧", 4}, {"敏捷", 4}, {"幸运", 3}, {"生命上限", 60}};
+    ClassHero->英雄数据[7] = Dict{{"力量", 30}, {"生命上限", 100}};
     EXPECT_EQ(Global->计算威胁度(5), 8.0);
-    GlobalHooks->刷新地图单位 = nullptr;
+    MapHooks->刷新地图单位 = nullptr;
     struct Case {
         double 变异度;
         Var 点数;           // the request's budget, null to draw from the group
@@ -107,8 +107,8 @@ TEST_F(GlobalTest, MutationGrowsTheBudgetAndReweighsMembers) {
         double strength;
     };
     // Member 5 costs 1 and always qualifies; member 7 fades out with mutation.
-    单位组[1] = Dict{{"点数", Array{10, 10}}, {"点数修正", 0.005},
-                     {"单位", Array{单位行(5, 1, 10), 单位行(7, 50, 1000, -0.005)}}};
+    ClassHero->单位组.set(1, Dict{{"点数", Array{10, 10}}, {"点数修正", 0.005},
+                                  {"单位", Array{单位行(5, 1, 10), 单位行(7, 50, 1000, -0.005)}}});
     const std::vector<Case> cases{
         {0, Var(), 10, 80},
         {200, Var(), 12, 96},  // 10 × (1 + 40 × 0.005)

@@ -1,7 +1,7 @@
-// Fresh game-state services for every test: services re-created, the per-user
-// folder pointed at an empty folder of this test, the game generator seeded and
-// the audio buses back at 0 dB and the hub hooks replaced by stand-ins that
-// record toasts and refreshes.
+// Fresh game-state services for every test, started the way the game starts: the
+// per-user folder pointed at an empty folder of this test, the game generator
+// seeded, the audio buses back at 0 dB and a recorder in place of the main screen
+// (toasts, top-bar refreshes, pauses and sounds).
 #pragma once
 
 #include <filesystem>
@@ -15,7 +15,18 @@
 #include "engine/Random.h"
 #include "engine/Service.h"
 #include "fixtures/GameWorld.h"
-#include "state/HubHooks.h"
+#include "state/HubInterface.h"
+
+struct 记录中枢 : 中枢接口 {
+    std::vector<std::string> toasts;
+    int refreshes = 0;
+    std::vector<bool> pauses;
+    std::vector<std::string> sounds;
+    void 新增提示(const std::string& t, double) override { toasts.push_back(t); }
+    void 刷新其余窗口数据() override { ++refreshes; }
+    void 主界面处理(bool paused, const eng::Var&) override { pauses.push_back(paused); }
+    void 播放音效(const std::string& s) override { sounds.push_back(s); }
+};
 
 class LordTest : public ::testing::Test {
 protected:
@@ -28,13 +39,15 @@ protected:
         std::filesystem::create_directories(user_dir);
         eng::Files::set_user_dir(user_dir.string());
         eng::Random::game().seed_with(20261231);
-        HubHooks->新增提示 = [this](const std::string& t) { toasts.push_back(t); };
-        HubHooks->刷新其余窗口数据 = [this] { ++refreshes; };
+        Hub.安装(&hub);
         eng::Audio::get().reset();
     }
     void TearDown() override { eng::Services::reset_all(); }
 
     std::filesystem::path user_dir;
-    std::vector<std::string> toasts;
-    int refreshes = 0;
+    记录中枢 hub;
+    std::vector<std::string>& toasts = hub.toasts;
+    int& refreshes = hub.refreshes;
+    std::vector<bool>& pauses = hub.pauses;
+    std::vector<std::string>& sounds = hub.sounds;
 };

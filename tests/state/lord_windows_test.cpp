@@ -17,11 +17,6 @@ namespace {
 
 class LordWindows : public LordTest {
 protected:
-    void SetUp() override {
-        LordTest::SetUp();
-        HubHooks->主界面处理 = [this](bool paused) { pauses.push_back(paused); };
-        HubHooks->播放音效 = [this](const std::string& s) { sounds.push_back(s); };
-    }
     template <class W>
     W* open() {
         auto* w = tree.root()->add<W>();
@@ -46,8 +41,6 @@ protected:
         }
     }
     eng::SceneTree tree;
-    std::vector<bool> pauses;
-    std::vector<std::string> sounds;
 };
 
 TEST_F(LordWindows, FactionWindowListsEveryFactionAndShowsDetails) {

@@ -17,7 +17,7 @@
 #include "engine/Service.h"
 #include "main/ContentSets.h"
 #include "main/Main.h"
-#include "main/NeighbourHooks.h"
+#include "state/NeighbourHooks.h"
 #include "main/Notices.h"
 #include "main/SaveFile.h"
 #include "state/Global.h"

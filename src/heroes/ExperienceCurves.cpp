@@ -1,4 +1,4 @@
-#include "main/ExperienceCurves.h"
+#include "heroes/ExperienceCurves.h"
 
 #include <cmath>
 

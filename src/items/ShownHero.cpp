@@ -1,17 +1,9 @@
-#include "items/ItemUiHooks.h"
+#include "items/ShownHero.h"
 
 #include <algorithm>
 
-#include "engine/SceneTree.h"
 #include "state/Global.h"
 #include "state/Lord.h"
-
-交易窗口接口* 查找交易窗口(eng::SceneTree* tree) {
-    if (!tree) return nullptr;
-    for (eng::Node* n : tree->nodes_in_group("交易界面"))
-        if (auto* w = dynamic_cast<交易窗口接口*>(n)) return w;
-    return nullptr;
-}
 
 int 当前英雄编号() {
     const int64_t n = static_cast<int64_t>(Global->英雄数组.size());

@@ -1,7 +1,8 @@
-// What the hub needs of the world map and of the trade service, which are features
-// the core may not include. Each feature fills its part in when it starts; until
-// then an empty hook does nothing (or gives the stated fallback), so the clock,
-// the save and the tests run without a map or a market.
+// What the core needs of the world map and of the trade service, which are features
+// the core may not include. Each feature fills its part in from its install step;
+// until then an empty hook does nothing (or gives the stated fallback), so the clock,
+// the save and the tests run without a map or a market. These two and the upward
+// interface 中枢接口 (state/HubInterface.h) are the core's only seams upward.
 #pragma once
 
 #include <functional>
@@ -15,6 +16,7 @@ struct 世界地图接口 {
     std::function<void()> 新搜刮;                  // the timed scavenge ended: roll its loot
     std::function<void()> 刷新界面;                // the world-layer information box
     std::function<void()> 刷新地图单位;            // queued units become markers
+    std::function<bool(int x, int y)> 单位在格;    // a live unit marker stands on (x, y)
     std::function<void()> 单位随机移动;            // one hourly step of every roaming unit
     std::function<void()> 昼夜循环;
     std::function<void(const eng::Var& 位置)> 移动位置;  // without the entry event
@@ -30,6 +32,7 @@ struct 世界地图接口 {
     std::function<std::string(const eng::Var& 位置)> 场景名称;  // scene name of a stronghold position
 
     bool 页面可见() const { return 地点页面可见 && 地点页面可见(); }
+    bool 有单位(int x, int y) const { return 单位在格 && 单位在格(x, y); }
 };
 
 struct 交易接口 {

@@ -1,6 +1,7 @@
 // The experience curves that hero levelling and the hero window's progress bars
-// read (`英雄_经验要求`). The hub builds them once at start-up and the developer
-// console can rebuild them; both give the same lists every time.
+// read (`英雄_经验要求` of Lord). The hub puts them into Lord at start-up and the
+// developer console can rebuild them; levelling before that builds them here too.
+// Every build gives the same lists.
 #pragma once
 
 #include "engine/Var.h"
