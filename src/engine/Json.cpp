@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <variant>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -199,18 +200,75 @@ std::string json_structure_error(std::string_view text, int max_depth) {
     return {};
 }
 
+namespace {
+// Builds the Var straight from nlohmann's event stream: no DOM of its own beside
+// the record, so a large save costs its record once. Records keep the file's order;
+// a key written twice keeps its first place and its last value.
+class VarBuilder {
+public:
+    explicit VarBuilder(JsonNumbers numbers) : numbers_(numbers) {}
+    Var root;
+
+    bool null() { return put(Var()); }
+    bool boolean(bool b) { return put(Var(b)); }
+    bool number_integer(int64_t n) { return put(whole_number(n, numbers_)); }
+    bool number_unsigned(uint64_t u) {
+        if (u > static_cast<uint64_t>(INT64_MAX)) return put(Var(static_cast<double>(u)));
+        return put(whole_number(static_cast<int64_t>(u), numbers_));
+    }
+    bool number_float(double d, const std::string&) { return put(Var(d)); }
+    bool string(std::string& s) { return put(Var(std::move(s))); }
+    bool binary(nlohmann::json::binary_t&) { return false; }
+    bool start_object(std::size_t) {
+        Dict d;
+        put(Var(d));
+        open_.emplace_back(std::move(d));
+        return true;
+    }
+    bool key(std::string& k) {
+        key_ = std::move(k);
+        return true;
+    }
+    bool end_object() {
+        open_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        Array a;
+        put(Var(a));
+        open_.emplace_back(std::move(a));
+        return true;
+    }
+    bool end_array() {
+        open_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    bool put(Var v) {
+        if (open_.empty()) root = std::move(v);
+        else if (auto* a = std::get_if<Array>(&open_.back())) a->push_back(std::move(v));
+        else std::get<Dict>(open_.back()).set(Var(std::move(key_)), std::move(v));
+        return true;
+    }
+    JsonNumbers numbers_;
+    std::vector<std::variant<Array, Dict>> open_;  // shared with the values already put
+    std::string key_;
+};
+}  // namespace
+
 JsonParse parse_json(const std::string& text, JsonNumbers numbers, int max_depth) {
     JsonParse r;
-    // Before nlohmann builds anything: its records copy deep values recursively.
+    // Before anything is built: a deep value would be built and freed recursively.
     r.error = json_structure_error(text, max_depth);
     if (!r.error.empty()) return r;
-    // Ordered, so a record read back keeps the order of the file.
-    nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
+    VarBuilder b(numbers);
+    if (!nlohmann::json::sax_parse(text, &b)) {
         r.error = "not valid JSON";
         return r;
     }
-    r.value = var_from_json(j, numbers);
+    r.value = std::move(b.root);
     r.ok = true;
     return r;
 }

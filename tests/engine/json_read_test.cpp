@@ -106,3 +106,11 @@ TEST(JsonRead, WholeNumbersComeBackExactlyOrAsRealsNeverWrapped) {
     // A real past the double range would be an infinity that no save can write back.
     EXPECT_FALSE(parse_json("[-1e999]").ok);
 }
+
+// Records read back in the file's order (saves are compared as text); a key written
+// twice keeps its first place and its last value.
+TEST(JsonRead, RecordsKeepTheFileOrder) {
+    JsonParse r = parse_json(R"({"b": 1, "a": [2, {"z": null, "y": true}], "b": 3})");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(to_json_text(r.value, JsonStyle::compact(false)).value_or(""), R"({"b":3,"a":[2,{"z":null,"y":true}]})");
+}
