@@ -7,6 +7,7 @@
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemSetup.h"
+#include "main/HubSetup.h"
 #include "skills/BattleSkillTables.h"
 #include "narrative/NarrativeInstall.h"
 #include "state/StateSetup.h"
@@ -39,6 +40,7 @@ const 安装步骤 kSteps[] = {
     {"game state", 步<安装游戏状态>},
     {"heroes", 步<安装英雄>},
     {"items", 步<安装物品界面>},
+    {"hub", 步<安装中枢>},
     {"dialogue and events", 步<安装对话与事件>},
     {"world map", 安装世界地图},
     {"card battle", 步<安装卡牌战斗>},

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "LivingWorld.h"
-#include "main/SaveFile.h"
+#include "state/SaveFormat.h"
 
 namespace {
 

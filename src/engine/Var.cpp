@@ -1,7 +1,8 @@
 #include "engine/Var.h"
 
 #include <cmath>
-#include <unordered_map>
+#include <cstring>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -11,65 +12,494 @@
 
 namespace eng {
 
+// ---------------------------------------------------------------- storage blocks
+
+namespace var_detail {
+
+// The game runs on one thread, so the counts are plain integers.
+struct TextRep {
+    uint32_t refs = 1;
+    bool symbol = false;  // in the key table; many dictionaries share it
+    mutable bool hashed = false;
+    mutable uint64_t hash = 0;
+    std::string str;
+    explicit TextRep(std::string s) : str(std::move(s)) {}
+    uint64_t get_hash() const;
+};
+
+struct ArrayRep {
+    uint32_t refs = 1;
+    std::vector<Var> items;
+};
+
+struct ObjRep {
+    uint32_t refs = 1;
+    ObjPtr p;
+};
+
+// Entries in insertion order. Past kIndexFrom entries a hash index joins them:
+// the key hash of every entry and an open-addressed table of positions + 1.
+struct DictRep {
+    static constexpr size_t kIndexFrom = 8;
+    uint32_t refs = 1;
+    std::vector<std::pair<Var, Var>> entries;
+    std::vector<uint64_t> hashes;
+    std::vector<uint32_t> slots;
+
+    static constexpr size_t npos = static_cast<size_t>(-1);
+    bool indexed() const { return !slots.empty(); }
+    size_t find(const Var& key, uint64_t h) const;
+    size_t find_symbol(const TextRep* sym) const;
+    Var& insert(Var key, uint64_t h);
+    void erase_at(size_t at);
+    void clear();
+    void rebuild_slots(size_t capacity);
+    void place(size_t entry);
+};
+
+namespace {
+
+uint64_t hash_text(std::string_view s) { return std::hash<std::string_view>{}(s); }
+
+uint64_t mix(uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ULL;
+    x ^= x >> 33;
+    return x;
+}
+
+// The key table. Never destroyed: dictionaries in static storage may let go of
+// their keys after it would have been.
+struct SymHash {
+    using is_transparent = void;
+    size_t operator()(const TextRep* r) const { return r->get_hash(); }
+    size_t operator()(std::string_view s) const { return hash_text(s); }
+};
+struct SymEq {
+    using is_transparent = void;
+    bool operator()(const TextRep* a, const TextRep* b) const { return a == b || a->str == b->str; }
+    bool operator()(std::string_view a, const TextRep* b) const { return a == b->str; }
+    bool operator()(const TextRep* a, std::string_view b) const { return a->str == b; }
+};
+std::unordered_set<TextRep*, SymHash, SymEq>& symbols() {
+    static auto* table = new std::unordered_set<TextRep*, SymHash, SymEq>();
+    return *table;
+}
+
+// "" is made so often (defaults, cleared names) that it is one block nobody frees.
+TextRep* empty_text() {
+    static TextRep* e = [] {
+        auto* r = new TextRep(std::string());
+        r->refs = 1u << 30;
+        return r;
+    }();
+    return e;
+}
+
+TextRep* new_text(std::string s) {
+    if (s.empty()) {
+        TextRep* e = empty_text();
+        ++e->refs;
+        return e;
+    }
+    return new TextRep(std::move(s));
+}
+
+void release_text(TextRep* r) {
+    if (--r->refs != 0) return;
+    if (r->symbol) symbols().erase(r);
+    delete r;
+}
+
+// The symbol for a text, made from `r` itself when the text has none yet.
+TextRep* intern(TextRep* r) {
+    if (r->symbol) {
+        ++r->refs;
+        return r;
+    }
+    auto& t = symbols();
+    auto it = t.find(std::string_view(r->str));
+    if (it != t.end()) {
+        ++(*it)->refs;
+        return *it;
+    }
+    r->symbol = true;
+    t.insert(r);
+    ++r->refs;
+    return r;
+}
+
+TextRep* intern(std::string_view s) {
+    auto& t = symbols();
+    auto it = t.find(s);
+    if (it != t.end()) {
+        ++(*it)->refs;
+        return *it;
+    }
+    auto* r = new TextRep(std::string(s));
+    r->symbol = true;
+    t.insert(r);
+    return r;
+}
+
+// Keys in the code are mostly literals, asked for again and again at the same
+// address: a small table by address remembers their symbols, so a lookup with
+// one hashes nothing. A hit is checked against the text, since a buffer may be
+// reused for other text. Each entry holds a reference to its symbol.
+struct KeyCacheEntry {
+    const char* at = nullptr;
+    TextRep* sym = nullptr;
+};
+KeyCacheEntry key_cache[2048];
+
+// The symbol of a text key; null when no dictionary has such a key and !make.
+// Borrowed: the caller adds a reference to keep it.
+TextRep* symbol_of(const char* key, bool make) {
+    const auto a = reinterpret_cast<uintptr_t>(key);
+    KeyCacheEntry& c = key_cache[((a >> 3) ^ (a >> 14)) & 2047];
+    if (c.at == key && std::strcmp(key, c.sym->str.c_str()) == 0) return c.sym;
+    std::string_view k(key);
+    auto& t = symbols();
+    TextRep* sym = nullptr;
+    if (auto it = t.find(k); it != t.end()) {
+        sym = *it;
+        ++sym->refs;
+    } else if (make) {
+        sym = intern(k);
+    } else {
+        return nullptr;
+    }
+    if (c.sym) release_text(c.sym);
+    c.at = key;
+    c.sym = sym;  // the reference taken above is the table's
+    return sym;
+}
+
+}  // namespace
+
+uint64_t TextRep::get_hash() const {
+    if (!hashed) {
+        hash = hash_text(str);
+        hashed = true;
+    }
+    return hash;
+}
+
+}  // namespace var_detail
+
+using var_detail::ArrayRep;
+using var_detail::DictRep;
+using var_detail::ObjRep;
+using var_detail::TextRep;
+
+namespace {
+
+constexpr int kMaxCopyDepth = 256;  // deeper containers are shared, not copied
+
+// Whole-number value of a number key: 2 and 2.0 are one key.
+bool whole_key(const Var& k, int64_t& out) {
+    if (k.is_int()) {
+        out = k.i();
+        return true;
+    }
+    if (k.is_real()) {
+        double d = k.f();
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e18) {
+            out = static_cast<int64_t>(d);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Reals that are not whole compare as their text does: one NaN is every NaN of its sign.
+uint64_t real_bits(double d) {
+    if (std::isnan(d)) return std::signbit(d) ? 1 : 2;
+    uint64_t b;
+    std::memcpy(&b, &d, sizeof b);
+    return b;
+}
+
+uint64_t key_hash(const Var& k);
+bool key_equal(const Var& a, const Var& b);
+
+}  // namespace
+
+struct VarAccess {
+    static TextRep* text(const Var& v) { return v.u_.s; }
+    static const ArrayRep* array(const Var& v) { return v.u_.a; }
+    static const DictRep* dict(const Var& v) { return v.u_.m; }
+    static const Object* obj(const Var& v) { return v.u_.o->p.get(); }
+    // A text value over a symbol; the reference the caller holds moves into it.
+    static Var symbol(TextRep* r) {
+        Var v;
+        v.type_ = Var::Type::Text;
+        v.u_.s = r;
+        return v;
+    }
+};
+
+namespace {
+
+uint64_t key_hash(const Var& k) {
+    int64_t w;
+    if (whole_key(k, w)) return var_detail::mix(static_cast<uint64_t>(w));
+    switch (k.type()) {
+        case Var::Type::Null: return 0x9e3779b97f4a7c15ULL;
+        case Var::Type::Bool: return k.b() ? 0x51ed27ULL : 0x51ed28ULL;
+        case Var::Type::Real: return var_detail::mix(real_bits(k.f()) ^ 0x7265616cULL);
+        case Var::Type::Text: return VarAccess::text(k)->get_hash();
+        case Var::Type::Array: {
+            uint64_t h = 0xa11a7ULL;
+            for (const Var& e : VarAccess::array(k)->items) h = var_detail::mix(h ^ key_hash(e)) + 0x9e37ULL;
+            return h;
+        }
+        case Var::Type::Dict: return var_detail::mix(reinterpret_cast<uintptr_t>(VarAccess::dict(k)));
+        case Var::Type::Obj: return var_detail::mix(reinterpret_cast<uintptr_t>(VarAccess::obj(k)) ^ 0x0b1ULL);
+        default: return 0;
+    }
+}
+
+bool key_equal(const Var& a, const Var& b) {
+    int64_t wa, wb;
+    bool ia = whole_key(a, wa), ib = whole_key(b, wb);
+    if (ia || ib) return ia && ib && wa == wb;
+    if (a.type() != b.type()) return false;
+    switch (a.type()) {
+        case Var::Type::Null: return true;
+        case Var::Type::Bool: return a.b() == b.b();
+        case Var::Type::Real: return real_bits(a.f()) == real_bits(b.f());
+        case Var::Type::Text: {
+            const TextRep* x = VarAccess::text(a);
+            const TextRep* y = VarAccess::text(b);
+            if (x == y) return true;
+            if (x->symbol && y->symbol) return false;  // one symbol per text
+            return x->get_hash() == y->get_hash() && x->str == y->str;
+        }
+        case Var::Type::Array: {
+            const auto& x = VarAccess::array(a)->items;
+            const auto& y = VarAccess::array(b)->items;
+            if (x.size() != y.size()) return false;
+            for (size_t i = 0; i < x.size(); ++i)
+                if (!key_equal(x[i], y[i])) return false;
+            return true;
+        }
+        case Var::Type::Dict: return VarAccess::dict(a) == VarAccess::dict(b);
+        case Var::Type::Obj: return VarAccess::obj(a) == VarAccess::obj(b);
+        default: return false;
+    }
+}
+
+void release_array(ArrayRep* r) {
+    if (r && --r->refs == 0) delete r;
+}
+void release_dict(DictRep* r) {
+    if (r && --r->refs == 0) delete r;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- DictRep
+
+namespace var_detail {
+
+size_t DictRep::find(const Var& key, uint64_t h) const {
+    if (!indexed()) {
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (key_equal(entries[i].first, key)) return i;
+        return npos;
+    }
+    const size_t mask = slots.size() - 1;
+    for (size_t s = h & mask;; s = (s + 1) & mask) {
+        uint32_t e = slots[s];
+        if (e == 0) return npos;
+        if (hashes[e - 1] == h && key_equal(entries[e - 1].first, key)) return e - 1;
+    }
+}
+
+// Stored text keys are symbols, one per text, so a symbol is found by identity.
+size_t DictRep::find_symbol(const TextRep* sym) const {
+    auto same = [&](const Var& k) { return k.is_text() && VarAccess::text(k) == sym; };
+    if (!indexed()) {
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (same(entries[i].first)) return i;
+        return npos;
+    }
+    const uint64_t h = sym->get_hash();
+    const size_t mask = slots.size() - 1;
+    for (size_t s = h & mask;; s = (s + 1) & mask) {
+        uint32_t e = slots[s];
+        if (e == 0) return npos;
+        if (hashes[e - 1] == h && same(entries[e - 1].first)) return e - 1;
+    }
+}
+
+void DictRep::place(size_t entry) {
+    const size_t mask = slots.size() - 1;
+    size_t s = hashes[entry] & mask;
+    while (slots[s] != 0) s = (s + 1) & mask;
+    slots[s] = static_cast<uint32_t>(entry + 1);
+}
+
+void DictRep::rebuild_slots(size_t capacity) {
+    size_t n = 16;
+    while (n < capacity * 2) n *= 2;
+    slots.assign(n, 0);
+    for (size_t i = 0; i < entries.size(); ++i) place(i);
+}
+
+Var& DictRep::insert(Var key, uint64_t h) {
+    entries.emplace_back(std::move(key), Var());
+    if (indexed()) {
+        hashes.push_back(h);
+        if (entries.size() * 2 > slots.size()) rebuild_slots(entries.size());
+        else place(entries.size() - 1);
+    } else if (entries.size() > kIndexFrom) {
+        hashes.clear();
+        hashes.reserve(entries.size() * 2);
+        for (const auto& e : entries) hashes.push_back(key_hash(e.first));
+        rebuild_slots(entries.size());
+    }
+    return entries.back().second;
+}
+
+void DictRep::erase_at(size_t at) {
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(at));
+    if (!indexed()) return;
+    hashes.erase(hashes.begin() + static_cast<std::ptrdiff_t>(at));
+    rebuild_slots(entries.size());
+}
+
+void DictRep::clear() {
+    entries.clear();
+    hashes.clear();
+    slots.clear();
+}
+
+}  // namespace var_detail
+
+namespace {
+
+Var stored_key(const Var& key) {
+    int64_t w;
+    if (key.is_real() && whole_key(key, w)) return Var(w);
+    return key;
+}
+
+// The stored form of a key: whole reals as whole numbers, texts as symbols.
+Var& dict_insert(DictRep* d, const Var& key, uint64_t h) {
+    if (key.is_text()) return d->insert(VarAccess::symbol(var_detail::intern(VarAccess::text(key))), h);
+    return d->insert(stored_key(key), h);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- scratch
+
 Var& scratch_var() {
     static Var scratch;
     scratch = Var();
     return scratch;
 }
 
-// ---------------------------------------------------------------- Array
-
-Array::Array() : data_(std::make_shared<std::vector<Var>>()) {}
-Array::Array(std::initializer_list<Var> items) : data_(std::make_shared<std::vector<Var>>(items)) {}
-Array::Array(std::vector<Var> items) : data_(std::make_shared<std::vector<Var>>(std::move(items))) {}
-
-size_t Array::size() const { return data_->size(); }
-
-Var& Array::operator[](size_t i) {
-    if (i >= data_->size()) {
-        spdlog::warn("Array index {} out of range (size {})", i, data_->size());
-        return scratch_var();
-    }
-    return (*data_)[i];
+const Var& null_var() {
+    static const Var null;
+    return null;
 }
 
-const Var& Array::operator[](size_t i) const {
-    static const Var null;
-    return i < data_->size() ? (*data_)[i] : null;
+// ---------------------------------------------------------------- Array
+
+Array::Array(std::initializer_list<Var> items) : rep_(new ArrayRep{1, std::vector<Var>(items)}) {}
+Array::Array(std::vector<Var> items) : rep_(new ArrayRep{1, std::move(items)}) {}
+Array::Array(const Array& o) : rep_(o.own()) { ++rep_->refs; }
+Array& Array::operator=(const Array& o) {
+    ArrayRep* r = o.own();
+    ++r->refs;
+    release_array(rep_);
+    rep_ = r;
+    return *this;
+}
+Array& Array::operator=(Array&& o) noexcept {
+    if (this != &o) {
+        ArrayRep* r = o.rep_;
+        o.rep_ = nullptr;
+        release_array(rep_);
+        rep_ = r;
+    }
+    return *this;
+}
+Array::~Array() { release_array(rep_); }
+
+ArrayRep* Array::own() const {
+    if (!rep_) rep_ = new ArrayRep;
+    return rep_;
+}
+
+namespace {
+const std::vector<Var>& no_items() {
+    static const std::vector<Var> none;
+    return none;
+}
+const std::vector<std::pair<Var, Var>>& no_entries() {
+    static const std::vector<std::pair<Var, Var>> none;
+    return none;
+}
+}  // namespace
+
+size_t Array::size() const { return rep_ ? rep_->items.size() : 0; }
+
+Var& Array::operator[](size_t i) {
+    if (i >= size()) {
+        spdlog::warn("Array index {} out of range (size {})", i, size());
+        return scratch_var();
+    }
+    return rep_->items[i];
+}
+
+const Var& Array::operator[](size_t i) const { return i < size() ? rep_->items[i] : null_var(); }
+
+const Var* Array::find_at(int64_t i) const {
+    int64_t n = static_cast<int64_t>(size());
+    if (i < 0) i += n;
+    if (i < 0 || i >= n) return nullptr;
+    return &rep_->items[static_cast<size_t>(i)];
 }
 
 Var Array::get(int64_t i, const Var& def) const {
-    int64_t n = static_cast<int64_t>(data_->size());
-    if (i < 0) i += n;
-    if (i < 0 || i >= n) return def;
-    return (*data_)[static_cast<size_t>(i)];
+    const Var* v = find_at(i);
+    return v ? *v : def;
 }
 
-void Array::push_back(Var v) { data_->push_back(std::move(v)); }
+void Array::push_back(Var v) { own()->items.push_back(std::move(v)); }
 void Array::insert(size_t at, Var v) {
-    if (at > data_->size()) at = data_->size();
-    data_->insert(data_->begin() + static_cast<std::ptrdiff_t>(at), std::move(v));
+    auto& items = own()->items;
+    if (at > items.size()) at = items.size();
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), std::move(v));
 }
 void Array::erase(size_t at) {
-    if (at < data_->size()) data_->erase(data_->begin() + static_cast<std::ptrdiff_t>(at));
+    if (at < size()) rep_->items.erase(rep_->items.begin() + static_cast<std::ptrdiff_t>(at));
 }
-void Array::resize(size_t n) { data_->resize(n); }
-void Array::clear() { data_->clear(); }
+void Array::resize(size_t n) { own()->items.resize(n); }
+void Array::clear() {
+    if (rep_) rep_->items.clear();
+}
 Var Array::pop_back() {
-    if (data_->empty()) return {};
-    Var v = std::move(data_->back());
-    data_->pop_back();
+    if (empty()) return {};
+    Var v = std::move(rep_->items.back());
+    rep_->items.pop_back();
     return v;
 }
 Var Array::pop_front() {
-    if (data_->empty()) return {};
-    Var v = std::move(data_->front());
-    data_->erase(data_->begin());
+    if (empty()) return {};
+    Var v = std::move(rep_->items.front());
+    rep_->items.erase(rep_->items.begin());
     return v;
 }
 int64_t Array::find(const Var& v) const {
-    for (size_t i = 0; i < data_->size(); ++i)
-        if ((*data_)[i] == v) return static_cast<int64_t>(i);
+    for (size_t i = 0; i < size(); ++i)
+        if (rep_->items[i] == v) return static_cast<int64_t>(i);
     return -1;
 }
 void Array::erase_value(const Var& v) {
@@ -78,161 +508,216 @@ void Array::erase_value(const Var& v) {
 }
 void Array::append_array(const Array& other) {
     std::vector<Var> copy = other.items();  // other may be this array
-    data_->insert(data_->end(), copy.begin(), copy.end());
+    auto& items = own()->items;
+    items.insert(items.end(), std::make_move_iterator(copy.begin()), std::make_move_iterator(copy.end()));
 }
-Array Array::duplicate(bool deep) const {
+Array Array::duplicate(bool deep) const { return dup(deep, 0); }
+Array Array::dup(bool deep, int depth) const {
     std::vector<Var> out;
-    out.reserve(data_->size());
-    for (const Var& v : *data_) out.push_back(deep ? v.duplicate(true) : v);
+    out.reserve(size());
+    for (const Var& v : items()) out.push_back(deep ? v.dup(true, depth + 1) : v);
     return Array(std::move(out));
 }
-std::vector<Var>& Array::items() { return *data_; }
-const std::vector<Var>& Array::items() const { return *data_; }
-std::vector<Var>::iterator Array::begin() { return data_->begin(); }
-std::vector<Var>::iterator Array::end() { return data_->end(); }
-std::vector<Var>::const_iterator Array::begin() const { return data_->begin(); }
-std::vector<Var>::const_iterator Array::end() const { return data_->end(); }
+std::vector<Var>& Array::items() { return own()->items; }
+const std::vector<Var>& Array::items() const { return rep_ ? rep_->items : no_items(); }
+std::vector<Var>::iterator Array::begin() { return own()->items.begin(); }
+std::vector<Var>::iterator Array::end() { return own()->items.end(); }
+std::vector<Var>::const_iterator Array::begin() const { return items().begin(); }
+std::vector<Var>::const_iterator Array::end() const { return items().end(); }
 bool Array::operator==(const Array& o) const {
-    if (data_ == o.data_) return true;
-    return *data_ == *o.data_;
+    if (rep_ && rep_ == o.rep_) return true;
+    return items() == o.items();
 }
 
 // ---------------------------------------------------------------- Dict
 
-struct Dict::Data {
-    std::vector<std::pair<Var, Var>> entries;
-    std::unordered_map<std::string, size_t> index;
-
-    void reindex_from(size_t from) {
-        for (size_t i = from; i < entries.size(); ++i) index[entries[i].first.key_form()] = i;
+Dict::Dict(std::initializer_list<std::pair<Var, Var>> items) {
+    for (const auto& [k, v] : items) set(k, v);
+}
+Dict::Dict(const Dict& o) : rep_(o.own()) { ++rep_->refs; }
+Dict& Dict::operator=(const Dict& o) {
+    DictRep* r = o.own();
+    ++r->refs;
+    release_dict(rep_);
+    rep_ = r;
+    return *this;
+}
+Dict& Dict::operator=(Dict&& o) noexcept {
+    if (this != &o) {
+        DictRep* r = o.rep_;
+        o.rep_ = nullptr;
+        release_dict(rep_);
+        rep_ = r;
     }
-};
+    return *this;
+}
+Dict::~Dict() { release_dict(rep_); }
+
+DictRep* Dict::own() const {
+    if (!rep_) rep_ = new DictRep;
+    return rep_;
+}
+
+size_t Dict::size() const { return rep_ ? rep_->entries.size() : 0; }
 
 namespace {
-// Real keys with a whole value become whole-number keys, so 2 and 2.0 are one key.
-Var normal_key(const Var& key) {
-    if (key.is_real()) {
-        double d = key.f();
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e18)
-            return Var(static_cast<int64_t>(d));
-    }
-    return key;
+const Var* dict_find(const DictRep* d, const Var& key) {
+    if (!d || d->entries.empty()) return nullptr;
+    size_t i = d->find(key, d->indexed() ? key_hash(key) : 0);
+    return i == DictRep::npos ? nullptr : &d->entries[i].second;
+}
+const Var* dict_find_text(const DictRep* d, const char* key) {
+    if (!key) return dict_find(d, Var());
+    if (!d || d->entries.empty()) return nullptr;
+    const TextRep* sym = var_detail::symbol_of(key, false);
+    if (!sym) return nullptr;
+    size_t i = d->find_symbol(sym);
+    return i == DictRep::npos ? nullptr : &d->entries[i].second;
+}
+Var& dict_index(DictRep* d, const Var& key) {
+    uint64_t h = key_hash(key);
+    size_t i = d->entries.empty() ? DictRep::npos : d->find(key, h);
+    if (i != DictRep::npos) return d->entries[i].second;
+    return dict_insert(d, key, h);
+}
+Var& dict_index_text(DictRep* d, const char* key) {
+    if (!key) return dict_index(d, Var());
+    TextRep* sym = var_detail::symbol_of(key, true);
+    size_t i = d->entries.empty() ? DictRep::npos : d->find_symbol(sym);
+    if (i != DictRep::npos) return d->entries[i].second;
+    ++sym->refs;
+    return d->insert(VarAccess::symbol(sym), sym->get_hash());
 }
 }  // namespace
 
-Dict::Dict() : data_(std::make_shared<Data>()) {}
-Dict::Dict(std::initializer_list<std::pair<Var, Var>> items) : Dict() {
-    for (const auto& [k, v] : items) set(k, v);
-}
-size_t Dict::size() const { return data_->entries.size(); }
-bool Dict::has(const Var& key) const { return data_->index.count(key.key_form()) > 0; }
+bool Dict::has(const Var& key) const { return dict_find(rep_, key) != nullptr; }
+bool Dict::has(const char* key) const { return dict_find_text(rep_, key) != nullptr; }
 Var Dict::get(const Var& key, const Var& def) const {
-    auto it = data_->index.find(key.key_form());
-    return it == data_->index.end() ? def : data_->entries[it->second].second;
+    const Var* v = dict_find(rep_, key);
+    return v ? *v : def;
 }
-Var& Dict::operator[](const Var& key) {
-    std::string k = key.key_form();
-    auto it = data_->index.find(k);
-    if (it != data_->index.end()) return data_->entries[it->second].second;
-    data_->entries.emplace_back(normal_key(key), Var());
-    data_->index.emplace(std::move(k), data_->entries.size() - 1);
-    return data_->entries.back().second;
+Var Dict::get(const char* key, const Var& def) const {
+    const Var* v = dict_find_text(rep_, key);
+    return v ? *v : def;
 }
-void Dict::set(const Var& key, Var v) { (*this)[key] = std::move(v); }
+const Var* Dict::find(const Var& key) const { return dict_find(rep_, key); }
+const Var* Dict::find(const char* key) const { return dict_find_text(rep_, key); }
+Var* Dict::find(const Var& key) { return const_cast<Var*>(dict_find(rep_, key)); }
+Var* Dict::find(const char* key) { return const_cast<Var*>(dict_find_text(rep_, key)); }
+const Var& Dict::at(const Var& key) const {
+    const Var* v = dict_find(rep_, key);
+    return v ? *v : null_var();
+}
+const Var& Dict::at(const char* key) const {
+    const Var* v = dict_find_text(rep_, key);
+    return v ? *v : null_var();
+}
+Var& Dict::operator[](const Var& key) { return dict_index(own(), key); }
+Var& Dict::operator[](const char* key) { return dict_index_text(own(), key); }
+void Dict::set(const Var& key, Var v) { dict_index(own(), key) = std::move(v); }
+void Dict::set(const char* key, Var v) { dict_index_text(own(), key) = std::move(v); }
 bool Dict::erase(const Var& key) {
-    auto it = data_->index.find(key.key_form());
-    if (it == data_->index.end()) return false;
-    size_t at = it->second;
-    data_->index.erase(it);
-    data_->entries.erase(data_->entries.begin() + static_cast<std::ptrdiff_t>(at));
-    data_->reindex_from(at);
+    if (!rep_ || rep_->entries.empty()) return false;
+    size_t i = rep_->find(key, rep_->indexed() ? key_hash(key) : 0);
+    if (i == DictRep::npos) return false;
+    rep_->erase_at(i);
     return true;
 }
 void Dict::clear() {
-    data_->entries.clear();
-    data_->index.clear();
+    if (rep_) rep_->clear();
 }
 Array Dict::keys() const {
-    Array out;
-    for (const auto& e : data_->entries) out.push_back(e.first);
-    return out;
+    std::vector<Var> out;
+    out.reserve(size());
+    for (const auto& e : entries()) out.push_back(e.first);
+    return Array(std::move(out));
 }
 Array Dict::values() const {
-    Array out;
-    for (const auto& e : data_->entries) out.push_back(e.second);
-    return out;
+    std::vector<Var> out;
+    out.reserve(size());
+    for (const auto& e : entries()) out.push_back(e.second);
+    return Array(std::move(out));
 }
 void Dict::merge(const Dict& other, bool overwrite) {
-    auto copy = other.entries();
-    for (const auto& [k, v] : copy)
-        if (overwrite || !has(k)) set(k, v);
+    auto copy = other.entries();  // other may be this dictionary
+    for (auto& [k, v] : copy)
+        if (overwrite || !has(k)) set(k, std::move(v));
 }
-Dict Dict::duplicate(bool deep) const {
-    // Copy the entries and the index as they are: re-inserting would rebuild every key form.
+Dict Dict::duplicate(bool deep) const { return dup(deep, 0); }
+Dict Dict::dup(bool deep, int depth) const {
+    // The entries with their stored keys and the index as they are: nothing is looked up again.
     Dict out;
-    out.data_->entries = data_->entries;
-    out.data_->index = data_->index;
+    if (!rep_) return out;
+    DictRep* r = out.own();
+    r->entries = rep_->entries;
+    r->hashes = rep_->hashes;
+    r->slots = rep_->slots;
     if (deep)
-        for (auto& e : out.data_->entries) e.second = e.second.duplicate(true);
+        for (auto& e : r->entries) e.second = e.second.dup(true, depth + 1);
     return out;
 }
-std::vector<std::pair<Var, Var>>& Dict::entries() { return data_->entries; }
-const std::vector<std::pair<Var, Var>>& Dict::entries() const { return data_->entries; }
-std::vector<std::pair<Var, Var>>::iterator Dict::begin() { return data_->entries.begin(); }
-std::vector<std::pair<Var, Var>>::iterator Dict::end() { return data_->entries.end(); }
-std::vector<std::pair<Var, Var>>::const_iterator Dict::begin() const { return data_->entries.begin(); }
-std::vector<std::pair<Var, Var>>::const_iterator Dict::end() const { return data_->entries.end(); }
+std::vector<std::pair<Var, Var>>& Dict::entries() { return own()->entries; }
+const std::vector<std::pair<Var, Var>>& Dict::entries() const { return rep_ ? rep_->entries : no_entries(); }
+std::vector<std::pair<Var, Var>>::iterator Dict::begin() { return own()->entries.begin(); }
+std::vector<std::pair<Var, Var>>::iterator Dict::end() { return own()->entries.end(); }
+std::vector<std::pair<Var, Var>>::const_iterator Dict::begin() const { return entries().begin(); }
+std::vector<std::pair<Var, Var>>::const_iterator Dict::end() const { return entries().end(); }
 bool Dict::operator==(const Dict& o) const {
-    if (data_ == o.data_) return true;
+    if (rep_ && rep_ == o.rep_) return true;
     if (size() != o.size()) return false;
-    for (const auto& [k, v] : data_->entries) {
-        auto it = o.data_->index.find(k.key_form());
-        if (it == o.data_->index.end() || !(o.data_->entries[it->second].second == v)) return false;
+    for (const auto& [k, v] : entries()) {
+        const Var* ov = o.find(k);
+        if (!ov || !(*ov == v)) return false;
     }
     return true;
 }
 
 // ---------------------------------------------------------------- Var
 
-Var::Var(const char* s) : type_(Type::Text) { u_.s = new std::string(s ? s : ""); }
-Var::Var(std::string s) : type_(Type::Text) { u_.s = new std::string(std::move(s)); }
-Var::Var(Array a) : type_(Type::Array) { u_.a = new Array(std::move(a)); }
-Var::Var(Dict d) : type_(Type::Dict) { u_.m = new Dict(std::move(d)); }
-Var::Var(ObjPtr o) {
+Var::Var(const char* s) : type_(Type::Text) { u_.s = var_detail::new_text(s ? std::string(s) : std::string()); }
+Var::Var(std::string s) : type_(Type::Text) { u_.s = var_detail::new_text(std::move(s)); }
+Var::Var(std::string_view s) : type_(Type::Text) { u_.s = var_detail::new_text(std::string(s)); }
+Var::Var(Array a) : type_(Type::Array) {
+    u_.a = a.own();
+    a.rep_ = nullptr;  // the reference moves into this value
+}
+Var::Var(Dict d) : type_(Type::Dict) {
+    u_.m = d.own();
+    d.rep_ = nullptr;
+}
+Var::Var(ObjPtr o) : type_(Type::Null) {
+    u_.i = 0;
     if (o) {
         type_ = Type::Obj;
-        u_.o = new ObjPtr(std::move(o));
+        u_.o = new ObjRep{1, std::move(o)};
+    }
+}
+
+void Var::copy_payload(const Var& o) {
+    u_ = o.u_;
+    switch (type_) {
+        case Type::Text: ++u_.s->refs; break;
+        case Type::Array: ++u_.a->refs; break;
+        case Type::Dict: ++u_.m->refs; break;
+        case Type::Obj: ++u_.o->refs; break;
+        default: break;
     }
 }
 
 void Var::release() {
     switch (type_) {
-        case Type::Text: delete u_.s; break;
-        case Type::Array: delete u_.a; break;
-        case Type::Dict: delete u_.m; break;
-        case Type::Obj: delete u_.o; break;
+        case Type::Text: var_detail::release_text(u_.s); break;
+        case Type::Array: release_array(u_.a); break;
+        case Type::Dict: release_dict(u_.m); break;
+        case Type::Obj:
+            if (--u_.o->refs == 0) delete u_.o;
+            break;
         default: break;
     }
     type_ = Type::Null;
     u_.i = 0;
 }
 
-void Var::copy_from(const Var& o) {
-    type_ = o.type_;
-    switch (o.type_) {
-        case Type::Text: u_.s = new std::string(*o.u_.s); break;
-        case Type::Array: u_.a = new Array(*o.u_.a); break;
-        case Type::Dict: u_.m = new Dict(*o.u_.m); break;
-        case Type::Obj: u_.o = new ObjPtr(*o.u_.o); break;
-        default: u_ = o.u_; break;
-    }
-}
-
-Var::Var(const Var& o) { copy_from(o); }
-Var::Var(Var&& o) noexcept : type_(o.type_), u_(o.u_) {
-    o.type_ = Type::Null;
-    o.u_.i = 0;
-}
 Var& Var::operator=(const Var& o) {
     if (this != &o) {
         Var tmp(o);  // o may live inside this value
@@ -246,13 +731,12 @@ Var& Var::operator=(Var&& o) noexcept {
         U u = o.u_;
         o.type_ = Type::Null;
         o.u_.i = 0;
-        release();
+        if (type_ >= Type::Text) release();
         type_ = t;
         u_ = u;
     }
     return *this;
 }
-Var::~Var() { release(); }
 
 bool Var::b(bool def) const {
     switch (type_) {
@@ -280,14 +764,26 @@ double Var::f(double def) const {
         default: return def;
     }
 }
-std::string Var::s(std::string def) const { return type_ == Type::Text ? *u_.s : def; }
-const std::string& Var::text_ref() const {
-    static const std::string empty;
-    return type_ == Type::Text ? *u_.s : empty;
+std::string Var::s(std::string def) const { return type_ == Type::Text ? u_.s->str : def; }
+const std::string& Var::text_ref() const { return type_ == Type::Text ? u_.s->str : var_detail::empty_text()->str; }
+Array Var::arr() const {
+    Array a;
+    if (type_ == Type::Array) {
+        a.rep_ = u_.a;
+        ++u_.a->refs;
+    }
+    return a;
 }
-Array Var::arr() const { return type_ == Type::Array ? *u_.a : Array(); }
-Dict Var::dict() const { return type_ == Type::Dict ? *u_.m : Dict(); }
-ObjPtr Var::obj() const { return type_ == Type::Obj ? *u_.o : nullptr; }
+Dict Var::dict() const {
+    Dict d;
+    if (type_ == Type::Dict) {
+        d.rep_ = u_.m;
+        ++u_.m->refs;
+    }
+    return d;
+}
+ObjPtr Var::obj() const { return type_ == Type::Obj ? u_.o->p : nullptr; }
+Object* Var::obj_ptr() const { return type_ == Type::Obj ? u_.o->p.get() : nullptr; }
 
 bool Var::truthy() const {
     switch (type_) {
@@ -295,47 +791,94 @@ bool Var::truthy() const {
         case Type::Bool: return u_.b;
         case Type::Int: return u_.i != 0;
         case Type::Real: return u_.d != 0.0;
-        case Type::Text: return !u_.s->empty();
-        case Type::Array: return !u_.a->empty();
-        case Type::Dict: return !u_.m->empty();
-        case Type::Obj: return static_cast<bool>(*u_.o);
+        case Type::Text: return !u_.s->str.empty();
+        case Type::Array: return !u_.a->items.empty();
+        case Type::Dict: return !u_.m->entries.empty();
+        case Type::Obj: return static_cast<bool>(u_.o->p);
     }
     return false;
 }
 
+namespace {
+Var* array_slot(ArrayRep* a, const Var& key) {
+    if (!key.is_number()) return nullptr;
+    int64_t i = key.i();
+    int64_t n = static_cast<int64_t>(a->items.size());
+    if (i < 0) i += n;
+    if (i < 0 || i >= n) return nullptr;
+    return &a->items[static_cast<size_t>(i)];
+}
+}  // namespace
+
 Var& Var::operator[](const Var& key) {
     if (type_ == Type::Null) *this = Dict();
-    if (type_ == Type::Dict) return (*u_.m)[key];
+    if (type_ == Type::Dict) return dict_index(u_.m, key);
     if (type_ == Type::Array && key.is_number()) {
+        // Negative counts from the end; past the end logs and gives the scratch slot.
         int64_t i = key.i();
-        if (i < 0) i += static_cast<int64_t>(u_.a->size());
-        if (i >= 0) return (*u_.a)[static_cast<size_t>(i)];
+        const int64_t n = static_cast<int64_t>(u_.a->items.size());
+        if (i < 0) i += n;
+        if (i >= 0 && i < n) return u_.a->items[static_cast<size_t>(i)];
+        if (i >= n) {
+            spdlog::warn("Array index {} out of range (size {})", i, n);
+            return scratch_var();
+        }
     }
     spdlog::warn("cannot index a {} value with {}", str().substr(0, 40), key.str());
     return scratch_var();
 }
 
-Var Var::get(const Var& key, const Var& def) const {
-    if (type_ == Type::Dict) return u_.m->get(key, def);
-    if (type_ == Type::Array && key.is_number()) return u_.a->get(key.i(), def);
-    return def;
+Var& Var::operator[](const char* key) {
+    if (type_ == Type::Null) *this = Dict();
+    if (type_ == Type::Dict) return dict_index_text(u_.m, key);
+    spdlog::warn("cannot index a {} value with {}", str().substr(0, 40), key ? key : "null");
+    return scratch_var();
 }
 
-Var Var::get(const Var& key) const { return get(key, Var()); }
+const Var* Var::find(const Var& key) const {
+    if (type_ == Type::Dict) return dict_find(u_.m, key);
+    if (type_ == Type::Array) return array_slot(u_.a, key);
+    return nullptr;
+}
+const Var* Var::find(const char* key) const { return type_ == Type::Dict ? dict_find_text(u_.m, key) : nullptr; }
+const Var& Var::at(const Var& key) const {
+    const Var* v = find(key);
+    return v ? *v : null_var();
+}
+const Var& Var::at(const char* key) const {
+    const Var* v = find(key);
+    return v ? *v : null_var();
+}
+
+Var Var::get(const Var& key, const Var& def) const {
+    const Var* v = find(key);
+    return v ? *v : def;
+}
+Var Var::get(const Var& key) const { return at(key); }
+Var Var::get(const char* key, const Var& def) const {
+    const Var* v = find(key);
+    return v ? *v : def;
+}
+Var Var::get(const char* key) const { return at(key); }
 
 bool Var::has(const Var& key) const {
-    if (type_ == Type::Dict) return u_.m->has(key);
-    if (type_ == Type::Array) return u_.a->has(key);
-    if (type_ == Type::Text && key.is_text()) return u_.s->find(*key.u_.s) != std::string::npos;
+    if (type_ == Type::Dict) return dict_find(u_.m, key) != nullptr;
+    if (type_ == Type::Array) return arr().has(key);
+    if (type_ == Type::Text && key.is_text()) return u_.s->str.find(key.u_.s->str) != std::string::npos;
     return false;
+}
+bool Var::has(const char* key) const {
+    if (type_ == Type::Dict) return dict_find_text(u_.m, key) != nullptr;
+    if (!key) return has(Var());
+    return has(Var(key));
 }
 
 size_t Var::size() const {
     switch (type_) {
-        case Type::Array: return u_.a->size();
-        case Type::Dict: return u_.m->size();
+        case Type::Array: return u_.a->items.size();
+        case Type::Dict: return u_.m->entries.size();
         case Type::Text: {
-            const std::string& s = *u_.s;
+            const std::string& s = u_.s->str;
             return utf8::is_valid(s.begin(), s.end()) ? utf8::distance(s.begin(), s.end()) : s.size();
         }
         default: return 0;
@@ -348,38 +891,47 @@ std::string Var::str() const {
         case Type::Bool: return u_.b ? "true" : "false";
         case Type::Int: return std::to_string(u_.i);
         case Type::Real: return format_real(u_.d);
-        case Type::Text: return *u_.s;
+        case Type::Text: return u_.s->str;
         case Type::Array: {
             std::string out = "[";
             bool first = true;
-            for (const Var& v : *u_.a) {
+            for (const Var& v : u_.a->items) {
                 if (!first) out += ", ";
                 first = false;
-                out += v.is_text() ? "\"" + *v.u_.s + "\"" : v.str();
+                out += v.is_text() ? "\"" + v.u_.s->str + "\"" : v.str();
             }
             return out + "]";
         }
         case Type::Dict: {
             std::string out = "{";
             bool first = true;
-            for (const auto& [k, v] : *u_.m) {
+            for (const auto& [k, v] : u_.m->entries) {
                 if (!first) out += ", ";
                 first = false;
-                out += k.is_text() ? "\"" + *k.u_.s + "\"" : k.str();
+                out += k.is_text() ? "\"" + k.u_.s->str + "\"" : k.str();
                 out += ": ";
-                out += v.is_text() ? "\"" + *v.u_.s + "\"" : v.str();
+                out += v.is_text() ? "\"" + v.u_.s->str + "\"" : v.str();
             }
             return out + "}";
         }
-        case Type::Obj: return fmt::format("<{}>", (*u_.o)->type_name());
+        case Type::Obj: return fmt::format("<{}>", u_.o->p->type_name());
     }
     return {};
 }
 
-Var Var::duplicate(bool deep) const {
-    if (type_ == Type::Array) return Var(u_.a->duplicate(deep));
-    if (type_ == Type::Dict) return Var(u_.m->duplicate(deep));
-    return *this;
+Var Var::duplicate(bool deep) const { return dup(deep, 0); }
+
+Var Var::dup(bool deep, int depth) const {
+    if (type_ != Type::Array && type_ != Type::Dict) return *this;
+    if (depth > kMaxCopyDepth) {
+        // A record that holds itself would copy forever: from here on it is shared.
+        static bool told = false;
+        if (!told) spdlog::warn("deep copy deeper than {} levels: the rest is shared", kMaxCopyDepth);
+        told = true;
+        return *this;
+    }
+    if (type_ == Type::Array) return Var(arr().dup(deep, depth));
+    return Var(dict().dup(deep, depth));
 }
 
 bool Var::operator==(const Var& o) const {
@@ -391,10 +943,10 @@ bool Var::operator==(const Var& o) const {
     switch (type_) {
         case Type::Null: return true;
         case Type::Bool: return u_.b == o.u_.b;
-        case Type::Text: return *u_.s == *o.u_.s;
-        case Type::Array: return *u_.a == *o.u_.a;
-        case Type::Dict: return *u_.m == *o.u_.m;
-        case Type::Obj: return *u_.o == *o.u_.o;
+        case Type::Text: return u_.s == o.u_.s || u_.s->str == o.u_.s->str;
+        case Type::Array: return u_.a == o.u_.a || u_.a->items == o.u_.a->items;
+        case Type::Dict: return u_.m == o.u_.m || dict() == o.dict();
+        case Type::Obj: return u_.o->p == o.u_.o->p;
         default: return false;
     }
 }
@@ -406,18 +958,18 @@ std::string Var::key_form() const {
         // Appended rather than "i" + text: g++ 12 at -O3 warns wrongly on the latter.
         case Type::Int: return std::string(1, 'i').append(std::to_string(u_.i));
         case Type::Real: {
-            Var k = normal_key(*this);
-            if (k.is_int()) return k.key_form();
+            int64_t w;
+            if (whole_key(*this, w)) return std::string(1, 'i').append(std::to_string(w));
             return std::string(1, 'r').append(format_real(u_.d));
         }
-        case Type::Text: return "s" + *u_.s;
+        case Type::Text: return "s" + u_.s->str;
         case Type::Array: {
             std::string out = "a[";
-            for (const Var& v : *u_.a) out += v.key_form() + ",";
+            for (const Var& v : u_.a->items) out += v.key_form() + ",";
             return out + "]";
         }
         case Type::Dict: return fmt::format("d{}", static_cast<const void*>(u_.m));
-        case Type::Obj: return fmt::format("o{}", static_cast<const void*>(u_.o->get()));
+        case Type::Obj: return fmt::format("o{}", static_cast<const void*>(u_.o->p.get()));
     }
     return {};
 }

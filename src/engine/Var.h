@@ -3,6 +3,13 @@
 // number, real, text, Array, Dict or Obj (a shared game object).
 // Array and Dict are shared on assignment: copying a Var that holds one shares
 // the same storage; duplicate() copies. Readers take a default and never throw.
+//
+// How it is stored: a type tag and one word. Text, arrays, dictionaries and
+// objects live in reference-counted blocks that copies share (texts cannot be
+// changed through a Var, so sharing them is invisible). Text keys of a Dict are
+// interned once when inserted; a small Dict is a flat list searched in order and
+// gets a hash index only once it grows past a handful of entries. find()/at()
+// borrow a value without copying it.
 #pragma once
 
 #include <concepts>
@@ -27,18 +34,33 @@ public:
 };
 using ObjPtr = std::shared_ptr<Object>;
 
-// A shared, ordered list of Vars.
+struct VarAccess;  // the payload, for the storage code in Var.cpp
+namespace var_detail {
+struct TextRep;
+struct ArrayRep;
+struct DictRep;
+struct ObjRep;
+}  // namespace var_detail
+
+// A shared, ordered list of Vars. Its storage is made on first need, so an empty
+// list that is never filled nor shared costs nothing.
 class Array {
 public:
-    Array();
+    Array() = default;
     Array(std::initializer_list<Var> items);
     explicit Array(std::vector<Var> items);
+    Array(const Array& o);
+    Array(Array&& o) noexcept : rep_(o.rep_) { o.rep_ = nullptr; }
+    Array& operator=(const Array& o);
+    Array& operator=(Array&& o) noexcept;
+    ~Array();
 
     size_t size() const;
     bool empty() const { return size() == 0; }
     Var& operator[](size_t i);              // out of range: logs and gives a scratch null
     const Var& operator[](size_t i) const;  // out of range: null
     Var get(int64_t i, const Var& def) const;  // negative counts from the end, like the scripts
+    const Var* find_at(int64_t i) const;       // the same, borrowed; null when out of range
     void push_back(Var v);
     void insert(size_t at, Var v);
     void erase(size_t at);
@@ -59,27 +81,60 @@ public:
     std::vector<Var>::const_iterator begin() const;
     std::vector<Var>::const_iterator end() const;
 
-    bool same(const Array& o) const { return data_ == o.data_; }
+    bool same(const Array& o) const { return own() == o.own(); }
     bool operator==(const Array& o) const;
 
 private:
-    std::shared_ptr<std::vector<Var>> data_;
+    friend class Var;
+    friend struct VarAccess;
+    var_detail::ArrayRep* own() const;
+    Array dup(bool deep, int depth) const;
+    mutable var_detail::ArrayRep* rep_ = nullptr;
 };
 
 // A shared dictionary that keeps insertion order. Keys are whole numbers,
 // text or arrays; a real key with a whole value is the whole-number key.
+// Like Array, its storage is made on first need.
 class Dict {
 public:
-    struct Data;
-    Dict();
+    Dict() = default;
     Dict(std::initializer_list<std::pair<Var, Var>> items);
+    Dict(const Dict& o);
+    Dict(Dict&& o) noexcept : rep_(o.rep_) { o.rep_ = nullptr; }
+    Dict& operator=(const Dict& o);
+    Dict& operator=(Dict&& o) noexcept;
+    ~Dict();
 
     size_t size() const;
     bool empty() const { return size() == 0; }
     bool has(const Var& key) const;
+    bool has(const char* key) const;
+    bool has(const std::string& key) const { return has(key.c_str()); }
     Var get(const Var& key, const Var& def) const;
+    Var get(const char* key, const Var& def) const;
+    Var get(const std::string& key, const Var& def) const;
+    template <std::integral T>
+        requires(!std::same_as<T, bool>)
+    Var get(T key, const Var& def) const;
+    // Borrowed reads: null (find) or a null value (at) when the key is absent.
+    const Var* find(const Var& key) const;
+    const Var* find(const char* key) const;
+    Var* find(const Var& key);
+    Var* find(const char* key);
+    const Var& at(const Var& key) const;
+    const Var& at(const char* key) const;
     Var& operator[](const Var& key);        // inserts null when missing
+    Var& operator[](const char* key);
+    Var& operator[](const std::string& key) { return (*this)[key.c_str()]; }
+    template <std::integral T>
+        requires(!std::same_as<T, bool>)
+    Var& operator[](T key);
     void set(const Var& key, Var v);
+    void set(const char* key, Var v);
+    void set(const std::string& key, Var v);
+    template <std::integral T>
+        requires(!std::same_as<T, bool>)
+    void set(T key, Var v);
     bool erase(const Var& key);
     void clear();
     Array keys() const;
@@ -87,7 +142,7 @@ public:
     void merge(const Dict& other, bool overwrite = true);
     Dict duplicate(bool deep = false) const;
 
-    // Insertion-ordered entries.
+    // Insertion-ordered entries. Change values through them, never keys.
     std::vector<std::pair<Var, Var>>& entries();
     const std::vector<std::pair<Var, Var>>& entries() const;
     std::vector<std::pair<Var, Var>>::iterator begin();
@@ -95,23 +150,32 @@ public:
     std::vector<std::pair<Var, Var>>::const_iterator begin() const;
     std::vector<std::pair<Var, Var>>::const_iterator end() const;
 
-    bool same(const Dict& o) const { return data_ == o.data_; }
+    bool same(const Dict& o) const { return own() == o.own(); }
     bool operator==(const Dict& o) const;   // same keys and values, any order
 
 private:
-    std::shared_ptr<Data> data_;
+    friend class Var;
+    friend struct VarAccess;
+    var_detail::DictRep* own() const;
+    Dict dup(bool deep, int depth) const;
+    mutable var_detail::DictRep* rep_ = nullptr;
 };
 
 class Var {
 public:
     enum class Type : uint8_t { Null, Bool, Int, Real, Text, Array, Dict, Obj };
 
-    Var() = default;
-    Var(std::nullptr_t) {}
-    Var(bool b) : type_(Type::Bool) { u_.b = b; }
+    Var() : type_(Type::Null) { u_.i = 0; }
+    Var(std::nullptr_t) : Var() {}
+    Var(bool b) : type_(Type::Bool) {
+        u_.i = 0;
+        u_.b = b;
+    }
     template <std::integral T>
         requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    Var(T i) : type_(Type::Int) { u_.i = static_cast<int64_t>(i); }
+    Var(T i) : type_(Type::Int) {
+        u_.i = static_cast<int64_t>(i);
+    }
     // Plain (unscoped) enumerations of ids are whole numbers.
     template <class E>
         requires(std::is_enum_v<E> && std::is_convertible_v<E, int>)
@@ -120,7 +184,7 @@ public:
     Var(float d) : Var(static_cast<double>(d)) {}
     Var(const char* s);
     Var(std::string s);
-    Var(std::string_view s) : Var(std::string(s)) {}
+    Var(std::string_view s);
     Var(Array a);
     Var(Dict d);
     Var(ObjPtr o);
@@ -131,11 +195,16 @@ public:
     template <class T>
     Var(T*) = delete;
 
-    Var(const Var& o);
-    Var(Var&& o) noexcept;
+    Var(const Var& o) : type_(o.type_) { copy_payload(o); }
+    Var(Var&& o) noexcept : type_(o.type_), u_(o.u_) {
+        o.type_ = Type::Null;
+        o.u_.i = 0;
+    }
     Var& operator=(const Var& o);
     Var& operator=(Var&& o) noexcept;
-    ~Var();
+    ~Var() {
+        if (type_ >= Type::Text) release();
+    }
 
     Type type() const { return type_; }
     bool is_null() const { return type_ == Type::Null; }
@@ -159,8 +228,11 @@ public:
     Array arr() const;   // not an array: a new empty one
     Dict dict() const;   // not a dictionary: a new empty one
     ObjPtr obj() const;
+    Object* obj_ptr() const;  // borrowed; null when not an object
     template <class T>
-    std::shared_ptr<T> as() const { return std::dynamic_pointer_cast<T>(obj()); }
+    std::shared_ptr<T> as() const {
+        return std::dynamic_pointer_cast<T>(obj());
+    }
 
     // Truthiness as the scripts use it: null, false, 0, "", empty containers are false.
     bool truthy() const;
@@ -168,7 +240,8 @@ public:
 
     // Record access. On a null Var, operator[] makes it a new Dict first.
     Var& operator[](const Var& key);
-    Var& operator[](const char* key) { return (*this)[Var(key)]; }
+    Var& operator[](const char* key);
+    Var& operator[](const std::string& key) { return (*this)[key.c_str()]; }
     // v[0] must index, not pick the text overload through a null pointer.
     template <std::integral T>
         requires(!std::same_as<T, bool>)
@@ -177,7 +250,28 @@ public:
     }
     Var get(const Var& key, const Var& def) const;  // Dict key, or Array index
     Var get(const Var& key) const;
+    Var get(const char* key, const Var& def) const;
+    Var get(const char* key) const;
+    Var get(const std::string& key, const Var& def) const { return get(key.c_str(), def); }
+    Var get(const std::string& key) const { return get(key.c_str()); }
+    template <std::integral T>
+        requires(!std::same_as<T, bool>)
+    Var get(T key, const Var& def) const {
+        return get(Var(static_cast<int64_t>(key)), def);
+    }
+    template <std::integral T>
+        requires(!std::same_as<T, bool>)
+    Var get(T key) const {
+        return get(Var(static_cast<int64_t>(key)));
+    }
+    // Borrowed reads of a Dict key or Array index: null / a null value when absent.
+    const Var* find(const Var& key) const;
+    const Var* find(const char* key) const;
+    const Var& at(const Var& key) const;
+    const Var& at(const char* key) const;
     bool has(const Var& key) const;
+    bool has(const char* key) const;
+    bool has(const std::string& key) const { return has(key.c_str()); }
     size_t size() const;  // elements, entries or code points; 0 otherwise
 
     // The text form the scripts print: 3, 2.5, 3 for a whole real, "[25, 26]", {"a": 1}.
@@ -194,22 +288,46 @@ public:
     std::string key_form() const;
 
 private:
+    friend class Array;
+    friend class Dict;
+    friend struct VarAccess;
+    void copy_payload(const Var& o);
     void release();
-    void copy_from(const Var& o);
+    Var dup(bool deep, int depth) const;
 
-    Type type_ = Type::Null;
+    Type type_;
     union U {
         bool b;
         int64_t i;
         double d;
-        std::string* s;
-        Array* a;
-        Dict* m;
-        ObjPtr* o;
-    } u_{};
+        var_detail::TextRep* s;
+        var_detail::ArrayRep* a;
+        var_detail::DictRep* m;
+        var_detail::ObjRep* o;
+    } u_;
 };
 
 // Scratch slot returned by failed writes; never read it.
 Var& scratch_var();
+// The null a borrowed read gives for an absent key.
+const Var& null_var();
+
+inline Var Dict::get(const std::string& key, const Var& def) const { return get(key.c_str(), def); }
+inline void Dict::set(const std::string& key, Var v) { set(key.c_str(), std::move(v)); }
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+Var Dict::get(T key, const Var& def) const {
+    return get(Var(static_cast<int64_t>(key)), def);
+}
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+Var& Dict::operator[](T key) {
+    return (*this)[Var(static_cast<int64_t>(key))];
+}
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+void Dict::set(T key, Var v) {
+    set(Var(static_cast<int64_t>(key)), std::move(v));
+}
 
 }  // namespace eng

@@ -11,8 +11,8 @@
 #include "main/Main.h"
 #include "state/NeighbourHooks.h"
 #include "main/Qj.h"
-#include "main/SaveFile.h"
-#include "main/SaveIo.h"
+#include "state/SaveFormat.h"
+#include "state/SaveIo.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "state/HubInterface.h"
+#include "state/SaveFormat.h"
 #include "state/TableFile.h"
 
 namespace 阵营编号 {
@@ -182,4 +183,14 @@ std::string CampDataService::关系文本(int v) {
     if (v <= 50) return "友好";
     if (v <= 75) return "融洽";
     return "亲密无间";
+}
+
+void CampDataService::注册存档成员() {
+    using eng::Var;
+    using namespace 存档格式;
+    存档格式::注册成员("阵营数据", {[] { return 美化文本(CampData->阵营); }, [](const Var& v) { return 检查类型(v, true, "阵营数据"); },
+                     [](const Var& v) {
+                         for (const auto& [k, e] : v.dict()) CampData->阵营.set(k.str(), e);
+                     }},
+                     {24, false, 190});
 }

@@ -97,6 +97,9 @@ public:
 
     // The label of a relation value. The bands leave exactly −25 and 25 open; we call them 普通.
     static std::string 关系文本(int 值);
+
+    // Registers its members of the save file (the game state's install step).
+    static void 注册存档成员();
 };
 
 inline eng::Service<CampDataService> CampData;

@@ -87,6 +87,9 @@ public:
     // --- party data for texts (替换代词 of Lord reads it)
     eng::Array 探索_队伍英雄数据() const;
 
+    // Registers its members of the save file (the game state's install step).
+    static void 注册存档成员();
+
 private:
     void 读取敏感词();
 };

@@ -90,6 +90,9 @@ public:
     // The heroes away on an outside post (社区 false) or at home; nobody holds such a
     // post, so the list is always empty.
     eng::Array 取英雄数组(bool 社区 = true) const;
+
+    // Registers its members of the save file (the game state's install step).
+    static void 注册存档成员();
 };
 
 inline eng::Service<LordData> Lord;

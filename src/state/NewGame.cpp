@@ -3,6 +3,7 @@
 #include "state/CampData.h"
 #include "state/Global.h"
 #include "state/Lord.h"
+#include "state/SaveFormat.h"
 #include "state/TaskClass.h"
 
 UnitService::UnitService()
@@ -19,4 +20,12 @@ void 新局准备() {
     CampData->重建阵营关系();
     设置规则::读取设置(Lord->设置数据);
     if (Achieve->难度设定.has("难度")) Global->主数据["难度"] = Achieve->难度设定.get("难度", 0);
+}
+
+void UnitService::注册存档成员() {
+    using eng::Var;
+    using namespace 存档格式;
+    存档格式::注册成员("队伍", {[] { return 紧凑文本(Unit->存档数据(), false); }, [](const Var&) { return std::string(); },
+                 [](const Var&) {}},
+                     {1, true, std::nullopt});
 }

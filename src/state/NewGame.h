@@ -21,6 +21,8 @@ public:
     eng::Dict 队伍;
     // The save form: 载具 and 位置 only.
     eng::Dict 存档数据() const;
+    // Registers its members of the save file (the game state's install step).
+    static void 注册存档成员();
 };
 
 inline eng::Service<AchieveService> Achieve;

@@ -6,6 +6,7 @@
 
 #include "state/HubInterface.h"
 #include "state/Lord.h"
+#include "state/SaveFormat.h"
 #include "state/TableFile.h"
 
 namespace 任务代码 {
@@ -245,4 +246,21 @@ void TaskService::结算任务(int 编号) {
         for (const char* k : rule.清零) flags[k] = 0;
         break;
     }
+}
+
+void TaskService::注册存档成员() {
+    using eng::Var;
+    using namespace 存档格式;
+    存档格式::注册成员("当前任务", {[] { return 美化文本(TaskClass->任务); },
+                     [](const Var& v) {
+                         if (!v.is_array()) return std::string("当前任务 is not a list");
+                         for (const Var& t : v.arr())
+                             if (!TaskClass->取任务(t.get("编号", -1).ii(-1))) return std::string("当前任务 names an unknown task");
+                         return std::string();
+                     },
+                     [](const Var& v) { TaskClass->任务 = v.arr(); }},
+                     {18, false, 30});
+    存档格式::注册成员("历史任务", {[] { return 美化文本(TaskClass->任务历史); }, [](const Var& v) { return 检查类型(v, false, "历史任务"); },
+                     [](const Var& v) { TaskClass->任务历史 = v.arr(); }},
+                     {19, false, 40});
 }

@@ -79,6 +79,9 @@ public:
     // Settles the held record at position 编号: history, flags cleared, favour lost on failure.
     void 结算任务(int 编号);
 
+    // Registers its members of the save file (the game state's install step).
+    static void 注册存档成员();
+
 private:
     eng::Array 完成情况(const 任务行& 行) const;
 };

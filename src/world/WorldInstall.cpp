@@ -3,7 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "state/NeighbourHooks.h"
-#include "main/SaveFile.h"
+#include "state/SaveFormat.h"
 #include "world/Dispatch.h"
 #include "world/ScriptRegistry.h"
 

@@ -25,7 +25,7 @@
 #include "items/ItemCatalogue.h"
 #include "main/ContentSets.h"
 #include "main/Main.h"
-#include "main/SaveFile.h"
+#include "state/SaveFormat.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/NewGame.h"

@@ -145,3 +145,85 @@ TEST(Var, WholeNumberIndexesAnArrayNotAKey) {
     rec[0] = "zero";  // a null Var becomes a dictionary with the whole-number key 0
     EXPECT_EQ(rec.get(0).s(), "zero");
 }
+
+// A small dictionary is searched in order, a large one through its index; both
+// must find the same keys in every form (2 and 2.0, texts from anywhere, lists
+// as keys) and keep insertion order through erases.
+TEST(Var, SmallAndIndexedDictsFindTheSameKeys) {
+    for (int n : {3, 40}) {
+        SCOPED_TRACE(n);
+        Dict d;
+        std::vector<Var> keys;
+        for (int i = 0; i < n; ++i) {
+            keys.push_back(i % 3 == 0 ? Var(i) : i % 3 == 1 ? Var("键" + std::to_string(i)) : Var(Array{i, "格"}));
+            d.set(keys.back(), i);
+        }
+        d.set(1.5, "half");
+        for (int i = 0; i < n; ++i) {
+            Var probe = i % 3 == 0 ? Var(static_cast<double>(i)) : keys[static_cast<size_t>(i)].duplicate(true);
+            EXPECT_EQ(d.get(probe, -1).i(), i) << probe.str();
+        }
+        EXPECT_EQ(d.get("键1", -1).i(), 1);
+        EXPECT_EQ(d.get(std::string("键1"), -1).i(), 1);
+        EXPECT_EQ(d.get(0, -1).i(), 0);  // a whole number, never a null text pointer
+        EXPECT_EQ(d.get(1.5, {}).s(), "half");
+        EXPECT_FALSE(d.has("键2"));
+        EXPECT_FALSE(d.has(Array{1, "格"}));
+        // Erase every other key; the rest keep their order and stay reachable.
+        for (int i = 0; i < n; i += 2) EXPECT_TRUE(d.erase(keys[static_cast<size_t>(i)]));
+        EXPECT_FALSE(d.erase(keys[0]));
+        std::vector<int64_t> order;
+        for (const auto& [k, v] : d)
+            if (v.is_int()) order.push_back(v.i());
+        std::vector<int64_t> want;
+        for (int i = 1; i < n; i += 2) want.push_back(i);
+        EXPECT_EQ(order, want);
+        for (int i = 1; i < n; i += 2) EXPECT_EQ(d.get(keys[static_cast<size_t>(i)], -1).i(), i);
+        d["新"] = 9;
+        EXPECT_EQ(d.entries().back().first, Var("新"));
+        EXPECT_EQ(d.get("新", 0).i(), 9);
+    }
+}
+
+// Empty containers take storage only when first needed; sharing must not notice.
+TEST(Var, EmptyContainersAreSharedFromTheStart) {
+    Dict a;
+    Dict b = a;
+    b.set("x", 1);
+    EXPECT_TRUE(a.has("x"));
+    Array l;
+    Var held = l;
+    l.push_back(1);
+    EXPECT_EQ(held.size(), 1u);
+    EXPECT_TRUE(held.arr().same(l));
+    EXPECT_FALSE(Array().same(Array()));
+    Var none;
+    Dict fresh = none.dict();  // not a dictionary: a new one, not attached to the value
+    fresh.set("y", 1);
+    EXPECT_TRUE(none.is_null());
+}
+
+TEST(Var, BorrowedReadsReachTheRecordItself) {
+    Var rec = Dict{{"包", Array{1, 2}}, {"n", 3}};
+    const Var* bag = rec.find("包");
+    ASSERT_NE(bag, nullptr);
+    EXPECT_TRUE(bag->arr().same(rec["包"].arr()));
+    EXPECT_EQ(rec.at("n").i(), 3);
+    EXPECT_TRUE(rec.at("missing").is_null());
+    EXPECT_EQ(rec.find(Var("missing")), nullptr);
+    EXPECT_EQ(rec.at("包").at(Var(-1)).i(), 2);
+    Dict d = rec.dict();
+    *d.find("n") = 4;
+    EXPECT_EQ(rec.get("n").i(), 4);
+}
+
+// A record that holds itself cannot be copied whole; past the depth limit the
+// copy shares what is left instead of running out of stack.
+TEST(Var, DeepCopyOfARecordThatHoldsItselfEnds) {
+    Var rec = Dict{{"n", 1}};
+    rec["self"] = rec;
+    Var copy = rec.duplicate(true);
+    EXPECT_FALSE(copy.dict().same(rec.dict()));
+    EXPECT_EQ(copy.get("n").i(), 1);
+    rec["self"] = Var();  // let the cycle go
+}

@@ -146,7 +146,9 @@ TEST_F(Derived, StatusesChangeValuesByTheirRows) {
         EXPECT_EQ(h->取数据(Dict{{"战斗", c.battle}}).get(c.key).f(), c.want);
         auto bare = fx::空英雄();
         bare->数据[c.key] = c.base;
-        if (!c.battle && c.want != c.base) EXPECT_NE(bare->取数据().get(c.key).f(), c.want) << "the status made the change";
+        if (!c.battle && c.want != c.base) {
+            EXPECT_NE(bare->取数据().get(c.key).f(), c.want) << "the status made the change";
+        }
     }
 }
 
@@ -175,13 +177,13 @@ TEST_F(Derived, SkillBonuses) {
         {"深邃黑暗幻想 lv10", {}, level(10), "力量比例", 106},
         {"深邃黑暗幻想 lv100", {}, level(100), "力量比例", 121},
         {"囤货仓鼠 2 of 10 empty", {{技能号::囤货仓鼠, 1}},
-         [](英雄指针&, fx::World& w) {
+         [](英雄指针&, fx::World&) {
              Lord->背包 = Array{};
              for (int i = 0; i < 10; ++i) Lord->背包.push_back(i < 2 ? Var() : Var(1));
          },
          "力量", 0},
         {"囤货仓鼠 1 of 10 empty", {{技能号::囤货仓鼠, 1}},
-         [](英雄指针&, fx::World& w) {
+         [](英雄指针&, fx::World&) {
              Lord->背包 = Array{};
              for (int i = 0; i < 10; ++i) Lord->背包.push_back(i < 1 ? Var() : Var(1));
          },

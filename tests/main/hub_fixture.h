@@ -17,7 +17,7 @@
 #include "main/ContentSets.h"
 #include "main/Main.h"
 #include "state/NeighbourHooks.h"
-#include "main/SaveFile.h"
+#include "state/SaveFormat.h"
 #include "state/WindowTable.h"
 #include "state/Global.h"
 #include "state/Lord.h"

@@ -6,7 +6,7 @@
 #include "hub_fixture.h"
 #include "items/ItemCatalogue.h"
 #include "main/Qj.h"
-#include "main/SaveIo.h"
+#include "state/SaveIo.h"
 
 using namespace hubtest;
 
@@ -270,6 +270,69 @@ TEST_F(存档, 旧版本的存档载入后原样写回) {
     EXPECT_EQ(again.size(), old.size());
     EXPECT_TRUE(again == old) << "the first difference is at byte "
                               << std::mismatch(again.begin(), again.end(), old.begin(), old.end()).first - again.begin();
+}
+
+}  // namespace
+
+namespace {
+
+// The member table says where each member sits, whether an older file may lack it
+// and when it is read; a new member is one registration, and a whole-file check
+// runs after every member's own.
+TEST_F(存档, 成员表决定顺序可缺与读入次序) {
+    const std::vector<std::string> file_order = {
+        "主数据",   "队伍",     "行动", "探索冷却", "市场数据", "交易库存", "地图探索", "物品储存", "配方",
+        "全局开关", "延迟事件", "营地", "开关",     "事件",     "地图事件", "地图单位", "社区buff", "股票",
+        "当前任务", "历史任务", "背包", "英雄",     "地面物品", "制造数据", "阵营数据"};
+    EXPECT_EQ(存档格式::成员顺序(), file_order);
+
+    // One registration puts a member at its place, optional, read after the delayed events.
+    std::vector<std::string> reads;
+    存档格式::注册成员("新成员", {[] { return std::string("{\"值\": 7}"); }, [](const Var& v) {
+                                     return 存档格式::检查类型(v, true, "新成员");
+                                 },
+                                 [&reads](const Var& v) {
+                                     reads.push_back("新成员 " + v.get("值", 0).str() + " after " +
+                                                     std::to_string(Lord->延迟事件.size()) + " delayed");
+                                 }},
+                       {30, true, 230});
+    存档格式::注册成员("营地", {[] { return std::string("{}"); }, [](const Var&) { return std::string(); },
+                                [&reads](const Var&) { reads.push_back("营地"); }});  // a later owner: same place
+    hub->新增延迟事件(Dict{{"事件集", "特殊"}, {"编号", "x"}}, Dict{}, 5);
+    const std::string text = 存档格式::生成存档文本();
+    EXPECT_LT(text.find("\"阵营数据\": "), text.find("\"新成员\": {\"值\": 7}"));
+    EXPECT_LT(text.find("\"延迟事件\": "), text.find("\"营地\": {}"));
+    EXPECT_LT(text.find("\"营地\": {}"), text.find("\"开关\": "));
+    auto checked = 存档格式::检查存档文本(text);
+    ASSERT_TRUE(checked.ok) << checked.错误;
+    Lord->延迟事件.clear();
+    存档格式::载入(checked.数据);
+    EXPECT_EQ(reads, (std::vector<std::string>{"营地", "新成员 7 after 1 delayed"}));
+
+    std::string without = text;
+    const size_t at = without.find(",\n\"新成员\"");
+    ASSERT_NE(at, std::string::npos);
+    without.erase(at, without.find('\n', at + 2) - at);
+    EXPECT_TRUE(存档格式::检查存档文本(without).ok) << "an optional member may be missing";
+
+    // Whole-file checks: the game's own (a leader in the party) and one registered now.
+    std::string leaderless = text;
+    const size_t h = leaderless.find("\"英雄\": [");
+    const size_t end = leaderless.find("\n],\n", h);
+    leaderless.replace(h, end + 2 - h, "\"英雄\": []");
+    auto refused = 存档格式::检查存档文本(leaderless);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.错误, "英雄 holds no leader");
+    存档格式::注册整体检查("money", [](const Var& file) {
+        return file.get("主数据", {}).get("资金", 0).f() > 1e9 ? std::string("too rich") : std::string();
+    });
+    Global->主数据["资金"] = 2e9;
+    EXPECT_EQ(存档格式::检查存档文本(存档格式::生成存档文本()).错误, "too rich");
+
+    // A key registered twice, or a replacement of a key nobody registered, is refused.
+    存档格式::注册成员("主数据", {}, {40, false, 1});
+    存档格式::注册成员("没有这个成员", {});
+    EXPECT_EQ(存档格式::成员顺序().size(), file_order.size() + 1);
 }
 
 }  // namespace

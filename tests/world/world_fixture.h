@@ -19,7 +19,7 @@
 #include "main/Main.h"
 #include "state/NeighbourHooks.h"
 #include "main/Notices.h"
-#include "main/SaveFile.h"
+#include "state/SaveFormat.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/NewGame.h"

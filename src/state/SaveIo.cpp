@@ -1,4 +1,4 @@
-#include "main/SaveIo.h"
+#include "state/SaveIo.h"
 
 #include <fcntl.h>
 #include <unistd.h>
