@@ -211,12 +211,18 @@ public:
 
     bool null() { return put(Var()); }
     bool boolean(bool b) { return put(Var(b)); }
+    std::string error;  // set when a number cannot be read as asked
+
     bool number_integer(int64_t n) { return put(whole_number(n, numbers_)); }
     bool number_unsigned(uint64_t u) {
-        if (u > static_cast<uint64_t>(INT64_MAX)) return put(Var(static_cast<double>(u)));
+        if (u > static_cast<uint64_t>(INT64_MAX)) return past_int64(std::to_string(u), static_cast<double>(u));
         return put(whole_number(static_cast<int64_t>(u), numbers_));
     }
-    bool number_float(double d, const std::string&) { return put(Var(d)); }
+    bool number_float(double d, const std::string& literal) {
+        // nlohmann reads a whole number past the uint64 range as a real.
+        bool whole = literal.find_first_not_of("-0123456789") == std::string::npos;
+        return whole ? past_int64(literal, d) : put(Var(d));
+    }
     bool string(std::string& s) { return put(Var(std::move(s))); }
     bool binary(nlohmann::json::binary_t&) { return false; }
     bool start_object(std::size_t) {
@@ -246,6 +252,13 @@ public:
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
 private:
+    // A whole number no int64 holds: a real where reals are read (the field's range
+    // check refuses it), a refusal where whole numbers must stay whole (tables).
+    bool past_int64(const std::string& literal, double d) {
+        if (numbers_ == JsonNumbers::Real) return put(Var(d));
+        error = "the whole number " + literal + (key_.empty() ? "" : " at " + key_) + " is past the int64 range";
+        return false;
+    }
     bool put(Var v) {
         if (open_.empty()) root = std::move(v);
         else if (auto* a = std::get_if<Array>(&open_.back())) a->push_back(std::move(v));
@@ -265,7 +278,7 @@ JsonParse parse_json(const std::string& text, JsonNumbers numbers, int max_depth
     if (!r.error.empty()) return r;
     VarBuilder b(numbers);
     if (!nlohmann::json::sax_parse(text, &b)) {
-        r.error = "not valid JSON";
+        r.error = b.error.empty() ? "not valid JSON" : b.error;
         return r;
     }
     r.value = std::move(b.root);

@@ -27,9 +27,10 @@ struct JsonStyle {
 std::optional<std::string> to_json_text(const Var& v, JsonStyle style = JsonStyle::pretty());
 
 // Real: numbers read back as reals, except a whole number that a real cannot
-// hold exactly (beyond 2^53), which stays whole so it never changes on a load.
-// Keep: whole numbers stay whole. A whole number past the int64 range is a real
-// either way (callers range-check their fields), never wrapped.
+// hold exactly (beyond 2^53), which stays whole so it never changes on a load; a
+// whole number past the int64 range is a real (the field's range check refuses it).
+// Keep: whole numbers stay whole; one past the int64 range refuses the text. Never
+// wrapped either way.
 enum class JsonNumbers { Real, Keep };
 
 inline constexpr int kJsonMaxDepth = 128;

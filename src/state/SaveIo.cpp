@@ -18,6 +18,23 @@ void 步(int& n) {
     if (auto& p = 探针()) p(n);
     ++n;
 }
+
+bool 换名(const std::string& from, const std::string& 路径, int& n) {
+    if (::rename(from.c_str(), 路径.c_str()) != 0) {
+        spdlog::error("save: cannot rename {} over {}: {}", from, 路径, std::strerror(errno));
+        ::unlink(from.c_str());
+        return false;
+    }
+    步(n);
+    std::string dir = std::filesystem::path(路径).parent_path().string();
+    if (dir.empty()) dir = ".";
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
 }  // namespace
 
 std::function<void(int)>& 探针() {
@@ -62,20 +79,20 @@ bool 写入(const std::string& 路径, const std::string& 文本) {
         return false;
     }
     步(n);
-    if (::rename(tmp.c_str(), 路径.c_str()) != 0) {
-        spdlog::error("save: cannot rename {} over {}: {}", tmp, 路径, std::strerror(errno));
-        ::unlink(tmp.c_str());
-        return false;
+    return 换名(tmp, 路径, n);
+}
+
+std::string 写入存档与条目(const std::string& 存档, const std::string& 存档文本, const std::string& 条目,
+                         const std::string& 条目文本) {
+    const std::string staged = 存档 + ".new.tmp";
+    if (!写入(staged, 存档文本)) return 存档;
+    if (!写入(条目, 条目文本)) {
+        ::unlink(staged.c_str());
+        return 条目;
     }
+    int n = 0;
     步(n);
-    std::string dir = std::filesystem::path(路径).parent_path().string();
-    if (dir.empty()) dir = ".";
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
+    return 换名(staged, 存档, n) ? "" : 存档;
 }
 
 bool 合法词干(const std::string& s) {

@@ -10,6 +10,13 @@
 namespace 存档写入 {
 // False (logged) when any step failed; the previous file is then untouched.
 bool 写入(const std::string& 路径, const std::string& 文本);
+// A save and its list entry, or neither, even on a full disk: the save is staged
+// beside its place (a .tmp name, never listed), the entry written, and then the
+// staged save renamed into place and the folder flushed. "" when all went well,
+// else the file that could not be written; a failure before the rename leaves the
+// old save and its old entry as they were.
+std::string 写入存档与条目(const std::string& 存档, const std::string& 存档文本, const std::string& 条目,
+                         const std::string& 条目文本);
 // Called before every step of a write with a running step number; tests use it to
 // stop a child process at a chosen point. Empty in the game.
 std::function<void(int)>& 探针();

@@ -1,6 +1,7 @@
 // The JSON reader against hostile text: nesting is refused before anything is
 // built (also a million levels on a small stack), a NUL byte never cuts a file
 // short, and whole numbers come back exactly or as reals, never wrapped.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -87,8 +88,8 @@ TEST(JsonRead, WholeNumbersComeBackExactlyOrAsRealsNeverWrapped) {
         {"-9007199254740993", JsonNumbers::Real, Var::Type::Int, -9007199254740993.0, "-9007199254740993"},
         {"9223372036854775807", JsonNumbers::Real, Var::Type::Int, 9223372036854775807.0, "9223372036854775807"},
         {"9223372036854775808", JsonNumbers::Real, Var::Type::Real, 9223372036854775808.0, "9.223372036854776e+18"},
-        {"18446744073709551615", JsonNumbers::Keep, Var::Type::Real, 18446744073709551615.0, "1.8446744073709552e+19"},
-        {"10000000000000000000", JsonNumbers::Keep, Var::Type::Real, 1e19, "1e+19"},
+        {"18446744073709551615", JsonNumbers::Real, Var::Type::Real, 18446744073709551615.0, "1.8446744073709552e+19"},
+        {"100000000000000000000", JsonNumbers::Real, Var::Type::Real, 1e20, "1e+20"},
         {"-9223372036854775808", JsonNumbers::Keep, Var::Type::Int, -9223372036854775808.0, "-9223372036854775808"},
     };
     for (const Case& c : cases) {
@@ -105,6 +106,13 @@ TEST(JsonRead, WholeNumbersComeBackExactlyOrAsRealsNeverWrapped) {
     }
     // A real past the double range would be an infinity that no save can write back.
     EXPECT_FALSE(parse_json("[-1e999]").ok);
+    // Tables keep whole numbers whole, so one past int64 is a fault of the file.
+    for (const char* past : {R"({"编号": 18446744073709551615})", R"({"编号": -100000000000000000000})"}) {
+        SCOPED_TRACE(past);
+        JsonParse r = parse_json(past, JsonNumbers::Keep);
+        EXPECT_FALSE(r.ok);
+        EXPECT_THAT(r.error, ::testing::MatchesRegex("the whole number -?[0-9]+ at 编号 is past the int64 range"));
+    }
 }
 
 // Records read back in the file's order (saves are compared as text); a key written

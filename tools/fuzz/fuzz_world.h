@@ -11,6 +11,7 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include "GameSetup.h"
 #include "engine/Files.h"
 #include "engine/Service.h"
 #include "state/Lord.h"
@@ -34,10 +35,12 @@ inline void use_scratch_user_dir(const std::string& tag) {
     eng::Files::set_user_dir(dir.string());
 }
 
-// The state a save check meets: a new game's world, as the loading screen leaves it.
+// The state a save check meets: the game's own install table (which registers the
+// save members) and a new game's world, as the loading screen leaves it.
 inline void open_world() {
     use_scratch_user_dir("world");
     eng::Services::reset_all();
+    app::安装游戏();
     Achieve->难度设定 = eng::Dict{{"难度", 1},  {"职业", 0},      {"名称", "测试者"},   {"头像", 3},
                                   {"性别", 0},  {"技能", eng::Dict{}}, {"属性", eng::Dict{}}, {"变异模式", 0},
                                   {"队友食物消耗", 1}};
