@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/GameWindow.h"
 #include "engine/SceneTree.h"
@@ -20,7 +21,15 @@ struct Options {
     std::string screenshot;      // save the last frame here as a PNG
     double seconds = 0;          // stop after this much time in the main loop (0: no limit)
     int speed = 0;               // start the clock at this speed, 1 to 4 (0: the game's own)
+    bool new_game = false;       // skip the title: a fresh game straight on the main screen
+    // Developer taps (--tap PATH, repeatable): a press at the middle of the control at
+    // PATH under the current scene, one every 20 frames from frame 30 (screenshots).
+    std::vector<std::string> taps;
+    std::string open;            // a window to open over the main screen (developers, screenshots)
+    std::string open_input;      // its input record as JSON text
 };
+
+struct StartupStep;
 
 struct App {
     Options options;
@@ -28,23 +37,28 @@ struct App {
     std::unique_ptr<eng::GameWindow> window;
     eng::SdlInput input;
     bool quit = false;
+    std::vector<const StartupStep*> after_first_frame;  // kept by run_startup for the main loop
 };
 
 struct StartupStep {
     const char* name;
     bool required;               // a failed required step ends the game with a message
     bool (*run)(App&);
+    // A step that need not hold up the first picture (opening the sound device can
+    // wait a tenth of a second on a machine without one) runs once it is shown.
+    bool after_first_frame = false;
 };
 
-// Runs the steps in order; false when a required one failed.
+// Runs the steps in order, those for after the first frame kept in app; false when
+// a required one failed.
 bool run_startup(App& app, std::span<const StartupStep> steps);
+// Runs the steps kept for after the first frame; false when a required one failed.
+bool run_after_first_frame(App& app);
 
 // Events, time (a stall counts as at most 0.25 s), drawing; returns at quit.
 void run_main_loop(App& app);
 
-// The first scene until the title screen exists: a dark backdrop with the title.
-std::unique_ptr<eng::Node> make_backdrop();
-
 Options parse_options(int argc, char** argv);
+
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "battle/BattleInstall.h"
+#include "frontend/Frontend.h"
 #include "heroes/HeroSetup.h"
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
@@ -11,6 +12,7 @@
 #include "skills/BattleSkillTables.h"
 #include "narrative/NarrativeInstall.h"
 #include "state/StateSetup.h"
+#include "trade/TradeInstall.h"
 #include "world/WorldInstall.h"
 
 namespace app {
@@ -43,7 +45,9 @@ const 安装步骤 kSteps[] = {
     {"hub", 步<安装中枢>},
     {"dialogue and events", 步<安装对话与事件>},
     {"world map", 安装世界地图},
+    {"trade", 步<安装交易>},
     {"card battle", 步<安装卡牌战斗>},
+    {"front end", 步<前端::安装>},
 };
 
 }  // namespace

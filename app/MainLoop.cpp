@@ -44,6 +44,25 @@ void pump_events(App& app) {
     }
 }
 
+// A scripted tap: a press and a release at the middle of the control, as a finger gives them.
+void tap(App& app, const std::string& path) {
+    eng::Node* scene = app.tree.current_scene();
+    auto* c = scene ? dynamic_cast<eng::Control*>(scene->find(path)) : nullptr;
+    if (!c) {
+        spdlog::warn("--tap: no control {} under the current scene", path);
+        return;
+    }
+    const eng::Rect2 r = c->global_rect();
+    eng::InputEvent ev;
+    ev.kind = eng::InputEvent::Kind::PointerDown;
+    ev.pos = {r.pos.x + r.size.x / 2, r.pos.y + r.size.y / 2};
+    ev.pressed = true;
+    app.tree.input(ev);
+    ev.kind = eng::InputEvent::Kind::PointerUp;
+    ev.pressed = false;
+    app.tree.input(ev);
+}
+
 }  // namespace
 
 void run_main_loop(App& app) {
@@ -59,6 +78,9 @@ void run_main_loop(App& app) {
         double dt = std::min(kMaxStep, double(now - last) / freq);
         last = now;
         app.tree.step(dt);
+        if (const size_t k = static_cast<size_t>(frames - 30) / 20;
+            frames >= 30 && (frames - 30) % 20 == 0 && k < app.options.taps.size())
+            tap(app, app.options.taps[k]);
         if (eng::Gui* g = eng::Gui::find(&app.tree)) {  // a router made during the step needs the mapping too
             g->view_scale = app.input.view.scale;
             g->view_offset = app.input.view.offset;
@@ -74,7 +96,10 @@ void run_main_loop(App& app) {
         }
         r.end_frame();
         // The start-up benchmark waits for this line.
-        if (frames == 1) spdlog::info("first frame presented");
+        if (frames == 1) {
+            spdlog::info("first frame presented");
+            if (!run_after_first_frame(app)) break;
+        }
         if (last_frame) break;
         // Without vsync (software drivers) keep to about 60 frames a second.
         double spent = double(SDL_GetPerformanceCounter() - now) / freq;

@@ -1,6 +1,6 @@
-// Start-up step that opens the main screen on a new game. Until the title screen
-// and the new-game setup exist, it fills the new-game choices itself: normal
-// difficulty, the first origin and a default leader.
+// The developer start (--new-game) that skips the title: a new game on the main
+// screen with normal difficulty, the first origin and a default leader, as the
+// benchmarks run the real game. Also the clock line the game logs at its end.
 #include <memory>
 
 #include <spdlog/spdlog.h>
@@ -12,6 +12,8 @@
 
 namespace app {
 
+void open_for_look(App& a, 主界面* hub);  // OpenForLook.cpp
+
 bool start_main_screen(App& a) {
     if (Achieve->难度设定.empty()) {
         Achieve->难度设定 = eng::Dict{{"难度", 1},   {"职业", 0},          {"名称", "林恩"},
@@ -21,6 +23,7 @@ bool start_main_screen(App& a) {
     新局准备();
     auto* hub = static_cast<主界面*>(a.tree.change_scene(std::make_unique<主界面>()));
     if (a.options.speed > 0) hub->选择速度(a.options.speed);
+    open_for_look(a, hub);
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include "engine/Gui.h"
 #include "engine/Log.h"
 #include "engine/Os.h"
+#include "frontend/Frontend.h"
+#include "frontend/StoreBridge.h"
 
 namespace {
 
@@ -72,8 +74,9 @@ bool step_actions(app::App& a) {
 
 bool step_game(app::App&) { return app::安装游戏(); }
 
-bool step_first_scene(app::App& a) {
-    a.tree.change_scene(app::make_backdrop());
+// The store bridge lives for the whole run and routes its answers on this tree.
+bool step_store(app::App& a) {
+    TapTapBridge->启动(a.tree);
     return true;
 }
 
@@ -86,19 +89,27 @@ void log_clock();                // MainScreen.cpp: where the game's clock stand
 
 namespace {
 
-// In order. A subsystem that must be ready before the first frame adds its step here.
+// The title, or with --new-game or --open a fresh game straight on the main screen.
+bool step_title(app::App& a) {
+    if (a.options.new_game || !a.options.open.empty()) return app::start_main_screen(a);
+    前端::回到标题(a.tree);
+    return true;
+}
+
+// In order. A subsystem that must be ready before the first frame adds its step here;
+// one that may come a frame later says so and runs once the first frame is shown.
 const app::StartupStep kStartup[] = {
     {"SDL", true, step_sdl},
     {"display", true, step_display},
     {"font", false, step_font},
     {"window", true, step_window},
     {"last crash", false, step_last_crash},
-    {"audio", false, step_audio},
+    {"audio", false, step_audio, true},  // after the first frame: a missing device makes it wait
     {"quit requests", true, step_quit_hook},
     {"input actions", true, step_actions},
     {"game", true, step_game},  // the install table of GameSetup.cpp
-    {"first scene", true, step_first_scene},
-    {"main screen", true, app::start_main_screen},
+    {"store bridge", true, step_store},
+    {"title", true, step_title},
 };
 
 }  // namespace

@@ -40,23 +40,25 @@ void BM_MillionDeepJsonRefused(benchmark::State& state) {
 }
 BENCHMARK(BM_MillionDeepJsonRefused)->Arg(0)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
-fs::path big_folder(int files) {
-    fs::path dir = fs::temp_directory_path() / ("bench_picker_" + std::to_string(files));
-    if (fs::exists(dir / "done")) return dir;
-    fs::remove_all(dir);
-    fs::create_directories(dir / "子文件夹");
-    char name[40];
-    for (int i = 0; i < files; ++i) {
-        std::snprintf(name, sizeof name, "下载_%05d.json", (i * 7919) % files);  // not in name order on disk
-        std::ofstream(dir / name) << "{}";
+// A folder of empty files, removed again when the benchmark ends.
+struct BigFolder {
+    fs::path dir;
+    explicit BigFolder(int files) : dir(fs::temp_directory_path() / ("bench_picker_" + std::to_string(::getpid()))) {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "子文件夹");
+        char name[40];
+        for (int i = 0; i < files; ++i) {
+            std::snprintf(name, sizeof name, "下载_%05d.json", (i * 7919) % files);  // not in name order on disk
+            std::ofstream{dir / name};
+        }
     }
-    std::ofstream(dir / "done") << "";
-    return dir;
-}
+    ~BigFolder() { fs::remove_all(dir); }
+};
 
 void BM_PickerOpensFolderOf20000Files(benchmark::State& state) {
     const int files = 20000;
-    fs::path dir = big_folder(files);
+    BigFolder folder(files);
+    const fs::path& dir = folder.dir;
     eng::SceneTree tree;
     auto* picker = tree.root()->add<eng::FilePicker>(dir.string());
     picker->filters = {".json"};
@@ -131,7 +133,8 @@ void BM_31MiBFileRefused(benchmark::State& state) {
     基准::活着的世界 w;
     const std::string path = eng::Files::user_path("GameSave/大.json");
     fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << padded_save(31u << 20);
+    std::ofstream(path, std::ios::binary) << 存档格式::生成存档文本();
+    fs::resize_file(path, 31u << 20);  // sparse: refused for its size before it is read
     for (auto _ : state) {
         auto r = 存档格式::检查存档文件("大");
         if (r.ok || r.原因 != 存档格式::拒绝原因::过大) state.SkipWithError("the 31 MiB file was not refused for its size");

@@ -201,7 +201,7 @@ eng::Task<Var> NNZD::攻击(NEWZDYX* 来源, NEWZDYX* 目标, Var 攻击数据, 
         if (随机(0, 100) <= Q) a.加状态(状态号::流血, 2, 100);
     }
     // 10. The hit draw, and the rescue of a miss.
-    Var hit = 计算命中率(来源, 目标, a.数据);
+    Var hit = 计算命中率(来源, a.来源视图, a.目标视图, a.数据);
     a.命中 = hit.get("结果", false).truthy();
     int rescue = a.L(技能号::反手奇招);
     if (!a.命中 && rescue > 0 && 随机(0, 100) < 15 * rescue + 10) {
@@ -215,6 +215,19 @@ eng::Task<Var> NNZD::攻击(NEWZDYX* 来源, NEWZDYX* 目标, Var 攻击数据, 
         double v = a.伤害().get(伤害键[k], 0).f() * (1 + (a.D[k] + a.D[全]) / 100);
         if (a.暴击) v *= a.X;
         a.伤害()[伤害键[k]] = static_cast<int64_t>(取整(v));
+    }
+    if (记录显示 && 记录明细) {
+        Array d, w;
+        for (int k = 0; k < 5; ++k) {
+            d.push_back(a.D[k]);
+            w.push_back(a.W[k]);
+        }
+        记录("攻击明细", 来源,
+             Dict{{"目标", 目标->名称()}, {"R", a.R}, {"X", a.X}, {"B", a.B}, {"D", d}, {"W", w},
+                  {"伤害", a.伤害().duplicate(true)}, {"暴击", a.暴击}, {"命中", a.命中},
+                  {"命中率修正", a.额外().get("命中率修正", 0)}, {"状态", a.S.duplicate(true)},
+                  {"全伤害加深", a.额外().get("全伤害加深", 0)}, {"额外攻击", a.标记("额外攻击")},
+                  {"命中部位", a.额外().get("命中部位", "")}});
     }
     // 12. The turning aside, then the outcome.
     co_await 反击之舞判定(a);

@@ -9,6 +9,7 @@
 #include "battle/UnitCard.h"
 #include "engine/SceneTree.h"
 #include "main/HubMusic.h"
+#include "main/Main.h"
 #include "skills/BattleSkillTables.h"
 
 using eng::Array;
@@ -70,6 +71,16 @@ eng::Task<> NNZD::瞄准动画(NEWZDYX* 来源, NEWZDYX* 目标, Var 卡牌) {
 void NNZD::播放音效(const std::string& 音效) {
     记录("音效", nullptr, 音效);
     if (tree()) 音乐服务::播放音效(tree(), 音效);
+}
+
+void NNZD::提示(const std::string& 文本) {
+    记录("提示", nullptr, 文本);
+    if (Main) Main->新增提示(文本);
+}
+
+void NNZD::英雄提示(const std::string& 文本, const std::string& 名称, int 头像) {
+    记录("英雄提示", nullptr, Dict{{"文本", 文本}, {"名称", 名称}, {"头像", 头像}});
+    if (Main) Main->新增英雄提示(文本, Var(), Dict{{"名称", 名称}, {"头像", 头像}});
 }
 
 eng::Task<> NNZD::播放移动音效() {

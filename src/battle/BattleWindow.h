@@ -201,6 +201,8 @@ public:
     eng::Task<eng::Var> 攻击(NEWZDYX* 来源, NEWZDYX* 目标, eng::Var 攻击数据, eng::Var 动画, bool 自爆 = false);
     static double 武器伤害加成计算(double 力量);
     eng::Var 计算命中率(NEWZDYX* 来源, NEWZDYX* 目标, const eng::Var& 攻击数据);
+    // The same with both derived records already at hand, as the attack has them.
+    eng::Var 计算命中率(NEWZDYX* 来源, const eng::Var& 来源视图, const eng::Var& 目标视图, const eng::Var& 攻击数据);
 
     // --- distance moves (CardsMove.cpp)
     eng::Task<> 移动位置(NEWZDYX* 来源, int 位置);
@@ -227,6 +229,9 @@ public:
     virtual void 刷新英雄参数();
     virtual eng::Task<> 瞄准动画(NEWZDYX* 来源, NEWZDYX* 目标, eng::Var 卡牌);
     virtual void 播放音效(const std::string& 音效);
+    // The battle's toasts, on the hub's toast column; a hero toast carries a speaker.
+    void 提示(const std::string& 文本);
+    void 英雄提示(const std::string& 文本, const std::string& 名称, int 头像);
     eng::Task<> 播放移动音效();
     eng::Task<> 地图移动(战斗::阵营 side);
     virtual void 显示阶段(const std::string& 阶段);  // control box, hand, cover, markers
@@ -235,6 +240,7 @@ public:
 
     std::vector<战斗::显示记录> 显示日志;
     bool 记录显示 = true;
+    bool 记录明细 = false;  // also log each attack's working values ("攻击明细"), for tests
     void 记录(std::string 操作, const NEWZDYX* 单位 = nullptr, eng::Var 参数 = {});
     size_t 日志计数(const std::string& 操作) const;
 
@@ -247,7 +253,7 @@ public:
     // Counters of the soak and the tests: plays started, turns per phase.
     int 出牌次数 = 0;
     int 结算次数 = 0;
-    int 出牌_结束后 = 0;   // plays that started after the result was set
+    int 结果时出牌数 = -1; // plays started when the result was set
     std::vector<const NEWZDYX*> 本阶段已行动;
     bool 重复行动 = false;
     std::vector<std::string> 出牌记录;  // "<unit>:<card id>" in play order

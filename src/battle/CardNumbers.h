@@ -79,6 +79,12 @@ inline int 震山之跃_d(int 距离) { return std::min(距离, 3); }
 // --- tactics
 inline int 防御_护甲(double 体质) { return static_cast<int>(整(0.01 * 体质 + 根(体质))); }
 inline int 防御阵型_步长(double 体质) { return static_cast<int>(整(std::max(0.01 * 体质 + 0.3 * 根(体质), 1.0))); }
+// The escape card's draw weight: none where escape is forbidden, likelier against a
+// stronger field (level sums of the units standing on each side), at most 300.
+inline double 逃跑_抽取权重(double 权重, int 己方等级和, int 对方等级和, bool 允许) {
+    if (!允许) return 0;
+    return std::clamp(权重 * (1.0 + 对方等级和) / (1.0 + 己方等级和) / 2, 0.0, 300.0);
+}
 inline double 逃跑_成功率(double 敏捷, int 距离, int 去无踪) { return 10 + 距离 * 敏捷 + 15 * 去无踪; }
 
 }  // namespace 卡牌数值

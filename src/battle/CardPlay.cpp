@@ -56,10 +56,10 @@ bool 出牌::来源在场() const { return 来源 && 来源->能否释放; }
 }  // namespace 战斗
 
 eng::Task<> NNZD::使用卡牌(NEWZDYX* 来源, 出牌目标 目标, 卡牌引用 卡牌) {
-    if (!卡牌.存在() || !来源 || !来源->英雄) co_return;
+    // Once the battle has its result no card is played, not even one a running play sets off.
+    if (!卡牌.存在() || !来源 || !来源->英雄 || 已结束()) co_return;
     ++出牌层数_;
     ++出牌次数;
-    if (已结束()) ++出牌_结束后;
     出牌 出{*this};
     出.来源 = 来源;
     出.目标 = 目标;
@@ -127,8 +127,8 @@ eng::Task<> NNZD::逃跑(出牌& 出) {
         co_await 等待(0.25);
         战场数据[side ? "True_逃跑" : "False_逃跑"] = true;
         结束战斗结算();
-    } else if (Main) {
-        Main->新增提示("逃跑失败了。");
+    } else {
+        提示("逃跑失败了。");
     }
 }
 

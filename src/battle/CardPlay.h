@@ -44,6 +44,8 @@ struct 出牌 {
     // Whether the playing unit still stands (a fallen unit strikes no further blow).
     bool 来源在场() const;
     bool 有词条(int 词条) const { return 装备数据.is_dict() && 战斗::有词条(装备数据, 词条); }
+    // The target unit's layers of a status, 0 without a target.
+    int 目标层数(int 状态) const { return 目标.单位 && 目标.单位->英雄 ? 目标.单位->英雄->取状态层数_直接(状态) : 0; }
 };
 
 using 卡牌效果 = std::function<eng::Task<>(出牌&)>;

@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "battle/BattleWindow.h"
+#include "battle/CardNumbers.h"
 #include "battle/CardView.h"
 #include "battle/UnitCard.h"
 #include "heroes/HeroIds.h"
@@ -37,13 +38,11 @@ eng::Task<> NNZD::抽卡(NEWZDYX* 来源, int 数量) {
     int paralysis = 来源->英雄->取状态层数_直接(状态号::麻痹);
     数量 = std::min(数量, 抽卡上限);
     // The escape card: none where escape is forbidden, and likelier against stronger foes.
-    double S = 1 + 等级和(*this, side), E = 1 + 等级和(*this, !side);
+    int own = 等级和(*this, side), other = 等级和(*this, !side);
     bool may_flee = 战场数据.get("允许逃跑", true).truthy();
-    for (Var& e : deck) {
-        if (e.get("编号", -1).ii(-1) != 卡牌号::逃跑) continue;
-        double w = may_flee ? e.get("概率", 0).f() : 0;
-        e["概率"] = std::clamp(w * E / S / 2, 0.0, 300.0);
-    }
+    for (Var& e : deck)
+        if (e.get("编号", -1).ii(-1) == 卡牌号::逃跑)
+            e["概率"] = 卡牌数值::逃跑_抽取权重(e.get("概率", 0).f(), own, other, may_flee);
     int able = 0;
     for (const 场上条目& en : 场上单位[侧(side)])
         if (en.单位->能否释放) ++able;

@@ -18,7 +18,10 @@ using namespace 战斗;
 Var NNZD::计算命中率(NEWZDYX* 来源, NEWZDYX* 目标, const Var& 攻击数据) {
     Var src = 攻击数据.get("额外数据").get("来源数据");
     if (!src.is_dict() || !src.has("敏捷")) src = 来源->英雄->取数据(Dict{{"战斗", true}});
-    Var tgt = 目标->英雄->取数据(Dict{{"战斗", true}});
+    return 计算命中率(来源, src, 目标->英雄->取数据(Dict{{"战斗", true}}), 攻击数据);
+}
+
+Var NNZD::计算命中率(NEWZDYX* 来源, const Var& src, const Var& tgt, const Var& 攻击数据) {
     Var ex = 攻击数据.get("额外数据");
     Var card = 攻击数据.get("卡牌");
     int id = card.get("编号", -1).ii(-1);

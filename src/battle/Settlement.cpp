@@ -70,6 +70,7 @@ void NNZD::结束战斗结算() {
     }
     战斗结果 = r;
     开始结算战斗 = true;
+    结果时出牌数 = 出牌次数;
     显示阶段("结束");
     另起(结束流程());
     唤醒();
@@ -119,7 +120,7 @@ void NNZD::结束结算() {
             for (size_t slot = 0; slot < gear.size(); ++slot) {
                 auto item = gear[slot].as<背包_道具基类>();
                 if (!item) continue;
-                bool durable = item->数据.has("耐久度");
+                bool durable = item->取物品耐久度().get("耐久物品", false).truthy();
                 if (durable && item->数据.get("耐久度", 0).f() <= 0) continue;
                 if (durable && 随机(0, 100) > 30) {
                     double worn = std::max(1.0, 取整(item->数据.get("耐久度", 0).f() * 随机(0.2, 0.8)));
@@ -222,7 +223,7 @@ bool NNZD::装备处理(NEWZDYX* u, int 装备编号, int 损失) {
     英雄_数据基类& h = *u->英雄;
     Array gear = h.装备列表();
     auto item = gear.get(装备编号, {}).as<背包_道具基类>();
-    if (!item || !item->数据.has("耐久度")) return true;
+    if (!item || !item->取物品耐久度().get("耐久物品", false).truthy()) return true;
     Var R = h.取数据(Dict{{"战斗", true}});
     Var view = item->取属性(Dict{{"战斗", true}, {"全词条", R.get("全词条")}});
     auto L = [&](int id) { return 技能级(R, id); };
@@ -271,7 +272,7 @@ bool NNZD::装备处理(NEWZDYX* u, int 装备编号, int 损失) {
                 创建动画(u, "7");
                 loss -= 20;
                 u->刷新();
-                if (Main) Main->新增提示("【" + view.get("名称", "").s() + "】开枪时炸膛了！");
+                提示("【" + view.get("名称", "").s() + "】开枪时炸膛了！");
                 if (r.get("被击败", false).truthy()) u->被击败结算();
             }
         }

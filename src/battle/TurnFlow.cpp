@@ -167,7 +167,7 @@ void NNZD::机器人援军() {
     robot->数据["非队伍"] = true;
     我方英雄.push_back(Var(robot));
     英雄指针[侧(我方)].push_back(Var(robot));
-    if (Main) Main->新增英雄提示("检测到失控机器人，正在介入战斗。", Var(), Dict{{"名称", "泰斯特"}, {"头像", 72}});
+    英雄提示("检测到失控机器人，正在介入战斗。", "泰斯特", 72);
 }
 
 eng::Task<> NNZD::回合开始英雄结算(NEWZDYX* u) {

@@ -144,9 +144,7 @@ void NEWZDYX::伙伴反应(int 倒下的模板) {
         std::vector<const char*> v(lines);
         return std::string(v[static_cast<size_t>(随机整数(0, static_cast<double>(v.size())))]);
     };
-    auto toast = [](const std::string& text, const char* name, int face) {
-        if (Main) Main->新增英雄提示(text, Var(), Dict{{"名称", name}, {"头像", face}});
-    };
+    auto toast = [this](const std::string& text, const char* name, int face) { 战斗->英雄提示(text, name, face); };
     for (NEWZDYX* other : 战斗->场上(阵营)) {
         if (other == this || !other->英雄) continue;
         int t = other->英雄->数据.get("编号", -1).ii(-1);
@@ -154,7 +152,7 @@ void NEWZDYX::伙伴反应(int 倒下的模板) {
             if (随机(0, 100) > 55) {
                 other->被击败结算();
                 toast(pick({"波奇！你没事吧！", "喂！波奇！快醒醒！", "波奇！"}), "西奥多", 124);
-                if (Main) Main->新增提示("西奥多因去救助波奇而离开战斗。");
+                战斗->提示("西奥多因去救助波奇而离开战斗。");
             } else {
                 toast(pick({"你这家伙！竟然敢这么对我的狗！", "该死的混账家伙...我和你拼了！"}), "西奥多", 124);
                 int id = 随机(0, 100) < 50 ? 状态编号::疯狂 : 状态编号::战斗狂暴;

@@ -46,8 +46,8 @@ Var 数字键(const Var& v) {
     return out;
 }
 
-Dict 读表(const std::string& 文件, const char* 键) {
-    auto v = 表格文件::读入(文件);
+// One table of a file that was read once (null when it could not be read).
+Dict 读表(const std::optional<Var>& v, const std::string& 文件, const char* 键) {
     if (!v) return {};
     Var t = v->get(键, {});
     if (!t.is_dict() && !t.is_array()) {
@@ -113,16 +113,21 @@ constexpr double 默认新鲜度上限 = 72;
 物品目录::物品目录() { 载入(); }
 
 void 物品目录::载入() {
-    Dict 物品表 = 读表("items.json", "物品");
-    Dict 代码表 = 读表("items.json", "物品代码");
-    词条 = 读表("item_words.json", "词条");
-    能力数据 = 读表("item_abilities.json", "能力数据");
-    类型 = 读表("item_types.json", "类型");
-    插件类型 = 读表("item_types.json", "插件类型");
-    配方数据 = 读表("item_recipes.json", "配方数据");
+    // Each file is read and parsed once, however many tables it holds.
+    const auto items = 表格文件::读入("items.json");
+    const auto words = 表格文件::读入("item_words.json");
+    const auto abilities = 表格文件::读入("item_abilities.json");
+    const auto types = 表格文件::读入("item_types.json");
+    const auto recipes = 表格文件::读入("item_recipes.json");
+    Dict 物品表 = 读表(items, "items.json", "物品");
+    Dict 代码表 = 读表(items, "items.json", "物品代码");
+    词条 = 读表(words, "item_words.json", "词条");
+    能力数据 = 读表(abilities, "item_abilities.json", "能力数据");
+    类型 = 读表(types, "item_types.json", "类型");
+    插件类型 = 读表(types, "item_types.json", "插件类型");
+    配方数据 = 读表(recipes, "item_recipes.json", "配方数据");
     {
-        auto v = 表格文件::读入("item_recipes.json");
-        Array 清单 = v ? 数字键(v->get("制造清单", {})).arr() : Array{};
+        Array 清单 = recipes ? 数字键(recipes->get("制造清单", {})).arr() : Array{};
         for (size_t i = 0; i < 清单.size(); ++i) 制造清单.set(static_cast<int64_t>(i), 清单[i]);
     }
     物品 = 物品表;

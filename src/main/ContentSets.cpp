@@ -113,8 +113,8 @@ eng::Task<> 新增对话_(主界面* hub, Array 对话, bool 前进) {
         auto& make = 内容集::对话窗口工厂();
         std::unique_ptr<对话窗口接口> made = make ? make() : nullptr;
         if (!made) {
-            // No dialogue window in this build: the batch counts as played.
-            spdlog::info("新增对话: no dialogue window; {} entries skipped", 对话.size());
+            // Nothing installed the dialogue window: the batch cannot be shown.
+            spdlog::error("新增对话: no dialogue window is installed; {} entries skipped", 对话.size());
             co_return;
         }
         hub->主界面处理(true);

@@ -33,11 +33,40 @@ eng::Label* 标签(eng::Control* parent, const char* name, eng::Rect2 r, int siz
 }
 }  // namespace
 
-主界面::主界面() : Control("总节点") {
+主界面::主界面(分阶段) : Control("总节点") {
     Main = this;
     Hub.安装(this);
     mouse_filter = MouseFilter::Ignore;
-    搭建界面();
+    set_anchors_preset(Preset::FullRect);
+}
+
+主界面::主界面() : 主界面(分阶段{}) {
+    while (搭建下一阶段()) {
+    }
+}
+
+// In the order they stack: the map lies under the bars, the popups over them.
+const std::vector<std::pair<const char*, 主界面::搭建步骤>>& 主界面::搭建阶段表() {
+    static const std::vector<std::pair<const char*, 搭建步骤>> t = {
+        {"地图层", &主界面::搭建地图层},
+        {"顶栏与底栏", &主界面::搭建顶栏与底栏},
+        {"弹出层与控制台", &主界面::搭建弹出层},
+        {"音效与计时器", &主界面::搭建音效与计时器},
+    };
+    return t;
+}
+
+int 主界面::搭建阶段数() { return static_cast<int>(搭建阶段表().size()); }
+
+const char* 主界面::搭建阶段名称(int 阶段) {
+    return 阶段 >= 0 && 阶段 < 搭建阶段数() ? 搭建阶段表()[static_cast<size_t>(阶段)].first : "";
+}
+
+bool 主界面::搭建下一阶段() {
+    if (已搭建_ >= 搭建阶段数()) return false;
+    (this->*搭建阶段表()[static_cast<size_t>(已搭建_)].second)();
+    ++已搭建_;
+    return true;
 }
 
 主界面::~主界面() {
@@ -45,9 +74,7 @@ eng::Label* 标签(eng::Control* parent, const char* name, eng::Rect2 r, int siz
     Hub.卸下(this);
 }
 
-void 主界面::搭建界面() {
-    set_anchors_preset(Preset::FullRect);
-
+void 主界面::搭建地图层() {
     地图节点 = add<eng::Control>("地图节点");
     地图节点->set_anchors_preset(Preset::FullRect);
     地图节点->mouse_filter = MouseFilter::Pass;
@@ -55,7 +82,9 @@ void 主界面::搭建界面() {
     ground->set_anchors_preset(Preset::FullRect);
     ground->color = eng::Color::hex("#2a2418");
     ground->mouse_filter = MouseFilter::Ignore;
+}
 
+void 主界面::搭建顶栏与底栏() {
     // Top bar: date and season, money, the four speed toggles.
     auto* top = add<eng::Panel>("顶部");
     top->set_anchors_preset(Preset::TopWide);
@@ -117,7 +146,9 @@ void 主界面::搭建界面() {
             任务数字->mouse_filter = MouseFilter::Ignore;
         }
     }
+}
 
+void 主界面::搭建弹出层() {
     浮动节点 = add<eng::Control>("浮动节点");
     浮动节点->set_anchors_preset(Preset::FullRect);
     浮动节点->mouse_filter = MouseFilter::Ignore;
@@ -152,7 +183,9 @@ void 主界面::搭建界面() {
     控制台->hide();
     输入框 = 控制台->add<eng::LineEdit>("输入框");
     输入框->set_rect({8, 80, 324, 30});
+}
 
+void 主界面::搭建音效与计时器() {
     auto* sound = add<eng::Node>("音效节点");
     背景音乐 = sound->add<eng::AudioPlayer>("背景音乐");
     背景音乐->bus = "BGM";
@@ -169,6 +202,8 @@ void 主界面::搭建界面() {
 }
 
 void 主界面::_ready() {
+    while (搭建下一阶段()) {
+    }
     分钟计时器->start();
     昼夜计时器->start();
     游戏基础();

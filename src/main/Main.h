@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Button.h"
@@ -35,6 +37,17 @@ class 主界面 : public eng::Control, public 中枢接口 {
 public:
     主界面();
     ~主界面() override;
+    // The screen is built in named stages (the world-map layer, the bars, the popup
+    // and notice layers with the console, sounds and timers). The loading screen
+    // builds one stage a frame so its bar follows the real work; the plain
+    // constructor builds them all. Entering the tree finishes any stage left.
+    struct 分阶段 {};
+    explicit 主界面(分阶段);
+    static int 搭建阶段数();
+    static const char* 搭建阶段名称(int 阶段);
+    int 已搭建阶段() const { return 已搭建_; }
+    // Builds the next stage; false when every stage is built.
+    bool 搭建下一阶段();
 
     // --- layout, named as the rest of the game reaches it
     eng::Control* 浮动节点 = nullptr;   // popup layer: every window, and the set holders
@@ -209,7 +222,13 @@ protected:
     void _process(double dt) override;
 
 private:
-    void 搭建界面();
+    void 搭建地图层();
+    void 搭建顶栏与底栏();
+    void 搭建弹出层();
+    void 搭建音效与计时器();
+    using 搭建步骤 = void (主界面::*)();
+    static const std::vector<std::pair<const char*, 搭建步骤>>& 搭建阶段表();
+    int 已搭建_ = 0;
     eng::Task<> 恢复(eng::Var 音乐);
     eng::Task<> 自动保存(int 槽位);
     eng::Task<> 延迟完成(double 秒);

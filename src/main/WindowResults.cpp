@@ -21,17 +21,19 @@ eng::Task<Var> 主界面::等待窗口(std::string 名称, Dict 输入, std::str
 
 eng::Task<Var> 主界面::技能检定(Dict 数据) {
     Dict in{{"数据", 数据}};
-    Var stand_in = Dict{{"结果编号", 2}, {"结果", "失败"}};
-    Var r = co_await 等待窗口("NJNJD", in, "", true, true, stand_in);
-    co_return r.is_dict() ? r : stand_in;
+    // What a check that never showed its wheel answers (the window was missing or went unread).
+    Var 未检定 = Dict{{"结果编号", 2}, {"结果", "失败"}};
+    Var r = co_await 等待窗口("NJNJD", in, "", true, true, 未检定);
+    co_return r.is_dict() ? r : 未检定;
 }
 
 eng::Task<Var> 主界面::呼出检定窗口(Dict 数据) {
-    Var stand_in = Dict{{"选择英雄", Var()}, {"结果", Dict{{"内容", 1}, {"文本", "失败"}, {"数字", 0}}}, {"检定数", 0}};
+    // A request the window cannot roll is refused with this failed answer.
+    Var 未检定 = Dict{{"选择英雄", Var()}, {"结果", Dict{{"内容", 1}, {"文本", "失败"}, {"数字", 0}}}, {"检定数", 0}};
     for (const char* k : {"结果内容", "检定类型"})
         if (!数据.has(k)) {
             spdlog::error("呼出检定窗口: the request lacks {}; no check is rolled", k);
-            co_return stand_in;
+            co_return 未检定;
         }
     Dict in{{"数据", 数据},
             {"行动体力", 数据.get("体力", 5)},
@@ -43,8 +45,8 @@ eng::Task<Var> 主界面::呼出检定窗口(Dict 数据) {
             {"强制空置", 数据.get("强制空置", false)},
             {"社区要求", 数据.get("社区", false)},
             {"次数", 数据.get("次数", 3)}};
-    Var r = co_await 等待窗口("JNJD", in, "检定界面", true, true, stand_in);
-    co_return r.is_dict() ? r : stand_in;
+    Var r = co_await 等待窗口("JNJD", in, "检定界面", true, true, 未检定);
+    co_return r.is_dict() ? r : 未检定;
 }
 
 eng::Task<Var> 主界面::呼出交易窗口(Dict 数据) {

@@ -45,7 +45,7 @@ eng::Color NJNJD::颜色(int 编号) {
 // ------------------------------------------------------------------ the ring
 
 转盘::转盘(std::string name) : eng::Control(std::move(name)) {
-    set_custom_minimum_size({220, 220});
+    set_custom_minimum_size({250, 250});
     mouse_filter = MouseFilter::Ignore;
 }
 
@@ -66,7 +66,7 @@ void 转盘::draw(eng::Renderer& r) {
         r.fill_polygon(wedge, col);
         r.draw_polyline(wedge, eng::Color(0.1f, 0.1f, 0.1f, 1), i == 高亮 ? 3.f : 1.f, true);
     }
-    eng::Vec2 tip = at(指针, outer + 2), base_l = at(指针 - 4, inner - 14), base_r = at(指针 + 4, inner - 14);
+    eng::Vec2 tip = at(指针, outer + 2), base_l = at(指针 - 9, inner - 16), base_r = at(指针 + 9, inner - 16);
     std::vector<eng::Vec2> arrow = {tip, base_l, base_r};
     r.fill_polygon(arrow, eng::Color(1, 1, 1, 1));
 }
@@ -75,17 +75,7 @@ void 转盘::draw(eng::Renderer& r) {
 
 NJNJD::NJNJD() : 窗口("NJNJD") {
     set_anchors_preset(Preset::FullRect);
-    auto* back = add<eng::Panel>("背景");
-    back->set_anchors_preset(Preset::FullRect);
-    back->color = eng::Color(0, 0, 0, 0.6f);
-    auto* frame = add<色框>("窗体", eng::Color(0.1f, 0.1f, 0.12f, 0.97f), 12);
-    frame->set_anchors_preset(Preset::FullRect);
-    frame->set_offset(Left, 16);
-    frame->set_offset(Right, -16);
-    frame->set_offset(Top, 50);
-    frame->set_offset(Bottom, -50);
-    auto* col = frame->add<eng::VBox>("列");
-    col->separation = 8;
+    auto* col = 铺开弹窗(this, 50);
     auto* title = col->add<eng::Label>("标题", "技能检定");
     title->set_font_size(18);
     title->align = eng::Label::HAlign::Center;
@@ -96,6 +86,9 @@ NJNJD::NJNJD() : 窗口("NJNJD") {
     auto* centre = col->add<eng::Center>("转盘框");
     centre->size_flags_v = ExpandFill;
     盘_ = centre->add<转盘>();
+    结果_ = col->add<eng::Label>("结果");
+    结果_->set_font_size(18);
+    结果_->align = eng::Label::HAlign::Center;
     auto* row = col->add<eng::HBox>("按钮");
     重摇_ = row->add<eng::Button>("重摇", "重摇(1)");
     重摇_->size_flags_h = ExpandFill;
@@ -123,7 +116,11 @@ void NJNJD::开局() {
         drawn.push_back(rows.empty() ? 2 : 结果编号(Lord->权重随机(rows).get("内容", "").str()));
     eng::Random::game().shuffle(drawn);
     for (int i = 0; i < 格数; ++i) 盘_->格子[static_cast<size_t>(i)] = drawn[static_cast<size_t>(i)];
-    for (const Var& l : 数据.get("修正", Array{}).arr()) 修正_->add<eng::Label>("修正", l.str())->set_font_size(13);
+    for (const Var& l : 数据.get("修正", Array{}).arr()) {
+        auto* label = 修正_->add<eng::Label>("修正", l.str());
+        label->set_font_size(13);
+        label->set_autowrap(true);
+    }
     if (auto h = 取队员(0)) 头像_->更换头像(h->取数据({}).get("头像", 0));
     else 头像_->更换头像({});
     转到(起点);
@@ -151,6 +148,7 @@ void NJNJD::重摇() {
     if (转动中_ || 剩余_ < 1) return;
     跳格_ = static_cast<int>(std::floor(转值_ / 格宽));
     盘_->高亮 = -1;
+    结果_->set_text("");
     --剩余_;
     转动中_ = true;
     刷新按钮();
@@ -173,6 +171,9 @@ void NJNJD::落定() {
     盘_->高亮 = static_cast<int>(盘_->指针 / 格宽);
     转值_ = 盘_->指针;  // the next spin starts inside the ring
     转动中_ = false;
+    const int outcome = 格(盘_->高亮);
+    结果_->set_text(结果名(outcome));
+    结果_->color = 颜色(outcome);
     刷新按钮();
 }
 

@@ -15,6 +15,7 @@
 
 namespace eng {
 class Button;
+class Label;
 class Tween;
 class VBox;
 }
@@ -77,6 +78,7 @@ private:
     转盘* 盘_;
     NPC* 头像_;
     eng::VBox* 修正_;
+    eng::Label* 结果_;
     eng::Button* 重摇_;
     eng::Button* 确认_;
     std::shared_ptr<eng::Tween> 转动_;

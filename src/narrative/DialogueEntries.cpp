@@ -14,9 +14,11 @@
 #include "state/WindowTable.h"
 #include "narrative/DialogueWindow.h"
 #include "narrative/EntryCards.h"
+#include "narrative/FreeChat.h"
 #include "narrative/OptionViews.h"
 #include "narrative/SpeechViews.h"
 #include "state/Lord.h"
+#include "state/Window.h"
 
 using eng::Array;
 using eng::Dict;
@@ -100,16 +102,16 @@ void NDH::处理选项(const Var& e, bool) {
         加入视图(std::make_unique<DHXJD>(this, bar));
     }
     for (const Var& o : e.get("内容", Array{}).arr()) {
-        if (o.get("类型", "").str() == "自由对话") {
-            spdlog::info("dialogue: free chat is not offered in this build");
-            continue;
-        }
-        eng::Node* v = 加入视图(std::make_unique<DHX>(this, o, 内置数据));
+        const bool chat = o.get("类型", "").str() == "自由对话";
+        std::unique_ptr<对话视图> made;
+        if (chat) made = std::make_unique<DHS>(this, o, 内置数据);
+        else made = std::make_unique<DHX>(this, o, 内置数据);
+        auto* v = static_cast<对话视图*>(加入视图(std::move(made)));
         Var cool = o.get("冷却", {});
         bool cooling = cool.is_dict() && Lord->探索冷却.has(cool.get("编号", "").str());
         bool hidden = cooling || o.get("隐藏", false).truthy();
-        if (hidden) static_cast<eng::Control*>(v)->hide();
-        choosable = choosable || (!hidden && !o.get("禁用", false).truthy());
+        if (hidden) v->hide();
+        choosable = choosable || (!hidden && (chat || !o.get("禁用", false).truthy()));
     }
     if (!choosable && !e.has("限时")) {
         // Nothing can be chosen and nothing runs out: keep the way on open.
@@ -136,7 +138,7 @@ void NDH::处理任务信息(const Var& e, bool) {
 
 void NDH::处理展示物品(const Var& e, bool) { 加入视图(std::make_unique<DHWZ>(this, e.get("内容", Dict{}))); }
 
-void NDH::处理自由对话(const Var&, bool) { spdlog::info("dialogue: free chat is not offered in this build"); }
+void NDH::处理自由对话(const Var& e, bool) { 加入视图(std::make_unique<DHS>(this, e.get("内容", Dict{}), std::nullopt)); }
 
 // ------------------------------------------------------------------ sound
 
@@ -219,7 +221,7 @@ void NDH::加入小游戏(const std::string& 窗口名, const std::string& 名�
         加入视图(std::make_unique<可操作替身>(this, 名称));
         return;
     }
-    if (w->has_method("设置输入")) w->call("设置输入", Array{Dict{{"内容", 内容}}});
+    if (auto* win = dynamic_cast<窗口*>(w.get())) win->设置输入(Dict{{"内容", 内容}});
     w->add_to_group("可操作");
     加入视图(std::move(w));
 }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Container.h"
+#include "narrative/StackBox.h"
 
 class NDH;
 
@@ -20,11 +20,9 @@ enum class 视图类别 {
     可操作,      // widgets that lock for good (casino and stock widgets)
 };
 
-// A view lays each child over its whole rectangle and needs what its largest
-// child needs, so a view's height follows its text.
-class 对话视图 : public eng::Container {
+class 对话视图 : public 叠放容器 {
 public:
-    explicit 对话视图(std::string name, NDH* 窗口 = nullptr) : eng::Container(std::move(name)), 窗口_(窗口) {}
+    explicit 对话视图(std::string name, NDH* 窗口 = nullptr) : 叠放容器(std::move(name)), 窗口_(窗口) {}
     virtual 视图类别 类别() const { return 视图类别::其他; }
     NDH* 窗口() const { return 窗口_; }
 
@@ -39,10 +37,6 @@ public:
     virtual std::optional<double> 冻结计时() { return std::nullopt; }
     // 可操作 widgets: turn inert for good.
     virtual void 锁定() {}
-
-protected:
-    eng::Vec2 get_minimum_size() const override;
-    void sort_children() override;
 
 private:
     NDH* 窗口_;

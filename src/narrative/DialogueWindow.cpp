@@ -31,7 +31,7 @@ NDH::NDH() : 对话窗口接口("NDH") {
     add_to_group("对话节点");
     auto* back = add<eng::Panel>("背景");
     back->set_anchors_preset(Preset::FullRect);
-    back->color = eng::Color(0.04f, 0.04f, 0.05f, 0.88f);
+    back->color = eng::Color(0.04f, 0.04f, 0.05f, 1);
     auto* margin = add<eng::Margin>("边距");
     margin->set_anchors_preset(Preset::FullRect);
     margin->set_margins(8, 8, 8, 8);
@@ -235,6 +235,7 @@ void NDH::音效淡出淡入(eng::AudioPlayer* 节点, double 音量, double 时
 void NDH::开始淡出() {
     if (关闭中_) return;
     关闭中_ = true;
+    结束请求();  // a pending free-chat answer never reaches a closing window
     淡出_ = eng::Tween::create(this);
     if (!淡出_) {
         queue_free();

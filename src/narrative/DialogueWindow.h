@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Http.h"
 #include "engine/Task.h"
 #include "engine/Var.h"
 #include "main/ContentSets.h"
@@ -55,6 +56,10 @@ public:
     void 锁定功能();
     // Slides a player's volume linearly to 音量 dB over 时间 seconds.
     void 音效淡出淡入(eng::AudioPlayer* 节点, double 音量 = 0, double 时间 = 1);
+    // Asks the chat service for the character's reply (free chat, FreeChat.cpp):
+    // 数据 {事件集, 编号, 头像, 名称, 设定, 内置数据}; kept as 角色信息.
+    void 思索对话(eng::Dict 数据);
+    bool 请求中() const;
 
     // The views made so far, in order (cleared with the page).
     std::vector<eng::Node*> 对话_对话框类数组() const;
@@ -118,6 +123,8 @@ private:
     eng::Task<> 清空后(bool 前进);
     eng::Task<> 延迟音效(double 秒, std::string 路径);
     eng::Task<> 滚动();
+    eng::Task<> 询问(eng::HttpPost 请求);
+    void 结束请求();
     void 开始淡出();
     void 取消淡出();
     void 播放点击();
@@ -131,6 +138,8 @@ private:
     eng::AudioPlayer* 氛围音_;
     eng::AudioPlayer* 音效_;
     std::shared_ptr<eng::Tween> 淡出_;
+    eng::Node* 请求_ = nullptr;  // the pending free-chat request
+    std::weak_ptr<void> 请求寿命_;
     bool 关闭中_ = false;
     int 点击数_ = 0;
 };

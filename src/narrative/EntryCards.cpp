@@ -91,7 +91,7 @@ DHSJBH::DHSJBH(NDH* 窗口, Var 数据_) : 对话视图("DHSJBH", 窗口), 数�
     auto* row = box->add<eng::HBox>("行");
     auto* face = row->add<eng::VBox>("头像栏");
     face->add<NPC>("头像");
-    文字(face, "名称", "", 12)->set_autowrap(false);
+    文字(face, "名称", "", 12);
     auto* rows = row->add<eng::VBox>("变化");
     rows->size_flags_h = ExpandFill;
     mouse_filter = MouseFilter::Pass;

@@ -14,6 +14,7 @@
 #include "items/Pickers.h"
 #include "main/HubMusic.h"
 #include "main/Main.h"
+#include "narrative/HoldChoice.h"
 #include "narrative/HoldTimer.h"
 #include "narrative/ItemSlot.h"
 #include "narrative/SpeechViews.h"
@@ -25,90 +26,69 @@ using eng::Dict;
 using eng::Var;
 
 namespace {
-const eng::Color 正常字色{1, 1, 1, 1};
-const eng::Color 暗字色{0.55f, 0.55f, 0.55f, 1};
 const char* const 挑选键[] = {"选择要求", "选择物品_社区", "选择物品提示"};
 }  // namespace
 
 // ------------------------------------------------------------------ EVENT_AN
 
-EVENT_AN::EVENT_AN(Dict 数据_) : eng::Control("EVENT_AN"), 数据(std::move(数据_)) {
-    auto* box = add<色框>("框", eng::Color(0.22f, 0.2f, 0.17f, 0.95f), 8);
-    box->set_anchors_preset(Preset::FullRect);
-    auto* col = box->add<eng::VBox>("列");
-    col->separation = 3;
-    auto* row = col->add<eng::HBox>("行");
-    按钮_ = row->add<eng::Button>("按钮");
-    按钮_->size_flags_h = ExpandFill;
-    按钮_->set_custom_minimum_size({0, 40});
-    槽_ = row->add<物品槽>("物品槽");
-    槽_->hide();
-    提示_ = col->add<eng::Label>("提示");
-    提示_->set_autowrap(true);
-    提示_->set_font_size(12);
-    提示_->hide();
-    进度条_ = col->add<eng::ProgressBar>("进度条");
-    进度条_->set_custom_minimum_size({0, 4});
-    计时_ = add<长按计时器>("计时");
-    计时_->置进度条(进度条_);
-    计时_->触发.connect([this] { 触发(); });
-    按钮_->button_down.connect([this] {
-        if (可确认_) 计时_->开始();
+EVENT_AN::EVENT_AN(Dict 数据_) : 叠放容器("EVENT_AN"), 数据(std::move(数据_)) {
+    部件_ = 搭建长按选项(this, eng::Color(0.22f, 0.2f, 0.17f, 0.95f));
+    部件_.计时->触发.connect([this] { 触发(); });
+    部件_.按钮->button_down.connect([this] {
+        if (可确认_) 部件_.计时->开始();
     });
-    按钮_->button_up.connect([this] { 计时_->结束(); });
-    槽_->pressed.connect([this] { start(选择物品()); });
+    部件_.按钮->button_up.connect([this] { 部件_.计时->结束(); });
+    部件_.槽->pressed.connect([this] { start(选择物品()); });
     mouse_filter = MouseFilter::Pass;
 }
 
 void EVENT_AN::_enter_tree() {
-    eng::Control::_enter_tree();
+    叠放容器::_enter_tree();
     if (Main) Main->主界面处理(true);
     刷新();
-    // The button's height follows its frame, which follows the hint's lines.
-    set_custom_minimum_size({0, find_as<eng::Control>("框")->combined_minimum_size().y});
 }
 
 void EVENT_AN::刷新() {
-    按钮_->set_text(数据.get("文本", "").str());
+    部件_.文本->set_text(数据.get("文本", "").str());
     Var hint = 数据.get("提示", {});
-    提示_->set_text(hint.is_text() ? hint.s() : "");
-    提示_->set_visible(hint.is_text() && !hint.s().empty());
+    部件_.提示->set_text(hint.is_text() ? hint.s() : "");
+    部件_.提示->set_visible(hint.is_text() && !hint.s().empty());
     可确认_ = !数据.get("禁用", false).truthy();
     Var extra = 数据.get("附加数据", {});
     if (extra.is_dict() && extra.has("选择要求")) {
-        槽_->show();
+        部件_.槽->show();
         Var picks = extra.get("选择物品", {});
         Var need = extra.get("选择要求", Dict{}).get("要求数量", {});
         if (!picks.is_array() || picks.size() == 0) {
             可确认_ = false;
-            槽_->显示({});
-            槽_->置数量(need.is_number() ? "0/" + std::to_string(need.i()) : "", need.is_number());
+            部件_.槽->显示({});
+            部件_.槽->置数量(need.is_number() ? "0/" + std::to_string(need.i()) : "", need.is_number());
         } else {
             const size_t n = picks.size();
-            槽_->显示(picks);
+            部件_.槽->显示(picks);
             if (need.is_number()) {
-                槽_->置数量(std::to_string(n) + "/" + std::to_string(need.i()), true);
+                部件_.槽->置数量(std::to_string(n) + "/" + std::to_string(need.i()), true);
                 if (static_cast<int64_t>(n) < need.i()) 可确认_ = false;
             } else {
-                槽_->置数量(std::to_string(n), n > 1);
+                部件_.槽->置数量(std::to_string(n), n > 1);
             }
         }
     } else {
-        槽_->hide();
+        部件_.槽->hide();
         // A pick carried over from an earlier step does not reach the next event.
         if (extra.is_dict()) extra.dict().erase("选择物品");
     }
-    槽_->置标记(!可确认_);
-    按钮_->set_disabled(!可确认_);
-    按钮_->text_color = 可确认_ ? 正常字色 : 暗字色;
-    提示_->color = 可确认_ ? eng::Color(0.85f, 0.85f, 0.8f, 1) : 暗字色;
-    if (!可确认_) 计时_->结束();
+    部件_.槽->置标记(!可确认_);
+    部件_.按钮->set_disabled(!可确认_);
+    部件_.文本->color = 可确认_ ? 可选字色 : 暗字色;
+    部件_.提示->color = 可确认_ ? 提示字色 : 暗字色;
+    if (!可确认_) 部件_.计时->结束();
 }
 
-double EVENT_AN::进度() const { return 计时_->进度(); }
+double EVENT_AN::进度() const { return 部件_.计时->进度(); }
 
 void EVENT_AN::计时进度() {
-    if (可确认_) 计时_->计时进度();
+    if (可确认_) 部件_.计时->计时进度();
 }
 
 eng::Task<> EVENT_AN::选择物品() {
@@ -123,7 +103,7 @@ eng::Task<> EVENT_AN::选择物品() {
 }
 
 void EVENT_AN::触发() {
-    计时_->结束();
+    部件_.计时->结束();
     Var extra = 数据.get("附加数据", {});
     Dict 附加 = extra.is_dict() ? extra.dict() : Dict{};
     for (const char* k : 挑选键) 附加.erase(k);
@@ -142,20 +122,11 @@ void EVENT_AN::触发() {
 EVENT::EVENT() : 窗口("EVENT") {
     set_anchors_preset(Preset::FullRect);
     add_to_group(弹出类提示);
-    auto* back = add<eng::Panel>("背景");
-    back->set_anchors_preset(Preset::FullRect);
-    back->color = eng::Color(0, 0, 0, 0.55f);
-    auto* frame = add<色框>("窗体", eng::Color(0.1f, 0.09f, 0.08f, 0.97f), 12);
-    frame->set_anchors_preset(Preset::FullRect);
-    frame->set_offset(Left, 12);
-    frame->set_offset(Right, -12);
-    frame->set_offset(Top, 36);
-    frame->set_offset(Bottom, -36);
-    auto* col = frame->add<eng::VBox>("列");
-    col->separation = 8;
+    auto* col = 铺开弹窗(this, 36, 12);
     标题_ = col->add<eng::Label>("标题");
     标题_->set_font_size(18);
     标题_->set_bold(true);
+    标题_->set_autowrap(true);
     标题_->align = eng::Label::HAlign::Center;
     auto* scroll = col->add<eng::Scroll>("滚动");
     scroll->size_flags_v = ExpandFill;

@@ -9,6 +9,8 @@
 #include "engine/Control.h"
 #include "state/Window.h"
 #include "engine/Var.h"
+#include "narrative/HoldChoice.h"
+#include "narrative/StackBox.h"
 
 namespace eng {
 class Button;
@@ -18,10 +20,8 @@ class RichText;
 class TextureRect;
 class VBox;
 }
-class 长按计时器;
-class 物品槽;
 
-class EVENT_AN : public eng::Control {
+class EVENT_AN : public 叠放容器 {
 public:
     // 数据: {跳转事件 {事件集, 编号}, 文本, 提示?, 禁用?, 附加数据? (shared with the set's record)}.
     explicit EVENT_AN(eng::Dict 数据);
@@ -33,20 +33,17 @@ public:
     double 进度() const;
     void 计时进度();  // one tick of the hold, as the timer runs it
 
-    eng::Button* 按钮() const { return 按钮_; }
-    物品槽* 槽() const { return 槽_; }
-    eng::Label* 提示() const { return 提示_; }
+    eng::Button* 按钮() const { return 部件_.按钮; }
+    eng::Label* 文本() const { return 部件_.文本; }
+    物品槽* 槽() const { return 部件_.槽; }
+    eng::Label* 提示() const { return 部件_.提示; }
 
 protected:
     void _enter_tree() override;
 
 private:
     void 触发();
-    长按计时器* 计时_;
-    eng::Button* 按钮_;
-    物品槽* 槽_;
-    eng::Label* 提示_;
-    eng::ProgressBar* 进度条_;
+    长按选项部件 部件_;
     bool 可确认_ = true;
 };
 

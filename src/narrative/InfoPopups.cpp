@@ -18,22 +18,6 @@ using eng::Dict;
 using eng::Var;
 
 namespace {
-// The dimmed backdrop and the framed column every popup here sits in.
-eng::VBox* 弹窗框(eng::Control* self, float 上下边距) {
-    auto* back = self->add<eng::Panel>("背景");
-    back->set_anchors_preset(eng::Control::Preset::FullRect);
-    back->color = eng::Color(0, 0, 0, 0.55f);
-    auto* frame = self->add<色框>("窗体", eng::Color(0.1f, 0.1f, 0.12f, 0.97f), 12);
-    frame->set_anchors_preset(eng::Control::Preset::FullRect);
-    frame->set_offset(eng::Control::Left, 16);
-    frame->set_offset(eng::Control::Right, -16);
-    frame->set_offset(eng::Control::Top, 上下边距);
-    frame->set_offset(eng::Control::Bottom, -上下边距);
-    auto* col = frame->add<eng::VBox>("列");
-    col->separation = 8;
-    return col;
-}
-
 void 弹出动画(eng::Control* c) {
     auto tw = eng::Tween::create(c);
     if (!tw) return;
@@ -49,7 +33,7 @@ void 弹出动画(eng::Control* c) {
 
 TYWBTS::TYWBTS() : 窗口("TYWBTS") {
     set_anchors_preset(Preset::FullRect);
-    auto* col = 弹窗框(this, 60);
+    auto* col = 铺开弹窗(this, 60);
     auto* scroll = col->add<eng::Scroll>("滚动");
     scroll->size_flags_v = ExpandFill;
     行列_ = scroll->add<eng::VBox>("行");
@@ -78,6 +62,7 @@ void TYWBTS::_enter_tree() {
             h->set_font_size(17);
             h->set_bold(true);
             h->set_autowrap(true);
+            h->color = eng::Color(0.95f, 0.78f, 0.4f, 1);
         }
     }
     弹出动画(find_as<eng::Control>("窗体"));
@@ -93,7 +78,7 @@ void TYWBTS::释放按钮() {
 
 CSJCTS::CSJCTS() : 窗口("CSJCTS") {
     set_anchors_preset(Preset::FullRect);
-    auto* col = 弹窗框(this, 80);
+    auto* col = 铺开弹窗(this, 80);
     标题_ = col->add<eng::Label>("标题");
     标题_->set_font_size(17);
     标题_->set_bold(true);

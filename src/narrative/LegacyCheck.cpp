@@ -75,17 +75,7 @@ void 检定条::draw(eng::Renderer& r) {
 
 JNJD::JNJD() : 窗口("JNJD") {
     set_anchors_preset(Preset::FullRect);
-    auto* back = add<eng::Panel>("背景");
-    back->set_anchors_preset(Preset::FullRect);
-    back->color = eng::Color(0, 0, 0, 0.6f);
-    auto* frame = add<色框>("窗体", eng::Color(0.1f, 0.1f, 0.12f, 0.97f), 12);
-    frame->set_anchors_preset(Preset::FullRect);
-    frame->set_offset(Left, 16);
-    frame->set_offset(Right, -16);
-    frame->set_offset(Top, 60);
-    frame->set_offset(Bottom, -60);
-    auto* col = frame->add<eng::VBox>("列");
-    col->separation = 8;
+    auto* col = 铺开弹窗(this, 60);
     auto* title = col->add<eng::Label>("标题", "检定");
     title->set_font_size(18);
     title->align = eng::Label::HAlign::Center;
@@ -139,8 +129,13 @@ void JNJD::开局() {
     } else {
         for (const auto& [k, w] : 检定类型.dict()) 权重_.emplace_back(属性名(k), w.f());
     }
-    for (const auto& [name, w] : 权重_) 详情_->add<eng::Label>("属性", name)->set_font_size(13);
-    for (const auto& [label, bonus] : 检定影响) 详情_->add<eng::Label>("影响", label.str())->set_font_size(13);
+    auto line = [this](const char* kind, const std::string& text) {
+        auto* l = 详情_->add<eng::Label>(kind, text);
+        l->set_font_size(13);
+        l->set_autowrap(true);
+    };
+    for (const auto& [name, w] : 权重_) line("属性", name);
+    for (const auto& [label, bonus] : 检定影响) line("影响", label.str());
     剩余_ = 次数;
     英雄_ = 0;
     刷新();

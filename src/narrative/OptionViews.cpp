@@ -12,6 +12,7 @@
 #include "items/Pickers.h"
 #include "main/Main.h"
 #include "narrative/DialogueWindow.h"
+#include "narrative/HoldChoice.h"
 #include "narrative/HoldTimer.h"
 #include "narrative/ItemSlot.h"
 #include "narrative/TintedBox.h"
@@ -22,9 +23,6 @@ using eng::Dict;
 using eng::Var;
 
 namespace {
-const eng::Color 正常字色{1, 1, 1, 1};
-const eng::Color 暗字色{0.6f, 0.6f, 0.6f, 1};
-
 // Stores an option's or a timeout's cooldown once its branch has run.
 void 记冷却(const Var& 冷却) {
     if (!冷却.is_dict() || !冷却.has("编号")) return;
@@ -44,31 +42,15 @@ void 调用对话(const Var& 地址, Dict 附加数据, Dict 内置数据) {
 
 DHX::DHX(NDH* 窗口, Var 数据_, Dict 内置数据_)
     : 对话视图("DHX", 窗口), 数据(std::move(数据_)), 内置数据(std::move(内置数据_)) {
-    auto* box = add<色框>("框", eng::Color(0.2f, 0.22f, 0.26f, 0.95f), 8);
-    auto* col = box->add<eng::VBox>("列");
-    col->separation = 3;
-    auto* row = col->add<eng::HBox>("行");
-    按钮_ = row->add<eng::Button>("按钮");
-    按钮_->size_flags_h = ExpandFill;
-    按钮_->set_custom_minimum_size({0, 40});
-    槽_ = row->add<物品槽>("物品槽");
-    槽_->hide();
-    提示_ = col->add<eng::Label>("提示");
-    提示_->set_autowrap(true);
-    提示_->set_font_size(12);
-    提示_->hide();
-    进度条_ = col->add<eng::ProgressBar>("进度条");
-    进度条_->set_custom_minimum_size({0, 4});
+    部件_ = 搭建长按选项(this, eng::Color(0.2f, 0.22f, 0.26f, 0.95f));
     遮罩_ = add<eng::Panel>("遮罩");
     遮罩_->color = eng::Color(0, 0, 0, 0.35f);
     遮罩_->mouse_filter = MouseFilter::Ignore;
     遮罩_->hide();
-    计时_ = add<长按计时器>("计时");
-    计时_->置进度条(进度条_);
-    计时_->触发.connect([this] { 触发(); });
-    按钮_->button_down.connect([this] { 开始计时(); });
-    按钮_->button_up.connect([this] { 结束计时(); });
-    槽_->pressed.connect([this] { start(选择物品()); });
+    部件_.计时->触发.connect([this] { 触发(); });
+    部件_.按钮->button_down.connect([this] { 开始计时(); });
+    部件_.按钮->button_up.connect([this] { 结束计时(); });
+    部件_.槽->pressed.connect([this] { start(选择物品()); });
     mouse_filter = MouseFilter::Pass;
 }
 
@@ -78,18 +60,18 @@ void DHX::_enter_tree() {
 }
 
 void DHX::刷新() {
-    按钮_->set_text(数据.get("文本", "").str());
+    部件_.文本->set_text(数据.get("文本", "").str());
     std::string hint = 数据.get("提示", "").is_text() ? 数据.get("提示", "").s() : std::string();
     可选_ = !数据.get("禁用", false).truthy();
     Var extra = 数据.get("附加数据", {});
     if (extra.is_dict()) {
-        槽_->置数量("", false);
+        部件_.槽->置数量("", false);
         if (extra.has("选择要求")) {
-            槽_->show();
+            部件_.槽->show();
             Var picks = extra.get("选择物品", {});
             if (!picks.is_array() || picks.size() == 0) {
                 可选_ = false;
-                槽_->显示({});
+                部件_.槽->显示({});
             } else {
                 const size_t n = picks.size();
                 std::string count = std::to_string(n);
@@ -98,52 +80,52 @@ void DHX::刷新() {
                     可选_ = false;
                     count += "/" + std::to_string(need.i());
                 }
-                槽_->置数量(count, n > 1);
-                槽_->显示(picks);
+                部件_.槽->置数量(count, n > 1);
+                部件_.槽->显示(picks);
             }
-            槽_->置标记(!可选_);
+            部件_.槽->置标记(!可选_);
         } else {
-            槽_->hide();
+            部件_.槽->hide();
         }
     }
     if (!可选_) {
         if (Var note = 数据.get("禁用显示", {}); note.is_text() && !note.s().empty())
             hint = hint.empty() ? note.s() : hint + "\n" + note.s();
-        按钮_->set_disabled(true);
+        部件_.按钮->set_disabled(true);
         遮罩_->show();
-        按钮_->text_color = 暗字色;
-        提示_->color = 暗字色;
+        部件_.文本->color = 暗字色;
+        部件_.提示->color = 暗字色;
     } else {
-        按钮_->set_disabled(冻结_);
+        部件_.按钮->set_disabled(冻结_);
         遮罩_->hide();
-        按钮_->text_color = 正常字色;
-        提示_->color = eng::Color(0.85f, 0.85f, 0.8f, 1);
+        部件_.文本->color = 可选字色;
+        部件_.提示->color = 提示字色;
     }
-    提示_->set_text(hint);
-    提示_->set_visible(!hint.empty());
+    部件_.提示->set_text(hint);
+    部件_.提示->set_visible(!hint.empty());
 }
 
 bool DHX::显示禁用() const { return 遮罩_->is_visible(); }
-double DHX::进度() const { return 计时_->进度(); }
+double DHX::进度() const { return 部件_.计时->进度(); }
 
 void DHX::开始计时() {
     if (!可选_ || 冻结_ || 固定) return;
-    计时_->开始();
+    部件_.计时->开始();
 }
 
-void DHX::结束计时() { 计时_->结束(固定); }
+void DHX::结束计时() { 部件_.计时->结束(固定); }
 
 void DHX::计时进度() {
     if (!可选_ || 冻结_ || 固定) return;
-    计时_->计时进度();
+    部件_.计时->计时进度();
 }
 
 void DHX::隐藏() {
     冻结_ = true;
-    按钮_->set_disabled(true);
-    槽_->set_disabled(true);
-    按钮_->mouse_filter = MouseFilter::Ignore;
-    槽_->mouse_filter = MouseFilter::Ignore;
+    部件_.按钮->set_disabled(true);
+    部件_.槽->set_disabled(true);
+    部件_.按钮->mouse_filter = MouseFilter::Ignore;
+    部件_.槽->mouse_filter = MouseFilter::Ignore;
 }
 
 void DHX::冻结() {
@@ -166,7 +148,7 @@ void DHX::触发() {
     调用对话(数据.get("指向", Dict{}), 附加, 内置数据);
     if (life.expired()) return;
     记冷却(数据.get("冷却", {}));
-    计时_->结束(true);
+    部件_.计时->结束(true);
 }
 
 eng::Task<> DHX::选择物品() {

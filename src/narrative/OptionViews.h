@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/Var.h"
+#include "narrative/HoldChoice.h"
 #include "narrative/DialogueView.h"
 
 namespace eng {
@@ -16,8 +17,6 @@ class Panel;
 class ProgressBar;
 class Timer;
 }
-class 长按计时器;
-class 物品槽;
 
 class DHX : public 对话视图 {
 public:
@@ -42,10 +41,11 @@ public:
     double 进度() const;
     bool 可选() const { return 可选_; }
     bool 已冻结() const { return 冻结_; }
-    eng::Button* 按钮() const { return 按钮_; }
-    eng::Label* 提示() const { return 提示_; }
-    物品槽* 槽() const { return 槽_; }
-    eng::ProgressBar* 进度条() const { return 进度条_; }
+    eng::Button* 按钮() const { return 部件_.按钮; }
+    eng::Label* 文本() const { return 部件_.文本; }
+    eng::Label* 提示() const { return 部件_.提示; }
+    物品槽* 槽() const { return 部件_.槽; }
+    eng::ProgressBar* 进度条() const { return 部件_.进度条; }
     bool 显示禁用() const;
 
 protected:
@@ -53,11 +53,7 @@ protected:
 
 private:
     void 触发();
-    长按计时器* 计时_;
-    eng::Button* 按钮_;
-    eng::Label* 提示_;
-    物品槽* 槽_;
-    eng::ProgressBar* 进度条_;
+    长按选项部件 部件_;
     eng::Panel* 遮罩_;
     bool 可选_ = true;
     bool 冻结_ = false;

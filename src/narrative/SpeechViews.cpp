@@ -91,6 +91,7 @@ DH::DH(NDH* 窗口, Var 数据_, int 位置) : 对话视图("DH", 窗口), 数�
     头像_ = face->add<NPC>("头像");
     名称_ = face->add<eng::Label>("名称");
     名称_->set_font_size(12);
+    名称_->set_autowrap(true);
     名称_->align = eng::Label::HAlign::Center;
     auto* panel = row->add<色框>("文本框", eng::Color(0.95f, 0.93f, 0.86f, 0.95f), 10);
     panel->size_flags_h = ExpandFill;
@@ -128,7 +129,9 @@ void DH::布置() {
     }
     头像_->更换头像(取头像(数据.get("头像", eng::Dict{})));
     名称_->set_text(取名称(数据.get("名称", eng::Dict{})));
-    文本_->set_text(Lord->替换代词(数据.get("内容", "").s()));
+    // A typed chat line or a chat reply is outside text: no markup, no placeholders.
+    const std::string said = 数据.get("内容", "").str();
+    文本_->set_text(数据.get("纯文本", false).truthy() ? eng::rich_text::escape(said) : Lord->替换代词(said));
     for (const Var& e : 其他数据.get("情绪", eng::Array{}).arr()) {
         const std::string n = e.s();
         const auto& known = 情绪图标();

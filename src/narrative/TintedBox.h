@@ -6,6 +6,10 @@
 #include "engine/Container.h"
 #include "engine/Renderer.h"
 
+namespace eng {
+class VBox;
+}
+
 class 色框 : public eng::Margin {
 public:
     explicit 色框(std::string name = "色框", eng::Color 底色 = {0.12f, 0.12f, 0.14f, 0.92f}, float 边 = 8)
@@ -21,3 +25,7 @@ public:
         if (边框.a > 0) r.draw_rect(all, 边框, 1);
     }
 };
+
+// The dimmed backdrop and the framed column every popup of these screens sits
+// in: "背景" over the whole screen, "窗体" inset by the margins, "列" inside it.
+eng::VBox* 铺开弹窗(eng::Control* 窗口, float 上下边距, float 左右边距 = 16);

@@ -97,6 +97,24 @@ bool 写入设置(const eng::Dict& 设置) {
     return true;
 }
 
+std::optional<eng::Dict> 读取文件记录() {
+    auto path = eng::Files::user_path(设置文件);
+    if (!eng::Files::exists(path)) return std::nullopt;
+    auto text = eng::Files::read_text(path);
+    if (!text) return std::nullopt;
+    auto r = eng::parse_json(*text);
+    if (!r.ok || !r.value.get("设置数据").is_dict()) return std::nullopt;
+    eng::Dict 记录;
+    for (const auto& [k, v] : r.value.get("设置数据").dict()) 记录[k] = v;
+    for (const auto& 项 : 读入顺序) {
+        if (!记录.has(项.键)) continue;
+        const eng::Var v = 记录.get(项.键, eng::Var());
+        if (v.is_number() && std::isfinite(v.f())) 记录[项.键] = 取值(记录, 项);
+        else 记录.erase(项.键);
+    }
+    return 记录;
+}
+
 void 读取设置(eng::Dict& 设置) {
     eng::Files::make_dirs(eng::Files::user_path("Other"));
     auto path = eng::Files::user_path(设置文件);

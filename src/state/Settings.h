@@ -4,6 +4,7 @@
 // settings page calls 写入设置 after editing a copy.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Var.h"
@@ -19,6 +20,10 @@ eng::Dict 新建临时数据();
 // back; an unreadable, oversized or broken one is kept as Settings.json.bad (logged)
 // and replaced the same way.
 void 读取设置(eng::Dict& 设置);
+// The file's own 设置数据 record with the keys it holds, each known value clamped to
+// its range (a known key that is no number is left out); nullopt when the file is
+// missing, unreadable or holds no such record. The title's own read takes this.
+std::optional<eng::Dict> 读取文件记录();
 // Writes the settings file atomically; false when the write failed (logged).
 bool 写入设置(const eng::Dict& 设置);
 // The file's text: "{", an empty line, "设置数据": the record with 4-space indent, "}".

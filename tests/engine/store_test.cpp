@@ -5,48 +5,12 @@
 
 #include "engine/SceneTree.h"
 #include "engine/StoreSdk.h"
+#include "fixtures/FakeStorePlugin.h"
 
 using namespace eng;
 
 namespace {
-// Stands in for the Android plugin: records calls and answers like the SDK does.
-struct FakePlugin : StoreSdkPlugin {
-    std::vector<std::string>* calls;
-    StoreSdkAnswers* out = nullptr;
-    explicit FakePlugin(std::vector<std::string>* c) : calls(c) {}
-    void init(const std::string& id, const std::string&, const std::string&, StoreSdkAnswers& a) override {
-        calls->push_back("init " + id);
-        out = &a;
-    }
-    void login() override {
-        calls->push_back("login");
-        out->login_result(200, R"({"name":"tester"})");
-    }
-    bool isLogin() override { return true; }
-    std::string getCurrentProfile() override { return R"({"name":"tester"})"; }
-    void logOut() override { calls->push_back("logOut"); }
-    void quickCheck(const std::string& id) override {
-        calls->push_back("quickCheck " + id);
-        out->anti_addiction(500);
-    }
-    void antiExit() override {}
-    void setTestEnvironment(bool) override {}
-    void setEntryVisible(bool) override {}
-    void momentOpen(int o) override {
-        calls->push_back("momentOpen " + std::to_string(o));
-        out->moment(30000);
-    }
-    void adnInit(const std::string& id, const std::string&, const std::string&) override { calls->push_back("adnInit " + id); }
-    void initRewardVideoAd(const std::string& space, const std::string& name, const std::string&, const std::string& user) override {
-        calls->push_back("initRewardVideoAd " + space + " " + name + " " + user);
-        out->reward_video(int(RewardVideoCode::Loaded));
-    }
-    void showRewardVideoAd() override {
-        calls->push_back("showRewardVideoAd");
-        for (auto c : {RewardVideoCode::Shown, RewardVideoCode::PlayedToEnd, RewardVideoCode::RewardEarned, RewardVideoCode::Closed})
-            out->reward_video(int(c));
-    }
-};
+using FakePlugin = FakeStorePlugin;
 
 class StoreSdkTest : public testing::Test {
 protected:

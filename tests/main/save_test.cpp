@@ -10,6 +10,7 @@
 #include "items/ItemCatalogue.h"
 #include "main/Qj.h"
 #include "state/SaveIo.h"
+#include "trade/Trade.h"
 
 using namespace hubtest;
 
@@ -48,6 +49,9 @@ protected:
         Lord->制作相关数据["完成度"] = 3;
         Lord->制作相关数据["进行中"] = true;
         Lord->制作相关数据["材料"] = Array{Array{1, 2}, Dict{{"a", Array{}}}};
+        // Traders with goods, and every market four days into its cycle.
+        Trade->刷新交易者库存();
+        for (市场状态& m : Trade->价格变动种子) m.步数 = 4;
     }
     // The loading screen's road: the request is checked while this game runs, then
     // fresh state and a new main screen that takes the checked save from Qj.
@@ -78,6 +82,9 @@ TEST_F(存档, 存读三次后文本稳定) {
     ASSERT_TRUE(存(hub, tree, "C"));
     const std::string c = 读(目录 + "/GameSave/C.json");
     EXPECT_EQ(b, c);
+    // The markets kept their place in the cycle, the traders their goods.
+    for (const 市场状态& m : Trade->价格变动种子) EXPECT_EQ(m.进度(), 0.4);
+    EXPECT_FALSE(Trade->道具("15").get(0, {}).is_null());
     // The container came back whole, its content an item again.
     Var box = Lord->背包.get(5, {});
     ASSERT_TRUE(box.is_obj());
@@ -157,6 +164,7 @@ TEST_F(存档, 坏文件被拒绝且说明原因且世界不变) {
         std::string 错误;  // what the log names (a part of it)
         bool 目录 = false;        // a folder stands where the file should
         double 条目版本 = 0;     // a list entry naming this version (0: none)
+        size_t 长度 = 0;         // the file made this long (sparse, so it costs no disk)
     };
     const std::vector<Case> cases = {
         {"truncated", good.substr(0, good.size() / 2), 原因::损坏, "not JSON"},
@@ -182,8 +190,7 @@ TEST_F(存档, 坏文件被拒绝且说明原因且世界不变) {
         {"camp that is a number", 换("\"营地\": {", "\"营地\": {\"[3, 4]\": 7,"), 原因::损坏, "营地.[3, 4] is not a record"},
         {"hero whose 等级 is text", 换("\"等级\": 1,", "\"等级\": \"一\",", "\"英雄\": "), 原因::损坏, "英雄[0].等级 is not a number"},
         {"empty party", 换("\"英雄\": [", "\"英雄\": [], \"旧英雄\": ["), 原因::损坏, "英雄 holds no leader"},
-        {"too large", good.substr(0, good.size() - 1) + ", \"填充\": \"" + std::string(存档格式::最大文件字节, 'x') + "\"}",
-         原因::过大, "over the limit"},
+        {"too large", good, 原因::过大, "over the limit", false, 0, 存档格式::最大文件字节 + 1},
         {"cannot be read", "", 原因::无法读取, "cannot read", true},
         {"damaged, from another version", good.substr(0, 100), 原因::其他版本, "written by version 0.5", false, 0.5},
     };
@@ -196,6 +203,7 @@ TEST_F(存档, 坏文件被拒绝且说明原因且世界不变) {
             std::filesystem::create_directories(path);
         } else {
             ASSERT_TRUE(存档写入::写入(path, c.文本));
+            if (c.长度) std::filesystem::resize_file(path, c.长度);
         }
         if (c.条目版本 > 0) {
             ASSERT_TRUE(存档写入::写入(entry, "{\"显示信息\": {\"版本号\": " + eng::format_real(c.条目版本) + "}}"));
@@ -368,18 +376,27 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
 
 namespace {
 
+// The text of a save without its two trade members (from "市场数据" to "地图探索").
+std::string 去掉交易成员(const std::string& t) {
+    const size_t a = t.find("\"市场数据\": "), b = t.find("\"地图探索\": ");
+    return a == std::string::npos || b == std::string::npos ? t : t.substr(0, a) + t.substr(b);
+}
+
 // A save written by an earlier build of the game (tests/main/data/old_save.json):
 // it loads and is written back byte for byte, so players' saves survive changes
-// to how the save members are registered.
+// to how the save members are registered. Builds before trade wrote its two members
+// empty; they load as a fresh market and stock, which are then written in full.
 TEST_F(存档, 旧版本的存档载入后原样写回) {
     const std::string path = std::string(GAME_SOURCE_DIR) + "/tests/main/data/old_save.json";
-    const std::string old = 读(path);
-    ASSERT_FALSE(old.empty());
+    const std::string old_text = 读(path);
+    ASSERT_FALSE(old_text.empty());
     ASSERT_TRUE(请求读档("", path));
     换屏();
     EXPECT_EQ(Global->主数据.get("资金", 0).i(), 4321);
+    for (const 市场状态& m : Trade->价格变动种子) EXPECT_TRUE(m.有种子());
     ASSERT_TRUE(存(hub, tree, "旧"));
-    const std::string again = 读(目录 + "/GameSave/旧.json");
+    const std::string again = 去掉交易成员(读(目录 + "/GameSave/旧.json"));
+    const std::string old = 去掉交易成员(old_text);
     EXPECT_EQ(again.size(), old.size());
     EXPECT_TRUE(again == old) << "the first difference is at byte "
                               << std::mismatch(again.begin(), again.end(), old.begin(), old.end()).first - again.begin();

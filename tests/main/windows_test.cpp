@@ -4,6 +4,8 @@
 // the fixture registers none of its own, so a window only a test registers is not here.
 #include "engine/Control.h"
 #include "engine/Gui.h"
+#include "frontend/Console.h"
+#include "frontend/Frontend.h"
 #include "hub_fixture.h"
 
 using namespace hubtest;
@@ -34,6 +36,11 @@ void 检查树(eng::Node* n, eng::Vec2 screen, const std::string& where) {
     for (const auto& ch : n->children()) 检查树(ch.get(), screen, where);
 }
 
+bool 整屏(const std::string& name) {
+    const auto& screens = 前端::整屏画面();
+    return std::find(screens.begin(), screens.end(), name) != screens.end();
+}
+
 // The windows and widgets the core builds itself: an install table that misses one fails.
 const char* const kCoreWindows[] = {"WPXZ", "SZXZ", "QRJM", "MZSR", "YXXZ", "ZYJD", "RWXT", "NBB", "HEROS",
                                     "英雄_状态类", "英雄_技能类", "CT", "SXJS", "ZYCK", "CJTX"};
@@ -44,18 +51,50 @@ TEST_F(中枢, 每个注册的窗口在三种屏幕上都能打开) {
     for (const 屏幕& s : kScreens) {
         eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
         for (const std::string& name : names) {
+            if (整屏(name)) continue;  // built as the whole scene below
             SCOPED_TRACE(std::string(s.名) + " " + name);
             std::unique_ptr<eng::Node> w;
             EXPECT_NO_THROW(w = 窗口表::创建(name));
             ASSERT_TRUE(w) << name;
             eng::Node* added = nullptr;
             EXPECT_NO_THROW(added = hub->加入窗口(std::move(w)));
+            const std::weak_ptr<void> alive = added->life();  // sprites that fly off remove themselves
             EXPECT_NO_THROW(tree.step(0.05));
             EXPECT_NO_THROW(tree.step(0.05));
+            if (alive.expired()) continue;
             检查树(added, {s.w, s.h}, name);
             added->queue_free();
             tree.step(0.01);
         }
+    }
+}
+
+// The title, the setup and the loading screen stand as the whole scene.
+TEST_F(中枢, 每个整屏画面在三种屏幕上都在屏内) {
+    for (const 屏幕& s : kScreens) {
+        eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
+        for (const std::string& name : 前端::整屏画面()) {
+            SCOPED_TRACE(std::string(s.名) + " " + name);
+            ASSERT_TRUE(窗口表::已注册(name));
+            eng::Node* scene = nullptr;
+            EXPECT_NO_THROW(scene = tree.change_scene(窗口表::创建(name)));
+            ASSERT_TRUE(scene);
+            EXPECT_NO_THROW(tree.step(0.05));
+            EXPECT_NO_THROW(tree.step(0.05));
+            if (tree.current_scene() == scene) 检查树(scene, {s.w, s.h}, name);
+        }
+    }
+}
+
+// The console the loading screen puts on the main screen, with its test panel.
+TEST_F(中枢, 控制台在三种屏幕上都在屏内) {
+    ASSERT_TRUE(KZT::装上(*hub));
+    hub->打开控制台();
+    for (const 屏幕& s : kScreens) {
+        SCOPED_TRACE(s.名);
+        eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
+        tree.step(0.02);
+        检查树(hub->控制台, {s.w, s.h}, "控制台");
     }
 }
 

@@ -12,6 +12,9 @@
 #include "narrative/SpeechViews.h"
 #include "narrative_fixture.h"
 #include "state/CampData.h"
+#include "state/Window.h"
+#include "state/WindowTable.h"
+#include "trade/SlotMachine.h"
 
 using namespace narrtest;
 
@@ -183,6 +186,11 @@ TEST_F(叙事, 每个选择速度都在第一次计时时触发) {
 
 TEST_F(叙事, 冷却中的选项不显示选中后记下冷却) {
     Lord->探索冷却["练习"] = 3;
+    bool 调用时已有冷却 = true;
+    集->分支["问"] = [&](Dict, Dict) -> eng::Task<> {
+        调用时已有冷却 = Lord->探索冷却.has("问路");
+        co_return;
+    };
     Dict cool{{"冷却", Dict{{"编号", "练习"}, {"时间", 5}}}};
     Dict new_cool{{"冷却", Dict{{"编号", "问路"}, {"时间", 90}}}};
     开始(Array{Dict{{"类型", "选项"},
@@ -192,6 +200,7 @@ TEST_F(叙事, 冷却中的选项不显示选中后记下冷却) {
     EXPECT_FALSE(opts[0]->is_visible());
     EXPECT_TRUE(opts[1]->is_visible());
     opts[1]->计时进度();
+    EXPECT_FALSE(调用时已有冷却) << "the cooldown is stored after the branch has run";
     EXPECT_EQ(Lord->探索冷却.get("问路", 0).i(), 90);
     for (DHX* o : opts) EXPECT_TRUE(o->已冻结());
 }
@@ -316,6 +325,11 @@ TEST_F(叙事, 音乐淡入与氛围音淡出) {
     EXPECT_NEAR(w->背景音乐()->volume_db(), -6, 0.01);
     EXPECT_NEAR(w->氛围音()->volume_db(), -100, 0.01);
     EXPECT_TRUE(w->氛围音()->is_playing()) << "a fade keeps the ambience running";
+    w->对话流.clear();
+    w->对话前进();
+    tree.step(1);
+    tree.step(0.1);
+    EXPECT_FALSE(hub->背景音乐->is_paused()) << "the main music resumes with the window gone";
 }
 
 TEST_F(叙事, 一串步骤只在末尾响一次点击) {
@@ -348,17 +362,50 @@ TEST_F(叙事, 页面不足513像素时停在顶部否则跟随最新) {
     EXPECT_FLOAT_EQ(w->页面()->scroll().y, w->页面()->max_scroll().y);
 }
 
-TEST_F(叙事, 锁定功能与未注册的小游戏替身) {
+// A trade screen's widget as the window table makes it: takes {内容}, answers 锁定.
+struct 股票替身 : ::窗口 {
+    Var 收到;
+    bool 锁了 = false;
+    股票替身() : ::窗口("GPJ") {
+        bind_method("锁定", [this](const Array&) {
+            锁了 = true;
+            return Var();
+        });
+    }
+    void 设置输入(const Var& in) override { 收到 = in; }
+};
+
+TEST_F(叙事, 注册的股票面板拿到内容并被锁定) {
+    股票替身* made = nullptr;
+    窗口表::注册("GPJ", [&made] {
+        auto w = std::make_unique<股票替身>();
+        made = w.get();
+        return w;
+    });
+    Dict market{{"市场名称", "旧金山股票市场"}, {"股票序列", Array{"0", "1"}}, {"交易税", 0.05}};
+    NDH* w = 开始(Array{Dict{{"类型", "股票市场"}, {"内容", market}}, Dict{{"类型", "锁定功能"}}, 说("看")});
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->收到.get("内容", {}).dict().same(market));
+    EXPECT_TRUE(made->锁了);
+    EXPECT_EQ(made->parent(), w->列表());
+}
+
+TEST_F(叙事, 锁定功能锁住小游戏与未注册的替身) {
+    窗口表::注销("GPJ");  // a widget nobody makes gets a stand-in
     NDH* w = 开始(Array{Dict{{"类型", "老虎机"}}, Dict{{"类型", "股票市场"}, {"内容", Dict{}}}, 说("玩")});
+    auto machines = 视图<LHJ>();
     auto stand_ins = 视图<可操作替身>();
-    ASSERT_EQ(stand_ins.size(), 2u);
-    EXPECT_EQ(stand_ins[0]->名称(), "老虎机");
+    ASSERT_EQ(machines.size(), 1u);
+    ASSERT_EQ(stand_ins.size(), 1u);
+    EXPECT_TRUE(machines[0]->is_in_group("可操作"));
+    EXPECT_EQ(stand_ins[0]->名称(), "股票市场");
     EXPECT_FALSE(stand_ins[0]->已锁定());
     w->对话流.push_back(Dict{{"类型", "锁定功能"}});
     w->对话流.push_back(说("停"));
     w->对话前进();
+    EXPECT_TRUE(machines[0]->彻底禁用);
+    EXPECT_TRUE(machines[0]->转动按钮()->disabled());
     EXPECT_TRUE(stand_ins[0]->已锁定());
-    EXPECT_TRUE(stand_ins[1]->已锁定());
 }
 
 }  // namespace

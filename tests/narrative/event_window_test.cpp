@@ -70,7 +70,7 @@ TEST_F(事件窗口, 兜底文字缩进代词与打开音效) {
     EVENT* ev = 打开(Dict{}, Array{Dict{{"事件", Dict{{"事件集", "探索"}, {"编号", "null"}}}}});
     EXPECT_EQ(ev->标题()->text(), "事件");
     EXPECT_EQ(ev->正文()->plain_text(), "\t内容");
-    EXPECT_EQ(ev->按钮().at(0)->按钮()->text(), "错误");
+    EXPECT_EQ(ev->按钮().at(0)->文本()->text(), "错误");
     tree.step(0.01);
     EXPECT_TRUE(听到(EVENT::打开音效));
     ev->关闭();
@@ -82,7 +82,7 @@ TEST_F(事件窗口, 兜底文字缩进代词与打开音效) {
     EXPECT_EQ(ev->标题()->text(), "废墟");
     EXPECT_EQ(ev->正文()->plain_text(), "\t" + leader + "停下。\n\t风很大。");
     EXPECT_TRUE(ev->图片()->is_visible());
-    EXPECT_EQ(ev->按钮().at(0)->按钮()->text(), leader + "上前");
+    EXPECT_EQ(ev->按钮().at(0)->文本()->text(), leader + "上前");
     EXPECT_EQ(ev->按钮().at(0)->提示()->text(), "问" + leader);
 }
 

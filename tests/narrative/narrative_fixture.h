@@ -10,6 +10,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Gui.h"
+#include "main/Notices.h"
 #include "main/hub_fixture.h"
 #include "narrative/DialogueWindow.h"
 #include "narrative/NarrativeInstall.h"
@@ -71,11 +72,6 @@ protected:
         });
         tree.step(0.1);  // the start-up's own pauses settle
     }
-    void TearDown() override {
-        内容集::对话窗口工厂() = nullptr;
-        中枢::TearDown();
-    }
-
     // A view or widget on its own under the root, entered into the tree.
     template <class T, class... A>
     T* 放上(A&&... args) {
@@ -117,6 +113,13 @@ protected:
     void 单击(eng::Control* c) {
         按下(c);
         松开(c);
+    }
+    // The toasts on screen, oldest first.
+    std::vector<std::string> 通知() const {
+        std::vector<std::string> out;
+        for (const auto& c : hub->排序框->children())
+            if (auto* t = dynamic_cast<提示基类*>(c.get())) out.push_back(t->文本);
+        return out;
     }
     bool 听到(const std::string& path) const {
         for (const auto& s : 音效)

@@ -183,7 +183,8 @@ TEST_F(LordTables, StrongholdsResourcesAndConstants) {
     EXPECT_EQ(help.get("类型").s(), "长文本");
     EXPECT_EQ(help.get("名称").s(), "生命上限");
     EXPECT_TRUE(Lord->取详解("每日生命恢复").is_dict());
-    EXPECT_TRUE(Lord->取详解("力量").is_null());
+    EXPECT_TRUE(Lord->取详解("力量").is_dict());
+    EXPECT_TRUE(Lord->取详解("没有这个词").is_null());
 }
 
 TEST_F(LordTables, FactionsAchievementsAndTasks) {

@@ -1,8 +1,8 @@
-#include "narrative/DialogueView.h"
+#include "narrative/StackBox.h"
 
 #include <algorithm>
 
-eng::Vec2 对话视图::get_minimum_size() const {
+eng::Vec2 叠放容器::get_minimum_size() const {
     eng::Vec2 m;
     for (eng::Control* c : layout_children()) {
         eng::Vec2 cm = c->combined_minimum_size();
@@ -12,6 +12,6 @@ eng::Vec2 对话视图::get_minimum_size() const {
     return m;
 }
 
-void 对话视图::sort_children() {
+void 叠放容器::sort_children() {
     for (eng::Control* c : layout_children()) fit_child_in_rect(c, {{}, size()});
 }

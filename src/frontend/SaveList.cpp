@@ -1,0 +1,71 @@
+#include "frontend/SaveList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Files.h"
+#include "engine/Json.h"
+
+namespace 存档列表 {
+namespace {
+constexpr std::string_view kExt = ".json";
+
+bool 整数(const eng::Var& v) {
+    if (v.is_int()) return true;
+    if (!v.is_number()) return false;
+    const double d = v.f();
+    return std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15;
+}
+}  // namespace
+
+bool 比较(const eng::Array& a, const eng::Array& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const int64_t x = a[i].i(), y = b[i].i();
+        if (x != y) return x > y;
+    }
+    return false;
+}
+
+bool 条目可用(const eng::Var& 条目) {
+    if (!条目.is_dict()) return false;
+    const eng::Var t = 条目.get("时间", eng::Var());
+    if (!t.is_array() || t.size() != 6) return false;
+    for (const eng::Var& v : t.arr())
+        if (!整数(v)) return false;
+    const eng::Var info = 条目.get("显示信息", eng::Var());
+    return info.is_null() || info.is_dict();
+}
+
+std::string 存档路径(const std::string& 词干) { return eng::Files::user_path("GameSave/" + 词干 + ".json"); }
+std::string 条目路径(const std::string& 词干) { return eng::Files::user_path("GameSave/Data/" + 词干 + ".json"); }
+
+std::vector<存档条目> 读取() {
+    std::vector<存档条目> out;
+    const eng::Files::Listing dir = eng::Files::list_dir(eng::Files::user_path("GameSave"));
+    if (!dir.ok) return out;
+    for (const eng::Files::Entry& e : dir.entries) {
+        if (e.is_dir || e.name.size() <= kExt.size() || !e.name.ends_with(kExt)) continue;
+        const std::string stem = e.name.substr(0, e.name.size() - kExt.size());
+        存档条目 item;
+        const auto text = eng::Files::read_text(条目路径(stem));
+        eng::JsonParse p = eng::parse_json(text.value_or(""));
+        item.存档错误 = !p.ok || !条目可用(p.value);
+        if (!item.存档错误) item.存档数据 = p.value.dict();
+        item.存档数据["存档真实名"] = stem;
+        out.push_back(std::move(item));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const 存档条目& a, const 存档条目& b) {
+        if (a.存档错误 != b.存档错误) return a.存档错误;
+        if (a.存档错误) return false;
+        return 比较(a.存档数据.get("时间", eng::Array{}).arr(), b.存档数据.get("时间", eng::Array{}).arr());
+    });
+    return out;
+}
+
+std::string 时间文本(const eng::Array& t) {
+    auto n = [&](size_t i) { return std::to_string(t.get(i, 0).i()); };
+    return n(0) + "." + n(1) + "." + n(2) + " " + n(3) + ":" + n(4);
+}
+
+}  // namespace 存档列表

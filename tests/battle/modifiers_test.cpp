@@ -1,0 +1,125 @@
+// The attack's modifiers: an ally's guardian, the counters of skills, the
+// weapon's state, its tags and its item abilities.
+#include "battle_fixture.h"
+#include "items/AttributeCodes.h"
+
+namespace battletest {
+namespace {
+
+class 修正测试 : public 单挑夹具 {
+protected:
+    void SetUp() override {
+        战斗夹具::SetUp();
+        布置(1, Dict{{"力量", 0}}, {0, 1});
+    }
+    Dict 明细(Dict 伤害 = Dict{{"钝击伤害", 1}}, Dict extra = {}, Dict card = {}) {
+        extra.set("必定命中", true);
+        if (!extra.has("暴击率修正")) extra.set("无法暴击", true);
+        return 打(w, 我, 敌, 伤害, extra, card).明细;
+    }
+    static double 取(const Dict& d, const char* k, int i) { return d.get(k, Array{}).get(i, 0).f(); }
+};
+
+TEST_F(修正测试, 守护神只护住身后的友军) {
+    NEWZDYX* guard = 放(w, 造(英雄编号::卢卡斯, Dict{}, Dict{{技能号::守护神, 1}}), 我方, {0, 0});
+    guard->英雄->取数据(Dict{{"战斗", true}});  // the cached record the guardian is read from
+    EXPECT_EQ(取(明细(), "D", 4), 15);
+    EXPECT_FALSE(日志(w, "技能动画", guard).empty());
+    // The same ally behind the attacker gives nothing.
+    for (auto& e : w->场上单位[0]) e.位置 = e.单位 == guard ? 槽位{0, 1} : 槽位{0, 0};
+    guard->位置 = {0, 1};
+    我->位置 = {0, 0};
+    EXPECT_EQ(取(明细(), "D", 4), 0);
+}
+
+TEST_F(修正测试, 积攒愤怒最多二十五_持久战按回合累积) {
+    技(技能号::积攒愤怒, 1);
+    我->英雄->战斗数据["积攒愤怒"] = 10000;
+    EXPECT_EQ(取(明细(), "D", 4), 25);
+    技(技能号::积攒愤怒, 0);
+    技(技能号::持久战, 1);
+    我->英雄->战斗数据["持久战"] = 8;
+    EXPECT_EQ(取(明细(), "D", 4), 8);
+}
+
+TEST_F(修正测试, 骑枪冲刺只加给移动后的第一次长枪攻击) {
+    装备(我->英雄, 物品代码::三叉戟, 4).as<背包_道具基类>()->数据["属性"] = Dict{{属性代码::锋锐伤害, 1}};
+    技(技能号::骑枪冲刺, 1);
+    我->英雄->战斗数据["骑枪冲刺"] = false;  // what a move of a spear carrier leaves
+    Dict first = 明细({}, {}, 武器卡());
+    Dict second = 明细({}, {}, 武器卡());
+    EXPECT_EQ(取(first, "W", 4) - 取(second, "W", 4), 9);
+    EXPECT_TRUE(我->英雄->战斗数据.get("骑枪冲刺", false).truthy());
+}
+
+TEST_F(修正测试, 打磨次数每次攻击减一_落空也算) {
+    auto club = 装备(我->英雄, 物品代码::木棍, 4).as<背包_道具基类>();
+    club->数据["打磨武器"] = 3;
+    for (int i = 0; i < 3; ++i) 打(w, 我, 敌, {}, Dict{{"命中率修正", -100000}}, 武器卡());
+    EXPECT_EQ(club->数据.get("打磨武器", -1).f(), 0);
+    Dict d = 明细({}, {}, 武器卡());
+    EXPECT_EQ(club->数据.get("打磨武器", -1).f(), 0);
+    EXPECT_EQ(取(d, "W", 4), 0);
+}
+
+TEST_F(修正测试, 废品狂战士的一点钝击只加给没有钝击的武器) {
+    技(技能号::废品狂战士, 1);
+    auto knife = 装备(我->英雄, 物品代码::精钢匕首, 4).as<背包_道具基类>();
+    knife->数据["属性"] = Dict{{属性代码::锋锐伤害, 3}};
+    EXPECT_EQ(明细({}, {}, 武器卡()).get("伤害", Dict{}).get("钝击伤害", 0).f(), 1);
+    auto hammer = 装备(我->英雄, 物品代码::小铁锤, 4).as<背包_道具基类>();
+    hammer->数据["属性"] = Dict{{属性代码::钝击伤害, 10}};
+    EXPECT_EQ(明细({}, {}, 武器卡()).get("伤害", Dict{}).get("钝击伤害", 0).f(), 10);
+}
+
+TEST_F(修正测试, 棍棒总给至少一点暴击修正) {
+    装备(我->英雄, 物品代码::木棍, 4);
+    EXPECT_GE(明细({}, {}, 武器卡()).get("R", 0).f(), 1);
+}
+
+TEST_F(修正测试, 抵近射击与精准制导) {
+    auto gun = 装备(我->英雄, 物品代码::土制小手枪, 5).as<背包_道具基类>();
+    gun->置物品装填弹药(6);
+    技(技能号::抵近射击, 2);
+    w->置距离(3);
+    EXPECT_EQ(取(明细({}, Dict{{"远程攻击", true}}, Dict{{"编号", 卡牌号::射击}, {"装备编号", 5}}), "D", 4), 10);
+    技(技能号::抵近射击, 0);
+    装备(我->英雄, 物品代码::飞斧, 6);
+    技(技能号::精准制导, 1);
+    for (int i = 0; i < 10; ++i) {
+        auto r = 打(w, 我, 敌, {}, Dict{{"必定命中", true}, {"远程攻击", true}},
+                    Dict{{"编号", 卡牌号::投掷}, {"装备编号", 6}, {"装备距离", 3}});
+        EXPECT_TRUE(r.结果.get("暴击", false).truthy());
+    }
+}
+
+TEST_F(修正测试, 蓄势每第四击爆发_历久弥新按耐久比例) {
+    auto club = 装备(我->英雄, 物品代码::木棍, 4).as<背包_道具基类>();
+    club->数据["能力"] = Array{Dict{{"编号", 能力代码::蓄势}, {"等级", 5}}};
+    std::vector<double> w_all;
+    for (int i = 0; i < 8; ++i) w_all.push_back(取(明细({}, {}, 武器卡()), "W", 4));
+    EXPECT_EQ(w_all, (std::vector<double>{0, 0, 0, 50, 0, 0, 0, 50}));
+    club->数据["能力"] = Array{Dict{{"编号", 能力代码::历久弥新}, {"等级", 2}}};
+    double cap = club->取物品耐久度().get("耐久度上限", 0).f();
+    club->数据["耐久度"] = cap / 2;
+    EXPECT_EQ(取(明细({}, {}, 武器卡()), "W", 4), 25);
+}
+
+TEST_F(修正测试, 攻击弱点只转化武器伤害以外的伤害) {
+    技(技能号::淬毒, 1);
+    技(技能号::攻击弱点, 5);
+    auto knife = 装备(我->英雄, 物品代码::精钢匕首, 4).as<背包_道具基类>();
+    knife->数据["属性"] = Dict{{属性代码::锋锐伤害, 6}};
+    int converted = 0;
+    for (int i = 0; i < 60; ++i) {
+        Var dmg = 明细({}, {}, 武器卡()).get("伤害", Dict{});
+        if (dmg.get("真实伤害", 0).f() <= 0) continue;
+        ++converted;
+        EXPECT_EQ(dmg.get("毒素伤害", -1).f(), 0);
+        EXPECT_GT(dmg.get("锋锐伤害", 0).f(), 0);
+    }
+    EXPECT_GT(converted, 0);
+}
+
+}  // namespace
+}  // namespace battletest
