@@ -263,7 +263,7 @@ uint64_t key_hash(const Var& k) {
 }
 
 bool key_equal(const Var& a, const Var& b) {
-    int64_t wa, wb;
+    int64_t wa = 0, wb = 0;  // g++ 12 at -O3 cannot see that whole_key sets them when it answers true
     bool ia = whole_key(a, wa), ib = whole_key(b, wb);
     if (ia || ib) return ia && ib && wa == wb;
     if (a.type() != b.type()) return false;

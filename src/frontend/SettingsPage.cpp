@@ -49,6 +49,7 @@ SZ_BC::SZ_BC() : Control("SZ_BC") {
     }
     页签_[0]->set_pressed_no_signal(true);
     auto* close = 前端界面::按钮(this, "退出设置", "返回", {0, 8, 64, 30}, [this] { 退出设置(); });
+    close->add_to_group(eng::kCloseControlGroup);
     close->set_anchors_preset(Preset::TopRight, true);
     close->set_offset(Left, -72);
     close->set_offset(Right, -8);
