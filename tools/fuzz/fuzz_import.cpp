@@ -6,7 +6,7 @@
 
 #include "engine/Base64.h"
 #include "fuzz_world.h"
-#include "main/SaveFile.h"
+#include "state/SaveFormat.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::open_world();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz_world.h"
-#include "main/SaveFile.h"
+#include "state/SaveFormat.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::open_world();

@@ -11,7 +11,7 @@
 #include "engine/SceneTree.h"
 #include "fuzz_world.h"
 #include "main/Main.h"
-#include "main/SaveFile.h"
+#include "state/SaveFormat.h"
 #include "skill_fixture.h"
 #include "state/Settings.h"
 
