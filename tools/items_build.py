@@ -32,8 +32,12 @@ def attribute_codes():
 ATTR = attribute_codes()
 
 # ---------------------------------------------------------------- types
-TYPES = ['装备', '武器', '食物', '药物', '材料', '工具', '书籍', '杂物', '弹药', '生化插件']
-TYPE_ICONS = [2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010]
+# The crafting window makes one button per type, in this order. 全部 (0) and 收藏 (99)
+# are its two lists that no item belongs to: every unlocked recipe, and the favourites.
+TYPES = ['全部', '装备', '武器', '食物', '药物', '材料', '工具', '书籍', '杂物', '弹药', '生化插件']
+TYPE_ICONS = [2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010]
+LIST_TYPES = {'全部': 0, '收藏': 99}
+FAVOURITES_ICON = 2011
 
 # ---------------------------------------------------------------- words
 # name: (shown, introduction); order fixes the codes.
@@ -150,7 +154,8 @@ KINDS = {
     '锤子': ('武器', ['近战武器', '锤子'], None, {'寿': 150, '程': 1}),
     '棍棒': ('武器', ['近战武器', '棍棒'], None, {'寿': 100, '程': 1}),
     '拳套': ('武器', ['近战武器', '拳套'], None, {'寿': 150, '程': 1}),
-    '盾牌': ('武器', ['远程武器', '盾牌'], '手臂', {'寿': 200}),
+    # A shield is held like a melee weapon: it bashes at arm's length (盾击 needs the reach).
+    '盾牌': ('武器', ['近战武器', '盾牌'], '手臂', {'寿': 200, '程': 1, '钝击伤害': '1-3'}),
     '手枪': ('武器', ['远程武器', '枪支', '手枪'], None, {'寿': 150, '程': 3}),
     '步枪': ('武器', ['远程武器', '枪支', '步枪', '双手武器'], None, {'寿': 200, '程': 4}),
     '霰弹枪': ('武器', ['远程武器', '枪支', '霰弹枪', '双手武器'], None, {'寿': 150, '程': 2}),
@@ -403,7 +408,7 @@ LCD屏幕 电子 60
 战场科技年鉴 书籍 80 阅=获得技能经验:机械,40
 汽油罐 瓶子 30 储=3 储词=液体
 黑色保安裤 裤子 40 钝=2 锋=1
-小型引擎 电子 400 词=载具组件
+小型引擎 电子 400 词=载具组件 大地图移动速度=20 累赘度=5
 哲学的面具 面部 1200 智慧=3 词=神器
 旧金山永久通行证 任务 1000 词=不可丢弃
 一百种可食用野菜 书籍 40 阅=获得技能经验:植物学,40
@@ -712,6 +717,12 @@ Z字弯刀 刀剑 350 锋=8-12 穿锋=3 能=凶恶:1
 沙砾 材料 1
 饼干根 草药 6 饱=2 健=1
 香蒲 蔬菜 2 饱=2 营=1
+越野车底盘 杂物 1600 词=底盘
+柴油引擎 电子 900 词=载具组件 大地图移动速度=35 累赘度=10
+备用油箱 杂物 200 词=载具组件 大地图移动速度=10
+车载货架 杂物 150 词=载具组件 物品携带量=20 大地图移动速度=-5
+防撞护栏 杂物 250 词=载具组件 护甲上限=5 大地图移动速度=-10
+减震悬挂 电子 300 词=载具组件 大地图移动速度=15 累赘度=-5
 '''
 
 
@@ -867,6 +878,7 @@ def build():
     word_code = {w[0]: i for i, w in enumerate(WORDS)}
     ability_code = {a[0]: i for i, a in enumerate(ABILITIES)}
     type_code = {t: i for i, t in enumerate(TYPES)}
+    type_code['收藏'] = LIST_TYPES['收藏']
     rows = parse_items()
 
     # codes: pinned first, then the free codes in line order
@@ -915,6 +927,8 @@ def build():
     items = {}
     for name, kind, value, overrides in rows:
         tname, words, part, defaults = KINDS[kind]
+        if tname in LIST_TYPES:
+            raise SystemExit(f'{name}: type {tname} is a crafting list, not an item type')
         d = {'名称': name, '类型': type_code[tname], '价值': value, '图片': codes[name] + 1}
         wl = list(words)
         attrs, food, food_inj, cure, abil = {}, {}, {}, {}, []
@@ -1076,6 +1090,13 @@ def build():
         '2': {'名称': '附加组件', '数量': 2, '要求': fix_requirement({'要求_词条': {'载具组件': True}})},
     }
     chassis['介绍'] = '一副简陋的底盘，装上引擎和车身就能跑起来。'
+    offroad = items[item_ref('越野车底盘')]
+    offroad['底盘数据'] = {
+        '0': {'名称': '引擎', '数量': 1, '要求': fix_requirement({'要求_编号_真': ['小型引擎', '柴油引擎']}), '数量要求': 1},
+        '1': {'名称': '车身', '数量': 4, '要求': fix_requirement({'要求_编号_真': ['铁片', '木板']}), '数量要求': 3},
+        '2': {'名称': '改装', '数量': 3, '要求': fix_requirement({'要求_词条': {'载具组件': True}})},
+    }
+    offroad['介绍'] = '结实的越野车架，能装下大引擎和更多改装件，跑得了荒漠也翻得过山岭。'
 
     plugin_types = {}
     for tname, slots in PLUGIN_TYPES.items():
@@ -1097,7 +1118,8 @@ def build():
                          for i, (w, vis, t) in enumerate(WORDS)}},
         'abilities': {'能力数据': {str(i): {'名称': n, '图标': icon, '介绍': t, '等级上限': 10, '每级价格修正': p}
                                  for i, (n, icon, t, p) in enumerate(ABILITIES)}},
-        'types': {'类型': {str(i): {'名称': t, '图像': TYPE_ICONS[i]} for i, t in enumerate(TYPES)},
+        'types': {'类型': {**{str(i): {'名称': t, '图像': TYPE_ICONS[i]} for i, t in enumerate(TYPES)},
+                         str(LIST_TYPES['收藏']): {'名称': '收藏', '图像': FAVOURITES_ICON}},
                   '插件类型': plugin_types},
         'recipes': {'配方数据': groups,
                     '制造清单': [{'名称': n} for n in MAKING_LIST]},

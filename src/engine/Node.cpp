@@ -51,7 +51,13 @@ void Node::add_child_node(std::unique_ptr<Node> child) {
 std::unique_ptr<Node> Node::remove_child(Node* child) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
-    if (child->tree_) child->propagate_exit();
+    if (child->tree_) {
+        child->propagate_exit();
+        // What the exit woke (a task awaiting a window's leaving) may have added
+        // siblings, so the place is looked up again.
+        it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == child; });
+        if (it == children_.end()) return nullptr;
+    }
     std::unique_ptr<Node> out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;

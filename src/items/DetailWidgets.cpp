@@ -111,13 +111,18 @@ const std::string& 英雄_技能类::等级文字() const { return 等级_->text
 
 // ------------------------------------------------------------------ rows
 
-XNCT::XNCT() : eng::Control("XNCT") {
+XNCT::XNCT() : eng::VBox("XNCT") {
     标题_ = add<eng::Label>("标题");
+    标题_->set_bold(true);
+    标题_->set_font_size(14);
     内容_ = add<eng::Label>("内容");
+    内容_->set_autowrap(true);
+    内容_->set_font_size(13);
     额外_ = add<eng::Label>("额外介绍");
+    额外_->set_font_size(12);
 }
 void XNCT::_enter_tree() {
-    eng::Control::_enter_tree();
+    eng::VBox::_enter_tree();
     标题_->set_text(名称 + " Lv." + std::to_string(等级));
     内容_->set_text(内容);
     额外_->set_text(额外介绍);
@@ -126,13 +131,18 @@ void XNCT::_enter_tree() {
 const std::string& XNCT::标题() const { return 标题_->text(); }
 bool XNCT::额外可见() const { return 额外_->is_visible(); }
 
-WP_ZDXD::WP_ZDXD() : eng::Control("WP_ZDXD") {
+WP_ZDXD::WP_ZDXD() : eng::VBox("WP_ZDXD") {
     名称_ = add<eng::Label>("名称");
+    名称_->set_bold(true);
+    名称_->set_font_size(14);
     消耗_ = add<eng::Label>("消耗");
+    消耗_->set_font_size(12);
     介绍_ = add<eng::Label>("介绍");
+    介绍_->set_autowrap(true);
+    介绍_->set_font_size(13);
 }
 void WP_ZDXD::_enter_tree() {
-    eng::Control::_enter_tree();
+    eng::VBox::_enter_tree();
     名称_->set_text(名称);
     消耗_->set_text(Var(消耗 == std::floor(消耗) ? Var(static_cast<int64_t>(消耗)) : Var(消耗)).str());
     介绍_->set_text(介绍);
@@ -172,13 +182,22 @@ const std::string& 词条类::名称文字() const { return 名称_->text(); }
 const std::string& 词条类::内容文字() const { return 内容_->text(); }
 
 词条_属性类::词条_属性类() : eng::Control("词条_属性类") {
+    set_custom_minimum_size({0, 20});
     名称_ = add<eng::Label>("名称");
+    名称_->set_font_size(13);
+    名称_->set_anchors_preset(Preset::FullRect);
     数值_ = add<eng::Label>("数值");
+    数值_->set_font_size(13);
+    数值_->set_anchors_preset(Preset::FullRect);
+    数值_->align = eng::Label::HAlign::Right;
 }
 void 词条_属性类::_enter_tree() {
     eng::Control::_enter_tree();
     名称_->set_text(名称 + 内容附加);
-    if (名称 == "经验值获取" || 名称 == "大地图移动速度" || 名称 == "技能经验值获取")
+    // Rates are stored as shares or plain percents; a text the caller made is shown as it is.
+    if (!内容.is_number())
+        数值_->set_text(内容.is_text() ? 内容.s() : 内容.str());
+    else if (名称 == "经验值获取" || 名称 == "大地图移动速度" || 名称 == "技能经验值获取")
         数值_->set_text(fmt::format("{:.1f}%", 内容.f() * 100));
     else if (名称 == "正面状态持续时间" || 名称 == "负面状态持续时间")
         数值_->set_text(fmt::format("{:.1f}%", 内容.f()));

@@ -67,7 +67,8 @@ private:
     double 累计_ = 0;
 };
 
-class XNCT : public eng::Control {
+// Columns, so a list of rows makes room for each row's wrapped text.
+class XNCT : public eng::VBox {
 public:
     XNCT();
     std::string 名称, 内容, 额外介绍;
@@ -82,7 +83,7 @@ private:
     eng::Label *标题_, *内容_, *额外_;
 };
 
-class WP_ZDXD : public eng::Control {
+class WP_ZDXD : public eng::VBox {
 public:
     WP_ZDXD();
     std::string 名称, 介绍;

@@ -512,6 +512,12 @@ inline constexpr int 亚麻 = 504;
 inline constexpr int 沙砾 = 505;
 inline constexpr int 饼干根 = 506;
 inline constexpr int 香蒲 = 507;
+inline constexpr int 越野车底盘 = 508;
+inline constexpr int 柴油引擎 = 509;
+inline constexpr int 备用油箱 = 510;
+inline constexpr int 车载货架 = 511;
+inline constexpr int 防撞护栏 = 512;
+inline constexpr int 减震悬挂 = 513;
 }  // namespace 物品代码
 
 namespace 词条代码 {
@@ -679,14 +685,16 @@ inline constexpr int 挖掘 = 57;
 }  // namespace 能力代码
 
 namespace 类型代码 {
-inline constexpr int 装备 = 0;
-inline constexpr int 武器 = 1;
-inline constexpr int 食物 = 2;
-inline constexpr int 药物 = 3;
-inline constexpr int 材料 = 4;
-inline constexpr int 工具 = 5;
-inline constexpr int 书籍 = 6;
-inline constexpr int 杂物 = 7;
-inline constexpr int 弹药 = 8;
-inline constexpr int 生化插件 = 9;
+inline constexpr int 全部 = 0;
+inline constexpr int 装备 = 1;
+inline constexpr int 武器 = 2;
+inline constexpr int 食物 = 3;
+inline constexpr int 药物 = 4;
+inline constexpr int 材料 = 5;
+inline constexpr int 工具 = 6;
+inline constexpr int 书籍 = 7;
+inline constexpr int 杂物 = 8;
+inline constexpr int 弹药 = 9;
+inline constexpr int 生化插件 = 10;
+inline constexpr int 收藏 = 99;
 }  // namespace 类型代码

@@ -1,8 +1,11 @@
 #include "items/ItemSetup.h"
 
+#include "items/CraftingWindow.h"
 #include "items/DetailWidgets.h"
 #include "items/ItemObject.h"
 #include "items/InventoryCell.h"
+#include "items/ItemInfoWindow.h"
+#include "items/StatusPopup.h"
 #include "items/Pickers.h"
 #include "items/SmallWindows.h"
 #include "state/WindowTable.h"
@@ -26,6 +29,7 @@ void 安装物品界面() {
     窗口表::注册("SZXZ", [] { return 造<SZXZ>(); });
     窗口表::注册("QRJM", [] { return 造<QRJM>(); });
     窗口表::注册("MZSR", [] { return 造<MZSR>(); });
+    窗口表::注册("NZZJM", [] { return 造<NZZJM>(); });
     const 类注册表& cl = *CL;
     cl.英雄_选择窗体.注册([] { return 造<YXXZ>(); });
     cl.背包_存储单元类.注册([] { return 造<背包_存储单元类>(); });
@@ -34,6 +38,8 @@ void 安装物品界面() {
     cl.英雄_技能类.注册([] { return 造<英雄_技能类>(); });
     cl.词条类.注册([] { return 造<词条类>(); });
     cl.词条_属性类.注册([] { return 造<词条_属性类>(); });
+    cl.背包_道具信息类.注册([] { return 造<WPXX>(); });
+    cl.英雄_状态信息类.注册([] { return 造<BFXX>(); });
     类注册表::安装([](类注册表& c) {
         c.背包_道具基类.注册([]() -> std::shared_ptr<eng::Object> { return std::make_shared<背包_道具基类>(); });
     });

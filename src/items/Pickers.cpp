@@ -24,7 +24,7 @@ double 确认步长() { return Lord->当前确定速度() * 999.0; }
 }  // namespace
 
 bool 是内容物(const std::string& 类型) {
-    return 类型.rfind("背包内容物", 0) == 0 || 类型.rfind("地面内杂物", 0) == 0;
+    return 类型.rfind("背包内容物", 0) == 0 || 类型.rfind("地面内杂物", 0) == 0 || 类型.rfind("地面内容物", 0) == 0;
 }
 
 std::vector<std::string> 选择键(const ItemSlotRef& r) {

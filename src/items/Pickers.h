@@ -23,7 +23,7 @@ class ItemPos;
 
 // The keys a pick answers to in an avoid list: 类型 + 编号 ("背包3"); for equipment
 // also 类型 + hero + "_" + 编号 ("装备0_3"). Container contents name their container
-// in 类型 ("背包内容物2", "地面内杂物0"), and their key is 类型 + "_" + entry
+// in 类型 ("背包内容物2", "地面内杂物0"; the item search says "地面内容物0"), and their key is 类型 + "_" + entry
 // ("背包内容物2_0"). Hosts that pass avoid lists build them with this too.
 bool 是内容物(const std::string& 类型);
 std::vector<std::string> 选择键(const ItemSlotRef& r);

@@ -1,5 +1,6 @@
 #include "items/WorkRows.h"
 
+#include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/SceneTree.h"
 #include "items/ItemCatalogue.h"
@@ -69,14 +70,24 @@ std::vector<std::string> 要求文字(const Var& 要求, const Var& 数量) {
 
 // ------------------------------------------------------------------ NZZGJ
 
-NZZGJ::NZZGJ() : eng::Control("NZZGJ") {
+NZZGJ::NZZGJ() : eng::HBox("NZZGJ") {
     图片_ = add<ItemPos>("图片");
-    计数_ = add<eng::Label>("数量");
+    计数_ = 图片_->add<eng::Label>("数量");
+    计数_->set_font_size(12);
+    计数_->set_anchors_preset(Preset::BottomRight);
     说明_ = add<eng::Label>("说明");
+    说明_->set_font_size(13);
+    说明_->set_autowrap(true);
+    说明_->size_flags_h = ExpandFill;
+    选择_ = add<eng::Button>("选择", "选择");
+    选择_->set_font_size(13);
+    选择_->size_flags_v = ShrinkCenter;
+    选择_->pressed.connect([this] { start(选择物品()); });
 }
 
 void NZZGJ::_enter_tree() {
-    eng::Control::_enter_tree();
+    eng::HBox::_enter_tree();
+    选择_->set_visible(可用);
     刷新();
     刷新物品();
 }
@@ -123,13 +134,17 @@ eng::Task<> NZZGJ::选择物品() {
 
 // ------------------------------------------------------------------ NZZCL
 
-NZZCL::NZZCL() : eng::Control("NZZCL") {
+NZZCL::NZZCL() : eng::HBox("NZZCL") {
     物品_ = add<JP>("物品");
     文字_ = add<eng::Label>("文字");
+    文字_->set_font_size(13);
+    文字_->set_autowrap(true);
+    文字_->size_flags_h = ExpandFill;
+    文字_->size_flags_v = ShrinkCenter;
 }
 
 void NZZCL::_enter_tree() {
-    eng::Control::_enter_tree();
+    eng::HBox::_enter_tree();
     刷新();
 }
 

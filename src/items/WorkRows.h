@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Control.h"
+#include "engine/Container.h"
 #include "engine/Task.h"
 #include "state/ItemSlotRef.h"
 
 class ItemPos;
 class JP;
 namespace eng {
+class Button;
 class Label;
 }
 
@@ -32,7 +33,9 @@ public:
 // The text lines of a requirement record, in the record's order.
 std::vector<std::string> 要求文字(const eng::Var& 要求, const eng::Var& 数量);
 
-class NZZGJ : public eng::Control {
+// A row: the picture of the first pick with the count over it, the requirement's
+// lines, and the pick button (shown while the row may be picked by hand).
+class NZZGJ : public eng::HBox {
 public:
     NZZGJ();
     eng::Var 数据 = eng::Dict{};
@@ -57,9 +60,10 @@ private:
     ItemPos* 图片_;
     eng::Label* 计数_;
     eng::Label* 说明_;
+    eng::Button* 选择_;
 };
 
-class NZZCL : public eng::Control {
+class NZZCL : public eng::HBox {
 public:
     NZZCL();
     eng::Var 数据 = eng::Dict{};

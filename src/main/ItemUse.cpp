@@ -23,17 +23,6 @@ using eng::Array;
 using eng::Dict;
 using eng::Var;
 
-void 主界面::新增物品(const Var& 数据) {
-    if (数据.is_null()) return;
-    for (Var& slot : Lord->背包)
-        if (slot.is_null()) {
-            slot = 数据;
-            新刷新仓库();
-            return;
-        }
-    Lord->挂起物品.push_back(数据);
-}
-
 void 主界面::加入挂起物品() {
     Array waiting = Lord->挂起物品.duplicate();
     Lord->挂起物品.clear();

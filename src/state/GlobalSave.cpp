@@ -20,40 +20,6 @@ using namespace 存档格式;
 
 namespace {
 
-// "[25, 26]" (the written form; "[25,26]" and "25, 26" read the same) to [25, 26];
-// none for anything else, and for numbers off the map.
-std::optional<Array> 营地键(const Var& text) {
-    std::string_view s = text.text_ref();
-    auto trim = [](std::string_view v) {
-        while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
-        while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
-        return v;
-    };
-    s = trim(s);
-    if (s.size() >= 2 && s.front() == '[' && s.back() == ']') s = trim(s.substr(1, s.size() - 2));
-    size_t comma = s.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    Array key;
-    for (std::string_view part : {trim(s.substr(0, comma)), trim(s.substr(comma + 1))}) {
-        int n = -1;
-        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), n);
-        if (part.empty() || ec != std::errc() || end != part.data() + part.size() || n < 0 || n > 47)
-            return std::nullopt;
-        key.push_back(static_cast<int64_t>(n));
-    }
-    return key;
-}
-
-std::string 营地键文本(const Var& key) {
-    if (!key.is_array()) return key.str();
-    std::string out = "[";
-    for (size_t i = 0; i < key.size(); ++i) {
-        if (i) out += ", ";
-        out += std::to_string(key.get(static_cast<int64_t>(i), 0).i());
-    }
-    return out + "]";
-}
-
 std::string 检查位置(const Var& p) {
     if (!p.is_array() || p.size() < 2) return "位置 is not [x, y, layer]";
     for (int i = 0; i < 2; ++i) {
@@ -140,6 +106,56 @@ std::string 检查主数据(const Var& d) {
 
 }  // namespace
 
+std::optional<Array> 存档格式::营地键(const Var& text) {
+    std::string_view s = text.text_ref();
+    auto trim = [](std::string_view v) {
+        while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
+        while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
+        return v;
+    };
+    s = trim(s);
+    if (s.size() >= 2 && s.front() == '[' && s.back() == ']') s = trim(s.substr(1, s.size() - 2));
+    size_t comma = s.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    Array key;
+    for (std::string_view part : {trim(s.substr(0, comma)), trim(s.substr(comma + 1))}) {
+        int n = -1;
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), n);
+        if (part.empty() || ec != std::errc() || end != part.data() + part.size() || n < 0 || n > 47)
+            return std::nullopt;
+        key.push_back(static_cast<int64_t>(n));
+    }
+    return key;
+}
+
+std::string 存档格式::营地键文本(const Var& key) {
+    if (!key.is_array()) return key.str();
+    std::string out = "[";
+    for (size_t i = 0; i < key.size(); ++i) {
+        if (i) out += ", ";
+        out += std::to_string(key.get(static_cast<int64_t>(i), 0).i());
+    }
+    return out + "]";
+}
+
+std::string 存档格式::检查营地(const Var& v) {
+    if (!v.is_dict()) return std::string("营地 is not a record");
+    for (const auto& [k, camp] : v.dict()) {
+        const std::string at = "营地." + k.str();
+        if (!营地键(k)) return at + " is not a [row, column] key on the map";
+        if (!camp.is_dict()) return at + " is not a record";
+        Var buildings = camp.get("建筑", Array{});
+        if (!buildings.is_array()) return at + ".建筑 is not a list";
+        for (const Var& b : buildings.arr()) {
+            if (!b.is_dict()) return at + ".建筑 holds a non-record";
+            if (std::string e = 检查物品列表(b.get("储存", Array{})); !e.empty()) return at + ": " + e;
+        }
+        // The older camp record's store.
+        if (std::string e = 检查物品列表(camp.get("仓库", Array{})); !e.empty()) return at + ".仓库: " + e;
+    }
+    return std::string();
+}
+
 void GlobalData::注册存档成员() {
     存档格式::注册成员("主数据", {[] {
                        Var d = Global->主数据.duplicate(true);
@@ -185,21 +201,7 @@ void GlobalData::注册存档成员() {
                      for (const auto& [k, camp] : Global->营地) out.set(营地键文本(k), 存档形式(camp));
                      return 美化文本(out);
                  },
-                 [](const Var& v) {
-                     if (!v.is_dict()) return std::string("营地 is not a record");
-                     for (const auto& [k, camp] : v.dict()) {
-                         const std::string at = "营地." + k.str();
-                         if (!营地键(k)) return at + " is not a [row, column] key on the map";
-                         if (!camp.is_dict()) return at + " is not a record";
-                         Var buildings = camp.get("建筑", Array{});
-                         if (!buildings.is_array()) return at + ".建筑 is not a list";
-                         for (const Var& b : buildings.arr()) {
-                             if (!b.is_dict()) return at + ".建筑 holds a non-record";
-                             if (std::string e = 检查物品列表(b.get("储存", Array{})); !e.empty()) return at + ": " + e;
-                         }
-                     }
-                     return std::string();
-                 },
+                 存档格式::检查营地,
                  [](const Var& v) {
                      for (const auto& [k, camp] : v.dict()) {
                          auto key = 营地键(k);
@@ -224,7 +226,8 @@ void GlobalData::注册存档成员() {
                      [](const Var& v) { Global->地图事件 = v.arr(); }},
                      {14, false, 80});
     存档格式::注册成员("地图单位", {[] {
-                         Array units = MapHooks->活动单位数据 ? MapHooks->活动单位数据() : Global->地图单位;
+                         // The world map gives its live units, then the records still queued.
+                         Array units = MapHooks->活动单位数据 ? MapHooks->活动单位数据() : Array{};
                          return 美化文本(units);
                      },
                      [](const Var& v) {

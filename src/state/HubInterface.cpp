@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/Service.h"
+#include "state/Lord.h"
 #include "state/Window.h"
 
 using eng::Var;
@@ -23,6 +24,17 @@ void 中枢接口::新增英雄提示(const std::string& x, const Var&, const Va
 }
 
 void 中枢接口::新增成就提示(int 成就编号) { spdlog::info("achievement {} unlocked", 成就编号); }
+
+void 中枢接口::新增物品(const Var& 物品) {
+    if (物品.is_null()) return;
+    for (Var& slot : Lord->背包)
+        if (slot.is_null()) {
+            slot = 物品;
+            新刷新仓库();
+            return;
+        }
+    Lord->挂起物品.push_back(物品);
+}
 
 void 中枢接口::触发事件(const std::string& 事件集, const std::string& 编号, const eng::Dict&) {
     spdlog::warn("event {}/{}: no main screen to dispatch it", 事件集, 编号);

@@ -60,6 +60,14 @@ public:
     virtual void 专用测试() {}  // the probe of the scene shown
 
     // --- items
+    // Into the first empty bag slot without a toast, else onto the waiting list 挂起物品,
+    // which the hub empties into the bag at a later hour; then the item views redraw.
+    void 新增物品(const eng::Var& 物品);
+    // The hub's item use {数组, 位置, 数据: the view}: applies it and takes or wears the item.
+    virtual eng::Task<> 使用物品(eng::Dict 数据) {
+        (void)数据;
+        co_return;
+    }
     virtual void 向英雄使用物品(int 英雄id, const eng::Var& 数据) { (void)英雄id, (void)数据; }
     virtual void 解锁可制造项目(int 编号, bool 显示提示 = true) { (void)编号, (void)显示提示; }
     virtual bool 取收集状态() { return false; }  // the supply window's batch toggle
@@ -87,6 +95,13 @@ public:
                                                             std::string 占位符 = "", int 最大文本数 = 0);
     // The hero picker YXXZ (node 英雄选择界面, pauses): the hero's index, or nothing.
     eng::Task<std::optional<int>> 呼出英雄选择窗口(eng::Dict 数据);
+    // The supply-collection window over 道具: what the player left in it. With no
+    // window to show, nothing is taken and the whole list comes back.
+    virtual eng::Task<eng::Array> 呼出物资收集界面(eng::Array 物资, eng::Array 道具, bool 探索 = false,
+                                                   eng::Dict 数据 = {}) {
+        (void)物资, (void)探索, (void)数据;
+        co_return 道具;
+    }
 };
 
 // The installed hub, reached as Hub->新增提示(...) anywhere in the game.

@@ -31,7 +31,7 @@ const eng::Array& 地图原本() {
 }  // namespace
 
 LordData::LordData()
-    : 全局开关(全局开关规则::新建(eng::Random::game())),
+    : 全局开关(开关表::取().新建(eng::Random::game())),
       设置数据(设置规则::默认设置()),
       临时数据(设置规则::新建临时数据()),
       物品储存变量{{"黑鸟镇_房屋", eng::Array()}, {"旧金山_房屋", eng::Array()}},

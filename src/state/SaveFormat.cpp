@@ -19,7 +19,7 @@
 #include "items/ItemObject.h"
 #include "state/Global.h"
 #include "state/Lord.h"
-#include "state/SaveIo.h"
+#include "state/SaveStems.h"
 
 using eng::Array;
 using eng::Dict;
@@ -42,7 +42,7 @@ struct 载入步骤 {
 struct 存档登记 {
     std::map<std::string, 登记成员> 成员;
     std::vector<载入步骤> 步骤;
-    std::vector<std::pair<std::string, std::function<std::string(const Var&)>>> 整体检查;
+    std::map<std::string, 整体检查> 整体检查项;
 };
 eng::Service<存档登记>& 登记表() {
     static eng::Service<存档登记> s;
@@ -79,9 +79,7 @@ void 注册载入步骤(const std::string& 名称, int 载入次序, std::functi
     登记表()->步骤.push_back({名称, 载入次序, std::move(步骤)});
 }
 
-void 注册整体检查(const std::string& 名称, std::function<std::string(const Var&)> 检查) {
-    登记表()->整体检查.emplace_back(名称, std::move(检查));
-}
+void 注册整体检查(const std::string& 名称, 整体检查 检查) { 登记表()->整体检查项[名称] = std::move(检查); }
 
 std::vector<std::string> 成员顺序() {
     std::vector<std::pair<int, std::string>> placed;
@@ -309,7 +307,8 @@ namespace {
             return r;
         }
     }
-    for (const auto& [name, check] : 登记表()->整体检查) {
+    for (const auto& [name, check] : 登记表()->整体检查项) {
+        if (!check) continue;
         if (std::string e = check(p.value); !e.empty()) {
             r.错误 = e;
             return r;
@@ -345,7 +344,7 @@ namespace {
     if (!替代路径.empty()) {
         path = 替代路径;
     } else {
-        if (!存档写入::合法词干(词干)) {
+        if (!存档词干::合法词干(词干)) {
             r.错误 = "not a plain save name";
             return r;
         }
@@ -385,6 +384,17 @@ namespace {
             r.错误 += " (" + other + ")";
         }
     return r;
+}
+
+std::string 写入存档与条目(const std::string& 存档, const std::string& 存档文本, const std::string& 条目,
+                         const std::string& 条目文本) {
+    const std::string staged = 存档 + ".new.tmp";
+    if (!eng::Files::write_atomic(staged, 存档文本)) return 存档;
+    if (!eng::Files::write_atomic(条目, 条目文本)) {
+        eng::Files::remove(staged);
+        return 条目;
+    }
+    return eng::Files::move_into_place(staged, 存档) ? "" : 存档;
 }
 
 void 载入(const Var& d) {

@@ -47,9 +47,11 @@ void 注册成员(const std::string& 键, 存档成员 成员);
 // An action between reads (the map taking the loaded units, the bag sized to the
 // loaded party), run at its 载入次序.
 void 注册载入步骤(const std::string& 名称, int 载入次序, std::function<void()> 步骤);
-// A check over the whole parsed file, run after every member's own check: "" when
-// fine, else why not (a special scene against the camps, a party never empty).
-void 注册整体检查(const std::string& 名称, std::function<std::string(const eng::Var& 存档)> 检查);
+// A check over the whole parsed file, for rules that span members (a special scene
+// against the camps, a party never empty), run after every member's own check: ""
+// when fine, else why not. Registering a name again replaces its check.
+using 整体检查 = std::function<std::string(const eng::Var& 存档)>;
+void 注册整体检查(const std::string& 名称, 整体检查 检查);
 
 // The registered keys in file order.
 std::vector<std::string> 成员顺序();
@@ -78,11 +80,25 @@ struct 检查结果 {
 检查结果 检查存档文件(const std::string& 词干, const std::string& 替代路径 = "", bool 加密 = false);
 // Puts a checked save into the live state: members and load steps by 载入次序.
 void 载入(const eng::Var& 数据);
+// A save and its list entry, or neither, even on a full disk: the save is staged
+// beside its place (a .tmp name, never listed), the entry written, and then the
+// staged save put in place. "" when all went well, else the file that could not be
+// written; a failure before the last step leaves the old save and entry as they were.
+std::string 写入存档与条目(const std::string& 存档, const std::string& 存档文本, const std::string& 条目,
+                         const std::string& 条目文本);
 
 // --- what owners' writers, checkers and readers share
 // Checks of item records and lists: "" when fine.
 std::string 检查物品(const eng::Var& 记录, int 深度 = 0);
 std::string 检查物品列表(const eng::Var& 列表);
+// The camps' member: a record from cell keys to camp records whose buildings and
+// store hold item lists.
+std::string 检查营地(const eng::Var& 营地);
+// A camp's cell key from the text the save writes ("[25, 26]"; "[25,26]" and "25, 26"
+// read the same); none for anything else, and for cells off the map.
+std::optional<eng::Array> 营地键(const eng::Var& 文本);
+// The text written for a camp's cell key [row, column].
+std::string 营地键文本(const eng::Var& 键);
 // "" when v is a record (dict) or a list as asked, else "<键> is not a record/list".
 std::string 检查类型(const eng::Var& v, bool 记录, const char* 键);
 // "" when v is a list of records, else "<键> is not a list" or "<键> holds a non-record".

@@ -7,7 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "items/ItemCatalogue.h"
-#include "state/TableFile.h"
+#include "engine/TableReader.h"
 
 using eng::Array;
 using eng::Dict;
@@ -290,12 +290,12 @@ std::shared_ptr<交易表> 交易表::读取(const std::string& 交易者文本,
                                      const std::string& 游戏文本, std::vector<std::string>& 错误) {
     auto t = std::make_shared<交易表>();
     auto parse = [&](const std::string& text, const char* name) -> Var {
-        auto v = 表格文件::解析非空(text, name);
-        if (!v || !v->is_dict()) {
+        Var v = eng::parse_table(text, name, 错误);
+        if (!v.is_dict()) {
             错误.push_back(std::string(name) + ": not a table");
             return Dict{};
         }
-        return *v;
+        return v;
     };
     读者 m{"tables/markets.json", 错误};
     读市场(m, parse(市场文本, "tables/markets.json"), *t);
@@ -310,8 +310,9 @@ std::shared_ptr<交易表> 交易表::读取(const std::string& 交易者文本,
 std::shared_ptr<const 交易表> 交易表::默认() {
     static std::shared_ptr<const 交易表> t = [] {
         std::vector<std::string> errors;
-        auto r = 读取(表格文件::读文本("traders.json"), 表格文件::读文本("markets.json"),
-                      表格文件::读文本("trade_games.json"), errors);
+        const eng::TableSet packaged;
+        auto r = 读取(packaged.text("traders.json"), packaged.text("markets.json"), packaged.text("trade_games.json"),
+                      errors);
         for (const std::string& e : errors) spdlog::error("{}", e);
         return std::shared_ptr<const 交易表>(r);
     }();

@@ -87,3 +87,17 @@ TEST(SceneTree, ReadyRunsChildrenFirstAndProcessCanBeSwitchedOff) {
     tree.step(0.1);
     EXPECT_EQ(log, (std::vector<std::string>{"process c"}));
 }
+
+TEST(SceneTree, ANodeLeavingMayAddSiblingsToItsParent) {
+    // A task awaiting a window's leaving resumes inside the removal and opens the next
+    // window beside it; the parent's list grows while the leaving node is taken out.
+    SceneTree tree;
+    Node* leaving = tree.root()->add<Node>("leaving");
+    leaving->tree_exiting.connect([&] {
+        for (int i = 0; i < 64; ++i) tree.root()->add<Node>("next");
+    });
+    leaving->queue_free();
+    tree.step(0.01);
+    EXPECT_EQ(tree.root()->find("leaving"), nullptr);
+    EXPECT_EQ(tree.root()->child_count(), 64u);
+}

@@ -9,7 +9,7 @@
 #include "hub_fixture.h"
 #include "items/ItemCatalogue.h"
 #include "main/Qj.h"
-#include "state/SaveIo.h"
+#include "state/SaveStems.h"
 #include "trade/Trade.h"
 
 using namespace hubtest;
@@ -202,11 +202,11 @@ TEST_F(存档, 坏文件被拒绝且说明原因且世界不变) {
         if (c.目录) {
             std::filesystem::create_directories(path);
         } else {
-            ASSERT_TRUE(存档写入::写入(path, c.文本));
+            ASSERT_TRUE(eng::Files::write_atomic(path, c.文本));
             if (c.长度) std::filesystem::resize_file(path, c.长度);
         }
         if (c.条目版本 > 0) {
-            ASSERT_TRUE(存档写入::写入(entry, "{\"显示信息\": {\"版本号\": " + eng::format_real(c.条目版本) + "}}"));
+            ASSERT_TRUE(eng::Files::write_atomic(entry, "{\"显示信息\": {\"版本号\": " + eng::format_real(c.条目版本) + "}}"));
         }
         Global->主数据["资金"] = 777;
         for (const auto& t : hub->排序框->children()) t->queue_free();
@@ -246,7 +246,7 @@ TEST_F(存档, 大整数原样读回且别的版本的好存档照样读取) {
     Lord->全局开关["大数"] = int64_t{9007199254740993};
     ASSERT_TRUE(存(hub, tree, "N"));
     EXPECT_NE(读(目录 + "/GameSave/N.json").find("\"大数\": 9007199254740993"), std::string::npos);
-    ASSERT_TRUE(存档写入::写入(目录 + "/GameSave/Data/N.json", "{\"显示信息\": {\"版本号\": 0.5}}"));
+    ASSERT_TRUE(eng::Files::write_atomic(目录 + "/GameSave/Data/N.json", "{\"显示信息\": {\"版本号\": 0.5}}"));
     重新载入("N");
     EXPECT_EQ(Lord->全局开关.get("大数", 0).i(), int64_t{9007199254740993});
     ASSERT_TRUE(存(hub, tree, "N2"));
@@ -260,18 +260,18 @@ TEST_F(存档, 读档请求先检查后换屏) {
     Global->主数据["资金"] = 55;
     ASSERT_TRUE(请求读档("R"));
     EXPECT_EQ(Global->主数据.get("资金", 0).i(), 55);  // the running game is untouched until the switch
-    ASSERT_TRUE(存档写入::写入(目录 + "/GameSave/R.json", "{"));
+    ASSERT_TRUE(eng::Files::write_atomic(目录 + "/GameSave/R.json", "{"));
     换屏();
     EXPECT_EQ(Global->主数据.get("资金", 0).i(), 1234);
     EXPECT_TRUE(Global->营地.has(Array{25, 26}));
 }
 
 TEST_F(存档, 词干规则) {
-    for (const char* bad : {"", "..", "../x", "a/b", "a\\b", ".hidden"}) EXPECT_FALSE(存档写入::合法词干(bad)) << bad;
-    EXPECT_TRUE(存档写入::合法词干("2026.3.7 9-5-30"));
+    for (const char* bad : {"", "..", "../x", "a/b", "a\\b", ".hidden"}) EXPECT_FALSE(存档词干::合法词干(bad)) << bad;
+    EXPECT_TRUE(存档词干::合法词干("2026.3.7 9-5-30"));
     const std::string folder = 目录 + "/GameSave";
-    ASSERT_TRUE(存档写入::写入(folder + "/2026.3.7 9-5-30.json", "{}"));
-    EXPECT_EQ(存档写入::独有词干(folder, "2026.3.7 9-5-30"), "2026.3.7 9-5-30_2");
+    ASSERT_TRUE(eng::Files::write_atomic(folder + "/2026.3.7 9-5-30.json", "{}"));
+    EXPECT_EQ(存档词干::独有词干(folder, "2026.3.7 9-5-30"), "2026.3.7 9-5-30_2");
 }
 
 // What the player is told agrees with the disk, also when the disk is full: either
@@ -346,10 +346,10 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             int seen = 0;
-            存档写入::探针() = [&seen, kill_at](int) {
+            eng::Files::write_probe() = [&seen, kill_at](int) {
                 if (seen++ == kill_at) ::raise(SIGKILL);
             };
-            bool ok = 存档写入::写入存档与条目(folder + "/K.json", new_save, folder + "/Data/K.json", new_entry).empty();
+            bool ok = 存档格式::写入存档与条目(folder + "/K.json", new_save, folder + "/Data/K.json", new_entry).empty();
             ::_exit(ok ? 0 : 1);
         }
         int status = 0;
@@ -365,8 +365,8 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
             EXPECT_EQ(entry, new_entry);
         }
         // Put the old game back for the next round.
-        ASSERT_TRUE(存档写入::写入(folder + "/K.json", old_save));
-        ASSERT_TRUE(存档写入::写入(folder + "/Data/K.json", old_entry));
+        ASSERT_TRUE(eng::Files::write_atomic(folder + "/K.json", old_save));
+        ASSERT_TRUE(eng::Files::write_atomic(folder + "/Data/K.json", old_entry));
         for (const char* left : {"/K.json.tmp", "/K.json.new.tmp", "/K.json.new.tmp.tmp", "/Data/K.json.tmp"})
             std::filesystem::remove(folder + left);
     }
