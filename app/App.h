@@ -26,7 +26,10 @@ struct Options {
     // PATH under the current scene, one every 20 frames from frame 30 (screenshots).
     std::vector<std::string> taps;
     std::string open;            // a window to open over the main screen (developers, screenshots)
+    std::string open_input;      // its input record as JSON text
 };
+
+struct StartupStep;
 
 struct App {
     Options options;
@@ -34,20 +37,28 @@ struct App {
     std::unique_ptr<eng::GameWindow> window;
     eng::SdlInput input;
     bool quit = false;
+    std::vector<const StartupStep*> after_first_frame;  // kept by run_startup for the main loop
 };
 
 struct StartupStep {
     const char* name;
     bool required;               // a failed required step ends the game with a message
     bool (*run)(App&);
+    // A step that need not hold up the first picture (opening the sound device can
+    // wait a tenth of a second on a machine without one) runs once it is shown.
+    bool after_first_frame = false;
 };
 
-// Runs the steps in order; false when a required one failed.
+// Runs the steps in order, those for after the first frame kept in app; false when
+// a required one failed.
 bool run_startup(App& app, std::span<const StartupStep> steps);
+// Runs the steps kept for after the first frame; false when a required one failed.
+bool run_after_first_frame(App& app);
 
 // Events, time (a stall counts as at most 0.25 s), drawing; returns at quit.
 void run_main_loop(App& app);
 
 Options parse_options(int argc, char** argv);
+
 
 }  // namespace app

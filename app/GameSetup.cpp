@@ -9,24 +9,48 @@
 #include "items/ItemCatalogue.h"
 #include "items/ItemSetup.h"
 #include "main/HubSetup.h"
+#include "main/HubTables.h"
 #include "skills/BattleSkillTables.h"
 #include "narrative/NarrativeInstall.h"
+#include "state/CampData.h"
+#include "state/Flags.h"
+#include "state/Registry.h"
 #include "state/StateSetup.h"
+#include "state/Statuses.h"
+#include "state/Strongholds.h"
+#include "state/TaskClass.h"
+#include "trade/TradeInstall.h"
 #include "world/WorldInstall.h"
 
 namespace app {
 
 namespace {
 
-// Every table service built now, so a broken table stops the start and is not
-// found by a player halfway through a game.
+// The tables the running install reads (the packaged ones where it holds none).
+const eng::TableSet* 表格_ = nullptr;
+
+template <class T>
+bool 建(const char* 名称, eng::Service<T>& 服务) {
+    服务.replace(std::make_unique<T>(*表格_));
+    for (const std::string& e : 服务->加载错误()) spdlog::error("tables ({}): {}", 名称, e);
+    return 服务->加载错误().empty();
+}
+
+// Every table service built now from the set, each after the tables it refers to,
+// so a broken table stops the start and is not found by a player halfway through a
+// game.
 bool 载入表格() {
-    bool ok = Item->已载入();
-    for (const std::string& e : ClassBattleSkill->加载错误()) {
-        spdlog::error("tables: {}", e);
-        ok = false;
-    }
-    ok &= !ClassHero->英雄数据.empty();
+    bool ok = true;
+    ok &= 建("skills and cards", ClassBattleSkill);
+    ok &= 建("items", Item);
+    ok &= 建("statuses", 状态表::服务());
+    ok &= 建("flags", 开关表::服务());
+    ok &= 建("heroes", ClassHero);
+    ok &= 建("world constants", 世界常量::服务());
+    ok &= 建("factions", 阵营表::服务());
+    ok &= 建("tasks", 任务表::服务());
+    ok &= 建("buildings", 营地表::服务());
+    ok &= 建("hub", 中枢表::服务());
     return ok;
 }
 
@@ -44,6 +68,7 @@ const 安装步骤 kSteps[] = {
     {"hub", 步<安装中枢>},
     {"dialogue and events", 步<安装对话与事件>},
     {"world map", 安装世界地图},
+    {"trade", 步<安装交易>},
     {"card battle", 步<安装卡牌战斗>},
     {"front end", 步<前端::安装>},
 };
@@ -52,7 +77,8 @@ const 安装步骤 kSteps[] = {
 
 std::span<const 安装步骤> 安装步骤表() { return kSteps; }
 
-bool 安装游戏() {
+bool 安装游戏(const eng::TableSet& 表格) {
+    表格_ = &表格;
     bool ok = true;
     for (const 安装步骤& s : kSteps) {
         bool done = false;
@@ -64,6 +90,7 @@ bool 安装游戏() {
         if (!done) spdlog::error("install {} failed", s.名称);
         ok &= done;
     }
+    表格_ = nullptr;
     return ok;
 }
 

@@ -7,6 +7,8 @@
 
 #include <span>
 
+#include "engine/TableSet.h"
+
 namespace app {
 
 struct 安装步骤 {
@@ -16,7 +18,9 @@ struct 安装步骤 {
 
 std::span<const 安装步骤> 安装步骤表();
 
-// Runs every step in order; false when one failed (each failure is logged).
-bool 安装游戏();
+// Runs every step in order; false when one failed (each failure is logged). The
+// table services are built from 表格: the game hands over an empty set (every
+// table packaged), a test the small tables it puts in place of packaged ones.
+bool 安装游戏(const eng::TableSet& 表格 = {});
 
 }  // namespace app

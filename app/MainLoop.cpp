@@ -96,7 +96,10 @@ void run_main_loop(App& app) {
         }
         r.end_frame();
         // The start-up benchmark waits for this line.
-        if (frames == 1) spdlog::info("first frame presented");
+        if (frames == 1) {
+            spdlog::info("first frame presented");
+            if (!run_after_first_frame(app)) break;
+        }
         if (last_frame) break;
         // Without vsync (software drivers) keep to about 60 frames a second.
         double spent = double(SDL_GetPerformanceCounter() - now) / freq;

@@ -1,11 +1,12 @@
-// The developer option --open NAME: starts the game and puts one window over the
-// main screen, so tools/screenshot.sh can show a window no button reaches yet.
+// The developer option --open NAME [JSON]: starts the game and puts one window over
+// the main screen, so tools/screenshot.sh can show a window no button reaches yet.
 // The dialogue, event, check and information windows get the demo inputs below
-// (nothing in play ever shows them); any other registered name opens with its
-// default inputs.
+// (nothing in play ever shows them), trade's views come from TradeLook.cpp; any other
+// registered name opens with the JSON input when one is given, else its defaults.
 #include <spdlog/spdlog.h>
 
 #include "App.h"
+#include "engine/Json.h"
 #include "main/Main.h"
 #include "narrative/CheckWheel.h"
 #include "state/Lord.h"
@@ -94,6 +95,8 @@ void 演示信息(主界面* hub) {
 
 }  // namespace
 
+bool 交易演示(主界面* hub, const std::string& name, const Var& in);  // TradeLook.cpp
+
 void open_for_look(App& a, 主界面* hub) {
     const std::string& name = a.options.open;
     if (name.empty() || !hub) return;
@@ -101,11 +104,20 @@ void open_for_look(App& a, 主界面* hub) {
     if (name == "EVENT") return 演示事件(hub);
     if (name == "NJNJD") return 演示检定(hub, a.tree);
     if (name == "TYWBTS") return 演示信息(hub);
+    Var in = Dict{};
+    if (!a.options.open_input.empty()) {
+        auto p = eng::parse_json(a.options.open_input, eng::JsonNumbers::Keep);
+        if (!p.ok) spdlog::error("--open: the input is not JSON: {}", p.error);
+        else in = p.value;
+    }
+    if (交易演示(hub, name, in)) return;
     std::unique_ptr<eng::Node> made = 窗口表::创建(name);
     if (!made) {
         spdlog::error("--open: no window is registered as {}", name);
         return;
     }
+    if (auto* w = dynamic_cast<窗口*>(made.get())) w->设置输入(in);
+    else if (made->has_method("设置输入")) made->call("设置输入", Array{in});
     hub->加入窗口(std::move(made), "", true);
 }
 

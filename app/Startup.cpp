@@ -8,24 +8,43 @@
 
 namespace app {
 
+namespace {
+bool run_step(App& app, const StartupStep& s) {
+    bool ok = false;
+    try {
+        ok = s.run(app);
+    } catch (const std::exception& e) {
+        spdlog::error("start-up: {} threw: {}", s.name, e.what());
+    }
+    if (ok) {
+        spdlog::debug("start-up: {} done", s.name);
+        return true;
+    }
+    if (s.required) {
+        eng::report_fatal(std::string("启动失败 (start-up step failed): ") + s.name);
+        return false;
+    }
+    spdlog::warn("start-up: {} failed; going on without it", s.name);
+    return true;
+}
+}  // namespace
+
 bool run_startup(App& app, std::span<const StartupStep> steps) {
     for (const StartupStep& s : steps) {
-        bool ok = false;
-        try {
-            ok = s.run(app);
-        } catch (const std::exception& e) {
-            spdlog::error("start-up: {} threw: {}", s.name, e.what());
-        }
-        if (ok) {
-            spdlog::debug("start-up: {} done", s.name);
+        if (s.after_first_frame) {
+            app.after_first_frame.push_back(&s);
             continue;
         }
-        if (s.required) {
-            eng::report_fatal(std::string("启动失败 (start-up step failed): ") + s.name);
-            return false;
-        }
-        spdlog::warn("start-up: {} failed; going on without it", s.name);
+        if (!run_step(app, s)) return false;
     }
+    return true;
+}
+
+bool run_after_first_frame(App& app) {
+    std::vector<const StartupStep*> steps;
+    steps.swap(app.after_first_frame);
+    for (const StartupStep* s : steps)
+        if (!run_step(app, *s)) return false;
     return true;
 }
 
@@ -39,7 +58,10 @@ Options parse_options(int argc, char** argv) {
         else if (a == "--speed" && i + 1 < argc) o.speed = std::clamp(std::atoi(argv[++i]), 0, 4);
         else if (a == "--new-game") o.new_game = true;
         else if (a == "--tap" && i + 1 < argc) o.taps.push_back(argv[++i]);
-        else if (a == "--open" && i + 1 < argc) o.open = argv[++i];
+        else if (a == "--open" && i + 1 < argc) {
+            o.open = argv[++i];
+            if (i + 1 < argc && argv[i + 1][0] == '{') o.open_input = argv[++i];  // its input, as JSON
+        }
         else spdlog::warn("unknown option {}", a);
     }
     return o;

@@ -72,12 +72,13 @@ bool step_title(app::App& a) {
     return true;
 }
 
-// In order. A subsystem that must be ready before the first frame adds its step here.
+// In order. A subsystem that must be ready before the first frame adds its step here;
+// one that may come a frame later says so and runs once the first frame is shown.
 const app::StartupStep kStartup[] = {
     {"SDL", true, step_sdl},
     {"font", false, step_font},
     {"window", true, step_window},
-    {"audio", false, step_audio},
+    {"audio", false, step_audio, true},  // after the first frame: a missing device makes it wait
     {"quit requests", true, step_quit_hook},
     {"input actions", true, step_actions},
     {"game", true, step_game},  // the install table of GameSetup.cpp

@@ -5,8 +5,8 @@
 //  - a late game: 4 heroes, a bag of 100 catalogue items and food, 100 ground piles of 10.
 // Each run fails unless the clock moved exactly as far as asked, its fields are in
 // range and the whole party, leader first, is alive at the end.
-// For callgrind, collect only the timed part:
-//   valgrind --tool=callgrind --toggle-collect='*run_blocks*' --toggle-collect='*run_ticks*' ...
+// For callgrind, the timed part is run_blocks / run_ticks: tools/callgrind_calls.py
+// gives their instruction count from a whole run.
 #include <benchmark/benchmark.h>
 
 #include "LivingWorld.h"

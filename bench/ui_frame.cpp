@@ -55,7 +55,7 @@ struct Screen {
     }
 };
 
-// Kept out of line so callgrind can count one frame: --toggle-collect='*ui_frame_*'.
+// Kept out of line so callgrind can count one frame (tools/callgrind_calls.py).
 __attribute__((noinline)) void ui_frame_layout_and_draw(Screen& s, HeadlessRenderer& r, bool wide) {
     // A width change makes every row lay out again, texts re-wrapped.
     s.view->set_size({wide ? 361.f : 360.f, 640});

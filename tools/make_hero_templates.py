@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes data/tables/hero_templates.json, the 54 unit templates of ClassHero,
-in 英雄编号 order. Items, skills, cards, creature tags, equipment slots and grid
+in 英雄编号 order, and data/tables/unit_groups.json, the roaming groups. Items, skills, cards, creature tags, equipment slots and grid
 actions are written by name; ClassHero resolves them when it loads.
 
 How the rows were balanced: a unit's threat (力量/3 + 体质/8 + 智慧/5 + 敏捷/3 +
@@ -302,14 +302,71 @@ ROWS = [
         掉落道具次数=[1, 3], 掉落道具=ZOMBIE_LOOT),
 ]
 
+# Roaming groups, in 单位组编号 order: a point budget [lo, hi] (点数修正: growth per
+# mutation level), members {概率 weight, 编号 template, 点数 cost, 变异度修正},
+# the faction, whether touching the group starts something, and what it starts.
+# Members are written here by template name and stored by template number.
+def template(name):
+    ids = [r["编号"] for r in ROWS if r["名称"] == name]
+    assert len(ids) == 1, name
+    return ids[0]
+
+def member(w, tpl, cost, shift=0):
+    m = {"概率": w, "编号": template(tpl), "点数": cost}
+    if shift:
+        m["变异度修正"] = shift
+    return m
+
+def fight(w, extra=None):
+    r = {"概率": w, "类型": "战斗", "内容": True}
+    if extra:
+        r["额外数据"] = extra
+    return r
+
+def address(w, kind, set_key, set_name, code):
+    return {"概率": w, "类型": kind, "内容": {set_key: set_name, "编号": code}}
+
+def group(i, name, points, growth, members, faction, touch, contacts):
+    g = {"编号": i, "名称": name, "点数": list(points)}
+    if growth:
+        g["点数修正"] = growth
+    g.update({"单位": members, "阵营": faction, "接触交互": touch, "接触事件": contacts})
+    return g
+
+ZOMBIE_EVENT = address(100, "事件", "事件集", "探索", "野外_随机事件11")
+GROUPS = [
+    group(0, "丧尸群1", (1, 24), 0.005,
+          [member(70, "普通丧尸", 1, -0.005), member(10, "强壮丧尸", 4, 0.005), member(15, "毒素丧尸", 3, 0.001),
+           member(30, "疾行丧尸", 2, 0.001), member(20, "爆炸丧尸", 2), member(10, "红魔丧尸", 8, 0.004)],
+          99, True, [fight(300), ZOMBIE_EVENT]),
+    group(1, "旧金山警察", (4, 16), 0, [member(100, "旧金山警察", 3)], 2, False,
+          [address(100, "对话", "对话集", "旧金山", "旧金山警察_交谈")]),
+    group(2, "荒野掠夺者", (1, 10), 0.005, [member(100, "荒野掠夺者", 1), member(100, "荒野掠夺者小队长", 2, 0.005)],
+          98, True, [address(100, "对话", "对话集", "探索", "探索对话1")]),
+    group(3, "魇魔", (12, 12), 0.005, [member(70, "魇魔", 1)], 99, True, [ZOMBIE_EVENT]),
+    group(4, "邪教徒", (1, 5), 0.005, [member(70, "邪教徒", 1)], 96, True, [fight(100)]),
+    group(5, "史莱姆", (1, 4), 0.005, [member(70, "史莱姆", 1)], 95, True, [fight(100)]),
+    group(6, "狮群", (2, 6), 0.005, [member(70, "公狮子", 2)], 97, True, [fight(100)]),
+    group(7, "黑熊", (3, 6), 0.005, [member(70, "黑熊", 3)], 97, True, [fight(100, {"黑熊战斗": True})]),
+    group(8, "野狗群", (2, 5), 0.005, [member(70, "食人野狗", 1)], 97, True, [fight(100)]),
+    group(9, "变异植物群", (2, 5), 0.005, [member(70, "人面花", 2)], 94, True, [fight(100)]),
+    group(10, "猿猴群", (2, 5), 0.005, [member(70, "猿猴", 1)], 97, True, [fight(100)]),
+    group(11, "失控机器人群", (2, 5), 0.005, [member(70, "服务机器人", 1), member(70, "安保机器人", 2)], 93, True,
+          [fight(100)]),
+    group(12, "丧尸群2", (1, 3), 0.005, [member(70, "普通丧尸", 1)], 99, True, [fight(300), ZOMBIE_EVENT]),
+]
+
 def main():
     assert [r["编号"] for r in ROWS] == list(range(54))
+    assert [g["编号"] for g in GROUPS] == list(range(len(GROUPS)))
     assert [r["编号"] for r in ROWS if r.get("仅有自带卡牌")] == [28, 29, 30, 34, 35, 36, 37, 38, 41, 52, 53]
     assert len([r for r in ROWS if "行动" in r]) == 11
     for r in ROWS:  # rows without a stated kit own an empty slot map
         r.setdefault("装备", {})
     path = pathlib.Path("data/tables/hero_templates.json")
     path.write_text(json.dumps(ROWS, ensure_ascii=False, indent=4) + "\n", encoding="utf-8")
+    path = pathlib.Path("data/tables/unit_groups.json")
+    path.write_text(json.dumps({"单位组": GROUPS}, ensure_ascii=False, indent=4) + "\n", encoding="utf-8")
 
 if __name__ == "__main__":
     main()

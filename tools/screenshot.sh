@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the game under a virtual X display, grabs the screen and fails when the
 # picture is blank. Usage: tools/screenshot.sh [build-dir] [out.png] [game options...]
-# (for example `--open NDH` to show one window over the main screen, or --tap 菜单/1 to press
-# the title's second entry before the grab). SCREENSHOT_WAIT sets the seconds before the grab
-# (default 3).
+# (for example `--open NDH`, or `--open JYJM '{"数据": {"角色": "1"}}'`, to show one window over
+# the main screen, or --tap 菜单/1 to press the title's second entry before the grab).
+# SCREENSHOT_WAIT sets the seconds before the grab (default 3).
 # Needs Xvfb and imagemagick (tools/setup.sh --with-display installs Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."

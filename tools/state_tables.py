@@ -2,7 +2,8 @@
 """Builds the game-state tables under data/tables/ from the row blocks below:
 flags.json (the 155 defaults of 全局开关), statuses.json, strongholds.json,
 resources.json, constants.json, buildings.json (camp buildings and jobs),
-factions.json, achievements.json and tasks.json.
+factions.json, achievements.json and tasks.json (tasks, requirements and the
+settlement rows: what a task running out does to its giver's flags).
 
 The blocks keep the shape of our design tables (one row per line, "|" between
 columns) so a row can be checked against the design at a glance; the texts we
@@ -747,6 +748,34 @@ def achievements():
     return {"成就": out}
 
 
+# --- what a held task running out does to the flags, by giver: the tasks | the
+# favour flag lowered on a failure ("–": none) | by how much | the notice | flags set
+# to null | flags set to 0.
+SETTLEMENT = """
+| 5, 6, 7, 21 | 伊藤雄一好感度 | 5 | "因为任务失败，伊藤雄一的好感度下降了。" | 伊藤雄一任务 | 伊藤雄一任务_净水, 伊藤雄一任务_子弹 |
+| 8, 9 | 乌图姆好感度 | 5 | "因为任务失败，乌图姆的好感度下降了。" | 乌图姆任务 | 乌图姆任务_酒, 乌图姆任务_矿石, 乌图姆任务_矿石价值, 乌图姆任务_物资 |
+| 10 | 乌图姆好感度 | 20 | "因为任务失败，乌图姆的好感度下降了。" | 乌图姆任务 | 乌图姆任务_酒, 乌图姆任务_矿石, 乌图姆任务_矿石价值, 乌图姆任务_物资 |
+| 11, 19 | 巴克利好感度 | 5 | "因为任务失败，巴克利的好感度下降了。" | 巴克利任务 | 巴克利任务_树枝, 巴克利任务_邪教徒, 巴克利任务_零食数量, 巴克利任务_零食价值 |
+| 20 | 红蜘蛛酒馆好感度 | 5 | "因为任务失败，伊万的好感度下降了。" | 伊万任务 | 伊万任务_水果 |
+| 22, 23 | – | 0 | – | 旧金山商会任务 | 旧金山商会任务_荒野掠夺者, 旧金山商会任务_贵金属, 旧金山商会任务_贵金属价值 |
+| 24, 25, 26 | – | 0 | – | 林克莱特任务 | 林克莱特任务_收集树墩, 林克莱特任务_铸剑为犁, 林克莱特任务_铸剑为犁数量 |
+"""
+
+
+def settlement():
+    out = []
+    for c in rows(SETTLEMENT):
+        row = {"任务": [int(v) for v in c[0].split(",")],
+               "置空": [v.strip() for v in c[4].split(",")],
+               "清零": [v.strip() for v in c[5].split(",")]}
+        if c[1] != "–":
+            row["好感键"] = c[1]
+            row["扣除"] = int(c[2])
+            row["提示"] = unquote(c[3])
+        out.append(row)
+    return out
+
+
 def tasks():
     out = []
     for c in rows(TASKS):
@@ -773,7 +802,7 @@ def tasks():
         if not out_flag:
             sys.exit(f"requirement {c[0]}: cannot read '{judged}'")
         reqs.append(row)
-    return {"任务": out, "要求": reqs}
+    return {"任务": out, "要求": reqs, "结算": settlement()}
 
 
 def write(name, value):

@@ -51,6 +51,10 @@ bool Audio::open() {
     Mix_ChannelFinished(&Audio::on_channel_finished);
     open_ = true;
     spdlog::info("audio open: {} Hz, {} bytes a frame", freq_, frame_bytes_);
+    // The game opens the device after its first frame: music asked for before then
+    // starts now, from where it would be.
+    for (AudioPlayer* p : players_)
+        if (p->playing_ && p->channel_ < 0) p->start_channel(p->position_);
     return true;
 }
 

@@ -28,6 +28,7 @@ public:
     static Audio& get();
 
     // Opens the device; false when there is none (the game then plays silent).
+    // Players already playing without a device start sounding.
     bool open();
     // Stops everything, frees the sounds and closes the device.
     void close();

@@ -42,7 +42,7 @@ double RandomGen::range_f(double lo, double hi) {
 }
 
 namespace {
-std::function<uint64_t()>& entropy() {
+std::function<uint64_t()>& entropy_source() {
     static std::function<uint64_t()> source = [] {
         std::random_device rd;
         uint64_t t = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -57,9 +57,11 @@ RandomGen& Random::game() {
     return gen;
 }
 
-void Random::randomize() { game().seed_with(entropy()()); }
+void Random::randomize() { game().seed_with(entropy_source()()); }
 
-void Random::set_entropy_source(std::function<uint64_t()> source) { entropy() = std::move(source); }
+uint64_t Random::entropy() { return entropy_source()(); }
+
+void Random::set_entropy_source(std::function<uint64_t()> source) { entropy_source() = std::move(source); }
 
 uint32_t string_hash(const std::string& s) {
     uint32_t h = 2166136261u;

@@ -51,6 +51,8 @@ public:
     // Reseeds the game generator from entropy (the source can be replaced in tests).
     static void randomize();
     static void set_entropy_source(std::function<uint64_t()> source);
+    // A fresh seed from the same source, for generators of their own.
+    static uint64_t entropy();
 };
 
 // A fixed, non-negative 32-bit hash of a text (FNV-1a, top bit cleared).

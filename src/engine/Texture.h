@@ -42,6 +42,11 @@ public:
     const Image* image() const { return target_ ? nullptr : &img_; }
     // Replaces the pixels; renderers upload the new version on next draw.
     void update(Image img);
+    // The pixels to change in place (no copy); renderers upload them on next draw.
+    Image& edit_image() {
+        ++version_;
+        return img_;
+    }
     uint64_t version() const { return version_; }
 
     // One renderer's uploaded copy, dropped when the texture goes.

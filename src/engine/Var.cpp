@@ -292,11 +292,26 @@ bool key_equal(const Var& a, const Var& b) {
     }
 }
 
-void release_array(ArrayRep* r) {
+// The counted blocks of Array and Dict, held and handed on the same way.
+template <class Rep>
+void release_rep(Rep* r) {
     if (r && --r->refs == 0) delete r;
 }
-void release_dict(DictRep* r) {
-    if (r && --r->refs == 0) delete r;
+void release_array(ArrayRep* r) { release_rep(r); }
+void release_dict(DictRep* r) { release_rep(r); }
+template <class Rep>
+void share_rep(Rep*& mine, Rep* theirs) {
+    ++theirs->refs;  // first, in case both are one block
+    release_rep(mine);
+    mine = theirs;
+}
+template <class Rep>
+void take_rep(Rep*& mine, Rep*& theirs) {
+    if (&mine == &theirs) return;
+    Rep* r = theirs;
+    theirs = nullptr;
+    release_rep(mine);
+    mine = r;
 }
 
 }  // namespace
@@ -415,19 +430,11 @@ Array::Array(std::initializer_list<Var> items) : rep_(new ArrayRep{1, std::vecto
 Array::Array(std::vector<Var> items) : rep_(new ArrayRep{1, std::move(items)}) {}
 Array::Array(const Array& o) : rep_(o.own()) { ++rep_->refs; }
 Array& Array::operator=(const Array& o) {
-    ArrayRep* r = o.own();
-    ++r->refs;
-    release_array(rep_);
-    rep_ = r;
+    share_rep(rep_, o.own());
     return *this;
 }
 Array& Array::operator=(Array&& o) noexcept {
-    if (this != &o) {
-        ArrayRep* r = o.rep_;
-        o.rep_ = nullptr;
-        release_array(rep_);
-        rep_ = r;
-    }
+    take_rep(rep_, o.rep_);
     return *this;
 }
 Array::~Array() { release_array(rep_); }
@@ -536,19 +543,11 @@ Dict::Dict(std::initializer_list<std::pair<Var, Var>> items) {
 }
 Dict::Dict(const Dict& o) : rep_(o.own()) { ++rep_->refs; }
 Dict& Dict::operator=(const Dict& o) {
-    DictRep* r = o.own();
-    ++r->refs;
-    release_dict(rep_);
-    rep_ = r;
+    share_rep(rep_, o.own());
     return *this;
 }
 Dict& Dict::operator=(Dict&& o) noexcept {
-    if (this != &o) {
-        DictRep* r = o.rep_;
-        o.rep_ = nullptr;
-        release_dict(rep_);
-        rep_ = r;
-    }
+    take_rep(rep_, o.rep_);
     return *this;
 }
 Dict::~Dict() { release_dict(rep_); }

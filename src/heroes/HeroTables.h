@@ -1,15 +1,16 @@
 // ClassHero: the heroes service. It holds the constant vocabularies the hero
 // object, the templates and the screens share (knowledge `知识`, injury kinds
 // `损伤数值`), the 54 unit templates `英雄数据`, the roaming groups `单位组`, and
-// the factory `创建英雄` that turns a template into a hero. Templates and injury
-// kinds load from data/tables; item and skill names in the templates resolve to
-// catalogue codes when the service is built.
+// the factory `创建英雄` that turns a template into a hero. Templates, injury
+// kinds and groups load through the table reader; item and skill names in the
+// templates resolve to catalogue codes when the service is built.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/Service.h"
+#include "engine/TableReader.h"
 #include "engine/Var.h"
 #include "heroes/Hero.h"
 
@@ -56,7 +57,11 @@ struct 损伤种类 {
 
 class ClassHeroData {
 public:
-    ClassHeroData();
+    ClassHeroData() : ClassHeroData(eng::TableSet{}) {}
+    // hero_templates.json, injury_kinds.json and unit_groups.json of the set, item
+    // names resolved through Item (built before); failed checks are in 加载错误.
+    explicit ClassHeroData(const eng::TableSet& 表格);
+    const eng::TableErrors& 加载错误() const { return 错误_; }
 
     // {id: {名称, 等级上限, 类型}} in id order.
     eng::Dict 知识;
@@ -74,11 +79,11 @@ public:
     // 数据: `增长强度` (1), `变异度加成` (true).
     英雄指针 创建英雄(int 编号, const eng::Dict& 数据 = {}) const;
 
-    // Rebuilds the templates from their file (after a catalogue was bound).
-    void 载入模板();
-
 private:
-    void 载入损伤();
+    void 载入损伤(const eng::TableSet& 表格);
+    void 载入模板(const eng::TableSet& 表格);
+    void 载入单位组(const eng::TableSet& 表格);
+    eng::TableErrors 错误_;
 };
 
 inline eng::Service<ClassHeroData> ClassHero;

@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/Container.h"
 #include "engine/Label.h"
+#include "items/ItemPicture.h"
 #include "state/HubInterface.h"
 #include "skills/BattleSkillTables.h"
 #include "state/Lord.h"
@@ -148,12 +150,21 @@ void WP_ZDXD::_enter_tree() {
 const std::string& WP_ZDXD::消耗文字() const { return 消耗_->text(); }
 
 词条类::词条类() : eng::VBox("词条类") {
-    名称_ = add<eng::Label>("名称");
+    separation = 1;
+    auto* head = add<eng::HBox>("标题行");
+    auto* icon = head->add<ItemPos>("图标");
+    icon->set_custom_minimum_size({24, 24});
+    图标_ = icon;
+    名称_ = head->add<eng::Label>("名称");
     名称_->set_bold(true);
     名称_->set_autowrap(true);
+    名称_->size_flags_h = ExpandFill;
+    名称_->size_flags_v = ShrinkCenter;
     内容_ = add<eng::Label>("内容");
+    内容_->set_font_size(12);
     内容_->set_autowrap(true);
     额外_ = add<eng::Label>("额外介绍");
+    额外_->set_font_size(12);
     额外_->set_autowrap(true);
 }
 void 词条类::_enter_tree() {
@@ -162,8 +173,13 @@ void 词条类::_enter_tree() {
     内容_->set_text(内容);
     额外_->set_text(额外介绍);
     额外_->set_visible(!额外介绍.empty());
+    auto* icon = static_cast<ItemPos*>(图标_);
+    icon->set_visible(图像 != 0);
+    if (图像 != 0) icon->置图像(图像, 名称);
 }
 bool 词条类::额外可见() const { return 额外_->is_visible(); }
+const std::string& 词条类::名称文字() const { return 名称_->text(); }
+const std::string& 词条类::内容文字() const { return 内容_->text(); }
 
 词条_属性类::词条_属性类() : eng::Control("词条_属性类") {
     set_custom_minimum_size({0, 20});

@@ -103,18 +103,22 @@ public:
     int 制造编号 = 0;
 };
 
-// A column, so a list of rows makes room for each row's wrapped text.
+// A column, so a list of rows makes room for each row's wrapped text: a head of an
+// icon (picture frame 图像, none at 0) and the name, then the text.
 class 词条类 : public eng::VBox {
 public:
     词条类();
     std::string 名称, 内容, 额外介绍;
     int 图像 = 0;
     bool 额外可见() const;
+    const std::string& 名称文字() const;
+    const std::string& 内容文字() const;
 
 protected:
     void _enter_tree() override;
 
 private:
+    eng::Control* 图标_;
     eng::Label *名称_, *内容_, *额外_;
 };
 

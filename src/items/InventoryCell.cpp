@@ -1,9 +1,12 @@
 #include "items/InventoryCell.h"
 
+#include "engine/Renderer.h"
+
 #include <algorithm>
 
 #include "engine/Label.h"
 #include "engine/ProgressBar.h"
+#include "engine/Renderer.h"
 #include "engine/SceneTree.h"
 #include "heroes/Hero.h"
 #include "items/ItemCatalogue.h"
@@ -128,6 +131,10 @@ Array 来源数组(const std::string& 来源, const Var& 数组, bool 商店, en
     耐久条_ = add<eng::ProgressBar>("耐久度");
     新鲜条_ = add<eng::ProgressBar>("新鲜度");
     鉴定条_ = add<eng::ProgressBar>("鉴定");
+    浮层_ = add<eng::Control>("价格浮层");
+    浮层_->set_anchors_preset(Preset::FullRect);
+    浮层_->mouse_filter = MouseFilter::Ignore;
+    浮层_->draw_fn = [this](eng::Renderer& r) { 画浮层(r); };
     for (eng::Control* c : {static_cast<eng::Control*>(容量_), static_cast<eng::Control*>(叠加_),
                             static_cast<eng::Control*>(耐久条_), static_cast<eng::Control*>(新鲜条_),
                             static_cast<eng::Control*>(鉴定条_)}) {
@@ -275,6 +282,43 @@ void 背包_存储单元类::刷新物品(const Var& 数据, bool 可视) {
         耐久条_->show();
     } else {
         耐久条_->hide();
+    }
+}
+
+void 背包_存储单元类::draw(eng::Renderer& r) {
+    if (!商店) return;
+    const eng::Rect2 box{{}, size()};
+    const bool 交易区 = 放下位来源 == "交易区";
+    r.fill_rect(box, 交易区 ? eng::Color{0.24f, 0.21f, 0.13f, 1} : eng::Color{0.15f, 0.15f, 0.17f, 1});
+    eng::Color edge = 交易区 ? eng::Color{0.62f, 0.5f, 0.25f, 1} : eng::Color{0.3f, 0.3f, 0.34f, 1};
+    if (标识_ && 图片_->is_visible()) edge = {0.45f, 0.7f, 0.95f, 1};
+    if (提示中_) edge = {0.98f, 0.85f, 0.3f, 1};
+    r.draw_rect(box, edge, 提示中_ ? 2.0f : 1.0f);
+}
+
+void 背包_存储单元类::画浮层(eng::Renderer& r) const {
+    const eng::Vec2 s = size();
+    if (折扣_ && 图片_->is_visible()) {
+        const eng::Vec2 tri[] = {{s.x - 14, 0}, {s.x, 0}, {s.x, 14}};
+        r.fill_polygon(tri, {0.9f, 0.25f, 0.2f, 1});
+    }
+    if (!价格显示_) return;
+    // A column of arrows at the right edge: up in green, down in red, a bar when flat.
+    const float w = 10, h = 6, x = s.x - w - 2;
+    r.fill_rect({{x - 1, 1}, {w + 2, s.y - 2}}, {0, 0, 0, 0.45f});
+    if (箭头_[8]) {
+        r.fill_rect({{x, s.y / 2 - 1}, {w, 3}}, {0.8f, 0.8f, 0.8f, 1});
+        return;
+    }
+    const bool up = 箭头_[0];
+    int n = 0;
+    for (int i = 0; i < 4; ++i) n += 箭头_[static_cast<size_t>(up ? i : 4 + i)];
+    for (int i = 0; i < n; ++i) {
+        const float y = up ? s.y - 4 - (i + 1) * (h + 2) : 4 + i * (h + 2);
+        const eng::Vec2 tri_up[] = {{x, y + h}, {x + w, y + h}, {x + w / 2, y}};
+        const eng::Vec2 tri_down[] = {{x, y}, {x + w, y}, {x + w / 2, y + h}};
+        if (up) r.fill_polygon(tri_up, {0.35f, 0.85f, 0.4f, 1});
+        else r.fill_polygon(tri_down, {0.92f, 0.35f, 0.3f, 1});
     }
 }
 

@@ -95,6 +95,11 @@ public:
     std::vector<bool> 价格箭头() const { return 箭头_; }  // up 0..3, down 0..3, flat
     bool 标识显示() const { return 标识_; }
     bool 提示中() const { return 提示中_; }
+    bool 折扣显示() const { return 折扣_; }
+
+    // In trade mode the cell draws its slot frame (the trade area's own colour), the
+    // goods mark and the drop hint; the price arrows and the discount badge lie over the picture.
+    void draw(eng::Renderer& r) override;
 
 protected:
     void _enter_tree() override;
@@ -111,6 +116,8 @@ private:
     eng::ProgressBar* 耐久条_ = nullptr;
     eng::ProgressBar* 新鲜条_ = nullptr;
     eng::ProgressBar* 鉴定条_ = nullptr;
+    eng::Control* 浮层_ = nullptr;
+    void 画浮层(eng::Renderer& r) const;
     放下结果 结果_;
     bool 提示中_ = false, 禁用图标_ = false, 标识_ = false, 折扣_ = false, 价格显示_ = false;
     std::vector<bool> 箭头_ = std::vector<bool>(9, false);

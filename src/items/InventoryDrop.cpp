@@ -47,17 +47,19 @@ Var 台词(int 头像, const char* 名称, const char* 内容) {
 
 // Character lines of three traders.
 void 泰斯特拒绝(std::vector<Var>& out) {
-    out.push_back(台词(72, "泰斯特", "我只要容器，不要里面的东西。把液体倒干净再拿来，别弄脏我的回收线。"));
+    out.push_back(台词(72, "泰斯特", "错误...我只需要该容器，而非其中的液体。\n这些液体的存在会影响我对这些资源进行回收。"));
 }
 void 优惠券拒绝(const std::string& 角色, std::vector<Var>& out) {
     if (角色 == "5") {
-        out.push_back(台词(74, "塔比", "优惠券？少来这套，我这儿只收现钱。"));
+        out.push_back(台词(74, "塔比", "什么？我才不要这个呢！钞票，给我钞票！"));
     } else if (角色 == "13") {
-        if (eng::Random::game().range_f(0, 100) > 65) {
-            out.push_back(台词(79, "金英振", "你是认真的吗？"));
-            out.push_back(台词(79, "金英振", "拿政府发的打折券，来一个没执照的医生开的黑诊所里用？"));
+        if (eng::Random::game().range_f(0, 100) < 35) {
+            out.push_back(台词(79, "金英振", "你是认真的吗？在我这用这个？"));
+            out.push_back(台词(79, "金英振",
+                               "搞搞清楚，你在一家非法诊所，和一名无证医生在交易！\n"
+                               "然后你他妈拿出政府发放的优惠卷，让我依法给你打折？"));
         } else {
-            out.push_back(台词(79, "金英振", "留着它自己擦屁股吧。"));
+            out.push_back(台词(79, "金英振", "你自己留着它擦屁股吧。"));
         }
     }
 }
@@ -283,11 +285,23 @@ void 背包_存储单元类::放下物品(const Var& P) {
                 if (交易 && 交易->取出售状态() && !是优惠券码(代码(Dv))) {
                     Array 区 = 交易->交易区();
                     Array 包 = Lord->背包;
+                    Var 商人行 = 交易->交易者数据();
+                    const std::string 谁 = 交易->角色();
+                    // What the trade-area rules would refuse stays in the bag, without a word.
+                    auto 会被拒 = [&](const Var& v) {
+                        if (Item->取物品词条(v, 词条代码::未鉴定) || Item->取物品词条(v, 词条代码::旧金山优惠券)) return true;
+                        if (商人行.get("拒绝自贩道具", false).truthy() && 库存有(商人行, "道具", 代码(v))) return true;
+                        if (库存有(商人行, "拒绝道具", 代码(v))) return true;
+                        if (商人行.get("仅贩卖道具", false).truthy() && !带任一词(v, 商人行.get("例外收购道具_词条", {})))
+                            return true;
+                        return 谁 == "22" && 是瓶子(代码(v)) && 瓶中有物(v);
+                    };
                     for (size_t i = 0; i < 包.size(); ++i) {
                         auto it = 物品对象(包[i]);
                         if (!it || it->编号() != 代码(Dv)) continue;
                         Array 增 = it->数据.get("增加词条", {}).arr();
                         if (增.has(词条代码::未鉴定) || 增.has(词条代码::未完成)) continue;
+                        if (会被拒(取属性(包[i]))) continue;
                         auto 空 = std::find_if(区.begin(), 区.end(), [](const Var& e) { return e.is_null(); });
                         if (空 == 区.end()) break;
                         *空 = 包[i];

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "state/Strongholds.h"
-#include "state/TableFile.h"
+#include "items/ItemTableCheck.h"
 
 using eng::Array;
 using eng::Dict;
@@ -46,15 +47,10 @@ Var 数字键(const Var& v) {
     return out;
 }
 
-Dict 读表(const std::string& 文件, const char* 键) {
-    auto v = 表格文件::读入(文件);
-    if (!v) return {};
-    Var t = v->get(键, {});
-    if (!t.is_dict() && !t.is_array()) {
-        spdlog::error("tables/{}: missing \"{}\"", 文件, 键);
-        return {};
-    }
-    return 数字键(t).dict();
+// The part of a parsed table under 键, keys made numbers (empty when it is absent).
+Dict 代码表(const Var& 表, const char* 键) {
+    Var t = 表.get(键, {});
+    return t.is_dict() || t.is_array() ? 数字键(t).dict() : Dict{};
 }
 
 // Value factor of quality: 0.5 at 0, 1.0 at 50, 1.5 at 100.
@@ -110,23 +106,40 @@ constexpr double 默认新鲜度上限 = 72;
 
 }  // namespace
 
-物品目录::物品目录() { 载入(); }
+物品目录::物品目录(const eng::TableSet& 表格) {
+    auto 读 = [&](const char* 文件) { return eng::parse_table(表格, 文件, 错误_); };
+    const Var items = 读("items.json"), words = 读("item_words.json"), abilities = 读("item_abilities.json"),
+              types = 读("item_types.json"), recipes = 读("item_recipes.json");
+    物品表原文 原文{items.get("物品", {}),  items.get("物品代码", {}), words.get("词条", {}),
+                    abilities.get("能力数据", {}), types.get("类型", {}), types.get("插件类型", {}),
+                    recipes.get("配方数据", {}), recipes.get("制造清单", {})};
+    struct 必有 {
+        const Var& 表;
+        const char* 文件;
+        const char* 键;
+        bool 列表;
+    };
+    for (const 必有& m : {必有{原文.物品, "items.json", "物品", false}, 必有{原文.物品代码, "items.json", "物品代码", false},
+                          必有{原文.词条, "item_words.json", "词条", false},
+                          必有{原文.能力数据, "item_abilities.json", "能力数据", false},
+                          必有{原文.类型, "item_types.json", "类型", false},
+                          必有{原文.插件类型, "item_types.json", "插件类型", false},
+                          必有{原文.配方数据, "item_recipes.json", "配方数据", false},
+                          必有{原文.制造清单, "item_recipes.json", "制造清单", true}})
+        if (m.列表 ? !m.表.is_array() : !m.表.is_dict())
+            错误_.push_back(fmt::format("{}: {}: missing", eng::TableSet::path(m.文件), m.键));
+    检查物品表(原文, 错误_);
+    for (const auto& e : 错误_) spdlog::error("{}", e);
 
-void 物品目录::载入() {
-    Dict 物品表 = 读表("items.json", "物品");
-    Dict 代码表 = 读表("items.json", "物品代码");
-    词条 = 读表("item_words.json", "词条");
-    能力数据 = 读表("item_abilities.json", "能力数据");
-    类型 = 读表("item_types.json", "类型");
-    插件类型 = 读表("item_types.json", "插件类型");
-    配方数据 = 读表("item_recipes.json", "配方数据");
-    {
-        auto v = 表格文件::读入("item_recipes.json");
-        Array 清单 = v ? 数字键(v->get("制造清单", {})).arr() : Array{};
-        for (size_t i = 0; i < 清单.size(); ++i) 制造清单.set(static_cast<int64_t>(i), 清单[i]);
-    }
-    物品 = 物品表;
-    for (const auto& [名, 码] : 代码表) 物品代码.set(名, 码);
+    物品 = 代码表(items, "物品");
+    词条 = 代码表(words, "词条");
+    能力数据 = 代码表(abilities, "能力数据");
+    类型 = 代码表(types, "类型");
+    插件类型 = 代码表(types, "插件类型");
+    配方数据 = 代码表(recipes, "配方数据");
+    const Array 清单 = 原文.制造清单.is_array() ? 数字键(原文.制造清单).arr() : Array{};
+    for (size_t i = 0; i < 清单.size(); ++i) 制造清单.set(static_cast<int64_t>(i), 清单[i]);
+    for (const auto& [名, 码] : 代码表(items, "物品代码")) 物品代码.set(名, 码);
     for (const auto& [码, 行] : 词条) 词条代码.set(行.get("名称", "").s(), 码);
     for (const auto& [码, 行] : 能力数据) 能力代码.set(行.get("名称", "").s(), 码);
     for (const auto& [码, 行] : 类型) 类型代码.set(行.get("名称", "").s(), 码);
@@ -139,8 +152,6 @@ void 物品目录::载入() {
         if (!属性代码.has(std::string(r.名称))) 属性代码.set(std::string(r.名称), r.编号);
     }
     for (const auto& [名, 码] : 资源代码::全部()) 资源代码.set(std::string(名), 码);
-    载入成功_ = !物品.empty() && !词条.empty() && !能力数据.empty();
-    if (!载入成功_) spdlog::error("item catalogue: tables missing or empty");
 }
 
 // ------------------------------------------------------------------ lookups

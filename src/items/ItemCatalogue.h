@@ -1,8 +1,9 @@
 // The item catalogue service `Item`: every item definition, word (词条), ability,
 // attribute, type, plug-in type and recipe group of the game, with the code
 // enumerations by name and the computations behind the item object's view.
-// Tables are loaded once from data/tables/ (items.json and its side tables);
-// every subsystem reads them through Item->..., tests re-create it with the rest.
+// Built from a table set (items.json and its side tables) through the table reader,
+// which refuses unknown keys and codes that name nothing; every subsystem reads
+// them through Item->..., tests re-create it with the rest or from fixture tables.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "engine/Random.h"
 #include "engine/Service.h"
+#include "engine/TableReader.h"
 #include "engine/Var.h"
 #include "items/AttributeCodes.h"
 #include "items/ItemCodes.h"
@@ -18,7 +20,10 @@
 
 class 物品目录 {
 public:
-    物品目录();
+    物品目录() : 物品目录(eng::TableSet{}) {}
+    // The item tables of the set; a table that fails its checks is reported in 加载错误.
+    explicit 物品目录(const eng::TableSet& 表格);
+    const eng::TableErrors& 加载错误() const { return 错误_; }
 
     // --- enumerations: name → code
     eng::Dict 物品代码, 词条代码, 属性代码, 能力代码, 资源代码, 类型代码;
@@ -60,11 +65,10 @@ public:
     // Number of level texts of an ability (10 when its 介绍 is one text).
     int 能力等级数(int 编号) const;
 
-    bool 已载入() const { return 载入成功_; }
+    bool 已载入() const { return 错误_.empty(); }
 
 private:
-    void 载入();
-    bool 载入成功_ = false;
+    eng::TableErrors 错误_;
 };
 
 inline eng::Service<物品目录> Item;

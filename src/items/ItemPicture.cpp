@@ -9,6 +9,7 @@
 #include "engine/Button.h"
 #include "engine/HoldConfirm.h"
 #include "engine/Label.h"
+#include "engine/Renderer.h"
 #include "engine/SceneTree.h"
 #include "items/ItemCatalogue.h"
 #include "state/HubInterface.h"
@@ -113,6 +114,11 @@ JP::JP(std::string name) : eng::Control(std::move(name)) {
     图片_->set_anchors_preset(Preset::FullRect);
     叠加_ = add<eng::Label>("叠加数量");
     标题_ = add<eng::Label>("标题");
+    闪光_ = add<eng::Control>("闪光");
+    闪光_->set_anchors_preset(Preset::FullRect);
+    闪光_->mouse_filter = MouseFilter::Ignore;
+    闪光_->modulate.a = 0;
+    闪光_->draw_fn = [this](eng::Renderer& r) { r.fill_rect({{}, size()}, {1, 0.95f, 0.6f, 0.55f}); };
     按钮_ = add<eng::Button>("长按按钮");
     按钮_->flat = true;
     按钮_->set_anchors_preset(Preset::FullRect);
@@ -146,6 +152,28 @@ void JP::刷新() {
     } else {
         标题_->hide();
     }
+}
+
+void JP::播放动画(const std::string& 名称) {
+    if (名称 != "重复闪烁") return;
+    闪烁_ = true;
+    闪烁时间_ = 0;
+}
+
+void JP::结束闪烁() {
+    闪烁_ = false;
+    闪光_->modulate.a = 0;
+}
+
+float JP::闪烁透明度() const { return 闪光_->modulate.a; }
+
+void JP::_process(double dt) {
+    eng::Control::_process(dt);
+    if (!闪烁_) return;
+    闪烁时间_ += dt;
+    // Up and down once every 0.8 s.
+    const double phase = std::fmod(闪烁时间_, 0.8) / 0.8;
+    闪光_->modulate.a = static_cast<float>(phase < 0.5 ? phase * 2 : (1 - phase) * 2);
 }
 
 const std::string& JP::叠加文字() const { return 叠加_->text(); }

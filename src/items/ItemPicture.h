@@ -66,10 +66,22 @@ public:
     const std::string& 叠加文字() const;
     const std::string& 标题() const;
     bool 可长按() const;
+    // Plays the flash layer's named animation ("重复闪烁": a repeating flash).
+    void 播放动画(const std::string& 名称);
+    // Stops the flash and leaves the layer fully transparent.
+    void 结束闪烁();
+    bool 闪烁中() const { return 闪烁_; }
+    float 闪烁透明度() const;
+
+protected:
+    void _process(double dt) override;
 
 private:
     ItemPos* 图片_;
     eng::Label* 叠加_;
     eng::Label* 标题_;
     eng::Button* 按钮_;
+    eng::Control* 闪光_;
+    bool 闪烁_ = false;
+    double 闪烁时间_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroTables.h"
+#include "main/HubTables.h"
 #include "main/Main.h"
 #include "state/NeighbourHooks.h"
 #include "state/CampData.h"
@@ -21,26 +22,6 @@ using eng::Var;
 
 namespace {
 std::shared_ptr<英雄_数据基类> 英雄(const Var& v) { return v.as<英雄_数据基类>(); }
-
-struct 生成行 {
-    int 组;
-    int 权重;
-    int x0, x1, y0, y1;
-    int 阵营;
-};
-const std::vector<生成行>& 生成表() {
-    namespace G = 单位组编号;
-    namespace F = 阵营编号;
-    static const std::vector<生成行> t = {
-        {G::丧尸群1, 150, 0, 47, 0, 47, F::丧尸},           {G::丧尸群2, 100, 0, 47, 0, 47, F::丧尸},
-        {G::旧金山警察, 20, 1, 7, 30, 36, F::大湾区商会},   {G::荒野掠夺者, 150, 0, 47, 0, 47, F::荒野掠夺者},
-        {G::邪教徒, 80, 21, 41, 9, 29, F::邪教徒},          {G::狮群, 10, 0, 47, 0, 47, F::野生动物},
-        {G::黑熊, 10, 0, 47, 0, 47, F::野生动物},           {G::野狗群, 40, 0, 47, 0, 47, F::野生动物},
-        {G::变异植物群, 40, 0, 47, 0, 47, F::变异植物},     {G::猿猴群, 20, 0, 47, 0, 47, F::野生动物},
-        {G::失控机器人群, 40, 0, 47, 0, 47, F::失控机器人},
-    };
-    return t;
-}
 
 bool 空闲路径(const Var& p) { return !p.is_array() || (p.size() == 1 && p.get(0).is_null()) || p.size() == 0; }
 }  // namespace
@@ -92,10 +73,7 @@ void 主界面::时间流逝(int n) {
         探索冷却时间();
         Global->物品运算(true);
         延迟事件更新();
-        Var& hotel = Lord->全局开关["拉斯维加斯_凯撒宫住宿时间"];
-        double h = hotel.f(0);
-        hotel = h > 0 ? h - std::min(1.0, h) : 0.0;
-        if (hotel.f() == std::floor(hotel.f())) hotel = static_cast<int64_t>(hotel.f());
+        中枢表::执行(中枢表::取().每时, Lord->全局开关, eng::Random::game());
         调用(MapHooks->刷新地图单位);
         调用(MapHooks->单位随机移动);
         单位变化.emit();
@@ -145,16 +123,10 @@ void 主界面::时间流逝(int n) {
         调用(TradeHooks->价格变化);
         for (const Var& h : Global->英雄数组.duplicate())
             if (auto p = 英雄(h)) p->装备效果();
-        f["盐湖城_节日随机"] = false;
-        f["盐湖城_上次节日时间"] = f.get("盐湖城_上次节日时间", 0).i() + 1;
-        f["随机城市事件倒计时"] = f.get("随机城市事件倒计时", 0).i() + 1;
-        f["拉斯维加斯_自动售货机冷却"] = std::clamp<int64_t>(f.get("拉斯维加斯_自动售货机冷却", 0).i() - 1, 0, 99);
-        int64_t day = d.get("日", 0).i();
-        if (day == 6 || day == 12 || day == 18 || day == 24 || day == 30) {
+        中枢表::执行(中枢表::取().每日, f, eng::Random::game());
+        if (中枢表::取().是补货日(d.get("日", 0).i())) {
             调用(TradeHooks->刷新交易者库存);
-            auto& r = eng::Random::game();
-            f["索菲亚_本期刮刮卡数字"] = static_cast<int64_t>(r.range_f(15, 84));
-            f["拉斯维加斯_装备轮盘赌种子"] = static_cast<int64_t>(std::trunc(r.range_f(-999999, 999999)));
+            中枢表::执行(中枢表::取().补货日开关, f, eng::Random::game());
         }
         新刷新仓库();
     }
@@ -163,8 +135,7 @@ void 主界面::时间流逝(int n) {
     while (d.get("日", 0).i() > 29) {
         d["日"] = d.get("日", 0).i() - 30;
         d["月"] = d.get("月", 1).i() + 1;
-        Var& bank = Lord->全局开关["旧金山商会存款"];
-        bank = bank.i(0) + static_cast<int64_t>(std::floor(static_cast<double>(bank.i(0)) * 0.005));
+        中枢表::执行(中枢表::取().每月, Lord->全局开关, eng::Random::game());
     }
     while (d.get("月", 1).i() > 12) {
         d["月"] = 1;
@@ -176,12 +147,11 @@ void 主界面::时间流逝(int n) {
 }
 
 void 主界面::刷新地图单位() {
-    Array rows;
-    for (const auto& r : 生成表()) rows.push_back(Dict{{"概率", r.权重}, {"组", r.组}});
-    Var pick = Lord->权重随机(rows);
+    const 中枢表& t = 中枢表::取();
+    Var pick = Lord->权重随机(t.生成权重);
     if (pick.is_null()) return;
     const 生成行* row = nullptr;
-    for (const auto& r : 生成表())
+    for (const auto& r : t.生成表)
         if (r.组 == pick.get("组", -1).ii(-1)) row = &r;
     if (!row) return;
     const 阵营行* faction = CampData->取阵营(row->阵营);

@@ -9,10 +9,10 @@
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
 #include "heroes/ExperienceCurves.h"
+#include "main/HubTables.h"
 #include "main/Main.h"
 #include "state/NeighbourHooks.h"
 #include "main/Qj.h"
-#include "skills/SkillIds.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/NewGame.h"
@@ -23,74 +23,10 @@ using eng::Dict;
 using eng::Var;
 
 namespace {
-int 技能(std::string_view name) {
-    for (const auto& [id, n] : skills::技能编号_名称表)
-        if (n == name) return static_cast<int>(id);
-    spdlog::error("new game: no skill {}", name);
-    return -1;
-}
-
-int 物品码(const std::string& name) {
-    int c = Item->物品编号(name);
-    if (c < 0) spdlog::error("new game: no item {}", name);
-    return c;
-}
-
-Var 造物品(const std::string& name, double q, const Dict& extra = {}) {
-    int c = 物品码(name);
-    if (c < 0) return {};
-    auto it = Item->创建物品(c, q, extra);
+Var 造物品(int 编号, double q, const Dict& extra = {}) {
+    if (编号 < 0) return {};
+    auto it = Item->创建物品(编号, q, extra);
     return it ? Var(it) : Var();
-}
-
-struct 起源 {
-    Array 位置;
-    int64_t 资金;
-    const char* 事件;
-    std::vector<std::pair<int, std::pair<const char*, double>>> 装备;
-    std::vector<const char*> 技能;
-    std::vector<std::tuple<const char*, double, Dict>> 背包;
-};
-
-const 起源& 起源表(int k) {
-    static const std::vector<起源> t = {
-        {Array{16, 18, 0}, 0, "起源_迷茫失忆者", {}, {}, {}},
-        {Array{4, 33, 0},
-         2000,
-         "起源_破产商人",
-         {{1, {"眼镜1", 80}}, {2, {"尖头鳄鱼皮鞋", 80}}, {3, {"黑色礼服", 80}}, {10, {"黑色礼裤", 80}}, {9, {"公文包", 80}}},
-         {"有志商人", "幸运折扣", "有志商人", "人生之路", "多才多艺"},
-         {{"创可贴", 50, {}}, {"香烟蜜蜂牌", 70, {}}, {"巧克力", 70, Dict{{"新鲜度比例", 0.8}}}}},
-        {Array{44, 10, 0},
-         150,
-         "起源_新手佣兵",
-         {{0, {"雇佣兵头盔", 50}}, {2, {"劳保鞋", 40}}, {3, {"雇佣兵轻甲", 65}}, {4, {"精钢匕首", 65}},
-          {5, {"土制小手枪", 35}}, {10, {"雇佣兵腿甲", 65}}, {9, {"精钢手环", 80}}},
-         {"身强体壮", "蜂袭", "攻击弱点", "枪械专家", "先声夺人", "骗过死神"},
-         {{"绷带", 20, {}}, {"小型子弹", 20, {}}, {"小型子弹", 20, {}}, {"应急治疗针", 20, {}}}},
-        {Array{4, 33, 0},
-         50000,
-         nullptr,
-         {},
-         {"潜力股", "潜力股", "潜力股", "战斗思维", "两全其美"},
-         {{"实验室地图", 50, {}},
-          {"科学家身份卡", 50, Dict{{"击杀数", 1000}}},
-          {"贪婪溶解", 50, {}},
-          {"忠诚的链锯剑", 50, Dict{{"击杀数", 500}}},
-          {"灵与欲的惜别", 50, Dict{{"击杀数", 2000}}},
-          {"浮游炮", 50, {}},
-          {"磨刀石", 50, {}}}},
-    };
-    return t[static_cast<size_t>(std::clamp(k, 0, 3))];
-}
-
-void 填背包(const 起源& o) {
-    size_t slot = 0;
-    for (const auto& [name, q, extra] : o.背包) {
-        Var it = 造物品(name, q, extra);
-        if (slot < Lord->背包.size()) Lord->背包[slot] = it;
-        ++slot;
-    }
 }
 }  // namespace
 
@@ -138,16 +74,9 @@ void 主界面::生成开局单位() {
 }
 
 void 主界面::开局难度() {
-    static const std::vector<std::pair<const char*, int>> 起始配方 = {
-        {"纱布", 0},   {"碎啤酒瓶", 0}, {"木棍", 0},     {"绳索", 0}, {"烤蘑菇串", 0}, {"烤肉", 0},
-        {"烤肉", 1},   {"面粉", 0},     {"煎蛋", 0},     {"篝火", 0}, {"篝火", 1},     {"饭团", 0},
-        {"烤玉米", 0}, {"烤土豆", 0},   {"木板", 0},     {"火把", 0}, {"木炭", 0},     {"弹弓", 0},
-        {"铁片", 0},   {"蒸小龙虾", 0}, {"蒸螃蟹", 0},   {"烤蔬菜串", 0}, {"净水", 0},  {"石斧", 0},
-    };
-    for (const auto& [name, recipe] : 起始配方) {
-        int c = 物品码(name);
-        if (c >= 0) Global->解锁配方(c, recipe, false);
-    }
+    const 中枢表& 表 = 中枢表::取();
+    for (const 起始配方行& r : 表.起始配方)
+        if (r.物品 >= 0) Global->解锁配方(r.物品, r.配方, false);
     调用(TradeHooks->价格初始化);
     const Dict& 设定 = Achieve->难度设定;
     Dict& f = Lord->全局开关;
@@ -173,7 +102,7 @@ void 主界面::开局难度() {
         f["新手教程"] = true;
         f["新手教程步骤"] = 1;
         放入背包(100);
-        Var bread = 造物品("发霉的面包", 50);
+        Var bread = 造物品(物品代码::发霉的面包, 50);
         if (!bread.is_null()) Global->新增物品(bread);
         教程动画(1);
         移动位置(Array{31, 19, 5});
@@ -197,27 +126,27 @@ void 主界面::开局难度() {
     Global->主数据["时"] = 9;
     放入背包(100);
 
-    int origin = 设定.get("职业", 0).ii();
-    const 起源& o = 起源表(origin);
+    const 起源行& o = 表.取起源(设定.get("职业", 0).ii());
     Global->主数据["资金"] = o.资金;
-    if (origin != 3) 移动位置(o.位置);
-    if (o.事件) 触发事件("特殊", o.事件);
-    if (origin == 2) f["沙漠驿站_新手佣兵初始剧情"] = false;
-    for (const auto& [slot, item] : o.装备) {
-        Var it = 造物品(item.first, item.second);
+    if (!o.最后移动) 移动位置(o.位置);
+    if (!o.事件.empty()) 触发事件("特殊", o.事件);
+    for (const auto& [key, value] : o.开关) f[key] = value.duplicate(true);
+    for (const auto& e : o.装备) {
         Var& gear = hero->数据["装备"];
         if (!gear.is_array()) gear = Array{};
-        while (gear.size() <= static_cast<size_t>(slot)) gear.arr().push_back(Var());
-        gear.arr()[static_cast<size_t>(slot)] = it;
+        while (gear.size() <= static_cast<size_t>(e.装备位)) gear.arr().push_back(Var());
+        gear.arr()[static_cast<size_t>(e.装备位)] = 造物品(e.物品, e.质量);
     }
-    if (origin == 2) hero->数据["专属技能"] = Array{Array{技能("骗过死神")}};
-    for (const char* s : o.技能) {
-        int id = 技能(s);
-        if (id >= 0) hero->技能升级(id);
+    if (!o.专属技能.empty()) {
+        Array own;
+        for (int id : o.专属技能) own.push_back(Array{id});
+        hero->数据["专属技能"] = own;
     }
-    if (origin == 1) 调用(MapHooks->刷新所有单位);
-    if (origin == 3) 移动位置(o.位置);
-    填背包(o);
+    for (int id : o.技能) hero->技能升级(id);
+    if (o.刷新所有单位) 调用(MapHooks->刷新所有单位);
+    if (o.最后移动) 移动位置(o.位置);
+    for (size_t slot = 0; slot < o.背包.size() && slot < Lord->背包.size(); ++slot)
+        Lord->背包[slot] = 造物品(o.背包[slot].物品, o.背包[slot].质量, o.背包[slot].附加数据);
 }
 
 void 主界面::教程动画(int 帧) {

@@ -105,7 +105,7 @@ eng::Task<> 主界面::使用物品(Dict 数据) {
                 触发事件("副本", "实验室");
                 if (tree()) tree()->call_group("英雄界面", "关闭");
             } else if (id == 物::刮刮卡) {
-                加入窗口(窗口表::创建("GGK"), "", true);
+                加入窗口(窗口表::创建("GGK_JD"), "", true);
             } else if (id == 物::藏身处地图) {
                 // Only the three maps chosen are used up, the one tapped among them.
                 consume = false;

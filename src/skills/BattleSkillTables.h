@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Service.h"
+#include "engine/TableSet.h"
 #include "engine/Var.h"
 #include "skills/SkillIds.h"
 
@@ -105,8 +106,10 @@ struct 表文件组 {
 
 class BattleSkillTables {
 public:
-    // Loads the packaged tables; errors are logged and kept in 加载错误().
-    BattleSkillTables();
+    // Loads the tables of the set (the packaged ones where the set holds none);
+    // errors are logged and kept in 加载错误().
+    BattleSkillTables() : BattleSkillTables(eng::TableSet{}) {}
+    explicit BattleSkillTables(const eng::TableSet& 表格);
     // An empty object, for tests that load their own files.
     struct Empty {};
     explicit BattleSkillTables(Empty) {}
@@ -114,7 +117,8 @@ public:
     // Load every file, then resolve the references between them, then check.
     // Returns the errors, each naming the file and the JSON path.
     std::vector<std::string> 载入(const 表文件组& files);
-    static 表文件组 打包文件();
+    static 表文件组 文件(const eng::TableSet& 表格);
+    static 表文件组 打包文件() { return 文件(eng::TableSet{}); }
     const std::vector<std::string>& 加载错误() const { return errors_; }
     // Every enumeration constant must name a row; one message per one that does not.
     std::vector<std::string> 检查枚举() const;

@@ -4,25 +4,27 @@
 #include <set>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "skills/BattleSkillTables.h"
-#include "skills/TableReader.h"
+#include "engine/TableReader.h"
 
 namespace skills {
 
-using ojson = nlohmann::ordered_json;
+using eng::Array;
+using eng::Dict;
+using eng::TableReader;
+using eng::Var;
 
 class TableLoader {
 public:
     TableLoader(BattleSkillTables& t, std::vector<std::string>& errors) : t_(t), errors_(errors) {}
 
     void run(const 表文件组& files) {
-        ojson skills = parse(files.技能), tree = parse(files.技能树), cards = parse(files.卡牌),
-              actions = parse(files.行动);
+        Var skills = parse(files.技能), tree = parse(files.技能树), cards = parse(files.卡牌),
+            actions = parse(files.行动);
         load_skills(files.技能.文件, skills);
         load_tree(files.技能树.文件, tree);
         load_cards(files.卡牌.文件, cards);
@@ -31,72 +33,22 @@ public:
     }
 
 private:
-    ojson parse(const 表文件& f) {
-        if (f.文本.empty()) {
-            errors_.push_back(fmt::format("{}: missing or empty", f.文件));
-            return ojson::object();
-        }
-        // A key written twice in one record would silently keep one value, so
-        // the parse watches for it and reports the key's path.
-        struct Frame {
-            bool object;
-            std::set<std::string> keys;
-            std::string key;
-            int index = -1;
-        };
-        std::vector<Frame> frames;
-        auto path_of = [&frames](size_t upto) {
-            std::string out;
-            for (size_t i = 0; i < upto; ++i) {
-                const Frame& fr = frames[i];
-                if (fr.object) out += (out.empty() ? "" : ".") + fr.key;
-                else out += fmt::format("[{}]", fr.index);
-            }
-            return out;
-        };
-        auto watch = [&](int, ojson::parse_event_t event, ojson& parsed) {
-            using E = ojson::parse_event_t;
-            switch (event) {
-            case E::object_start:
-            case E::array_start:
-                if (!frames.empty() && !frames.back().object) ++frames.back().index;
-                frames.push_back({event == E::object_start, {}, {}, -1});
-                break;
-            case E::object_end:
-            case E::array_end:
-                if (!frames.empty()) frames.pop_back();
-                break;
-            case E::key: {
-                Frame& top = frames.back();
-                top.key = parsed.get<std::string>();
-                if (!top.keys.insert(top.key).second)
-                    errors_.push_back(fmt::format("{}: {}: repeats key", f.文件, path_of(frames.size())));
-                break;
-            }
-            case E::value:
-                if (!frames.empty() && !frames.back().object) ++frames.back().index;
-                break;
-            }
-            return true;
-        };
-        ojson j = ojson::parse(f.文本, watch, false);
-        if (j.is_discarded()) {
-            errors_.push_back(fmt::format("{}: not JSON", f.文件));
-            return ojson::object();
-        }
-        return j;
+    Var parse(const 表文件& f) {
+        Var v = eng::parse_table(f.文本, f.文件, errors_);
+        return v.is_null() ? Var(Dict{}) : v;
     }
 
     // The top-level record of a file, with its list members read through `take`.
     template <class Fn>
     void each_row(TableReader& top, const std::string& key, Fn&& take) {
-        const ojson* list = top.raw(key, true);
+        auto list = top.raw(key, true);
         if (!list) return;
         if (!list->is_array()) {
             top.error(key, "is not a list");
             return;
         }
-        for (size_t i = 0; i < list->size(); ++i) take((*list)[i], fmt::format("{}[{}]", key, i));
+        const Array rows = list->arr();
+        for (size_t i = 0; i < rows.size(); ++i) take(rows[i], fmt::format("{}[{}]", key, i));
     }
 
     bool fresh_id(std::set<int>& seen, int id, TableReader& r) {
@@ -105,10 +57,10 @@ private:
         return false;
     }
 
-    void load_skills(const std::string& file, const ojson& j) {
+    void load_skills(const std::string& file, const Var& j) {
         TableReader top(j, file, "", errors_);
         std::set<int> seen;
-        each_row(top, "技能", [&](const ojson& row, const std::string& path) {
+        each_row(top, "技能", [&](const Var& row, const std::string& path) {
             TableReader r(row, file, path, errors_);
             if (!r.ok()) return;
             技能行 s;
@@ -122,29 +74,29 @@ private:
             s.经验 = r.opt_int("经验");
             s.不可选择 = r.opt_bool("不可选择").value_or(false);
             s.基础行动力消耗 = r.opt_int("基础行动力消耗").value_or(0);
-            if (const ojson* pre = r.raw("前置技能", false)) {
-                if (!pre->is_object()) r.error(r.at("前置技能"), "is not a record");
+            if (auto pre = r.raw("前置技能", false)) {
+                if (!pre->is_dict()) r.error(r.at("前置技能"), "is not a record");
                 else
-                    for (auto it = pre->begin(); it != pre->end(); ++it) {
-                        auto key = r.at("前置技能") + "." + it.key();
+                    for (const auto& [k, v] : pre->dict()) {
+                        const std::string name = k.str();
+                        auto key = r.at("前置技能") + "." + name;
                         char* end = nullptr;
-                        long id = std::strtol(it.key().c_str(), &end, 10);
-                        if (it.key().empty() || *end || !it.value().is_number_integer())
-                            r.error(key, "needs a skill id and a whole level");
-                        else s.前置技能[static_cast<int>(id)] = it.value().get<int>();
+                        long id = std::strtol(name.c_str(), &end, 10);
+                        if (name.empty() || *end || !v.is_int()) r.error(key, "needs a skill id and a whole level");
+                        else s.前置技能[static_cast<int>(id)] = v.ii();
                     }
             }
-            if (const ojson* levels = r.raw("内容", true)) {
-                if (!levels->is_array() || levels->empty()) r.error(r.at("内容"), "needs at least one level row");
+            if (auto levels = r.raw("内容", true)) {
+                if (!levels->is_array() || levels->size() == 0) r.error(r.at("内容"), "needs at least one level row");
                 else
                     for (size_t n = 0; n < levels->size(); ++n) {
-                        TableReader lr((*levels)[n], file, fmt::format("{}[{}]", r.at("内容"), n), errors_);
+                        TableReader lr(levels->arr()[n], file, fmt::format("{}[{}]", r.at("内容"), n), errors_);
                         if (!lr.ok()) continue;
                         技能等级行 l;
                         l.名称 = lr.req_text("名称");
                         l.介绍 = lr.req_text("介绍");
                         l.强化 = lr.opt_bool("强化").value_or(false);
-                        if (const ojson* fix = lr.raw("修正", false); fix && !fix->is_object())
+                        if (auto fix = lr.raw("修正", false); fix && !fix->is_dict())
                             lr.error(lr.at("修正"), "is not a record");
                         lr.finish();
                         s.内容.push_back(std::move(l));
@@ -163,11 +115,11 @@ private:
             }
     }
 
-    void load_tree(const std::string& file, const ojson& j) {
+    void load_tree(const std::string& file, const Var& j) {
         tree_file_ = file;
         TableReader top(j, file, "", errors_);
         std::set<int> seen_groups, seen_pages;
-        each_row(top, "技能父种类", [&](const ojson& row, const std::string& path) {
+        each_row(top, "技能父种类", [&](const Var& row, const std::string& path) {
             TableReader r(row, file, path, errors_);
             if (!r.ok()) return;
             技能父种类行 g;
@@ -180,7 +132,7 @@ private:
                 t_.groups_.push_back(std::move(g));
             }
         });
-        each_row(top, "技能种类", [&](const ojson& row, const std::string& path) {
+        each_row(top, "技能种类", [&](const Var& row, const std::string& path) {
             TableReader r(row, file, path, errors_);
             if (!r.ok()) return;
             技能种类行 p;
@@ -188,15 +140,15 @@ private:
             p.名称 = r.req_text("名称");
             p.介绍 = r.req_text("介绍");
             p.隐藏 = r.opt_bool("隐藏").value_or(false);
-            if (const ojson* rows = r.raw("技能树", true)) {
+            if (auto rows = r.raw("技能树", true)) {
                 bool good = rows->is_array();
                 for (size_t i = 0; good && i < rows->size(); ++i) {
-                    const ojson& one = (*rows)[i];
+                    const Array one = rows->arr()[i].arr();
                     std::vector<int> ids;
-                    good = one.is_array() && !one.empty();
+                    good = rows->arr()[i].is_array() && !one.empty();
                     for (size_t k = 0; good && k < one.size(); ++k) {
-                        good = one[k].is_number_integer();
-                        if (good) ids.push_back(one[k].get<int>());
+                        good = one[k].is_int();
+                        if (good) ids.push_back(one[k].ii());
                     }
                     if (good) p.技能树.push_back(std::move(ids));
                 }
@@ -212,10 +164,10 @@ private:
         top.finish();
     }
 
-    void load_cards(const std::string& file, const ojson& j) {
+    void load_cards(const std::string& file, const Var& j) {
         TableReader top(j, file, "", errors_);
         std::set<int> seen_kinds, seen;
-        each_row(top, "技能目标_文本", [&](const ojson& row, const std::string& path) {
+        each_row(top, "技能目标_文本", [&](const Var& row, const std::string& path) {
             TableReader r(row, file, path, errors_);
             if (!r.ok()) return;
             int kind = r.req_int("编号", -1);
@@ -224,7 +176,7 @@ private:
             if (kind < 0 || kind > static_cast<int>(技能目标::非自身友军)) r.error(r.at("编号"), "is no target kind");
             else if (fresh_id(seen_kinds, kind, r)) t_.target_text_[kind] = text;
         });
-        each_row(top, "新战斗技能", [&](const ojson& row, const std::string& path) {
+        each_row(top, "新战斗技能", [&](const Var& row, const std::string& path) {
             TableReader r(row, file, path, errors_);
             if (!r.ok()) return;
             卡牌行 c;
@@ -250,7 +202,7 @@ private:
             r.finish();
             eng::Dict rec;
             for (const char* key : {"编号", "名称", "介绍", "主类型", "子类型", "技能目标", "图标", "费用", "距离"})
-                if (row.contains(key)) rec.set(key, eng::var_from_json(row[key]));
+                if (row.has(key)) rec.set(key, row.get(key));
             c.记录 = rec;
             if (c.编号 >= 0 && fresh_id(seen, c.编号, r)) t_.cards_.push_back(std::move(c));
         });
@@ -258,12 +210,12 @@ private:
         for (size_t i = 0; i < t_.cards_.size(); ++i) t_.card_index_[t_.cards_[i].编号] = i;
     }
 
-    void load_actions(const std::string& file, const ojson& j) {
+    void load_actions(const std::string& file, const Var& j) {
         static const std::set<std::string> ranges{"敌方", "自身", "友方", "地面"};
         static const std::set<std::string> effects{"直接伤害", "削弱", "增强", "治疗", "移动", "装填弹药"};
         TableReader top(j, file, "", errors_);
         std::set<int> seen;
-        each_row(top, "战斗技能", [&](const ojson& row, const std::string& path) {
+        each_row(top, "战斗技能", [&](const Var& row, const std::string& path) {
             TableReader r(row, file, path, errors_);
             if (!r.ok()) return;
             行动行 a;
@@ -275,12 +227,12 @@ private:
             a.类型 = static_cast<技能类型>(kind);
             a.行动力消耗 = r.req_int("行动力消耗");
             a.自动距离 = r.opt_int("自动距离");
-            if (const ojson* cells = r.raw("距离", false)) {
+            if (auto cells = r.raw("距离", false)) {
                 bool good = cells->is_array();
                 for (size_t i = 0; good && i < cells->size(); ++i) {
-                    const ojson& c = (*cells)[i];
-                    good = c.is_array() && c.size() == 2 && c[0].is_number_integer() && c[1].is_number_integer();
-                    if (good) a.距离.emplace_back(c[0].get<int>(), c[1].get<int>());
+                    const Array c = cells->arr()[i].arr();
+                    good = cells->arr()[i].is_array() && c.size() == 2 && c[0].is_int() && c[1].is_int();
+                    if (good) a.距离.emplace_back(c[0].ii(), c[1].ii());
                 }
                 if (!good) r.error(r.at("距离"), "needs a list of [column, row] offsets");
                 if (a.自动距离) r.error(r.at("距离"), "stands beside 自动距离");
@@ -291,16 +243,16 @@ private:
             r.opt_bool("覆盖单位");
             auto flags = [&](const char* key, const std::set<std::string>& allowed, bool required) {
                 std::vector<std::string> out;
-                const ojson* v = r.raw(key, required);
+                auto v = r.raw(key, required);
                 if (!v) return out;
-                if (!v->is_object()) {
+                if (!v->is_dict()) {
                     r.error(r.at(key), "is not a record of flags");
                     return out;
                 }
-                for (auto it = v->begin(); it != v->end(); ++it) {
-                    if (!allowed.count(it.key()) || !it.value().is_boolean())
-                        r.error(r.at(key) + "." + it.key(), "is no known flag");
-                    else if (it.value().get<bool>()) out.push_back(it.key());
+                for (const auto& [k, flag] : v->dict()) {
+                    if (!allowed.count(k.str()) || !flag.is_bool())
+                        r.error(r.at(key) + "." + k.str(), "is no known flag");
+                    else if (flag.b()) out.push_back(k.str());
                 }
                 return out;
             };
@@ -308,7 +260,7 @@ private:
             flags("子类型", effects, true);
             a.图标 = r.req_int("图标");
             r.finish();
-            a.记录 = eng::var_from_json(row).dict();
+            a.记录 = row.dict();
             if (a.编号 >= 0 && fresh_id(seen, a.编号, r)) t_.actions_.push_back(std::move(a));
         });
         top.finish();
@@ -367,10 +319,8 @@ private:
     std::vector<std::string> group_paths_, page_paths_;
 };
 
-表文件组 BattleSkillTables::打包文件() {
-    auto read = [](const char* name) {
-        return 表文件{name, eng::Files::read_text(eng::Files::data_path(std::string("tables/") + name)).value_or("")};
-    };
+表文件组 BattleSkillTables::文件(const eng::TableSet& 表格) {
+    auto read = [&](const char* name) { return 表文件{name, 表格.text(name)}; };
     return {read("skills.json"), read("skill_tree.json"), read("cards.json"), read("grid_actions.json")};
 }
 
@@ -380,8 +330,8 @@ std::vector<std::string> BattleSkillTables::载入(const 表文件组& files) {
     return errors_;
 }
 
-BattleSkillTables::BattleSkillTables() {
-    载入(打包文件());
+BattleSkillTables::BattleSkillTables(const eng::TableSet& 表格) {
+    载入(文件(表格));
     for (auto& e : 检查枚举()) errors_.push_back(e);
     for (auto& e : errors_) spdlog::error("skill tables: {}", e);
 }

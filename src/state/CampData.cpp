@@ -6,7 +6,7 @@
 
 #include "state/HubInterface.h"
 #include "state/SaveFormat.h"
-#include "state/TableFile.h"
+#include "heroes/HeroTables.h"
 
 namespace 阵营编号 {
 const std::vector<std::pair<std::string_view, int>>& 全部() {
@@ -38,66 +38,60 @@ const std::vector<std::pair<std::string_view, int>>& 全部() {
 }
 }  // namespace 成就编号
 
-const 阵营表& 阵营表::取() {
-    static const 阵营表 table = [] {
-        阵营表 t;
-        t.读入阵营(表格文件::读文本("factions.json"), "tables/factions.json");
-        t.读入成就(表格文件::读文本("achievements.json"), "tables/achievements.json");
-        return t;
-    }();
-    return table;
+eng::Service<阵营表>& 阵营表::服务() {
+    static eng::Service<阵营表> s;
+    return s;
 }
 
-bool 阵营表::读入阵营(const std::string& 文本, const std::string& 文件名) {
-    阵营.clear();
-    auto file = 表格文件::解析非空(文本, 文件名);
-    if (!file) return false;
-    return 表格文件::逐行(
-        *file, "阵营", 文件名, {"编号", "名称", "介绍", "非阵营", "可视", "初始关系", "标志", "单位"},
-        [&](const eng::Dict& r, size_t, const std::string& where) {
-            bool ok = true;
-            阵营行 row;
-            row.编号 = r.get("编号", -1).ii();
-            row.名称 = r.get("名称", "").s();
-            row.介绍 = r.get("介绍", "").s();
-            row.非阵营 = r.get("非阵营", false).b();
-            if (r.has("可视")) row.可视 = r.get("可视", true).b();
-            row.初始关系 = std::clamp(r.get("初始关系", 0).ii(), -100, 100);
-            row.标志 = r.get("标志", 0).ii();
-            if (r.has("单位")) {
-                std::vector<阵营单位> units;
-                auto list = r.get("单位", eng::Array()).arr();
-                for (size_t u = 0; u < list.size(); ++u) {
-                    auto unit = list[u].dict();
-                    ok &= 表格文件::检查键(unit, {"编号", "花费", "概率"}, fmt::format("{}.单位[{}]", where, u));
-                    units.push_back({unit.get("编号", 0).ii(), unit.get("花费", 0).ii(), unit.get("概率", 0).ii()});
-                }
-                row.单位 = std::move(units);
-            }
-            if (row.编号 < 0 || row.名称.empty() || 阵营.count(row.编号)) {
-                spdlog::error("{}: a row needs a new 编号 and a 名称", where);
-                return false;
-            }
-            阵营.emplace(row.编号, std::move(row));
-            return ok;
-        });
+阵营表::阵营表(const eng::TableSet& 表格) {
+    读入阵营(表格);
+    读入成就(表格);
+    for (const auto& e : 错误_) spdlog::error("{}", e);
 }
 
-bool 阵营表::读入成就(const std::string& 文本, const std::string& 文件名) {
-    成就.clear();
-    auto file = 表格文件::解析非空(文本, 文件名);
-    if (!file) return false;
-    return 表格文件::逐行(*file, "成就", 文件名, {"编号", "成员", "名称", "介绍", "等级"},
-                          [&](const eng::Dict& r, size_t, const std::string& where) {
-                              成就行 row{r.get("编号", -1).ii(), r.get("成员", "").s(), r.get("名称", "").s(),
-                                         r.get("介绍", "").s(), std::clamp(r.get("等级", 0).ii(), 0, 2)};
-                              if (row.编号 < 0 || row.名称.empty() || 成就.count(row.编号)) {
-                                  spdlog::error("{}: a row needs a new 编号 and a 名称", where);
-                                  return false;
-                              }
-                              成就.emplace(row.编号, std::move(row));
-                              return true;
-                          });
+void 阵营表::读入阵营(const eng::TableSet& 表格) {
+    const std::string file = eng::TableSet::path("factions.json");
+    eng::TableReader top(eng::parse_table(表格, "factions.json", 错误_), file, "", 错误_);
+    eng::IdSet ids;
+    top.each("阵营", true, [&](eng::TableReader& r, size_t) {
+        阵营行 row;
+        row.编号 = r.req_int("编号", -1);
+        row.名称 = r.req_text("名称");
+        row.介绍 = r.opt_text("介绍").value_or("");
+        row.非阵营 = r.opt_bool("非阵营").value_or(false);
+        row.可视 = r.opt_bool("可视");
+        row.初始关系 = std::clamp(r.opt_int("初始关系").value_or(0), -100, 100);
+        row.标志 = r.opt_int("标志").value_or(0);
+        if (r.raw("单位", false)) {
+            std::vector<阵营单位> units;
+            r.each("单位", false, [&](eng::TableReader& u, size_t) {
+                阵营单位 unit{u.req_int("编号"), u.req_int("花费"), u.req_int("概率")};
+                u.finish();
+                if (unit.编号 < 0 || static_cast<size_t>(unit.编号) >= ClassHero->英雄数据.size())
+                    u.error(u.at("编号"), fmt::format("names no hero template {}", unit.编号));
+                units.push_back(unit);
+            });
+            row.单位 = std::move(units);
+        }
+        r.finish();
+        if (row.编号 < 0 || row.名称.empty()) r.error(r.path(), "needs 编号 and 名称");
+        else if (ids.add(row.编号, r)) 阵营.emplace(row.编号, std::move(row));
+    });
+    top.finish();
+}
+
+void 阵营表::读入成就(const eng::TableSet& 表格) {
+    const std::string file = eng::TableSet::path("achievements.json");
+    eng::TableReader top(eng::parse_table(表格, "achievements.json", 错误_), file, "", 错误_);
+    eng::IdSet ids;
+    top.each("成就", true, [&](eng::TableReader& r, size_t) {
+        成就行 row{r.req_int("编号", -1), r.opt_text("成员").value_or(""), r.req_text("名称"),
+                   r.opt_text("介绍").value_or(""), std::clamp(r.opt_int("等级").value_or(0), 0, 2)};
+        r.finish();
+        if (row.编号 < 0 || row.名称.empty()) r.error(r.path(), "needs 编号 and 名称");
+        else if (ids.add(row.编号, r)) 成就.emplace(row.编号, std::move(row));
+    });
+    top.finish();
 }
 
 CampDataService::CampDataService() : 阵营数据(阵营表::取().阵营), 成就(阵营表::取().成就) { 重建阵营关系(); }

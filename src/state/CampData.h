@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Service.h"
+#include "engine/TableReader.h"
 #include "engine/Var.h"
 
 struct 阵营单位 {
@@ -58,14 +59,23 @@ enum : int {
 const std::vector<std::pair<std::string_view, int>>& 全部();
 }  // namespace 成就编号
 
-// The constant tables, loaded once from tables/factions.json and tables/achievements.json.
+// The constant tables of tables/factions.json and tables/achievements.json, through
+// the table reader; a faction's units name hero templates. The game's tables are a
+// service the start-up builds.
 class 阵营表 {
 public:
-    static const 阵营表& 取();
-    bool 读入阵营(const std::string& 文本, const std::string& 文件名);
-    bool 读入成就(const std::string& 文本, const std::string& 文件名);
+    阵营表() : 阵营表(eng::TableSet{}) {}
+    explicit 阵营表(const eng::TableSet& 表格);
+    const eng::TableErrors& 加载错误() const { return 错误_; }
+    static eng::Service<阵营表>& 服务();
+    static const 阵营表& 取() { return *服务(); }
     std::map<int, 阵营行> 阵营;
     std::map<int, 成就行> 成就;
+
+private:
+    void 读入阵营(const eng::TableSet& 表格);
+    void 读入成就(const eng::TableSet& 表格);
+    eng::TableErrors 错误_;
 };
 
 class CampDataService {

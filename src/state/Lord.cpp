@@ -8,7 +8,9 @@
 
 namespace {
 
-// The packaged map is parsed once; every Lord gets its own deep copy.
+// The packaged map is parsed once. Nothing in the running game writes a cell, so
+// every Lord gets its own list of rows over the one parsed copy of the 2,304 cells
+// instead of a copy of them each time it is made.
 const eng::Array& 地图原本() {
     static const eng::Array map = [] {
         auto text = eng::Files::read_text(eng::Files::data_path("gfx/map.json"));
@@ -29,12 +31,12 @@ const eng::Array& 地图原本() {
 }  // namespace
 
 LordData::LordData()
-    : 全局开关(全局开关规则::新建(eng::Random::game())),
+    : 全局开关(开关表::取().新建(eng::Random::game())),
       设置数据(设置规则::默认设置()),
       临时数据(设置规则::新建临时数据()),
       物品储存变量{{"黑鸟镇_房屋", eng::Array()}, {"旧金山_房屋", eng::Array()}},
       可收集物资{{"道具", eng::Array()}, {"物资", eng::Array()}},
-      地图数据(地图原本().duplicate(true)),
+      地图数据(地图原本().duplicate(false)),
       制作相关数据{{"类型", 0}, {"目标", nullptr}, {"进度", eng::Array{0, 0}}, {"制作质量", 0}},
       英雄_经验要求{{"技能", eng::Array()}, {"等级", eng::Array()}},
       行动数据{{"执行事件", nullptr}, {"剩余时间", 0}, {"完整时间", 0}, {"冷却时间", 0}},

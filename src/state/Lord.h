@@ -32,7 +32,7 @@ public:
     eng::Array 挂起物品;       // items waiting for bag room; not saved
     eng::Dict 物品储存变量;    // "物品储存": {"黑鸟镇_房屋": [...], "旧金山_房屋": [...]}
     eng::Dict 可收集物资;      // {"道具": [...], "物资": [...]}: the supply window's lists
-    eng::Array 地图数据;       // gfx/map.json, [y][x]; not saved
+    eng::Array 地图数据;       // gfx/map.json, [y][x]; not saved; the rows are shared: never write a cell
     eng::Array 地图探索数据;   // "地图探索": 48 × 48 {勘探进度, 迷雾, 冷却, 据点解锁?}
     eng::Dict 探索冷却;        // "探索冷却": key → whole hours left
     eng::Array 延迟事件;       // "延迟事件": {编号: {事件集, 编号}, 信息, 时间}

@@ -4,7 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "state/TableFile.h"
+#include "items/ItemCatalogue.h"
 #include "state/WindowTable.h"
 
 void registry_log_missing(const char* 名称) { spdlog::error("CL.{}: nothing is registered under this name", 名称); }
@@ -19,80 +19,61 @@ eng::Service<安装器表>& 安装器们() {
     return s;
 }
 
-struct 营地表 {
-    eng::Dict 建筑;
-    eng::Dict 工作;
-};
-
-bool 检查要求槽(const eng::Array& slots, const std::string& where, bool 材料) {
-    bool ok = true;
-    for (size_t i = 0; i < slots.size(); ++i) {
-        auto slot = slots[i].dict();
-        auto at = fmt::format("{}[{}]", where, i);
-        ok &= 材料 ? 表格文件::检查键(slot, {"要求", "数量"}, at) : 表格文件::检查键(slot, {"要求", "耐久度损耗"}, at);
-        ok &= 表格文件::检查键(slot.get("要求", eng::Dict()).dict(), {"要求_编号_真", "要求_技能"}, at + ".要求");
-    }
-    return ok;
-}
-
-const 营地表& 营地() {
-    static const 营地表 table = [] {
-        营地表 t;
-        读入营地表(表格文件::读文本("buildings.json"), "tables/buildings.json", t.建筑, t.工作);
-        return t;
-    }();
-    return table;
+// A material or tool slot of a building stage: its requirement names items and
+// item abilities by name.
+void 读要求槽(eng::TableReader& r, bool 材料) {
+    r.opt_int(材料 ? "数量" : "耐久度损耗");
+    eng::TableReader req = r.child("要求", true);
+    if (auto names = req.raw("要求_编号_真", false))
+        for (const eng::Var& n : names->arr())
+            if (Item->物品编号(n.str()) < 0) req.error(req.at("要求_编号_真"), "names no item " + n.str());
+    if (auto abilities = req.raw("要求_技能", false))
+        for (const auto& [a, lv] : abilities->dict())
+            if (Item->能力编号(a.str()) < 0) req.error(req.at("要求_技能"), "names no item ability " + a.str());
+    req.finish();
+    r.finish();
 }
 
 }  // namespace
 
-namespace {
-
-// Files the row under its 编号, which must be new.
-bool 新行(eng::Dict& 表, const eng::Dict& r, const std::string& where) {
-    auto id = r.get("编号", -1).i();
-    if (id < 0 || 表.has(id)) {
-        spdlog::error("{}: a row needs a new 编号", where);
-        return false;
-    }
-    表[id] = r;
-    return true;
+eng::Service<营地表>& 营地表::服务() {
+    static eng::Service<营地表> s;
+    return s;
 }
 
-}  // namespace
-
-bool 读入营地表(const std::string& 文本, const std::string& name, eng::Dict& 建筑, eng::Dict& 工作) {
-    建筑.clear();
-    工作.clear();
-    auto file = 表格文件::解析非空(文本, name);
-    if (!file) return false;
-    bool ok = 表格文件::逐行(*file, "建筑", name, {"编号", "名称", "介绍", "图像", "工作", "升级"},
-                             [&](const eng::Dict& r, size_t, const std::string& where) {
-                                 bool row_ok = true;
-                                 auto stages = r.get("升级", eng::Array()).arr();
-                                 for (size_t s = 0; s < stages.size(); ++s) {
-                                     auto at = fmt::format("{}.升级[{}]", where, s);
-                                     auto stage = stages[s].dict();
-                                     row_ok &= 表格文件::检查键(stage, {"材料", "工具", "花费时间"}, at);
-                                     row_ok &= 检查要求槽(stage.get("材料", eng::Array()).arr(), at + ".材料", true);
-                                     row_ok &= 检查要求槽(stage.get("工具", eng::Array()).arr(), at + ".工具", false);
-                                 }
-                                 return 新行(建筑, r, where) && row_ok;
-                             });
-    ok &= 表格文件::逐行(*file, "工作", name, {"编号", "名称", "介绍", "图像"},
-                         [&](const eng::Dict& r, size_t, const std::string& where) { return 新行(工作, r, where); });
-    for (const auto& [id, row] : 建筑) {
-        for (const auto& job : row.get("工作", eng::Array()).arr()) {
-            if (!工作.has(job)) {
-                spdlog::error("{}: building {} names job {}, which does not exist", name, id.i(), job.i());
-                ok = false;
-            }
-        }
-    }
-    return ok;
+营地表::营地表(const eng::TableSet& 表格) {
+    const std::string file = eng::TableSet::path("buildings.json");
+    const eng::Var doc = eng::parse_table(表格, "buildings.json", 错误_);
+    eng::TableReader top(doc, file, "", 错误_);
+    eng::IdSet building_ids, job_ids;
+    top.each("工作", true, [&](eng::TableReader& r, size_t i) {
+        int id = r.req_int("编号", -1);
+        r.req_text("名称");
+        r.accept({"介绍", "图像"});
+        r.finish();
+        if (id >= 0 && job_ids.add(id, r)) 工作[id] = doc.get("工作").arr()[i];
+    });
+    top.each("建筑", true, [&](eng::TableReader& r, size_t i) {
+        int id = r.req_int("编号", -1);
+        r.req_text("名称");
+        r.accept({"介绍", "图像"});
+        std::vector<int> jobs = r.int_list("工作", false);
+        for (int job : jobs)
+            if (!job_ids.has(job)) r.error(r.at("工作"), fmt::format("names no job {}", job));
+        r.each("升级", false, [&](eng::TableReader& stage, size_t) {
+            stage.opt_int("花费时间");
+            stage.each("材料", false, [&](eng::TableReader& slot, size_t) { 读要求槽(slot, true); });
+            stage.each("工具", false, [&](eng::TableReader& slot, size_t) { 读要求槽(slot, false); });
+            stage.finish();
+        });
+        r.finish();
+        if (id >= 0 && building_ids.add(id, r)) 建筑[id] = doc.get("建筑").arr()[i];
+    });
+    top.finish();
+    for (const auto& e : 错误_) spdlog::error("{}", e);
 }
 
-类注册表::类注册表() : 建筑数据(营地().建筑), 工作数据(营地().工作) {
+类注册表::类注册表() : 建筑数据(营地表::取().建筑), 工作数据(营地表::取().工作) {
     for (const auto& install : 安装器们()->全部) install(*this);
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/Node.h"
 #include "engine/Service.h"
+#include "engine/TableReader.h"
 #include "engine/Var.h"
 
 void registry_log_missing(const char* 名称);
@@ -95,5 +96,19 @@ public:
 
 inline eng::Service<类注册表> CL;
 
-// Reads the camp table text into building and job rows keyed by id; false on any error (logged).
-bool 读入营地表(const std::string& 文本, const std::string& 文件名, eng::Dict& 建筑, eng::Dict& 工作);
+// The camp tables of tables/buildings.json through the table reader: building and
+// job rows keyed by id (a building's materials and tools name items and abilities,
+// its jobs name job rows). The game's tables are a service the start-up builds.
+class 营地表 {
+public:
+    营地表() : 营地表(eng::TableSet{}) {}
+    explicit 营地表(const eng::TableSet& 表格);
+    const eng::TableErrors& 加载错误() const { return 错误_; }
+    static eng::Service<营地表>& 服务();
+    static const 营地表& 取() { return *服务(); }
+    eng::Dict 建筑;
+    eng::Dict 工作;
+
+private:
+    eng::TableErrors 错误_;
+};

@@ -39,7 +39,7 @@ struct 载入步骤 {
 struct 存档登记 {
     std::map<std::string, 登记成员> 成员;
     std::vector<载入步骤> 步骤;
-    std::vector<std::pair<std::string, std::function<std::string(const Var&)>>> 整体检查;
+    std::map<std::string, 整体检查> 整体检查项;
 };
 eng::Service<存档登记>& 登记表() {
     static eng::Service<存档登记> s;
@@ -76,9 +76,7 @@ void 注册载入步骤(const std::string& 名称, int 载入次序, std::functi
     登记表()->步骤.push_back({名称, 载入次序, std::move(步骤)});
 }
 
-void 注册整体检查(const std::string& 名称, std::function<std::string(const Var&)> 检查) {
-    登记表()->整体检查.emplace_back(名称, std::move(检查));
-}
+void 注册整体检查(const std::string& 名称, 整体检查 检查) { 登记表()->整体检查项[名称] = std::move(检查); }
 
 std::vector<std::string> 成员顺序() {
     std::vector<std::pair<int, std::string>> placed;
@@ -218,7 +216,8 @@ std::string 检查物品列表(const Var& list) {
             return r;
         }
     }
-    for (const auto& [name, check] : 登记表()->整体检查) {
+    for (const auto& [name, check] : 登记表()->整体检查项) {
+        if (!check) continue;
         if (std::string e = check(p.value); !e.empty()) {
             r.错误 = e;
             return r;

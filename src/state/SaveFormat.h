@@ -44,9 +44,11 @@ void 注册成员(const std::string& 键, 存档成员 成员);
 // An action between reads (the map taking the loaded units, the bag sized to the
 // loaded party), run at its 载入次序.
 void 注册载入步骤(const std::string& 名称, int 载入次序, std::function<void()> 步骤);
-// A check over the whole parsed file, run after every member's own check: "" when
-// fine, else why not (a special scene against the camps, a party never empty).
-void 注册整体检查(const std::string& 名称, std::function<std::string(const eng::Var& 存档)> 检查);
+// A check over the whole parsed file, for rules that span members (a special scene
+// against the camps, a party never empty), run after every member's own check: ""
+// when fine, else why not. Registering a name again replaces its check.
+using 整体检查 = std::function<std::string(const eng::Var& 存档)>;
+void 注册整体检查(const std::string& 名称, 整体检查 检查);
 
 // The registered keys in file order.
 std::vector<std::string> 成员顺序();

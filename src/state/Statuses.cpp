@@ -3,7 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "items/AttributeCodes.h"
-#include "state/TableFile.h"
+#include "skills/BattleSkillTables.h"
 
 namespace 状态编号 {
 const std::vector<std::pair<std::string_view, int>>& 全部() {
@@ -23,34 +23,30 @@ const std::vector<std::pair<std::string_view, int>>& 全部() {
 
 namespace {
 
-bool 读属性(const eng::Var& src, std::vector<状态行::属性量>& attrs, std::vector<std::pair<int, int>>& skills,
-           const std::string& where) {
-    bool ok = true;
+// An attribute record {record key: amount, 技能: {skill id: levels}} into codes.
+void 读属性(const eng::Var& src, const std::string& where, eng::TableReader& row, std::vector<状态行::属性量>& attrs,
+           std::vector<std::pair<int, int>>& skills) {
     for (const auto& [k, v] : src.dict()) {
-        if (k.s() == "技能") {
+        const std::string key = k.str();
+        const std::string at = where + "." + key;
+        if (key == "技能") {
             for (const auto& [id, lv] : v.dict()) {
-                auto key = id.is_text() ? id.s() : std::to_string(id.i());
-                if (key.empty() || key.size() > 6 || key.find_first_not_of("0123456789") != std::string::npos) {
-                    spdlog::error("{}.技能: \"{}\" is not a skill id", where, key);
-                    ok = false;
-                    continue;
-                }
-                skills.emplace_back(std::stoi(key), lv.ii());
+                const std::string sid = id.str();
+                if (sid.empty() || sid.size() > 6 || sid.find_first_not_of("0123456789") != std::string::npos ||
+                    !lv.is_int())
+                    row.error(at + "." + sid, "needs a skill id and a whole level");
+                else if (!ClassBattleSkill->技能(std::stoi(sid)))
+                    row.error(at + "." + sid, "names no skill");
+                else
+                    skills.emplace_back(std::stoi(sid), lv.ii());
             }
             continue;
         }
-        const int code = k.is_text() ? 属性编号(k.text_ref()) : -1;
-        if (code < 0) {
-            spdlog::error("{}.{}: not an attribute", where, k.str());
-            ok = false;
-        } else if (!v.is_number()) {
-            spdlog::error("{}.{}: not a number", where, k.str());
-            ok = false;
-        } else {
-            attrs.push_back({code, v.f()});
-        }
+        const int code = 属性编号(key);
+        if (code < 0) row.error(at, "names no attribute");
+        else if (!v.is_number()) row.error(at, "is not a number");
+        else attrs.push_back({code, v.f()});
     }
-    return ok;
 }
 
 eng::Dict 记录(const std::vector<状态行::属性量>& attrs, const std::vector<std::pair<int, int>>& skills) {
@@ -68,58 +64,46 @@ eng::Dict 记录(const std::vector<状态行::属性量>& attrs, const std::vect
 
 eng::Dict 状态行::属性记录(bool 战斗) const { return 战斗 ? 记录(战斗属性, 战斗技能) : 记录(属性, 技能); }
 
-const 状态表& 状态表::取() {
-    static const 状态表 table = [] {
-        状态表 t;
-        t.读入(表格文件::读文本("statuses.json"), "tables/statuses.json");
-        return t;
-    }();
-    return table;
+eng::Service<状态表>& 状态表::服务() {
+    static eng::Service<状态表> s;
+    return s;
 }
 
 const 状态行* 状态表::行(int 编号) const {
     auto it = 行们_.find(编号);
-    if (it == 行们_.end()) {
-        spdlog::warn("status {}: no such status", 编号);
-        return nullptr;
-    }
-    return &it->second;
+    return it == 行们_.end() ? nullptr : &it->second;
 }
 
-bool 状态表::读入(const std::string& 文本, const std::string& 文件名) {
-    行们_.clear();
-    auto file = 表格文件::解析非空(文本, 文件名);
-    if (!file) return false;
-    return 表格文件::逐行(
-        *file, "状态", 文件名,
-        {"编号", "名称", "介绍", "图像", "类型", "时间", "可叠加上限", "属性叠加", "可叠加时间", "战斗转换",
-         "战斗结束移除", "战斗中隐藏", "属性", "战斗属性"},
-        [&](const eng::Dict& r, size_t, const std::string& where) {
-            状态行 row;
-            row.编号 = r.get("编号", -1).ii();
-            row.名称 = r.get("名称", "").s();
-            row.介绍 = r.get("介绍", "").s();
-            if (row.介绍 == "null") row.介绍.clear();
-            row.图像 = r.get("图像", 0).ii();
-            row.类型 = r.get("类型", 1).ii();
-            row.时间 = r.get("时间", 0).ii();
-            if (r.has("可叠加上限")) row.可叠加上限 = r.get("可叠加上限", 1).ii();
-            if (r.has("可叠加时间")) row.可叠加时间 = r.get("可叠加时间", 0).ii();
-            row.属性叠加 = r.get("属性叠加", false).b();
-            row.战斗转换 = r.get("战斗转换", false).b();
-            row.战斗结束移除 = r.get("战斗结束移除", false).b();
-            row.战斗中隐藏 = r.get("战斗中隐藏", false).b();
-            bool attrs_ok = 读属性(r.get("属性", eng::Dict()), row.属性, row.技能, where + ".属性");
-            attrs_ok &= 读属性(r.get("战斗属性", eng::Dict()), row.战斗属性, row.战斗技能, where + ".战斗属性");
-            if (row.编号 < 0 || row.名称.empty()) {
-                spdlog::error("{}: a row needs 编号 and 名称", where);
-                return false;
-            }
-            if (行们_.count(row.编号)) {
-                spdlog::error("{}: status {} appears twice", where, row.编号);
-                return false;
-            }
-            行们_.emplace(row.编号, std::move(row));
-            return attrs_ok;
-        });
+状态表::状态表(const eng::TableSet& 表格) {
+    const std::string file = eng::TableSet::path("statuses.json");
+    eng::TableReader top(eng::parse_table(表格, "statuses.json", 错误_), file, "", 错误_);
+    eng::IdSet ids;
+    top.each("状态", true, [&](eng::TableReader& r, size_t) {
+        状态行 row;
+        row.编号 = r.req_int("编号", -1);
+        row.名称 = r.req_text("名称");
+        row.介绍 = r.opt_text("介绍").value_or("");
+        if (row.介绍 == "null") row.介绍.clear();
+        row.图像 = r.opt_int("图像").value_or(0);
+        row.类型 = r.opt_int("类型").value_or(1);
+        row.时间 = r.opt_int("时间").value_or(0);
+        row.可叠加上限 = r.opt_int("可叠加上限");
+        row.可叠加时间 = r.opt_int("可叠加时间");
+        row.属性叠加 = r.opt_bool("属性叠加").value_or(false);
+        row.战斗转换 = r.opt_bool("战斗转换").value_or(false);
+        row.战斗结束移除 = r.opt_bool("战斗结束移除").value_or(false);
+        row.战斗中隐藏 = r.opt_bool("战斗中隐藏").value_or(false);
+        for (const char* key : {"属性", "战斗属性"}) {
+            auto attrs = r.raw(key, false);
+            if (!attrs) continue;
+            if (!attrs->is_dict()) r.error(r.at(key), "is not a record");
+            else if (std::string(key) == "属性") 读属性(*attrs, r.at(key), r, row.属性, row.技能);
+            else 读属性(*attrs, r.at(key), r, row.战斗属性, row.战斗技能);
+        }
+        r.finish();
+        if (row.编号 < 0 || row.名称.empty()) r.error(r.path(), "needs 编号 and 名称");
+        else if (ids.add(row.编号, r)) 行们_.emplace(row.编号, std::move(row));
+    });
+    top.finish();
+    for (const auto& e : 错误_) spdlog::error("{}", e);
 }

@@ -1,7 +1,8 @@
 // The status table: the 46 statuses heroes carry (moods, sickness, food effects,
-// wounds, battle stances, hire contracts). Loaded once from tables/statuses.json.
-// The table only describes; the hero object stores, stacks and counts down what it
-// carries. `状态编号` names the ids rules refer to.
+// wounds, battle stances, hire contracts), from tables/statuses.json through the
+// table reader. The table only describes; the hero object stores, stacks and counts
+// down what it carries. `状态编号` names the ids rules refer to. The game's table is
+// a service the start-up builds from its table set (取 reaches it).
 #pragma once
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Service.h"
+#include "engine/TableReader.h"
 #include "engine/Var.h"
 
 struct 状态行 {
@@ -59,13 +62,20 @@ const std::vector<std::pair<std::string_view, int>>& 全部();
 
 class 状态表 {
 public:
-    static const 状态表& 取();
-    // The row of a status id; null for an id the table lacks (logged).
+    状态表() : 状态表(eng::TableSet{}) {}
+    // statuses.json of the set; a row that fails its checks stays out (errors logged).
+    explicit 状态表(const eng::TableSet& 表格);
+    const eng::TableErrors& 加载错误() const { return 错误_; }
+
+    // The game's table (a service: reset with the others, replaced by the start-up).
+    static eng::Service<状态表>& 服务();
+    static const 状态表& 取() { return *服务(); }
+
+    // The row of a status id; null for an id the table lacks.
     const 状态行* 行(int 编号) const;
     const std::map<int, 状态行>& 全部() const { return 行们_; }
-    // Loads a table text; false and an empty table on a broken file (errors logged).
-    bool 读入(const std::string& 文本, const std::string& 文件名);
 
 private:
     std::map<int, 状态行> 行们_;
+    eng::TableErrors 错误_;
 };

@@ -4,7 +4,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "state/TableFile.h"
 
 namespace 资源代码 {
 const std::vector<std::pair<std::string_view, int>>& 全部() {
@@ -23,15 +22,16 @@ const std::vector<std::pair<std::string_view, int>>& 全部() {
 }
 }  // namespace 资源代码
 
-const 世界常量& 世界常量::取() {
-    static const 世界常量 table = [] {
-        世界常量 t;
-        t.读入据点(表格文件::读文本("strongholds.json"), "tables/strongholds.json");
-        t.读入资源(表格文件::读文本("resources.json"), "tables/resources.json");
-        t.读入常量(表格文件::读文本("constants.json"), "tables/constants.json");
-        return t;
-    }();
-    return table;
+eng::Service<世界常量>& 世界常量::服务() {
+    static eng::Service<世界常量> s;
+    return s;
+}
+
+世界常量::世界常量(const eng::TableSet& 表格) {
+    读入据点(表格);
+    读入资源(表格);
+    读入常量(表格);
+    for (const auto& e : 错误_) spdlog::error("{}", e);
 }
 
 const 据点行* 世界常量::据点(int x, int y) const {
@@ -46,75 +46,69 @@ const 据点行* 世界常量::据点(const eng::Var& 位置) const {
     return 据点(whole(位置.get(0)), whole(位置.get(1)));
 }
 
-bool 世界常量::读入据点(const std::string& 文本, const std::string& 文件名) {
-    据点_.clear();
-    据点索引_.clear();
-    auto file = 表格文件::解析非空(文本, 文件名);
-    if (!file) return false;
-    return 表格文件::逐行(
-        *file, "据点", 文件名, {"位置", "名称", "图像", "事件图像", "可视", "可进", "阵营", "介绍"},
-        [&](const eng::Dict& r, size_t, const std::string& where) {
-            据点行 row;
-            auto pos = r.get("位置", eng::Array()).arr();
-            row.x = pos.get(0, -1).ii();
-            row.y = pos.get(1, -1).ii();
-            row.名称 = r.get("名称", "").s();
-            row.图像 = r.get("图像", 0).ii();
-            row.事件图像 = r.get("事件图像", 1).ii();
-            row.可视 = r.get("可视", true).b();
-            row.可进 = r.get("可进", row.可视).b();
-            if (r.has("阵营")) row.阵营 = r.get("阵营", 0).ii();
-            row.介绍 = r.get("介绍", "").s();
-            if (pos.size() != 2 || row.x < 0 || row.x > 47 || row.y < 0 || row.y > 47 || row.名称.empty()) {
-                spdlog::error("{}: a row needs 位置 [x, y] within the map and a 名称", where);
-                return false;
-            }
-            if (据点索引_.count({row.x, row.y})) {
-                spdlog::error("{}: the cell [{}, {}] already has a stronghold", where, row.x, row.y);
-                return false;
-            }
-            据点索引_[{row.x, row.y}] = 据点_.size();
-            据点_.push_back(std::move(row));
-            return true;
-        });
+void 世界常量::读入据点(const eng::TableSet& 表格) {
+    const std::string file = eng::TableSet::path("strongholds.json");
+    eng::TableReader top(eng::parse_table(表格, "strongholds.json", 错误_), file, "", 错误_);
+    top.each("据点", true, [&](eng::TableReader& r, size_t) {
+        据点行 row;
+        std::vector<int> pos = r.int_list("位置", true);
+        row.名称 = r.req_text("名称");
+        row.图像 = r.opt_int("图像").value_or(0);
+        row.事件图像 = r.opt_int("事件图像").value_or(1);
+        row.可视 = r.opt_bool("可视").value_or(true);
+        row.可进 = r.opt_bool("可进").value_or(row.可视);
+        row.阵营 = r.opt_int("阵营");
+        row.介绍 = r.opt_text("介绍").value_or("");
+        r.finish();
+        row.x = pos.size() == 2 ? pos[0] : -1;
+        row.y = pos.size() == 2 ? pos[1] : -1;
+        if (row.x < 0 || row.x > 47 || row.y < 0 || row.y > 47) {
+            r.error(r.at("位置"), "needs [x, y] within the map");
+            return;
+        }
+        if (据点索引_.count({row.x, row.y})) {
+            r.error(r.at("位置"), fmt::format("the cell [{}, {}] already has a stronghold", row.x, row.y));
+            return;
+        }
+        据点索引_[{row.x, row.y}] = 据点_.size();
+        据点_.push_back(std::move(row));
+    });
+    top.finish();
 }
 
-bool 世界常量::读入资源(const std::string& 文本, const std::string& 文件名) {
-    资源_.clear();
-    auto file = 表格文件::解析非空(文本, 文件名);
-    if (!file) return false;
-    return 表格文件::逐行(*file, "资源", 文件名, {"代码", "代码名", "名称", "类型", "价值"},
-                          [&](const eng::Dict& r, size_t i, const std::string& where) {
-                              bool ok = true;
-                              if (r.get("代码", -1).i() != static_cast<int64_t>(i)) {
-                                  spdlog::error("{}: 代码 must equal the row's index {}", where, i);
-                                  ok = false;
-                              }
-                              资源_.push_back({r.get("名称", "").s(), r.get("类型", 1).ii(), r.get("价值", 0.0).f()});
-                              return ok;
-                          });
+void 世界常量::读入资源(const eng::TableSet& 表格) {
+    const std::string file = eng::TableSet::path("resources.json");
+    eng::TableReader top(eng::parse_table(表格, "resources.json", 错误_), file, "", 错误_);
+    top.each("资源", true, [&](eng::TableReader& r, size_t i) {
+        if (r.req_int("代码", -1) != static_cast<int>(i)) r.error(r.at("代码"), fmt::format("must equal the row's index {}", i));
+        r.opt_text("代码名");
+        资源_.push_back({r.req_text("名称"), r.opt_int("类型").value_or(1), r.opt_number("价值").value_or(0)});
+        r.finish();
+    });
+    top.finish();
 }
 
-bool 世界常量::读入常量(const std::string& 文本, const std::string& 文件名) {
-    auto file = 表格文件::解析非空(文本, 文件名);
-    if (!file) return false;
-    bool ok = 表格文件::检查键(file->dict(), {"常量数值", "确定速度", "版本号", "详解"}, 文件名);
-    auto c = file->get("常量数值").dict();
-    ok &= 表格文件::检查键(c, {"幸运收集增益_最高", "幸运收集增益_最低", "幸运收集增益_衰减"}, 文件名 + ": 常量数值");
-    常量_.幸运收集增益_最高 = c.get("幸运收集增益_最高", 0.1).f();
-    常量_.幸运收集增益_最低 = c.get("幸运收集增益_最低", 0.001).f();
-    常量_.幸运收集增益_衰减 = c.get("幸运收集增益_衰减", 0.3).f();
-    auto speeds = file->get("确定速度").arr();
+void 世界常量::读入常量(const eng::TableSet& 表格) {
+    const std::string file = eng::TableSet::path("constants.json");
+    eng::TableReader top(eng::parse_table(表格, "constants.json", 错误_), file, "", 错误_);
+    eng::TableReader c = top.child("常量数值", true);
+    常量_.幸运收集增益_最高 = c.opt_number("幸运收集增益_最高").value_or(0.1);
+    常量_.幸运收集增益_最低 = c.opt_number("幸运收集增益_最低").value_or(0.001);
+    常量_.幸运收集增益_衰减 = c.opt_number("幸运收集增益_衰减").value_or(0.3);
+    c.finish();
+    std::vector<int> speeds = top.int_list("确定速度", true);
     if (speeds.size() == 确定速度_.size()) {
-        for (size_t i = 0; i < speeds.size(); ++i) 确定速度_[i] = speeds[i].ii();
+        for (size_t i = 0; i < speeds.size(); ++i) 确定速度_[i] = speeds[i];
     } else {
-        spdlog::error("{}: 确定速度 needs {} entries", 文件名, 确定速度_.size());
-        ok = false;
+        top.error("确定速度", fmt::format("needs {} entries", 确定速度_.size()));
     }
-    版本号_ = file->get("版本号", 0.8).f();
-    详解_.clear();
-    for (const auto& [k, v] : file->get("详解").dict()) {
-        详解_[k.s()] = {v.get("名称", k).s(), v.get("内容", "").s()};
+    版本号_ = top.opt_number("版本号").value_or(0.8);
+    if (auto help = top.raw("详解", false)) {
+        for (const auto& [k, v] : help->dict()) {
+            eng::TableReader e(v, file, "详解." + k.str(), 错误_);
+            详解_[k.s()] = {e.opt_text("名称").value_or(k.s()), e.opt_text("内容").value_or("")};
+            e.finish();
+        }
     }
-    return ok;
+    top.finish();
 }

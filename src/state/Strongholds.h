@@ -1,7 +1,8 @@
 // The shared constant tables of the world: strongholds by map cell, the resource
 // table with its codes, the luck constants, the fill factors of hold-to-confirm
-// controls, the version and the help texts. Loaded once from tables/strongholds.json,
-// tables/resources.json and tables/constants.json; they never change in play.
+// controls, the version and the help texts, from tables/strongholds.json,
+// tables/resources.json and tables/constants.json through the table reader; they
+// never change in play. The game's tables are a service the start-up builds.
 #pragma once
 
 #include <array>
@@ -12,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Service.h"
+#include "engine/TableReader.h"
 #include "engine/Var.h"
 
 struct 据点行 {
@@ -54,7 +57,12 @@ struct 详解条目 {
 
 class 世界常量 {
 public:
-    static const 世界常量& 取();
+    世界常量() : 世界常量(eng::TableSet{}) {}
+    // The three files of the set; rows that fail their checks stay out (errors logged).
+    explicit 世界常量(const eng::TableSet& 表格);
+    const eng::TableErrors& 加载错误() const { return 错误_; }
+    static eng::Service<世界常量>& 服务();
+    static const 世界常量& 取() { return *服务(); }
 
     // The stronghold on a cell; null when the cell has none.
     const 据点行* 据点(int x, int y) const;
@@ -67,11 +75,11 @@ public:
     double 版本号() const { return 版本号_; }
     const std::map<std::string, 详解条目>& 详解() const { return 详解_; }
 
-    bool 读入据点(const std::string& 文本, const std::string& 文件名);
-    bool 读入资源(const std::string& 文本, const std::string& 文件名);
-    bool 读入常量(const std::string& 文本, const std::string& 文件名);
-
 private:
+    void 读入据点(const eng::TableSet& 表格);
+    void 读入资源(const eng::TableSet& 表格);
+    void 读入常量(const eng::TableSet& 表格);
+    eng::TableErrors 错误_;
     std::vector<据点行> 据点_;
     std::map<std::pair<int, int>, size_t> 据点索引_;
     std::vector<资源行> 资源_;

@@ -1,13 +1,13 @@
 #include "state/TaskClass.h"
 
 #include <algorithm>
+#include <set>
 
 #include <spdlog/spdlog.h>
 
 #include "state/HubInterface.h"
 #include "state/Lord.h"
 #include "state/SaveFormat.h"
-#include "state/TableFile.h"
 
 namespace 任务代码 {
 const std::vector<std::pair<std::string_view, int>>& 全部() {
@@ -28,96 +28,69 @@ const std::vector<std::pair<std::string_view, int>>& 全部() {
 }
 }  // namespace 任务代码
 
-namespace {
-
-// What a task running out does to the flags, by the giver.
-struct 结算规则 {
-    std::vector<int> 任务;
-    const char* 好感键;    // lowered when the task failed; null: no favour is lost
-    int 扣除;
-    const char* 提示;
-    std::vector<const char*> 置空;
-    std::vector<const char*> 清零;
-};
-
-const std::vector<结算规则>& 结算表() {
-    static const std::vector<结算规则> table = {
-        {{5, 6, 7, 21}, "伊藤雄一好感度", 5, "因为任务失败，伊藤雄一的好感度下降了。", {"伊藤雄一任务"},
-         {"伊藤雄一任务_净水", "伊藤雄一任务_子弹"}},
-        {{8, 9}, "乌图姆好感度", 5, "因为任务失败，乌图姆的好感度下降了。", {"乌图姆任务"},
-         {"乌图姆任务_酒", "乌图姆任务_矿石", "乌图姆任务_矿石价值", "乌图姆任务_物资"}},
-        {{10}, "乌图姆好感度", 20, "因为任务失败，乌图姆的好感度下降了。", {"乌图姆任务"},
-         {"乌图姆任务_酒", "乌图姆任务_矿石", "乌图姆任务_矿石价值", "乌图姆任务_物资"}},
-        {{11, 19}, "巴克利好感度", 5, "因为任务失败，巴克利的好感度下降了。", {"巴克利任务"},
-         {"巴克利任务_树枝", "巴克利任务_邪教徒", "巴克利任务_零食数量", "巴克利任务_零食价值"}},
-        {{20}, "红蜘蛛酒馆好感度", 5, "因为任务失败，伊万的好感度下降了。", {"伊万任务"}, {"伊万任务_水果"}},
-        {{22, 23}, nullptr, 0, nullptr, {"旧金山商会任务"},
-         {"旧金山商会任务_荒野掠夺者", "旧金山商会任务_贵金属", "旧金山商会任务_贵金属价值"}},
-        {{24, 25, 26}, nullptr, 0, nullptr, {"林克莱特任务"},
-         {"林克莱特任务_收集树墩", "林克莱特任务_铸剑为犁", "林克莱特任务_铸剑为犁数量"}},
-    };
-    return table;
+eng::Service<任务表>& 任务表::服务() {
+    static eng::Service<任务表> s;
+    return s;
 }
 
-}  // namespace
-
-const 任务表& 任务表::取() {
-    static const 任务表 table = [] {
-        任务表 t;
-        t.读入(表格文件::读文本("tasks.json"), "tables/tasks.json");
-        return t;
-    }();
-    return table;
-}
-
-bool 任务表::读入(const std::string& 文本, const std::string& 文件名) {
-    任务.clear();
-    要求.clear();
-    auto file = 表格文件::解析非空(文本, 文件名);
-    if (!file) return false;
-    bool ok = 表格文件::逐行(*file, "要求", 文件名, {"编号", "内容", "达成", "达成条件"},
-                             [&](const eng::Dict& r, size_t, const std::string& where) {
-                                 要求行 row;
-                                 row.编号 = r.get("编号", -1).ii();
-                                 row.内容 = r.get("内容", "").s();
-                                 row.达成 = r.get("达成", false).b();
-                                 auto cond = r.get("达成条件", eng::Dict()).dict();
-                                 row.条件开关 = cond.get("开关", "").s();
-                                 row.条件至少 = cond.get("至少", 0).i();
-                                 if (row.编号 < 0 || 要求.count(row.编号)) {
-                                     spdlog::error("{}: a row needs a new 编号", where);
-                                     return false;
-                                 }
-                                 要求.emplace(row.编号, std::move(row));
-                                 return true;
-                             });
-    // Requirements come first so a task can be checked against them.
-    ok &= 表格文件::逐行(
-        *file, "任务", 文件名, {"编号", "成员", "名称", "介绍", "时限", "要求", "奖励"},
-        [&](const eng::Dict& r, size_t, const std::string& where) {
-            bool row_ok = true;
-            任务行 row;
-            row.编号 = r.get("编号", -1).ii();
-            row.成员 = r.get("成员", "").s();
-            row.名称 = r.get("名称", "").s();
-            row.介绍 = r.get("介绍", "").s();
-            if (r.has("时限")) row.时限 = r.get("时限", 0).ii();
-            for (const auto& id : r.get("要求", eng::Array()).arr()) {
-                if (!要求.count(id.ii())) {
-                    spdlog::error("{}.要求: requirement {} does not exist", where, id.ii());
-                    row_ok = false;
-                }
-                row.要求.push_back(id.ii());
-            }
-            row.奖励 = r.get("奖励", "").s();
-            if (row.编号 < 0 || row.名称.empty() || 任务.count(row.编号)) {
-                spdlog::error("{}: a row needs a new 编号 and a 名称", where);
-                return false;
-            }
-            任务.emplace(row.编号, std::move(row));
-            return row_ok;
-        });
-    return ok;
+任务表::任务表(const eng::TableSet& 表格) {
+    const std::string file = eng::TableSet::path("tasks.json");
+    eng::TableReader top(eng::parse_table(表格, "tasks.json", 错误_), file, "", 错误_);
+    eng::IdSet req_ids, task_ids;
+    // Requirements first, so a task can be checked against them.
+    top.each("要求", true, [&](eng::TableReader& r, size_t) {
+        要求行 row;
+        row.编号 = r.req_int("编号", -1);
+        row.内容 = r.req_text("内容");
+        row.达成 = r.opt_bool("达成").value_or(false);
+        eng::TableReader cond = r.child("达成条件");
+        row.条件开关 = cond.opt_text("开关").value_or("");
+        row.条件至少 = cond.opt_int("至少").value_or(0);
+        cond.finish();
+        r.finish();
+        if (row.编号 < 0) r.error(r.at("编号"), "needs a requirement id");
+        else if (req_ids.add(row.编号, r)) 要求.emplace(row.编号, std::move(row));
+    });
+    top.each("任务", true, [&](eng::TableReader& r, size_t) {
+        任务行 row;
+        row.编号 = r.req_int("编号", -1);
+        row.成员 = r.opt_text("成员").value_or("");
+        row.名称 = r.req_text("名称");
+        row.介绍 = r.opt_text("介绍").value_or("");
+        row.时限 = r.opt_int("时限");
+        row.要求 = r.int_list("要求", false);
+        for (size_t k = 0; k < row.要求.size(); ++k)
+            if (!要求.count(row.要求[k]))
+                r.error(fmt::format("{}[{}]", r.at("要求"), k), fmt::format("names no requirement {}", row.要求[k]));
+        row.奖励 = r.opt_text("奖励").value_or("");
+        r.finish();
+        if (row.编号 < 0 || row.名称.empty()) r.error(r.path(), "needs 编号 and 名称");
+        else if (task_ids.add(row.编号, r)) 任务.emplace(row.编号, std::move(row));
+    });
+    std::set<int> settled;
+    top.each("结算", false, [&](eng::TableReader& r, size_t) {
+        结算行 row;
+        row.任务 = r.int_list("任务", true);
+        row.好感键 = r.opt_text("好感键").value_or("");
+        row.扣除 = r.opt_int("扣除").value_or(0);
+        row.提示 = r.opt_text("提示").value_or("");
+        auto texts = [&](const char* key) {
+            std::vector<std::string> out;
+            if (auto list = r.raw(key, false))
+                for (const eng::Var& k : list->arr()) out.push_back(k.s());
+            return out;
+        };
+        row.置空 = texts("置空");
+        row.清零 = texts("清零");
+        r.finish();
+        for (int id : row.任务) {
+            if (!任务.count(id)) r.error(r.at("任务"), fmt::format("names no task {}", id));
+            else if (!settled.insert(id).second) r.error(r.at("任务"), fmt::format("task {} is settled twice", id));
+        }
+        结算.push_back(std::move(row));
+    });
+    top.finish();
+    for (const auto& e : 错误_) spdlog::error("{}", e);
 }
 
 TaskService::TaskService() : 任务列表(任务表::取().任务) {}
@@ -235,15 +208,15 @@ void TaskService::结算任务(int 编号) {
     }
     结束任务(编号, met);
     auto& flags = Lord->全局开关;
-    for (const auto& rule : 结算表()) {
+    for (const 结算行& rule : 任务表::取().结算) {
         if (std::find(rule.任务.begin(), rule.任务.end(), id) == rule.任务.end()) continue;
-        if (!met && rule.好感键) {
+        if (!met && !rule.好感键.empty()) {
             auto favour = flags.get(rule.好感键, 0).i();
             flags[rule.好感键] = std::max<int64_t>(0, favour - rule.扣除);
             Hub->新增提示(rule.提示);
         }
-        for (const char* k : rule.置空) flags[k] = nullptr;
-        for (const char* k : rule.清零) flags[k] = 0;
+        for (const std::string& k : rule.置空) flags[k] = nullptr;
+        for (const std::string& k : rule.清零) flags[k] = 0;
         break;
     }
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Service.h"
+#include "engine/TableReader.h"
 #include "engine/Var.h"
 
 struct 任务行 {
@@ -43,12 +44,32 @@ enum : int {
 const std::vector<std::pair<std::string_view, int>>& 全部();
 }  // namespace 任务代码
 
+// What a task of the giver running out does to the flags: favour lost on a failure
+// (好感键 empty: none) with its notice, flags set to null and flags set to 0.
+struct 结算行 {
+    std::vector<int> 任务;
+    std::string 好感键;
+    int 扣除 = 0;
+    std::string 提示;
+    std::vector<std::string> 置空;
+    std::vector<std::string> 清零;
+};
+
+// tables/tasks.json through the table reader: tasks, their requirements and the
+// settlement rows. The game's table is a service the start-up builds.
 class 任务表 {
 public:
-    static const 任务表& 取();
-    bool 读入(const std::string& 文本, const std::string& 文件名);
+    任务表() : 任务表(eng::TableSet{}) {}
+    explicit 任务表(const eng::TableSet& 表格);
+    const eng::TableErrors& 加载错误() const { return 错误_; }
+    static eng::Service<任务表>& 服务();
+    static const 任务表& 取() { return *服务(); }
     std::map<int, 任务行> 任务;
     std::map<int, 要求行> 要求;
+    std::vector<结算行> 结算;  // at most one row per task
+
+private:
+    eng::TableErrors 错误_;
 };
 
 class TaskService {

@@ -184,3 +184,21 @@ TEST_F(AudioTest, DummyDeviceSeparateChannelsBusVolumesPauseAndFinished) {
     EXPECT_FALSE(a.play_sound("sfx/missing"));
     EXPECT_FALSE(a.play_sound("sfx/door"));  // undecodable: silent, logged once
 }
+
+// The game opens the device only after its first frame; music started before that
+// sounds once the device is there, and a stopped player stays silent.
+TEST_F(AudioTest, PlayersStartedBeforeTheDeviceSoundOnceItOpens) {
+    SceneTree tree;
+    auto* bgm = tree.root()->add<AudioPlayer>("bgm");
+    auto* quiet = tree.root()->add<AudioPlayer>("quiet");
+    bgm->set_stream("bgm/bgm/Cowboy_Life");
+    quiet->set_stream("sfx/click");
+    bgm->play();
+    quiet->play();
+    quiet->stop();
+    EXPECT_FALSE(bgm->is_audible());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!Audio::get().open()) GTEST_SKIP() << "no dummy audio driver in this SDL";
+    EXPECT_TRUE(bgm->is_audible());
+    EXPECT_FALSE(quiet->is_audible());
+}

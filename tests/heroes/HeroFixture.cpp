@@ -29,10 +29,10 @@ int World::定义(const std::string& name, Dict 属性, std::vector<int> 词条,
     return it;
 }
 
-World& Bind() {
+World& Bind(const eng::TableSet& 表格) {
     static std::unique_ptr<World> world;
     world.reset();
-    测试::开始游戏世界();
+    测试::开始游戏世界(表格);
     world = std::make_unique<World>();
     Hub.安装(&world->hub);
     eng::Random::game().seed_with(12345);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/TableSet.h"
 #include "engine/Var.h"
 #include "heroes/Hero.h"
 #include "items/AttributeCodes.h"
@@ -53,8 +54,9 @@ private:
     int next_ = 100000;
 };
 
-// A fresh world for one test (the game generator seeded).
-World& Bind();
+// A fresh world for one test (the game generator seeded); 表格: fixture tables the
+// start-up builds into the services in place of the packaged ones.
+World& Bind(const eng::TableSet& 表格 = {});
 
 // A hero with a plain record: 编号 of no template, every value zero but what the test sets.
 英雄指针 空英雄();

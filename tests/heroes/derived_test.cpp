@@ -152,6 +152,35 @@ TEST_F(Derived, StatusesChangeValuesByTheirRows) {
     }
 }
 
+// The start-up builds the status service from a fixture table of the test's own:
+// its rows (attributes by record key, stacking per layer, battle-only amounts) are
+// what the derived record applies.
+TEST(DerivedFixtureTable, AStatusTableOfTheTestsOwnChangesWhatItsRowsSay) {
+    fx::Bind(eng::TableSet{}.with("statuses.json", R"({"状态": [
+        {"编号": 1, "名称": "甲", "属性": {"力量": -2, "敏捷": 1}},
+        {"编号": 2, "名称": "乙", "可叠加上限": 5, "属性叠加": true, "属性": {"幸运": 2}},
+        {"编号": 3, "名称": "丙", "战斗属性": {"力量": 4}}
+    ]})"));
+    ASSERT_EQ(状态表::取().全部().size(), 3u);
+    struct Case {
+        int status, layers;
+        const char* key;
+        bool battle;
+        double want;
+    };
+    const std::vector<Case> cases = {
+        {1, 1, "力量", false, 8}, {1, 1, "敏捷", false, 11}, {2, 3, "幸运", false, 16},
+        {3, 1, "力量", false, 10}, {3, 1, "力量", true, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.status) + c.key);
+        auto h = fx::空英雄();
+        for (const char* k : {"力量", "敏捷", "幸运"}) h->数据[k] = 10;
+        h->新增状态(c.status, 3, {{"层数", c.layers}});
+        EXPECT_EQ(h->取数据(Dict{{"战斗", c.battle}}).get(c.key).f(), c.want);
+    }
+}
+
 TEST_F(Derived, PlugInsShareTheFirstViewOfTheirCode) {
     int chip = w->定义("芯片", {{fx::力量, 2}});
     auto h = fx::空英雄();

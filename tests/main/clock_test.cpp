@@ -84,6 +84,77 @@ TEST_F(中枢, 每日变异与冷却衰减) {
     EXPECT_FALSE(Lord->探索冷却.has("某行动"));
 }
 
+TEST_F(中枢, 变异模式每日的变化) {
+    struct Case {
+        int 模式;
+        double 起点;
+        int64_t 等级;  // the leader's level, for mode 3
+        double 期望;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, 1, 0},     {1, 10, 1, 11},    {1, 300, 1, 300}, {2, 0, 1, 2},     {3, 0, 151, 75.5},
+        {3, 0, 900, 300}, {4, 300, 1, 300},  {5, 200, 1, 201}, {5, 900, 1, 900},
+    };
+    auto leader = Global->英雄数组.get(0, {}).as<英雄_数据基类>();
+    ASSERT_TRUE(leader);
+    ASSERT_EQ(Global->英雄数组.size(), 1u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.模式);
+        设时间(1, 4, 8, 23, 59);
+        Lord->全局开关["变异类型"] = c.模式;
+        Lord->全局开关["变异度"] = c.起点;
+        leader->数据["等级"] = c.等级;
+        hub->时间流逝(1);
+        EXPECT_EQ(Lord->全局开关.get("变异度", -1).f(), c.期望);
+    }
+    Lord->全局开关["变异类型"] = 5;
+    hub->时间流逝(1);
+    EXPECT_EQ(Lord->全局开关.get("等级上限", 0).i(), 500);
+}
+
+TEST_F(中枢, 城市开关按时日与补货日变化) {
+    Dict& f = Lord->全局开关;
+    // Every hour: the hotel stay counts down, a part of an hour as a whole one.
+    for (auto [before, after] : std::vector<std::pair<Var, Var>>{{24, 23}, {0.5, 0}, {0, 0}}) {
+        设时间(1, 4, 8, 10, 59);
+        f["拉斯维加斯_凯撒宫住宿时间"] = before;
+        hub->时间流逝(1);
+        EXPECT_EQ(f.get("拉斯维加斯_凯撒宫住宿时间", -1), after) << before.str();
+        EXPECT_TRUE(f.get("拉斯维加斯_凯撒宫住宿时间", -1).is_int());
+    }
+    // Every day: counters move, the vending machine cools down to 0 and no further.
+    f["拉斯维加斯_自动售货机冷却"] = 1;
+    f["盐湖城_节日随机"] = true;
+    const int64_t 节日 = f.get("盐湖城_上次节日时间", 0).i(), 倒计时 = f.get("随机城市事件倒计时", 0).i();
+    f["拉斯维加斯_装备轮盘赌种子"] = 12345;
+    f["索菲亚_本期刮刮卡数字"] = 1;
+    设时间(1, 4, 8, 23, 0);
+    hub->时间流逝(2 * 1440);
+    EXPECT_EQ(f.get("拉斯维加斯_自动售货机冷却", -1).i(), 0);
+    EXPECT_FALSE(f.get("盐湖城_节日随机", true).b());
+    EXPECT_EQ(f.get("盐湖城_上次节日时间", 0).i(), 节日 + 2);
+    EXPECT_EQ(f.get("随机城市事件倒计时", 0).i(), 倒计时 + 2);
+    // Days 9 and 10 are no restock days: the offers stay.
+    EXPECT_EQ(f.get("拉斯维加斯_装备轮盘赌种子", 0).i(), 12345);
+    EXPECT_EQ(计数("补货"), 0u);
+    // On a restock day the traders restock first, then the offers are drawn again.
+    for (int day : {6, 12, 18, 24, 30}) {
+        SCOPED_TRACE(day);
+        设时间(1, 4, day - 1, 23, 59);
+        f["拉斯维加斯_装备轮盘赌种子"] = 12345;
+        f["索菲亚_本期刮刮卡数字"] = 1;
+        地图调用.clear();
+        hub->时间流逝(1);
+        EXPECT_EQ(计数("补货"), 1u);
+        const int64_t seed = f.get("拉斯维加斯_装备轮盘赌种子", 0).i(), card = f.get("索菲亚_本期刮刮卡数字", 0).i();
+        EXPECT_NE(seed, 12345);
+        EXPECT_GE(seed, -999999);
+        EXPECT_LT(seed, 999999);
+        EXPECT_GE(card, 15);
+        EXPECT_LE(card, 83);
+    }
+}
+
 TEST_F(中枢, 待机设置只在忙碌时走时) {
     设时间(1, 4, 8, 9, 0);
     hub->选择速度(2);

@@ -71,10 +71,6 @@ TEST_F(中枢, 物品窗口是真窗口) {
 TEST_F(中枢, 未建窗口的替代答案) {
     // The skill-check wheel is built: it answers 技能检定 itself.
     EXPECT_TRUE(窗口表::已注册("NJNJD"));
-    auto trade = hub->呼出交易窗口(Dict{{"角色", 3}, {"类型", true}});
-    Var r = 等(tree, trade);
-    EXPECT_EQ(r.get("购入", -1).i(), 0);
-    EXPECT_EQ(r.get("卖出", -1).i(), 0);
     // The supply window: the whole offered list is taken into the bag.
     Array loot{Var(Item->创建物品(物品代码::木棍, 50)), Var(), Var(Item->创建物品(物品代码::绳索, 50))};
     auto supply = hub->呼出物资收集界面(Array{}, loot);

@@ -7,6 +7,7 @@
 #include "items/ItemCatalogue.h"
 #include "main/Qj.h"
 #include "state/SaveIo.h"
+#include "trade/Trade.h"
 
 using namespace hubtest;
 
@@ -45,6 +46,9 @@ protected:
         Lord->制作相关数据["完成度"] = 3;
         Lord->制作相关数据["进行中"] = true;
         Lord->制作相关数据["材料"] = Array{Array{1, 2}, Dict{{"a", Array{}}}};
+        // Traders with goods, and every market four days into its cycle.
+        Trade->刷新交易者库存();
+        for (市场状态& m : Trade->价格变动种子) m.步数 = 4;
     }
     // The loading screen's road: the request is checked while this game runs, then
     // fresh state and a new main screen that takes the checked save from Qj.
@@ -75,6 +79,9 @@ TEST_F(存档, 存读三次后文本稳定) {
     ASSERT_TRUE(存(hub, tree, "C"));
     const std::string c = 读(目录 + "/GameSave/C.json");
     EXPECT_EQ(b, c);
+    // The markets kept their place in the cycle, the traders their goods.
+    for (const 市场状态& m : Trade->价格变动种子) EXPECT_EQ(m.进度(), 0.4);
+    EXPECT_FALSE(Trade->道具("15").get(0, {}).is_null());
     // The container came back whole, its content an item again.
     Var box = Lord->背包.get(5, {});
     ASSERT_TRUE(box.is_obj());
@@ -255,18 +262,27 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
 
 namespace {
 
+// The text of a save without its two trade members (from "市场数据" to "地图探索").
+std::string 去掉交易成员(const std::string& t) {
+    const size_t a = t.find("\"市场数据\": "), b = t.find("\"地图探索\": ");
+    return a == std::string::npos || b == std::string::npos ? t : t.substr(0, a) + t.substr(b);
+}
+
 // A save written by an earlier build of the game (tests/main/data/old_save.json):
 // it loads and is written back byte for byte, so players' saves survive changes
-// to how the save members are registered.
+// to how the save members are registered. Builds before trade wrote its two members
+// empty; they load as a fresh market and stock, which are then written in full.
 TEST_F(存档, 旧版本的存档载入后原样写回) {
     const std::string path = std::string(GAME_SOURCE_DIR) + "/tests/main/data/old_save.json";
-    const std::string old = 读(path);
-    ASSERT_FALSE(old.empty());
+    const std::string old_text = 读(path);
+    ASSERT_FALSE(old_text.empty());
     ASSERT_TRUE(请求读档("", path));
     换屏();
     EXPECT_EQ(Global->主数据.get("资金", 0).i(), 4321);
+    for (const 市场状态& m : Trade->价格变动种子) EXPECT_TRUE(m.有种子());
     ASSERT_TRUE(存(hub, tree, "旧"));
-    const std::string again = 读(目录 + "/GameSave/旧.json");
+    const std::string again = 去掉交易成员(读(目录 + "/GameSave/旧.json"));
+    const std::string old = 去掉交易成员(old_text);
     EXPECT_EQ(again.size(), old.size());
     EXPECT_TRUE(again == old) << "the first difference is at byte "
                               << std::mismatch(again.begin(), again.end(), old.begin(), old.end()).first - again.begin();

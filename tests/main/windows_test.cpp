@@ -58,8 +58,10 @@ TEST_F(中枢, 每个注册的窗口在三种屏幕上都能打开) {
             ASSERT_TRUE(w) << name;
             eng::Node* added = nullptr;
             EXPECT_NO_THROW(added = hub->加入窗口(std::move(w)));
+            const std::weak_ptr<void> alive = added->life();  // sprites that fly off remove themselves
             EXPECT_NO_THROW(tree.step(0.05));
             EXPECT_NO_THROW(tree.step(0.05));
+            if (alive.expired()) continue;
             检查树(added, {s.w, s.h}, name);
             added->queue_free();
             tree.step(0.01);

@@ -14,6 +14,7 @@
 #include "state/CampData.h"
 #include "state/Window.h"
 #include "state/WindowTable.h"
+#include "trade/SlotMachine.h"
 
 using namespace narrtest;
 
@@ -389,17 +390,22 @@ TEST_F(叙事, 注册的股票面板拿到内容并被锁定) {
     EXPECT_EQ(made->parent(), w->列表());
 }
 
-TEST_F(叙事, 锁定功能与未注册的小游戏替身) {
+TEST_F(叙事, 锁定功能锁住小游戏与未注册的替身) {
+    窗口表::注销("GPJ");  // a widget nobody makes gets a stand-in
     NDH* w = 开始(Array{Dict{{"类型", "老虎机"}}, Dict{{"类型", "股票市场"}, {"内容", Dict{}}}, 说("玩")});
+    auto machines = 视图<LHJ>();
     auto stand_ins = 视图<可操作替身>();
-    ASSERT_EQ(stand_ins.size(), 2u);
-    EXPECT_EQ(stand_ins[0]->名称(), "老虎机");
+    ASSERT_EQ(machines.size(), 1u);
+    ASSERT_EQ(stand_ins.size(), 1u);
+    EXPECT_TRUE(machines[0]->is_in_group("可操作"));
+    EXPECT_EQ(stand_ins[0]->名称(), "股票市场");
     EXPECT_FALSE(stand_ins[0]->已锁定());
     w->对话流.push_back(Dict{{"类型", "锁定功能"}});
     w->对话流.push_back(说("停"));
     w->对话前进();
+    EXPECT_TRUE(machines[0]->彻底禁用);
+    EXPECT_TRUE(machines[0]->转动按钮()->disabled());
     EXPECT_TRUE(stand_ins[0]->已锁定());
-    EXPECT_TRUE(stand_ins[1]->已锁定());
 }
 
 }  // namespace

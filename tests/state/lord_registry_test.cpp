@@ -10,7 +10,7 @@ namespace {
 class LordRegistry : public LordTest {};
 
 TEST_F(LordRegistry, MembersMakeWhatWasInstalledAlsoAfterRecreation) {
-    EXPECT_EQ(CL->交易窗口类(), nullptr);  // nothing installed: logs, gives null
+    EXPECT_EQ(CL->战斗_新战场类(), nullptr);  // nothing installed: logs, gives null
     EXPECT_NE(dynamic_cast<ZYCK*>(CL->阵营_基础窗口类().get()), nullptr);
     static int installs = 0;
     类注册表::安装([](类注册表& cl) {

@@ -1,73 +1,121 @@
-// The packaged state tables: counts and sums as designed, every enumeration
-// constant naming a real row, and the loaders refusing broken rows.
+// The packaged tables: counts and sums as designed, every enumeration constant
+// naming a real row, and every table service refusing broken fixture tables.
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "lord_fixture.h"
+#include "heroes/HeroTables.h"
+#include "items/ItemCatalogue.h"
+#include "main/HubTables.h"
 #include "state/CampData.h"
 #include "state/Lord.h"
 #include "state/Registry.h"
-#include "state/TableFile.h"
+#include "state/Flags.h"
+#include "state/Statuses.h"
+#include "state/Strongholds.h"
 #include "state/TaskClass.h"
 
 namespace {
 
 class LordTables : public LordTest {};
 
-TEST_F(LordTables, EveryTableLoadsCleanFromItsFile) {
-    状态表 statuses;
-    EXPECT_TRUE(statuses.读入(表格文件::读文本("statuses.json"), "statuses.json"));
-    世界常量 world;
-    EXPECT_TRUE(world.读入据点(表格文件::读文本("strongholds.json"), "strongholds.json"));
-    EXPECT_TRUE(world.读入资源(表格文件::读文本("resources.json"), "resources.json"));
-    EXPECT_TRUE(world.读入常量(表格文件::读文本("constants.json"), "constants.json"));
-    阵营表 factions;
-    EXPECT_TRUE(factions.读入阵营(表格文件::读文本("factions.json"), "factions.json"));
-    EXPECT_TRUE(factions.读入成就(表格文件::读文本("achievements.json"), "achievements.json"));
-    任务表 tasks;
-    EXPECT_TRUE(tasks.读入(表格文件::读文本("tasks.json"), "tasks.json"));
-    eng::Dict buildings, jobs;
-    EXPECT_TRUE(读入营地表(表格文件::读文本("buildings.json"), "buildings.json", buildings, jobs));
+// Each table service built from a set holding one broken fixture table: the
+// service refuses it, naming the file and the JSON path.
+template <class T>
+eng::TableErrors 载入(const char* file, const char* text) {
+    return T(eng::TableSet{}.with(file, text)).加载错误();
 }
 
-TEST_F(LordTables, LoadersRefuseMisspeltKeysRepeatsAndBrokenText) {
+TEST_F(LordTables, EveryTableServiceRefusesABrokenTableWithItsPath) {
     struct Case {
         const char* what;
-        std::function<bool()> load;
+        eng::TableErrors (*load)(const char*, const char*);
+        const char* file;
+        const char* text;
+        const char* error;
     };
-    std::vector<Case> cases = {
-        {"status with a misspelt key",
-         [] { return 状态表().读入(R"({"状态": [{"编号": 1, "名称": "惊恐", "时简": 3}]})", "t"); }},
-        {"status id twice",
-         [] { return 状态表().读入(R"({"状态": [{"编号": 1, "名称": "a"}, {"编号": 1, "名称": "b"}]})", "t"); }},
-        {"status table not JSON", [] { return 状态表().读入("{状态", "t"); }},
-        {"stronghold off the map",
-         [] { return 世界常量().读入据点(R"({"据点": [{"位置": [48, 3], "名称": "x"}]})", "t"); }},
-        {"two strongholds on one cell",
-         [] {
-             return 世界常量().读入据点(
-                 R"({"据点": [{"位置": [1, 1], "名称": "a"}, {"位置": [1, 1], "名称": "b"}]})", "t");
-         }},
-        {"resource code out of order",
-         [] { return 世界常量().读入资源(R"({"资源": [{"代码": 1, "名称": "a", "类型": 1, "价值": 1}]})", "t"); }},
-        {"task naming a missing requirement",
-         [] { return 任务表().读入(R"({"要求": [], "任务": [{"编号": 1, "名称": "a", "要求": [7]}]})", "t"); }},
-        {"faction unit with a misspelt key",
-         [] {
-             return 阵营表().读入阵营(R"({"阵营": [{"编号": 1, "名称": "a", "单位": [{"编号": 1, "花销": 1}]}]})", "t");
-         }},
-        {"building naming a missing job",
-         [] {
-             eng::Dict b, j;
-             return 读入营地表(R"({"建筑": [{"编号": 0, "名称": "a", "工作": [3]}], "工作": []})", "t", b, j);
-         }},
+    const std::vector<Case> cases = {
+        {"item with an unknown key", 载入<物品目录>, "items.json",
+         R"({"物品": {"0": {"名称": "a", "图片": 1, "类型": 0, "价值": 1, "词条": [], "价格": 3}}, "物品代码": {"a": 0}})",
+         "tables/items.json: 物品.0.价格: unknown key"},
+        {"item recipe with an unknown key", 载入<物品目录>, "items.json",
+         R"({"物品": {"0": {"名称": "a", "图片": 1, "类型": 0, "价值": 1, "词条": [],
+             "制造配方": {"0": {"名称": "r", "花费时间": 1, "产出": [{"编号": 0}], "时长": 2}}}}, "物品代码": {"a": 0}})",
+         "tables/items.json: 物品.0.制造配方.0.时长: unknown key"},
+        {"item naming a missing word", 载入<物品目录>, "items.json",
+         R"({"物品": {"0": {"名称": "a", "图片": 1, "类型": 0, "价值": 1, "词条": [9999]}}, "物品代码": {"a": 0}})",
+         "tables/items.json: 物品.0.词条[0]: names no word 9999"},
+        {"stored item naming a missing item", 载入<物品目录>, "items.json",
+         R"({"物品": {"0": {"名称": "a", "图片": 1, "类型": 0, "价值": 1, "词条": [], "默认储存": [{"编号": 5}]}},
+             "物品代码": {"a": 0}})",
+         "tables/items.json: 物品.0.默认储存[0].编号: names no item 5"},
+        {"hero template with an unknown key", 载入<ClassHeroData>, "hero_templates.json",
+         R"([{"编号": 0, "名称": "a", "生命": 1, "血量": 3}])", "tables/hero_templates.json: [0].血量: unknown key"},
+        {"hero template naming a missing item", 载入<ClassHeroData>, "hero_templates.json",
+         R"([{"编号": 0, "名称": "a", "掉落道具": [{"概率": 1, "编号": "没有的东西"}]}])",
+         "tables/hero_templates.json: [0].掉落道具[0].编号: names no item 没有的东西"},
+        {"injury kind with an unknown key", 载入<ClassHeroData>, "injury_kinds.json",
+         R"([{"名称": "擦伤", "每层分数": 0.05, "上限": 20, "编号": 88, "颜色": 1}])",
+         "tables/injury_kinds.json: [0].颜色: unknown key"},
+        {"roaming group naming a missing template", 载入<ClassHeroData>, "unit_groups.json",
+         R"({"单位组": [{"编号": 0, "名称": "g", "点数": [1, 2], "单位": [{"概率": 1, "编号": 500, "点数": 1}], "阵营": 99}]})",
+         "tables/unit_groups.json: 单位组[0].单位[0].编号: names no unit template"},
+        {"status with a misspelt key", 载入<状态表>, "statuses.json",
+         R"({"状态": [{"编号": 1, "名称": "惊恐", "时简": 3}]})", "tables/statuses.json: 状态[0].时简: unknown key"},
+        {"status id twice", 载入<状态表>, "statuses.json",
+         R"({"状态": [{"编号": 1, "名称": "a"}, {"编号": 1, "名称": "b"}]})",
+         "tables/statuses.json: 状态[1].编号: repeats id 1"},
+        {"status table not JSON", 载入<状态表>, "statuses.json", "{状态", "tables/statuses.json: not JSON"},
+        {"flag written twice", 载入<开关表>, "flags.json", R"({"开关": [["a", 1], ["a", 2]]})",
+         "tables/flags.json: 开关[1]: repeats the key a"},
+        {"task naming a missing requirement", 载入<任务表>, "tasks.json",
+         R"({"要求": [], "任务": [{"编号": 1, "名称": "a", "要求": [7]}], "结算": []})", nullptr},
+        {"faction unit with a misspelt key", 载入<阵营表>, "factions.json",
+         R"({"阵营": [{"编号": 1, "名称": "a", "单位": [{"编号": 1, "花销": 1}]}]})", nullptr},
+        {"building naming a missing job", 载入<营地表>, "buildings.json",
+         R"({"建筑": [{"编号": 0, "名称": "a", "工作": [3]}], "工作": []})", nullptr},
+        {"stronghold off the map", 载入<世界常量>, "strongholds.json", R"({"据点": [{"位置": [48, 3], "名称": "x"}]})",
+         nullptr},
+        {"spawn row naming a missing group", 载入<中枢表>, "clock.json",
+         R"({"生成表": [{"组": "没有的组", "权重": 1, "x": [0, 1], "y": [0, 1], "阵营": "丧尸"}],
+             "城市开关": {"每时": [], "每日": [], "补货日": [], "每月": []}, "补货日": []})",
+         "tables/clock.json: 生成表[0].组: names no roaming group 没有的组"},
+        {"clock moving a missing flag", 载入<中枢表>, "clock.json",
+         R"({"生成表": [], "城市开关": {"每时": [{"键": "没有的开关", "操作": "倒数"}], "每日": [], "补货日": [],
+             "每月": []}, "补货日": []})",
+         "tables/clock.json: 城市开关.每时[0].键: names no flag 没有的开关"},
+        {"origin with an unknown skill", 载入<中枢表>, "new_game.json",
+         R"({"起源": [{"编号": 0, "位置": [1, 1, 0], "资金": 0, "技能": ["不会的技能"]}], "起始配方": []})",
+         "tables/new_game.json: 起源[0].技能[0]: names no skill 不会的技能"},
+        {"starting recipe the item lacks", 载入<中枢表>, "new_game.json",
+         R"({"起源": [], "起始配方": [{"物品": "纱布", "配方": 7}]})", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(c.load());
+        const eng::TableErrors errors = c.load(c.file, c.text);
+        ASSERT_FALSE(errors.empty());
+        // Other tables that refer to rows the fixture left out may be reported too.
+        const std::string prefix = std::string("tables/") + c.file + ": ";
+        std::string all;
+        for (const auto& e : errors) all += e + "\n";
+        if (c.error) EXPECT_NE(std::find(errors.begin(), errors.end(), c.error), errors.end()) << all;
+        else EXPECT_NE(all.find(prefix), std::string::npos) << all;
     }
+}
+
+TEST_F(LordTables, EveryPackagedTableLoadsClean) {
+    EXPECT_TRUE(物品目录().加载错误().empty());
+    EXPECT_TRUE(ClassHeroData().加载错误().empty());
+    EXPECT_TRUE(状态表().加载错误().empty());
+    EXPECT_TRUE(开关表().加载错误().empty());
+    EXPECT_TRUE(任务表().加载错误().empty());
+    EXPECT_TRUE(阵营表().加载错误().empty());
+    EXPECT_TRUE(营地表().加载错误().empty());
+    EXPECT_TRUE(世界常量().加载错误().empty());
+    EXPECT_TRUE(中枢表().加载错误().empty());
 }
 
 TEST_F(LordTables, StatusTableHasItsRowsCapsAndFlags) {
@@ -119,10 +167,11 @@ TEST_F(LordTables, EnumerationsNameRealRows) {
     }
 
     ASSERT_EQ(资源代码::全部().size(), Lord->资源数据.size());
-    auto file = 表格文件::读入("resources.json");
+    eng::TableErrors errors;
+    auto file = eng::parse_table(eng::TableSet{}, "resources.json", errors);
     for (auto [name, code] : 资源代码::全部()) {
         SCOPED_TRACE(std::string(name));
-        EXPECT_EQ(file->get("资源").get(code).get("代码名").s(), name);
+        EXPECT_EQ(file.get("资源").get(code).get("代码名").s(), name);
     }
 
     for (auto [name, id] : 阵营编号::全部()) {

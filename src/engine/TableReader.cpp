@@ -1,0 +1,202 @@
+#include "engine/TableReader.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/Json.h"
+
+namespace eng {
+
+namespace {
+using ojson = nlohmann::ordered_json;
+}  // namespace
+
+Var parse_table(const std::string& text, const std::string& file, TableErrors& errors) {
+    if (text.empty()) {
+        errors.push_back(fmt::format("{}: missing or empty", file));
+        return {};
+    }
+    // A key written twice in one record would silently keep one value, so the parse
+    // watches for it and reports the key's path.
+    struct Frame {
+        bool object;
+        std::set<std::string> keys;
+        std::string key;
+        int index = -1;
+    };
+    std::vector<Frame> frames;
+    auto path_of = [&frames](size_t upto) {
+        std::string out;
+        for (size_t i = 0; i < upto; ++i) {
+            const Frame& fr = frames[i];
+            if (fr.object) out += (out.empty() ? "" : ".") + fr.key;
+            else out += fmt::format("[{}]", fr.index);
+        }
+        return out;
+    };
+    auto watch = [&](int, ojson::parse_event_t event, ojson& parsed) {
+        using E = ojson::parse_event_t;
+        switch (event) {
+            case E::object_start:
+            case E::array_start:
+                if (!frames.empty() && !frames.back().object) ++frames.back().index;
+                frames.push_back({event == E::object_start, {}, {}, -1});
+                break;
+            case E::object_end:
+            case E::array_end:
+                if (!frames.empty()) frames.pop_back();
+                break;
+            case E::key: {
+                Frame& top = frames.back();
+                top.key = parsed.get<std::string>();
+                if (!top.keys.insert(top.key).second)
+                    errors.push_back(fmt::format("{}: {}: repeats key", file, path_of(frames.size())));
+                break;
+            }
+            case E::value:
+                if (!frames.empty() && !frames.back().object) ++frames.back().index;
+                break;
+        }
+        return true;
+    };
+    ojson j = ojson::parse(text, watch, false);
+    if (j.is_discarded()) {
+        errors.push_back(fmt::format("{}: not JSON", file));
+        return {};
+    }
+    return var_from_json(j, JsonNumbers::Keep);
+}
+
+Var parse_table(const TableSet& tables, const std::string& file, TableErrors& errors) {
+    return parse_table(tables.text(file), TableSet::path(file), errors);
+}
+
+TableReader::TableReader(const Var& record, std::string file, std::string path, TableErrors& errors)
+    : record_(record), file_(std::move(file)), path_(std::move(path)), errors_(&errors) {
+    is_record_ = record_.is_dict();
+    if (!is_record_) error(path_.empty() ? "(top)" : path_, "is not a record");
+}
+
+std::string TableReader::at(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+
+void TableReader::error(const std::string& path, const std::string& what) {
+    errors_->push_back(fmt::format("{}: {}: {}", file_, path, what));
+}
+
+void TableReader::finish() {
+    if (!is_record_) return;
+    for (const auto& [k, v] : record_.dict())
+        if (!read_.count(k.str())) error(at(k.str()), "unknown key");
+}
+
+void TableReader::accept(std::initializer_list<std::string_view> keys) {
+    for (auto k : keys) read_.insert(std::string(k));
+}
+
+std::optional<Var> TableReader::raw(const std::string& key, bool required) {
+    read_.insert(key);
+    if (!is_record_ || !record_.has(key)) {
+        if (required && is_record_) error(at(key), "missing");
+        return std::nullopt;
+    }
+    return record_.get(key);
+}
+
+std::optional<int> TableReader::opt_int(const std::string& key) {
+    auto v = raw(key, false);
+    if (!v) return std::nullopt;
+    if (!v->is_int()) {
+        error(at(key), "is not a whole number");
+        return std::nullopt;
+    }
+    return v->ii();
+}
+
+int TableReader::req_int(const std::string& key, int def) {
+    auto v = raw(key, true);
+    if (!v) return def;
+    if (!v->is_int()) {
+        error(at(key), "is not a whole number");
+        return def;
+    }
+    return v->ii();
+}
+
+std::optional<double> TableReader::opt_number(const std::string& key) {
+    auto v = raw(key, false);
+    if (!v) return std::nullopt;
+    if (!v->is_number()) {
+        error(at(key), "is not a number");
+        return std::nullopt;
+    }
+    return v->f();
+}
+
+double TableReader::req_number(const std::string& key, double def) {
+    auto v = raw(key, true);
+    if (!v) return def;
+    if (!v->is_number()) {
+        error(at(key), "is not a number");
+        return def;
+    }
+    return v->f();
+}
+
+std::optional<std::string> TableReader::opt_text(const std::string& key) {
+    auto v = raw(key, false);
+    if (!v) return std::nullopt;
+    if (!v->is_text()) {
+        error(at(key), "is not a text");
+        return std::nullopt;
+    }
+    return v->s();
+}
+
+std::string TableReader::req_text(const std::string& key) {
+    auto v = raw(key, true);
+    if (!v) return {};
+    if (!v->is_text()) {
+        error(at(key), "is not a text");
+        return {};
+    }
+    return v->s();
+}
+
+std::optional<bool> TableReader::opt_bool(const std::string& key) {
+    auto v = raw(key, false);
+    if (!v) return std::nullopt;
+    if (!v->is_bool()) {
+        error(at(key), "is not true or false");
+        return std::nullopt;
+    }
+    return v->b();
+}
+
+std::vector<int> TableReader::int_list(const std::string& key, bool required) {
+    std::vector<int> out;
+    auto v = raw(key, required);
+    if (!v) return out;
+    if (!v->is_array()) {
+        error(at(key), "is not a list");
+        return out;
+    }
+    const Array list = v->arr();
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_int()) error(fmt::format("{}[{}]", at(key), i), "is not a whole number");
+        else out.push_back(list[i].ii());
+    }
+    return out;
+}
+
+TableReader TableReader::child(const std::string& key, bool required) {
+    auto v = raw(key, required);
+    return TableReader(v ? *v : Var(Dict{}), file_, at(key), *errors_);
+}
+
+bool IdSet::add(int id, TableReader& row, const std::string& key) {
+    if (ids_.insert(id).second) return true;
+    row.error(row.at(key), fmt::format("repeats id {}", id));
+    return false;
+}
+
+}  // namespace eng
