@@ -21,6 +21,8 @@
 #include "state/TaskClass.h"
 #include "trade/TradeInstall.h"
 #include "world/WorldInstall.h"
+#include "world/WorldTables.h"
+#include "Scene/SceneInstall.h"
 
 namespace app {
 
@@ -51,6 +53,7 @@ bool 载入表格() {
     ok &= 建("tasks", 任务表::服务());
     ok &= 建("buildings", 营地表::服务());
     ok &= 建("hub", 中枢表::服务());
+    ok &= 建("world map", 世界表::服务());
     return ok;
 }
 
@@ -68,6 +71,7 @@ const 安装步骤 kSteps[] = {
     {"hub", 步<安装中枢>},
     {"dialogue and events", 步<安装对话与事件>},
     {"world map", 安装世界地图},
+    {"places", 安装地点脚本},
     {"trade", 步<安装交易>},
     {"card battle", 步<安装卡牌战斗>},
     {"front end", 步<前端::安装>},

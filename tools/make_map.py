@@ -32,7 +32,8 @@ from the start cell [26, 25].
 
 产物 follows the product rules of the map-resource editor (pools of weighted
 product categories by terrain, water and the cell's resource numbers, then the
-water pass for swamps and lakes). They name item codes, so the tool reads the
+water pass for swamps and lakes); the categories are data/tables/map_products.json,
+the one table the game's editor reads too. They name item codes, so the tool reads the
 item catalogue (data/tables/items*.json); without a catalogue every 产物 stays
 empty. Re-run the tool whenever the catalogue changes.
 
@@ -257,30 +258,15 @@ FIELDS = ["植物数量", "矿物数量", "动物数量", "植物种类", "矿�
 
 # ------------------------------------------------------------------ products
 
-def rows(*pairs):
-    return [{"内容": name, "概率": w} for name, w in pairs]
+def read_categories():
+    """The product categories, shared with the game's editor (tools/world_tables.py writes them)."""
+    path = os.path.join(ROOT, "data", "tables", "map_products.json")
+    with open(path, encoding="utf-8") as f:
+        table = json.load(f)["类别"]
+    return {name: [{"内容": r["内容"], "概率": r["概率"]} for r in rows] for name, rows in table.items()}
 
 
-CATEGORIES = {
-    "常见植物": rows(("蓍草", 50), ("蒲公英", 100), ("红树莓", 100), ("树枝", 1000), ("亚麻", 100), ("树墩", 300)),
-    "蔬菜": rows(*[(n, 100) for n in ["野葱", "胡萝卜", "番茄", "黄辣椒", "土豆", "卷心菜", "丝瓜", "茄子", "洋葱", "红心萝卜", "白蘑菇", "棕蘑菇"]]),
-    "蘑菇": rows(("白蘑菇", 50), ("棕蘑菇", 50)),
-    "水果": rows(("苹果", 80), ("香蕉", 80), ("梨", 60), ("西瓜", 60), ("草莓", 30), ("樱桃", 30)),
-    "草药": rows(*[(n, 100) for n in ["饼干根", "山金车", "山艾树枝", "接骨木浆果", "蓍草", "蒲公英", "薄荷"]]),
-    "山地植物": rows(*[(n, 100) for n in ["饼干根", "山金车", "山艾树枝", "接骨木浆果"]]),
-    "木材": rows(("树枝", 1000), ("树墩", 300), ("干草", 500)),
-    "矿物": rows(("铁矿石", 50), ("铜矿石", 35), ("银矿石", 20), ("金矿石", 5), ("碎石", 1000), ("石块", 300), ("木炭", 100)),
-    "常见动物": rows(("蛋", 3), ("小块生肉", 12)),
-    "淡水生物": rows(("小龙虾", 50), ("淡水蟹", 35), ("大口黑鲈", 70), ("湖鳟", 70), ("扇贝", 35)),
-    "淡水植物": rows(("香蒲", 1000)),
-    "水": rows(("净水", 5), ("污水", 5)),
-    "污水": rows(("净水", 3), ("污水", 50)),
-    "水_更多": rows(("净水", 10), ("污水", 30), ("沙砾", 50)),
-    "黏土": rows(("黏土", 20)),
-    "更多黏土": rows(("黏土", 200)),
-    "沙砾": rows(("沙砾", 50)),
-    "更多沙砾": rows(("沙砾", 300)),
-}
+CATEGORIES = read_categories()
 
 
 def pools_for(t, r, gen):

@@ -128,16 +128,23 @@ eng::Task<> NNZD::启动() {
     英雄指针[侧(我方)] = 我方英雄.duplicate(false);
     英雄指针[侧(敌方)] = 敌方英雄.duplicate(false);
     // 6. Background and place name.
-    int land = -1;
-    if (!战场数据.has("指定地图") || !战场数据.has("指定地图名称")) {
+    auto land_here = [] {
         Var pos = Global->主数据.get("位置", Array{});
         int x = pos.get(0, 0).ii(), y = pos.get(1, 0).ii();
-        land = Lord->地图数据.get(y, Array{}).get(x, Dict{}).get("土地类型", 0).ii();
+        return Lord->地图数据.get(y, Array{}).get(x, Dict{}).get("土地类型", 0).ii();
+    };
+    int land = 战场数据.has("指定地图名称") ? -1 : land_here();
+    // Content names backgrounds by whole numbers (1, 5, 11 ...) as often as by text.
+    Var given = 战场数据.get("指定地图", {});
+    if (given.is_number()) 背景编号 = std::to_string(given.ii());
+    else if (given.is_text()) 背景编号 = given.s();
+    if (!背景编号.empty() && !背景可用(背景编号)) {
+        spdlog::error("NNZD: background {} has no scene; the land type picks one", 背景编号);
+        背景编号.clear();
     }
-    if (战场数据.has("指定地图")) {
-        背景编号 = 战场数据.get("指定地图", "").str();
-    } else {
-        const auto& row = 背景表()[static_cast<size_t>(std::clamp(land, 0, static_cast<int>(背景表().size()) - 1))];
+    if (背景编号.empty()) {
+        int picked = land >= 0 ? land : land_here();
+        const auto& row = 背景表()[static_cast<size_t>(std::clamp(picked, 0, static_cast<int>(背景表().size()) - 1))];
         背景编号 = row[static_cast<size_t>(随机整数(0, static_cast<double>(row.size())))];
     }
     if (战场数据.has("指定地图名称")) 地点名称 = 战场数据.get("指定地图名称", "").str();

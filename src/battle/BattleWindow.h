@@ -237,6 +237,10 @@ public:
     virtual void 显示阶段(const std::string& 阶段);  // control box, hand, cover, markers
     virtual void 显示结算行(const eng::Dict& 行);
     virtual void 卡牌入场(Card* c);
+    // After the hand's layout: the shown cards fill a grid this many columns wide.
+    virtual void 排列手牌(int 列数) { (void)列数; }
+    // Whether a background id has a scene; start-up picks by land type when not.
+    virtual bool 背景可用(const std::string& 编号) const { (void)编号; return true; }
 
     std::vector<战斗::显示记录> 显示日志;
     bool 记录显示 = true;

@@ -113,6 +113,7 @@ void NNZD::刷新卡牌位置() {
     }
     for (size_t i = 0; i < 敌方卡牌数组.size(); ++i) 敌方卡牌数组[i]->编号 = static_cast<int>(i);
     记录("手牌布局", nullptr, static_cast<int64_t>(卡牌数组.size()));
+    排列手牌((limit + 1) / 2);
 }
 
 void NNZD::销毁卡牌(Card* c) {

@@ -1,6 +1,8 @@
 #include "engine/Files.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -90,40 +92,62 @@ std::optional<std::string> Files::read_text(const std::string& path) {
     return ss.str();
 }
 
+std::function<void(int)>& Files::write_probe() {
+    static std::function<void(int)> probe;
+    return probe;
+}
+
 bool Files::write_atomic(const std::string& path, const std::string& text) {
+    int step = 0;
+    auto next = [&step] {
+        if (auto& p = write_probe()) p(step);
+        ++step;
+    };
     fs::path target(path);
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    std::string tmp = path + ".tmp";
+    const std::string tmp = path + ".tmp";
+    next();
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        spdlog::error("cannot write {}", tmp);
+        spdlog::error("cannot create {}: {}", tmp, std::strerror(errno));
         return false;
     }
+    auto fail = [&](const char* what) {
+        spdlog::error("{} {} failed: {}", what, tmp, std::strerror(errno));
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return false;
+    };
     const char* p = text.data();
     size_t left = text.size();
     while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            spdlog::error("write failed for {}", tmp);
-            return false;
-        }
+        next();
+        ssize_t n = ::write(fd, p, std::min<size_t>(left, 4096));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail("writing");
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    next();
+    int synced;
+    do synced = ::fsync(fd);
+    while (synced != 0 && errno == EINTR);
+    if (synced != 0) return fail("flushing");
+    if (::close(fd) != 0) {
+        spdlog::error("closing {} failed: {}", tmp, std::strerror(errno));
         ::unlink(tmp.c_str());
         return false;
     }
+    next();
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        spdlog::error("cannot rename {} over {}: {}", tmp, path, std::strerror(errno));
         ::unlink(tmp.c_str());
-        spdlog::error("cannot rename {} over {}", tmp, path);
         return false;
     }
+    next();
     // Flush the folder so the rename itself survives a crash.
-    std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
+    const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);

@@ -4,6 +4,7 @@
 // Also lists folders for the in-game file list and knows the downloads folder.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +23,15 @@ public:
     static void set_data_dir(std::string dir);
 
     static std::optional<std::string> read_text(const std::string& path);
-    // Writes via a temporary file and rename; false (and the old file whole) on failure.
+    // The one durable write: a temporary file beside the target (".tmp", never taken
+    // for the file itself), written in 4 KiB chunks (retrying when interrupted),
+    // flushed to disk, renamed over the old file, then the folder flushed, so a crash
+    // at any moment leaves the old file or the new one. False (logged, the old file
+    // whole) when a step failed.
     static bool write_atomic(const std::string& path, const std::string& text);
+    // Called before every step of a write with a running step number; tests use it
+    // to stop a child process at a chosen point. Empty in the game.
+    static std::function<void(int)>& write_probe();
     static bool exists(const std::string& path);
     static bool make_dirs(const std::string& path);
     static bool remove(const std::string& path);

@@ -102,74 +102,44 @@ std::optional<Var> TableReader::raw(const std::string& key, bool required) {
     return record_.get(key);
 }
 
+namespace {
+template <class T>
+std::optional<T> typed(TableReader& r, const std::string& key, bool required, bool (Var::*is)() const,
+                       T (*as)(const Var&), const char* what) {
+    auto v = r.raw(key, required);
+    if (!v) return std::nullopt;
+    if (!((*v).*is)()) {
+        r.error(r.at(key), what);
+        return std::nullopt;
+    }
+    return as(*v);
+}
+int as_int(const Var& v) { return v.ii(); }
+double as_number(const Var& v) { return v.f(); }
+std::string as_text(const Var& v) { return v.s(); }
+bool as_bool(const Var& v) { return v.b(); }
+}  // namespace
+
 std::optional<int> TableReader::opt_int(const std::string& key) {
-    auto v = raw(key, false);
-    if (!v) return std::nullopt;
-    if (!v->is_int()) {
-        error(at(key), "is not a whole number");
-        return std::nullopt;
-    }
-    return v->ii();
+    return typed(*this, key, false, &Var::is_int, as_int, "is not a whole number");
 }
-
 int TableReader::req_int(const std::string& key, int def) {
-    auto v = raw(key, true);
-    if (!v) return def;
-    if (!v->is_int()) {
-        error(at(key), "is not a whole number");
-        return def;
-    }
-    return v->ii();
+    return typed(*this, key, true, &Var::is_int, as_int, "is not a whole number").value_or(def);
 }
-
 std::optional<double> TableReader::opt_number(const std::string& key) {
-    auto v = raw(key, false);
-    if (!v) return std::nullopt;
-    if (!v->is_number()) {
-        error(at(key), "is not a number");
-        return std::nullopt;
-    }
-    return v->f();
+    return typed(*this, key, false, &Var::is_number, as_number, "is not a number");
 }
-
 double TableReader::req_number(const std::string& key, double def) {
-    auto v = raw(key, true);
-    if (!v) return def;
-    if (!v->is_number()) {
-        error(at(key), "is not a number");
-        return def;
-    }
-    return v->f();
+    return typed(*this, key, true, &Var::is_number, as_number, "is not a number").value_or(def);
 }
-
 std::optional<std::string> TableReader::opt_text(const std::string& key) {
-    auto v = raw(key, false);
-    if (!v) return std::nullopt;
-    if (!v->is_text()) {
-        error(at(key), "is not a text");
-        return std::nullopt;
-    }
-    return v->s();
+    return typed(*this, key, false, &Var::is_text, as_text, "is not a text");
 }
-
 std::string TableReader::req_text(const std::string& key) {
-    auto v = raw(key, true);
-    if (!v) return {};
-    if (!v->is_text()) {
-        error(at(key), "is not a text");
-        return {};
-    }
-    return v->s();
+    return typed(*this, key, true, &Var::is_text, as_text, "is not a text").value_or("");
 }
-
 std::optional<bool> TableReader::opt_bool(const std::string& key) {
-    auto v = raw(key, false);
-    if (!v) return std::nullopt;
-    if (!v->is_bool()) {
-        error(at(key), "is not true or false");
-        return std::nullopt;
-    }
-    return v->b();
+    return typed(*this, key, false, &Var::is_bool, as_bool, "is not true or false");
 }
 
 std::vector<int> TableReader::int_list(const std::string& key, bool required) {

@@ -148,7 +148,7 @@ bool parse_whole(const std::string& s, int64_t& out) {
 英雄指针 英雄_数据基类::从存档读取(const Var& record) {
     auto hero = std::make_shared<英雄_数据基类>();
     if (!record.is_dict()) {
-        spdlog::warn("英雄存档: 不是记录, 已忽略");
+        spdlog::warn("英雄存档: not a record, ignored");
         return hero;
     }
     hero->数据 = record;
@@ -167,7 +167,7 @@ bool parse_whole(const std::string& s, int64_t& out) {
         int64_t id = -1;
         bool ok = k.is_number() ? (id = k.i(), true) : parse_whole(k.str(), id);
         if (!ok || id < 0 || id >= skill_count) {
-            spdlog::warn("英雄存档: 未知技能 {} 已忽略", k.str());
+            spdlog::warn("英雄存档: unknown skill {} ignored", k.str());
             continue;
         }
         skills.set(id, v);
@@ -178,7 +178,7 @@ bool parse_whole(const std::string& s, int64_t& out) {
     for (const Var& e : d.get("状态").arr()) {
         Var id = e.get("编号");
         if (!Lord->取状态(id)) {
-            spdlog::warn("英雄存档: 未知状态 {} 已忽略", id.str());
+            spdlog::warn("英雄存档: unknown status {} ignored", id.str());
             continue;
         }
         statuses.push_back(e);
@@ -189,7 +189,7 @@ bool parse_whole(const std::string& s, int64_t& out) {
     for (const std::string& n : ClassHero->知识名称) {
         if (!d.has(n)) continue;
         if (!d.get(n).is_number()) {
-            spdlog::warn("英雄存档: 知识 {} 不是数值, 记为 0", n);
+            spdlog::warn("英雄存档: knowledge {} is not a number, taken as 0", n);
             d[n] = 0;
         } else {
             d[n] = 数值(夹(取整(d.get(n).f()), 0, 20));

@@ -16,7 +16,7 @@ using namespace 英雄工具;
 
 英雄指针 ClassHeroData::创建英雄(int 编号, const Dict& 数据) const {
     auto hero = std::make_shared<英雄_数据基类>();
-    if (编号 < 0 || static_cast<size_t>(编号) >= 英雄数据.size()) spdlog::error("创建英雄: 没有模板 {}", 编号);
+    if (编号 < 0 || static_cast<size_t>(编号) >= 英雄数据.size()) spdlog::error("创建英雄: no template {}", 编号);
     Var tpl = 模板(编号).duplicate(true);
     Var& d = hero->数据;
     d["编号"] = 编号;
@@ -46,7 +46,7 @@ using namespace 英雄工具;
         double quality = eng::Random::game().range_f(q.get(0, 20).f(), q.get(1, 60).f());
         auto item = Item->创建物品(code.ii(-1), quality, row.get("其他数据", Dict{}));
         if (!item) {
-            spdlog::error("创建英雄 {}: 物品 {} 无法创建", 编号, row.get("编号").str());
+            spdlog::error("创建英雄 {}: item {} could not be made", 编号, row.get("编号").str());
             continue;
         }
         if (static_cast<size_t>(slot) >= slots.size()) slots.resize(static_cast<size_t>(slot) + 1);

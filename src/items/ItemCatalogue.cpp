@@ -171,7 +171,7 @@ int 物品目录::能力等级数(int 编号) const {
 物品指针 物品目录::创建物品(int 编号, double 质量, const Var& 附加数据, eng::RandomGen* 随机) {
     Var 定义行 = 定义(编号);
     if (!定义行.is_dict()) {
-        spdlog::error("创建物品: 物品编号 {} 不在目录中", 编号);
+        spdlog::error("创建物品: item code {} is not in the catalogue", 编号);
         return nullptr;
     }
     eng::RandomGen& rng = 随机 ? *随机 : eng::Random::game();

@@ -248,7 +248,7 @@ Var 背包_道具基类::字典自动转换(const Var& 值) {
         case Var::Type::Null:
         case Var::Type::Bool: return 值;
         default:
-            if (!值.is_text()) spdlog::info("字典自动转换: 未转换的值 {}", 值.str());
+            if (!值.is_text()) spdlog::info("字典自动转换: value {} left as it is", 值.str());
             return 值;
     }
 }

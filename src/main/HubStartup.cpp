@@ -57,6 +57,7 @@ void 主界面::游戏准备() {
     Lord->制造清单解锁.clear();
     for (size_t i = 0; i < Item->制造清单.size(); ++i) Lord->制造清单解锁.push_back(false);
     调用(TradeHooks->重置);
+    调用(MapHooks->重置);
     调用(TradeHooks->初始化交易者);
     调用(TradeHooks->刷新交易者库存);
     刷新所有英雄相关界面();

@@ -245,7 +245,7 @@ void 主界面::_修改游戏速度(int 步) {
     int pos = static_cast<int>(Lord->临时数据.get("游戏速度", 2).i()) + 步;
     pos = std::clamp(pos, 0, 4);
     Lord->临时数据["游戏速度"] = pos;
-    spdlog::info("速度:{}", 名[pos]);
+    spdlog::info("speed: {}", 名[pos]);
     时间推进->wait_time = 1.0 / 每秒[pos];
 }
 

@@ -77,6 +77,8 @@ public:
     eng::Signal<> 单位变化;
     eng::Signal<> 地图刷新;
     eng::Signal<> 队伍移动;
+    // The supply window closed; an opening that waited for it goes on.
+    eng::Signal<> 物资收集结束;
 
     // --- start-up and new game
     void 游戏基础();
@@ -165,6 +167,8 @@ public:
     void 提示信息(const eng::Var& a) override;
     void 弹出通用信息(const eng::Array& 内容) override;
     void 弹出信息(const eng::Var& 信息内容, const eng::Var& 其他数据 = eng::Dict{}) override;
+    // The research choice of the older camp: no such window exists, so it only logs.
+    void 呼出研究科技选择窗口();
 
     // --- dialogue and event dispatch
     eng::Task<> 新增对话(eng::Array 对话, bool 前进 = false);
@@ -182,6 +186,8 @@ public:
     eng::Task<> 解锁配方组(int 配方组);
     eng::Task<> 解锁配方(eng::Var 数据);
     void 解锁可制造项目(int 编号, bool 显示提示 = true) override;
+    // The open supply window's batch toggle (the window answers by name).
+    bool 取收集状态() override;
     void 移除指定物品(bool 仓库, int 编号);
     void 神器结算();
     // The item uses that wait for a pick: the hideout map and the two repair tools.
@@ -232,6 +238,7 @@ private:
     int 速度_ = 0;
     bool 已启动_ = false;
     bool 自动保存中_ = false;
+    bool 物资收集中_ = false;
     bool cmd_按下_ = false;
 };
 

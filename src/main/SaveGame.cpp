@@ -12,7 +12,7 @@
 #include "state/NeighbourHooks.h"
 #include "main/Qj.h"
 #include "state/SaveFormat.h"
-#include "state/SaveIo.h"
+#include "state/SaveStems.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 
@@ -65,26 +65,26 @@ eng::Task<bool> 主界面::保存游戏(std::string 时间, Var 预设名称, Va
     if (预设名称.is_null()) {
         auto typed = co_await 呼出文本输入窗口("", "请输入存档名称:", "新存档");
         名称 = typed.value_or("");
-        词干 = 存档写入::合法词干(时间) ? 存档写入::独有词干(folder, 时间) : 存档写入::独有词干(folder, 存档写入::时间词干());
+        词干 = 存档词干::合法词干(时间) ? 存档词干::独有词干(folder, 时间) : 存档词干::独有词干(folder, 存档词干::时间词干());
     } else {
         co_await 延迟完成(0.01);
         名称 = 预设名称.str();
         词干 = 真实名称.is_text() ? 真实名称.s() : "";
     }
-    if (!存档写入::合法词干(词干)) {
+    if (!存档词干::合法词干(词干)) {
         spdlog::error("save: {} is not a plain save name", 词干);
         新增提示("存档名称无效，无法保存。", 10);
         co_return false;
     }
     if (名称.empty()) 名称 = "新存档";
     const std::string file = folder + "/" + 词干 + ".json";
-    if (!存档写入::写入(file, text)) {
+    if (!eng::Files::write_atomic(file, text)) {
         新增提示("存档失败：无法写入文件【" + file + "】，之前的存档保持不变。", 10);
         co_return false;
     }
     eng::Files::make_dirs(eng::Files::user_path("Other"));
     const std::string entry = folder + "/Data/" + 词干 + ".json";
-    if (!存档写入::写入(entry, 列表条目(名称))) {
+    if (!eng::Files::write_atomic(entry, 列表条目(名称))) {
         新增提示("存档失败：无法写入文件【" + entry + "】。", 10);
         co_return false;
     }
@@ -123,7 +123,8 @@ void 主界面::载入已检查存档(const Var& 数据) {
     刷新英雄页面();
     刷新探索界面();
     const Var pos = Global->主数据.get("位置", Array{});
-    if (pos.get(2, 0).i() != 0) 调用(MapHooks->进入据点);
+    // The page of a saved place comes back without its entry event.
+    if (pos.get(2, 0).i() != 0 && MapHooks->载入据点) MapHooks->载入据点(false);
     调用(MapHooks->刷新产物);
 }
 

@@ -73,26 +73,25 @@ eng::Task<Var> 主界面::呼出交易窗口(Dict 数据) {
 }
 
 eng::Task<Array> 主界面::呼出物资收集界面(Array, Array 道具, bool, Dict 数据) {
+    // Every supply window works on the one list 可收集物资: a second opening waits
+    // for the first to close, then shows its own list.
+    while (物资收集中_) co_await 物资收集结束;
+    物资收集中_ = true;
+    struct 释放 {
+        bool& f;
+        ~释放() { f = false; }
+    } release{物资收集中_};
     Lord->可收集物资["道具"] = 道具;
     Array zeros;
     for (size_t i = 0; i < Lord->资源数据.size(); ++i) zeros.push_back(0);
     Lord->可收集物资["物资"] = zeros;
     Dict in{{"数据", 数据}, {"类型", "仓库"}, {"丢弃物资", 数据.get("丢弃物资", false)}};
-    if (!窗口表::已注册("WZSJ")) {
-        // No supply window yet: the player takes the whole offered list.
-        spdlog::info("window WZSJ is not built yet; every offered item is taken");
-        for (size_t i = 0; i < 道具.size(); ++i) {
-            Var it = 道具[i];
-            if (it.is_null()) continue;
-            道具[i] = Var();
-            Global->新增物品(it);
-        }
-        co_return Array{};
-    }
     co_await 等待窗口("WZSJ", in, "", false, true, Var());
     Array left;
     for (const Var& it : 道具)
         if (!it.is_null()) left.push_back(it);
+    物资收集中_ = false;
+    物资收集结束.emit();
     co_return left;
 }
 
@@ -117,6 +116,15 @@ void 弹出(主界面* hub, const char* 名称, Dict in) {
     w->tree_exiting.connect([hub] { hub->主界面处理(false); });
 }
 }  // namespace
+
+void 主界面::呼出研究科技选择窗口() { spdlog::info("the research choice window does not exist; nothing opens"); }
+
+bool 主界面::取收集状态() {
+    if (!tree()) return false;
+    for (eng::Node* w : tree()->nodes_in_group("收集物资"))
+        if (w->has_method("取收集状态")) return w->call("取收集状态").truthy();
+    return false;
+}
 
 void 主界面::提示信息(const Var& a) { 弹出(this, "BFXX", Dict{{"信息", a}}); }
 void 主界面::弹出通用信息(const Array& 内容) { 弹出(this, "TYWBTS", Dict{{"信息", 内容}}); }

@@ -147,7 +147,8 @@ void GlobalData::注册存档成员() {
                      [](const Var& v) { Global->地图事件 = v.arr(); }},
                      {14, false, 80});
     存档格式::注册成员("地图单位", {[] {
-                         Array units = MapHooks->活动单位数据 ? MapHooks->活动单位数据() : Global->地图单位;
+                         // The world map gives its live units, then the records still queued.
+                         Array units = MapHooks->活动单位数据 ? MapHooks->活动单位数据() : Array{};
                          return 美化文本(units);
                      },
                      [](const Var& v) { return 检查类型(v, false, "地图单位"); },

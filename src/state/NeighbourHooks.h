@@ -23,12 +23,14 @@ struct 世界地图接口 {
     std::function<void()> 刷新可执行项目;
     std::function<void()> 地图初始化;
     std::function<void()> 进入据点;
+    std::function<void(bool 初次进入)> 载入据点;  // the page of the party's position
     std::function<void()> 进入特殊场景;          // the scene in 特殊场景 of 主数据
     std::function<bool()> 地点页面可见;           // the location page is shown
     std::function<void()> 优化;
     std::function<void()> 刷新所有单位;
     std::function<void()> 刷新产物;               // produce list of the party's cell, camp markers
-    std::function<eng::Array()> 活动单位数据;     // records of the live markers, marker order
+    std::function<eng::Array()> 活动单位数据;     // records of the live units, then those still queued
+    std::function<void()> 重置;                   // a new game or a load starts: no trace of the last
     std::function<std::string(const eng::Var& 位置)> 场景名称;  // scene name of a stronghold position
 
     bool 页面可见() const { return 地点页面可见 && 地点页面可见(); }

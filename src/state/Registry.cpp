@@ -8,6 +8,9 @@
 #include "state/WindowTable.h"
 
 void registry_log_missing(const char* 名称) { spdlog::error("CL.{}: nothing is registered under this name", 名称); }
+void registry_log_wrong_kind(const char* 名称) {
+    spdlog::error("CL.{}: what is registered under this name is not of its shared class", 名称);
+}
 
 namespace {
 

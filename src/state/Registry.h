@@ -16,8 +16,10 @@
 #include "engine/Service.h"
 #include "engine/TableReader.h"
 #include "engine/Var.h"
+#include "state/BattleWidgets.h"
 
 void registry_log_missing(const char* 名称);
+void registry_log_wrong_kind(const char* 名称);
 
 // One named object factory. Calling it makes a new instance; an uninstalled member
 // logs and gives null.
@@ -52,6 +54,24 @@ private:
     const char* 窗口名_;
 };
 
+// A shared widget: the window-table entry of the same name, made as its shared
+// class T (state/BattleWidgets.h). Null (logged) when nothing is registered, or
+// when what is registered is not a T.
+template <class T>
+class 部件项 : public 界面项 {
+public:
+    explicit 部件项(const char* 名称) : 界面项(名称, 名称) {}
+    std::unique_ptr<T> operator()() const {
+        std::unique_ptr<eng::Node> made = 界面项::operator()();
+        if (auto* t = dynamic_cast<T*>(made.get())) {
+            made.release();
+            return std::unique_ptr<T>(t);
+        }
+        if (made) registry_log_wrong_kind(名称());
+        return nullptr;
+    }
+};
+
 class 类注册表 {
 public:
     类注册表();
@@ -77,6 +97,11 @@ public:
     const 界面项 词条类{"词条类", "CT"};                             // entry line
     const 界面项 词条_属性类{"词条_属性类", "SXJS"};                 // attribute line
     const 界面项 阵营_基础窗口类{"阵营_基础窗口类", "ZYCK"};         // faction row
+    // The battle widgets both battles share (state/BattleWidgets.h).
+    const 部件项<::KSJ> KSJ{"KSJ"};                                   // drag preview of a card
+    const 部件项<::Skill_xs> Skill_xs{"Skill_xs"};                    // floating skill name
+    const 部件项<::Effects> Effects{"Effects"};                       // one-shot effect
+    const 部件项<::SSSZ> SSSZ{"SSSZ"};                                // tossed number
     // Object classes.
     对象项 背包_道具基类{"背包_道具基类"};              // a new item object
     对象项 英雄_数据基类{"英雄_数据基类"};              // a new hero object

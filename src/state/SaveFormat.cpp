@@ -16,7 +16,7 @@
 #include "items/ItemObject.h"
 #include "state/Global.h"
 #include "state/Lord.h"
-#include "state/SaveIo.h"
+#include "state/SaveStems.h"
 
 using eng::Array;
 using eng::Dict;
@@ -234,7 +234,7 @@ std::string 检查物品列表(const Var& list) {
     if (!替代路径.empty()) {
         path = 替代路径;
     } else {
-        if (!存档写入::合法词干(词干)) {
+        if (!存档词干::合法词干(词干)) {
             r.错误 = "not a plain save name";
             return r;
         }

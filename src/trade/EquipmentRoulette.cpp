@@ -137,7 +137,8 @@ eng::Task<> ZBLPD::抽取() {
         if (auto copy = 读档物品(prize->数据化转写())) drawn.push_back(Var(copy));
     }
     if (Main) {
-        co_await Main->呼出物资收集界面(Array{}, drawn);
+        Array 资源;  // a named local: a temporary in co_await is freed wrongly by g++ 12
+        co_await Main->呼出物资收集界面(资源, drawn);
         Main->时间流逝(15);
     }
     抽取中_ = false;

@@ -5,6 +5,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/Service.h"
+
 namespace 地点脚本 {
 namespace {
 std::vector<std::string> 生成名称() {
@@ -46,10 +48,10 @@ bool 是地点名称(const std::string& 名称) {
     return std::binary_search(n.begin(), n.end(), 名称);
 }
 
-表& 游戏表() {
-    static 表 t;
-    return t;
+namespace {
+eng::Service<表> 游戏脚本表;
 }
+表& 游戏表() { return *游戏脚本表; }
 
 bool 表::注册(const std::string& 名称, 工厂 f) {
     if (!是地点名称(名称)) {

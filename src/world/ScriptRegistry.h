@@ -1,8 +1,9 @@
 // The location-script registry: the only way a script name becomes a script.
-// Content registers each place once, by name, from a static initializer in its
-// own file (REGISTER_LOCATION_SCRIPT); the world map's install step refuses to
-// start when a name was registered twice or is not one of the game's place names.
-// An unknown name asked for logs and gives nothing.
+// Content registers each place once, by name, from its install step
+// (安装地点脚本, src/Scene); that step refuses to start the game when a name was
+// registered twice or is not one of the game's place names. An unknown name asked
+// for logs and gives nothing. The table is a service, so a fresh world starts
+// empty and the install table fills it again.
 // Tests may stand a script in for a place with 替身, which lasts while it lives.
 #pragma once
 
@@ -40,6 +41,8 @@ private:
     std::vector<std::string> 错误_;
 };
 表& 游戏表();
+template <class T>
+bool 注册类(const std::string& 名称);
 
 inline bool 注册(const std::string& 名称, 工厂 f) { return 游戏表().注册(名称, std::move(f)); }
 inline const std::vector<std::string>& 载入错误() { return 游戏表().载入错误(); }
@@ -60,9 +63,7 @@ private:
 };
 }  // namespace 地点脚本
 
-#define LOCATION_SCRIPT_CAT2(a, b) a##b
-#define LOCATION_SCRIPT_CAT(a, b) LOCATION_SCRIPT_CAT2(a, b)
-// Registers class T under 名称 when the program starts.
-#define REGISTER_LOCATION_SCRIPT(名称, T)                                                         \
-    [[maybe_unused]] static const bool LOCATION_SCRIPT_CAT(location_script_registered_, __LINE__) = \
-        地点脚本::注册(名称, [] { return std::make_unique<T>(); })
+template <class T>
+bool 地点脚本::注册类(const std::string& 名称) {
+    return 注册(名称, [] { return std::make_unique<T>(); });
+}

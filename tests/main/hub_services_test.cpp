@@ -71,11 +71,12 @@ TEST_F(中枢, 物品窗口是真窗口) {
 TEST_F(中枢, 未建窗口的替代答案) {
     // The skill-check wheel is built: it answers 技能检定 itself.
     EXPECT_TRUE(窗口表::已注册("NJNJD"));
-    // The supply window: the whole offered list is taken into the bag.
+    // The supply window is built: closed at once, it gives back what was offered.
     Array loot{Var(Item->创建物品(物品代码::木棍, 50)), Var(), Var(Item->创建物品(物品代码::绳索, 50))};
     auto supply = hub->呼出物资收集界面(Array{}, loot);
-    EXPECT_TRUE(等(tree, supply).empty());
-    EXPECT_TRUE(loot[0].is_null() && loot[2].is_null());
+    ASSERT_FALSE(supply.done());
+    hub->tree()->call_group("收集物资", "结束收集");
+    EXPECT_EQ(等(tree, supply).size(), 2u);
     // The card battle is built: its window answers the battle request itself.
     EXPECT_TRUE(窗口表::已注册("NNZD"));
     // A check without its required keys logs and rolls nothing.

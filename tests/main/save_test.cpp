@@ -6,7 +6,7 @@
 #include "hub_fixture.h"
 #include "items/ItemCatalogue.h"
 #include "main/Qj.h"
-#include "state/SaveIo.h"
+#include "state/SaveStems.h"
 #include "trade/Trade.h"
 
 using namespace hubtest;
@@ -162,7 +162,7 @@ TEST_F(存档, 坏文件被拒绝且世界不变) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.名);
-        ASSERT_TRUE(存档写入::写入(目录 + "/GameSave/坏.json", c.文本));
+        ASSERT_TRUE(eng::Files::write_atomic(目录 + "/GameSave/坏.json", c.文本));
         Global->主数据["资金"] = 777;
         EXPECT_FALSE(请求读档("坏"));
         EXPECT_TRUE(Qj->待载入存档.is_null());
@@ -190,18 +190,18 @@ TEST_F(存档, 读档请求先检查后换屏) {
     Global->主数据["资金"] = 55;
     ASSERT_TRUE(请求读档("R"));
     EXPECT_EQ(Global->主数据.get("资金", 0).i(), 55);  // the running game is untouched until the switch
-    ASSERT_TRUE(存档写入::写入(目录 + "/GameSave/R.json", "{"));
+    ASSERT_TRUE(eng::Files::write_atomic(目录 + "/GameSave/R.json", "{"));
     换屏();
     EXPECT_EQ(Global->主数据.get("资金", 0).i(), 1234);
     EXPECT_TRUE(Global->营地.has(Array{25, 26}));
 }
 
 TEST_F(存档, 词干与写入失败) {
-    for (const char* bad : {"", "..", "../x", "a/b", "a\\b", ".hidden"}) EXPECT_FALSE(存档写入::合法词干(bad)) << bad;
-    EXPECT_TRUE(存档写入::合法词干("2026.3.7 9-5-30"));
+    for (const char* bad : {"", "..", "../x", "a/b", "a\\b", ".hidden"}) EXPECT_FALSE(存档词干::合法词干(bad)) << bad;
+    EXPECT_TRUE(存档词干::合法词干("2026.3.7 9-5-30"));
     const std::string folder = 目录 + "/GameSave";
-    ASSERT_TRUE(存档写入::写入(folder + "/2026.3.7 9-5-30.json", "{}"));
-    EXPECT_EQ(存档写入::独有词干(folder, "2026.3.7 9-5-30"), "2026.3.7 9-5-30_2");
+    ASSERT_TRUE(eng::Files::write_atomic(folder + "/2026.3.7 9-5-30.json", "{}"));
+    EXPECT_EQ(存档词干::独有词干(folder, "2026.3.7 9-5-30"), "2026.3.7 9-5-30_2");
 
     // A write that cannot happen leaves the old save whole and tells the player.
     ASSERT_TRUE(存(hub, tree, "F"));
@@ -232,10 +232,10 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             int seen = 0;
-            存档写入::探针() = [&seen, kill_at](int) {
+            eng::Files::write_probe() = [&seen, kill_at](int) {
                 if (seen++ == kill_at) ::raise(SIGKILL);
             };
-            bool ok = 存档写入::写入(folder + "/K.json", new_save) && 存档写入::写入(folder + "/Data/K.json", new_entry);
+            bool ok = eng::Files::write_atomic(folder + "/K.json", new_save) && eng::Files::write_atomic(folder + "/Data/K.json", new_entry);
             ::_exit(ok ? 0 : 1);
         }
         int status = 0;
@@ -251,8 +251,8 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
             EXPECT_EQ(now, new_save);
         }
         // Put the old game back for the next round.
-        ASSERT_TRUE(存档写入::写入(folder + "/K.json", old_save));
-        ASSERT_TRUE(存档写入::写入(folder + "/Data/K.json", old_entry));
+        ASSERT_TRUE(eng::Files::write_atomic(folder + "/K.json", old_save));
+        ASSERT_TRUE(eng::Files::write_atomic(folder + "/Data/K.json", old_entry));
         std::filesystem::remove(folder + "/K.json.tmp");
         std::filesystem::remove(folder + "/Data/K.json.tmp");
     }

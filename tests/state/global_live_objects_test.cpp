@@ -12,6 +12,7 @@
 #include "state/Global.h"
 #include "state/HubInterface.h"
 #include "state/Lord.h"
+#include "state/NeighbourHooks.h"
 
 using eng::Array;
 using eng::Dict;
@@ -36,6 +37,7 @@ protected:
 };
 
 TEST_F(GlobalLiveTest, RoamingGroupsDrawRealMembersWithTheirThreat) {
+    MapHooks->刷新地图单位 = nullptr;  // the records as Global queues them, before the map takes them
     for (int group : {单位组编号::丧尸群1, 单位组编号::荒野掠夺者, 单位组编号::失控机器人群}) {
         SCOPED_TRACE(group);
         Global->地图单位.clear();

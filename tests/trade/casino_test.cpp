@@ -184,7 +184,12 @@ TEST_F(赌场, 轮盘的花费抽取与稀有奖品) {
     const int code = 物品对象(r->物品数组[0].物品)->编号();
     const int64_t t0 = 分钟();
     r->抽取按钮()->press();
-    for (int i = 0; i < 20 && r->抽取中(); ++i) tree.step(0.05);
+    for (int i = 0; i < 20 && r->抽取中(); ++i) {
+        // The prizes come in the supply window: the player takes them all.
+        tree.call_group("收集物资", "全部收集");
+        tree.call_group("收集物资", "结束收集");
+        tree.step(0.05);
+    }
     EXPECT_EQ(筹码(), 5);
     int got = 0;
     for (const Var& v : Lord->背包)

@@ -4,16 +4,10 @@
 
 #include <set>
 
+#include "test_place.h"
 #include "world/ScriptRegistry.h"
 
 namespace {
-
-struct 测试地点 : 地图事项脚本 {
-    std::string 名;
-    explicit 测试地点(std::string n) : 名(std::move(n)) {}
-    场景描述 场景数据() const override { return {名, "", {}}; }
-    std::vector<可行动项> 取可执行项目() override { return {}; }
-};
 
 地点脚本::工厂 造(const char* n) {
     return [n] { return std::make_unique<测试地点>(n); };

@@ -3,19 +3,13 @@
 // scene a stronghold or special scene shows.
 #include "engine/Json.h"
 #include "main/Qj.h"
+#include "test_place.h"
 #include "world/ScriptRegistry.h"
 #include "world_fixture.h"
 
 using namespace worldtest;
 
 namespace {
-
-struct 测试地点 : 地图事项脚本 {
-    std::string 名;
-    explicit 测试地点(std::string n) : 名(std::move(n)) {}
-    场景描述 场景数据() const override { return {名, "", {}}; }
-    std::vector<可行动项> 取可执行项目() override { return {}; }
-};
 
 class 存档场景 : public 世界 {
 protected:

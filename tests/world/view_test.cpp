@@ -1,0 +1,140 @@
+// The map screen: fog and terrain tiles, stronghold and camp markers, the camera,
+// the edge markers, the day-and-night tint, the low-spec look and the cell box.
+#include "engine/Button.h"
+#include "engine/Panel.h"
+#include "engine/ProgressBar.h"
+#include "engine/Scroll.h"
+#include "engine/TileMap.h"
+#include "world/MapView.h"
+#include "world_fixture.h"
+
+using namespace worldtest;
+
+namespace {
+
+New_Map* 图() { return 世界地图->视图; }
+
+TEST_F(世界, 地图初始化把画面放在中枢的地图节点下) {
+    ASSERT_NE(图(), nullptr);
+    EXPECT_EQ(图()->parent(), hub->地图节点);
+    EXPECT_TRUE(图()->is_in_group("地图节点"));
+    EXPECT_EQ(图()->搜刮条()->max_value, 30);
+    // Building it again keeps one screen.
+    MapHooks->地图初始化();
+    size_t maps = 0;
+    for (auto& c : hub->地图节点->children()) maps += dynamic_cast<New_Map*>(c.get()) != nullptr;
+    EXPECT_EQ(maps, 1u);
+}
+
+TEST_F(世界, 雾遮住地形_解锁地图全显) {
+    设地形(5, 5, 6);
+    设雾(5, 5, true);
+    设雾(6, 5, false);
+    设地形(6, 5, 9);
+    图()->刷新迷雾();
+    auto* t = 图()->瓦片();
+    EXPECT_EQ(t->cell(0, {5, 5}), -1);
+    EXPECT_EQ(t->cell(2, {5, 5}), 0);
+    EXPECT_EQ(t->cell(0, {6, 5}), 61);
+    EXPECT_EQ(t->cell(2, {6, 5}), -1);
+    // The full drawing ignores fog; the next fog pass hides again.
+    图()->刷新地图();
+    EXPECT_EQ(t->cell(0, {5, 5}), 3);
+    EXPECT_EQ(t->cell(2, {5, 5}), 0);
+    图()->刷新迷雾();
+    EXPECT_EQ(t->cell(0, {5, 5}), -1);
+    Global->主数据["解锁地图"] = true;
+    图()->刷新迷雾();
+    EXPECT_EQ(t->cell(0, {5, 5}), 3);
+    EXPECT_EQ(t->cell(2, {5, 5}), -1);
+}
+
+TEST_F(世界, 据点标记随发现显示_不可见的据点永不显示_营地标记总在) {
+    Global->主数据["解锁地图"] = false;
+    图()->刷新迷雾();
+    ASSERT_NE(图()->据点标记(16, 15), nullptr);
+    EXPECT_FALSE(图()->据点标记(16, 15)->is_visible());
+    世界地图->发现据点(16, 15, false);
+    图()->刷新迷雾();
+    EXPECT_TRUE(图()->据点标记(16, 15)->is_visible());
+    Global->主数据["解锁地图"] = true;
+    图()->刷新迷雾();
+    EXPECT_FALSE(图()->据点标记(26, 25)->is_visible());  // 实验室废墟 is never shown
+    EXPECT_TRUE(图()->据点标记(4, 33)->is_visible());
+
+    设雾(12, 30, true);
+    Global->营地.set(Array{30, 12}, Dict{{"名称", "营"}, {"等级", 0}, {"建筑", Array{}}});
+    hub->tree()->call_group("地图节点", "载入营地");
+    EXPECT_EQ(图()->营地标记数(), 1u);
+}
+
+TEST_F(世界, 视角与边缘标记) {
+    站在(20, 20);
+    图()->移动视角({20, 20});
+    EXPECT_EQ(图()->滚动()->scroll(), (eng::Vec2{20 * 48 + 150 - 180 + 24, 20 * 48 + 150 - 320 + 24}));
+    EXPECT_FALSE(图()->队伍边缘标记()->is_visible());
+    Global->地图事件.clear();
+    Global->地图事件.push_back(Dict{{"x", 21}, {"y", 20}, {"事件", Dict{}}, {"时间", 9}, {"类型", "事件"}});
+    Global->地图事件.push_back(Dict{{"x", 45}, {"y", 45}, {"事件", Dict{}}, {"时间", 9}, {"类型", "事件"}});
+    图()->显示标记();
+    size_t shown = 0;
+    for (SJ* m : 图()->边缘事件标记()) shown += m->is_visible();
+    EXPECT_EQ(shown, 1u);  // only the far one is out of view
+    EXPECT_FLOAT_EQ(图()->边缘事件标记()[0]->modulate.a, 0.2f);
+    图()->移动视角({45, 45});
+    EXPECT_TRUE(图()->队伍边缘标记()->is_visible());
+    // Map-event markers follow the list at the next redraw.
+    图()->刷新地图事件();
+    EXPECT_EQ(图()->事件标记().size() >= 2, true);
+    EXPECT_TRUE(图()->事件标记()[0]->is_visible());
+    EXPECT_GT(图()->事件标记()[0]->高亮剩余(), 0);
+}
+
+TEST_F(世界, 昼夜与低配) {
+    auto 色 = [&](int h) {
+        Global->主数据["时"] = h;
+        Global->主数据["分"] = 0;
+        图()->昼夜循环();
+        return 图()->昼夜层()->color;
+    };
+    EXPECT_FLOAT_EQ(色(12).a, 0);
+    EXPECT_GT(色(2).a, 0.3f);
+    EXPECT_GT(色(19).a, 0.1f);
+    图()->优化();
+    EXPECT_TRUE(图()->已优化());
+}
+
+TEST_F(世界, 格子框按所在格显示) {
+    站在(20, 20);  // 格罗夫镇, not yet found: it reads as wild land
+    世界地图->刷新界面();
+    EXPECT_TRUE(图()->框按钮("按钮1")->is_visible());
+    EXPECT_FALSE(图()->框按钮("按钮2")->is_visible());
+    EXPECT_NE(图()->框标题(), "『格罗夫镇』");
+    世界地图->发现据点(20, 20, false);
+    世界地图->刷新界面();
+    EXPECT_EQ(图()->框标题(), "『格罗夫镇』");
+    EXPECT_TRUE(图()->框按钮("按钮2")->is_visible());
+    EXPECT_FALSE(图()->框按钮("按钮1")->is_visible());
+    EXPECT_FALSE(图()->框按钮("产出可见")->is_visible());
+
+    站在(12, 30);
+    Global->营地.set(Array{30, 12}, Dict{{"名称", "我的营地"}, {"等级", 0}, {"建筑", Array{}}});
+    世界地图->刷新界面();
+    EXPECT_EQ(图()->框标题(), "『我的营地』");
+    EXPECT_TRUE(图()->框按钮("按钮2")->is_visible());
+
+    站在(13, 30);
+    设地形(13, 30, 4);
+    世界地图->开始搜刮();
+    Global->主数据["搜刮进度"] = 12;
+    世界地图->刷新界面();
+    EXPECT_EQ(图()->框标题(), "『丘陵』");
+    EXPECT_TRUE(图()->框按钮("按钮3")->is_visible());
+    EXPECT_FALSE(图()->框按钮("按钮1")->is_visible());
+    EXPECT_EQ(图()->搜刮条()->value(), 18);
+    Global->地图资源.set(地面键(13, 30), Dict{{"时间", 0}, {"物品", Array{}}});
+    世界地图->刷新界面();
+    EXPECT_TRUE(图()->框按钮("地块资源")->is_visible());
+}
+
+}  // namespace
