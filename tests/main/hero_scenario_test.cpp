@@ -186,3 +186,45 @@ TEST_F(英雄场景, 组装载具后存档读档物品在地上) {
     std::sort(want.begin(), want.end());
     EXPECT_EQ(codes, want);
 }
+
+TEST_F(英雄场景, 这些界面改动的状态存档后读回) {
+    Global->解锁配方(物品代码::木棍, 0, false);
+    Global->主数据["收藏配方"] = Array{"58_0"};
+    Lord->全局开关["制造物品数"] = 12;
+    Lord->全局开关["升级技能数"] = 6;
+    主角()->数据["两全其美"] = 5;
+    主角()->数据["待升级等级"] = 2;
+    Var gun = Var(Item->创建物品(物品代码::AK74, 70, Dict{{"无随机能力", true}}));
+    auto g = 物品对象(gun);
+    g->取属性();
+    g->数据["名称"] = "老伙计";
+    g->数据["断舍离"] = true;
+    g->数据["弹药"] = 12;
+    g->数据["插件"][0] = 造(物品代码::加长枪管);
+    Var stick = Var(Item->创建物品(物品代码::木棍, 50, Dict{{"完成度", 60}, {"完成度上限", 180}}));
+    Var pouch = 造(物品代码::皮袋);
+    槽位视图::记录(pouch)["储存内容"][1] = 造(物品代码::碎石);
+    Lord->背包[0] = gun;
+    Lord->背包[1] = stick;
+    Lord->背包[2] = pouch;
+
+    auto checked = 存档格式::检查存档文本(存档格式::生成存档文本());
+    ASSERT_TRUE(checked.ok) << checked.错误;
+    Global.reset();
+    Lord.reset();
+    存档格式::载入(checked.数据);
+
+    EXPECT_TRUE(Global->主数据.get("已解锁配方", Dict{}).get(物品代码::木棍, Dict{}).get(0, false).truthy());
+    EXPECT_EQ(Global->主数据.get("收藏配方", Array{}), Var(Array{"58_0"}));
+    EXPECT_EQ(Lord->全局开关.get("制造物品数", 0).i(), 12);
+    EXPECT_EQ(Lord->全局开关.get("升级技能数", 0).i(), 6);
+    EXPECT_EQ(主角()->数据.get("两全其美", 0).i(), 5);
+    EXPECT_EQ(主角()->数据.get("待升级等级", 0).i(), 2);
+    const Var gr = 槽位视图::记录(Lord->背包.get(0, {}));
+    EXPECT_EQ(gr.get("名称", "").s(), "老伙计");
+    EXPECT_TRUE(gr.get("断舍离", false).truthy());
+    EXPECT_EQ(gr.get("弹药", 0).i(), 12);
+    EXPECT_EQ(槽位视图::记录(gr.get("插件", Array{}).get(0, {})).get("编号", -1).ii(), 物品代码::加长枪管);
+    EXPECT_EQ(槽位视图::记录(Lord->背包.get(1, {})).get("完成度上限", 0).i(), 180);
+    EXPECT_TRUE(物品对象(槽位视图::记录(Lord->背包.get(2, {})).get("储存内容", Array{}).get(1, {})) != nullptr);
+}
