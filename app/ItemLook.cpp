@@ -4,6 +4,8 @@
 // window on page {页面} and equipment sub-page {子页}; "SJJM" a level-up roll; "SJJN"
 // the upgrade window of the first skill of the dagger tree; "ZJJM" a vehicle half
 // assembled. Called by open_for_look (OpenForLook.cpp).
+#include <algorithm>
+
 #include "App.h"
 #include "engine/SceneTree.h"
 #include "heroes/Hero.h"
@@ -13,6 +15,7 @@
 #include "items/SkillTree.h"
 #include "items/VehicleAssembly.h"
 #include "main/Main.h"
+#include "skills/SkillIds.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 
@@ -41,9 +44,13 @@ void 装备领袖() {
     h->数据["生化插件"] = Array{造(物品代码::液压肌肉纤维), 造(物品代码::人造肝脏)};
     h->新增状态(1, 30);
     h->新增状态(6, 12);
+    // Two crafting skills, so the skills page has rows and crafting shows their effect.
+    h->技能升级(static_cast<int>(skills::技能编号::多));
+    h->技能升级(static_cast<int>(skills::技能编号::省));
+    h->技能升级(static_cast<int>(skills::技能编号::省));
     h->数据["待升级等级"] = 1;
     h->数据["经验"] = 2400;
-    for (int code : {物品代码::面包, 物品代码::净水, 物品代码::绷带, 物品代码::木板, 物品代码::树枝, 物品代码::铁片,
+    for (int code : {物品代码::面包, 物品代码::净水, 物品代码::绷带, 物品代码::木板, 物品代码::树枝, 物品代码::树枝, 物品代码::铁片,
                      物品代码::AK74, 物品代码::皮袋})
         Main->新增物品(造(code));
 }
@@ -97,15 +104,22 @@ bool 物品演示(主界面* hub, const std::string& name, const Var& in) {
         auto w = std::make_unique<ZJJM>();
         ZJJM* raw = w.get();
         hub->加入窗口(std::move(w), "", true);
+        std::vector<size_t> taken;
         auto slot = [&](int code) -> std::optional<ItemSlotRef> {
             for (size_t i = 0; i < Lord->背包.size(); ++i)
-                if (auto it = 物品对象(Lord->背包[i]); it && it->编号() == code)
+                if (auto it = 物品对象(Lord->背包[i]);
+                    it && it->编号() == code && std::find(taken.begin(), taken.end(), i) == taken.end()) {
+                    taken.push_back(i);
                     return ItemSlotRef{"背包", static_cast<int>(i), Lord->背包[i], Lord->背包, std::nullopt};
+                }
             return std::nullopt;
         };
         raw->置底盘(slot(物品代码::越野车底盘));
         if (raw->组件组.size() == 3) {
             raw->组件组[0].槽[0]->置选择(slot(物品代码::柴油引擎));
+            raw->组件组[1].槽[0]->置选择(slot(物品代码::铁片));
+            raw->组件组[1].槽[1]->置选择(slot(物品代码::铁片));
+            raw->组件组[1].槽[2]->置选择(slot(物品代码::木板));
             raw->组件组[2].槽[0]->置选择(slot(物品代码::车载货架));
             raw->向上刷新();
         }

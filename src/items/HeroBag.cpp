@@ -71,17 +71,21 @@ void NYXJD::搭建装备(eng::VBox* 页) {
         子页_[i] = p;
         if (i > 1) p->hide();
     }
-    // Sub-page 1: the equipment grid in its four boxes.
+    // Sub-page 1: the equipment grid in its four boxes, on three rows (seven cells
+    // in a row would not fit a phone's width): clothing, then weapons and tools, then
+    // the accessories.
     auto* grid = 子页_[1];
     auto* row1 = grid->add<eng::HBox>("行1");
     auto* row2 = grid->add<eng::HBox>("行2");
+    auto* row3 = grid->add<eng::HBox>("行3");
     eng::HBox* boxes[4] = {row1->add<eng::HBox>(kGroups[0]), row2->add<eng::HBox>(kGroups[1]),
-                           row2->add<eng::HBox>(kGroups[2]), row2->add<eng::HBox>(kGroups[3])};
+                           row2->add<eng::HBox>(kGroups[2]), row3->add<eng::HBox>(kGroups[3])};
     for (auto* b : boxes) b->separation = 2;
     装备格_.resize(12);
     for (int s : {0, 1, 2, 3, 10, 4, 5, 6, 7, 8, 9, 11}) {
         auto cell = std::make_unique<背包_存储单元类>("格子" + std::to_string(s));
         cell->格子图像 = kSlots[s].剪影;
+        cell->显示格框 = true;
         cell->放下位来源 = "装备";
         cell->类型 = 0;
         cell->set_custom_minimum_size({格宽, 格宽});
@@ -214,6 +218,7 @@ void NYXJD::新运算仓库() {
     while (背包格_.size() < 每页) {
         auto cell = std::make_unique<背包_存储单元类>(std::to_string(背包格_.size()));
         cell->放下位来源 = "仓库";
+        cell->显示格框 = true;
         cell->类型 = 0;
         cell->数组 = Lord->背包;
         cell->set_custom_minimum_size({格宽, 格宽});

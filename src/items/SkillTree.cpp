@@ -15,6 +15,7 @@
 #include "items/HeroWindow.h"
 #include "items/HeroWindowParts.h"
 #include "items/ItemFrame.h"
+#include "items/ItemPicture.h"
 #include "skills/BattleSkillTables.h"
 #include "state/CampData.h"
 #include "state/Global.h"
@@ -162,7 +163,7 @@ void JNJM_Skill::_enter_tree() {
 }
 
 void JNJM_Skill::刷新() {
-    图标_->set_texture(eng::Assets->frame("skill_icons", ClassBattleSkill->图标(数据.编号)));
+    图标_->set_texture(技能图标(数据.编号));
     const int count = ClassBattleSkill->最大等级(数据.编号);
     徽标_->set_text(数据.特殊等级 > 0 ? "+" + std::to_string(数据.特殊等级) : "");
     // A skill not held is dimmed, unless equipment or a status grants it.

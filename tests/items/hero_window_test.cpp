@@ -539,8 +539,11 @@ TEST_F(HeroWindowTest, SkillOfferTakesTheNextLevelAndTheFirstCardByDefault) {
     all.erase(Var(one));
     const auto offers = 技能选择规则::候选(all, rnd);
     ASSERT_EQ(offers.size(), 2u);
-    for (const Var& o : offers)
-        if (o.get("编号", -1).ii() == two) EXPECT_EQ(o.get("等级", 0).i(), 2);
+    for (const Var& o : offers) {
+        if (o.get("编号", -1).ii() == two) {
+            EXPECT_EQ(o.get("等级", 0).i(), 2);
+        }
+    }
 
     NYXJD* w = 打开();
     w->start(w->呼出选择技能界面());
