@@ -6,11 +6,14 @@
 #include "engine/Container.h"
 #include "engine/HoldConfirm.h"
 #include "engine/Label.h"
+#include "engine/Renderer.h"
 #include "engine/SceneTree.h"
+#include "engine/Scroll.h"
 #include "heroes/Hero.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemPicture.h"
 #include "state/HubInterface.h"
+#include "state/WindowFrame.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 
@@ -78,24 +81,41 @@ std::string XZitem::耐久文字() const { return 耐久_->is_visible() ? 耐久
 // ------------------------------------------------------------------ WPXZ
 
 WPXZ::WPXZ() : 窗口("WPXZ") {
-    提示_ = add<eng::Label>("提示");
-    计数_ = add<eng::Label>("计数");
-    空置_ = add<eng::Label>("空置", "没有可选择的物品。");
+    auto* col = 窗口框架::居中(this, 330);
+    auto* head = col->add<eng::HBox>("标题");
+    提示_ = head->add<eng::Label>("提示");
+    提示_->size_flags_h = ExpandFill;
+    提示_->set_autowrap(true);
+    计数_ = head->add<eng::Label>("计数");
+    空置_ = col->add<eng::Label>("空置", "没有可选择的物品。");
+    空置_->align = eng::Label::HAlign::Center;
+    auto* scroll = col->add<eng::Scroll>("滚动");
+    scroll->set_custom_minimum_size({0, 300});
+    组们_ = scroll->add<eng::VBox>("分组");
+    组们_->size_flags_h = ExpandFill;
     for (const char* g : {"来自背包", "来自地面", "来自工具间", "来自装备", "来自背包内容物", "来自地面内容物"}) {
-        auto* grid = add<eng::Grid>(g);
+        auto* grid = 组们_->add<eng::Grid>(g);
         grid->set_columns(5);
         grid->hide();
     }
-    确认钮_ = add<eng::Button>("确认", "确认");
-    按住_ = 确认钮_->add<eng::HoldConfirm>("按住确认");
-    按住_->confirmed.connect([this] { 确认(); });
-    add<eng::Button>("清空", "清空")->pressed.connect([this] { 清空(); });
-    add<eng::Button>("帮助", "?")->pressed.connect([] {
+    auto* row = 窗口框架::按钮行(col);
+    auto* help = row->add<eng::Button>("帮助", "?");
+    help->set_custom_minimum_size({40, 40});
+    help->pressed.connect([] {
         Hub->弹出通用信息(Array{Dict{
                 {"类型", "长文本"},
                 {"名称", "帮助"},
                 {"内容", "绿色标记的物品来自背包，黄色来自地面，紫色是其他角色提供的工具，红色是已装备的物品。"}}});
     });
+    auto* clear = row->add<eng::Button>("清空", "清空");
+    clear->pressed.connect([this] { 清空(); });
+    确认钮_ = row->add<eng::Button>("确认", "确认");
+    按住_ = 确认钮_->add<eng::HoldConfirm>("按住确认");
+    按住_->confirmed.connect([this] { 确认(); });
+    for (auto* b : {clear, 确认钮_}) {
+        b->size_flags_h = ExpandFill;
+        b->set_custom_minimum_size({0, 40});
+    }
 }
 
 void WPXZ::设置输入(const Var& in) {
@@ -126,7 +146,7 @@ bool WPXZ::计算可用(const Var& 物品) const {
 
 void WPXZ::加入(const std::string& 组, ItemSlotRef r, int 容器) {
     if (!计算可用(r.物品)) return;
-    auto* grid = find_as<eng::Control>(组);
+    auto* grid = 组们_->find_as<eng::Control>(组);
     auto* cell = grid->add<XZitem>(std::move(r), 容器);
     cell->button_down.connect([this, cell] { 点击(cell); });
     格子_.push_back(cell);
@@ -186,7 +206,7 @@ void WPXZ::刷新自动筛选() {
     }
     空置_->set_visible(!any);
     for (const char* g : {"来自背包", "来自地面", "来自工具间", "来自装备", "来自背包内容物", "来自地面内容物"}) {
-        auto* grid = find_as<eng::Control>(g);
+        auto* grid = 组们_->find_as<eng::Control>(g);
         bool has = false;
         for (const auto& ch : grid->children())
             if (auto* c = dynamic_cast<XZitem*>(ch.get())) has = has || c->is_visible();
@@ -238,8 +258,27 @@ bool WPXZ::空置可见() const { return 空置_->is_visible(); }
 
 HEROS::HEROS() : eng::BaseButton("HEROS") {
     toggle_mode = true;
-    for (const char* n : {"名称", "性别", "力量", "体质", "敏捷", "智慧", "幸运", "生命", "体力"})
-        标签_.push_back(add<eng::Label>(n));
+    set_custom_minimum_size({0, 52});
+    // Name and sex on the first line, the five attributes and the two pools on the second.
+    auto* lines = add<eng::VBox>("行");
+    lines->set_anchors_and_offsets_preset(Preset::FullRect);
+    lines->set_offset(Left, 6);
+    lines->set_offset(Top, 4);
+    lines->mouse_filter = MouseFilter::Ignore;
+    auto* first = lines->add<eng::HBox>("第一行");
+    auto* second = lines->add<eng::HBox>("第二行");
+    const char* names[] = {"名称", "性别", "力量", "体质", "敏捷", "智慧", "幸运", "生命", "体力"};
+    for (int i = 0; i < 9; ++i) {
+        auto* l = (i < 2 ? first : second)->add<eng::Label>(names[i]);
+        l->set_font_size(i < 2 ? 15 : 12);
+        l->mouse_filter = MouseFilter::Ignore;
+        if (i >= 2) l->set_custom_minimum_size({i < 7 ? 30.f : 62.f, 0});
+        标签_.push_back(l);
+    }
+}
+
+void HEROS::draw(eng::Renderer& r) {
+    r.fill_rect({{}, size()}, is_pressed() ? eng::Color{0.35f, 0.3f, 0.15f, 1} : eng::Color{0.2f, 0.2f, 0.23f, 1});
 }
 
 void HEROS::刷新数据(const Array&) {
@@ -266,11 +305,31 @@ std::string HEROS::文字(int i) const { return i >= 0 && static_cast<size_t>(i)
 // ------------------------------------------------------------------ YXXZ
 
 YXXZ::YXXZ() : 窗口("YXXZ") {
-    提示_ = add<eng::Label>("提示");
-    列表_ = add<eng::VBox>("列表");
-    add<eng::Button>("确定英雄选择", "确定")->pressed.connect([this] { 确定英雄选择(); });
-    关闭钮_ = add<eng::Button>("空置选择", "关闭");
+    auto* col = 窗口框架::居中(this, 330);
+    提示_ = col->add<eng::Label>("提示");
+    提示_->set_font_size(16);
+    // Captions over the rows' second line, at the same widths (HEROS).
+    auto* captions = col->add<eng::HBox>("表头");
+    captions->add<eng::Control>("缩进")->set_custom_minimum_size({2, 0});
+    for (const char* c : {"力量", "体质", "敏捷", "智慧", "幸运", "生命", "体力"}) {
+        auto* l = captions->add<eng::Label>(c, c);
+        l->set_font_size(11);
+        l->modulate = eng::Color{0.7f, 0.7f, 0.7f, 1};
+        l->set_custom_minimum_size({std::string(c) == "生命" || std::string(c) == "体力" ? 62.f : 30.f, 0});
+    }
+    auto* scroll = col->add<eng::Scroll>("滚动");
+    scroll->set_custom_minimum_size({0, 320});
+    列表_ = scroll->add<eng::VBox>("列表");
+    列表_->size_flags_h = ExpandFill;
+    auto* row = 窗口框架::按钮行(col);
+    auto* ok = row->add<eng::Button>("确定英雄选择", "确定");
+    ok->pressed.connect([this] { 确定英雄选择(); });
+    关闭钮_ = row->add<eng::Button>("空置选择", "关闭");
     关闭钮_->pressed.connect([this] { 空置选择(); });
+    for (auto* b : {ok, 关闭钮_}) {
+        b->size_flags_h = ExpandFill;
+        b->set_custom_minimum_size({0, 40});
+    }
     关闭钮_->add_to_group(eng::kCloseControlGroup);
 }
 

@@ -79,6 +79,7 @@ private:
     void 收集();
     void 加入(const std::string& 组, ItemSlotRef r, int 容器);
     std::vector<XZitem*> 格子_;
+    eng::Control* 组们_;  // the source grids, in the scrolled column
     eng::Label* 计数_;
     eng::Label* 提示_;
     eng::Label* 空置_;
@@ -100,6 +101,7 @@ public:
     int 头像() const { return 头像_; }
     std::string 文字(int 索引) const;
     bool 面板可见(int 面板) const { return 面板 == 1 ? 面板1_ : 面板2_; }
+    void draw(eng::Renderer& r) override;
 
 private:
     std::vector<eng::Label*> 标签_;

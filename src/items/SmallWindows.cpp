@@ -8,28 +8,43 @@
 #include "engine/Os.h"
 #include "state/Global.h"
 #include "state/HubInterface.h"
+#include "state/WindowFrame.h"
 
 using eng::Array;
 using eng::Dict;
 using eng::Var;
 
 namespace {
-eng::Button* 按钮(eng::Node* parent, const char* name, const char* text, std::function<void()> fn) {
+constexpr float 宽度 = 300;  // the panel of each of the three windows
+
+eng::Button* 按钮(eng::Node* parent, const std::string& name, const std::string& text, std::function<void()> fn) {
     auto* b = parent->add<eng::Button>(name, text);
+    b->size_flags_h = eng::Control::ExpandFill;
+    b->set_custom_minimum_size({0, 40});
     b->pressed.connect(std::move(fn));
     return b;
+}
+
+eng::Label* 居中文字(eng::Node* parent, const char* name, int size) {
+    auto* l = 窗口框架::文字(parent, name, size);
+    l->align = eng::Label::HAlign::Center;
+    l->set_autowrap(true);
+    return l;
 }
 }  // namespace
 
 // ------------------------------------------------------------------ MZSR
 
 MZSR::MZSR() : 窗口("MZSR") {
-    输入_ = add<eng::LineEdit>("输入框");
-    提示_ = add<eng::Label>("提示");
-    长度_ = add<eng::Label>("长度");
-    按钮(this, "重置", "重置", [this] { 重置(); });
-    按钮(this, "确定", "确定", [this] { 确认(); });
-    按钮(this, "关闭", "关闭", [this] { 关闭窗口(); })->add_to_group(eng::kCloseControlGroup);
+    auto* col = 窗口框架::居中(this, 宽度);
+    提示_ = 居中文字(col, "提示", 16);
+    输入_ = col->add<eng::LineEdit>("输入框");
+    输入_->set_custom_minimum_size({0, 40});
+    长度_ = 居中文字(col, "长度", 12);
+    auto* row = 窗口框架::按钮行(col);
+    按钮(row, "重置", "重置", [this] { 重置(); });
+    按钮(row, "确定", "确定", [this] { 确认(); });
+    按钮(row, "关闭", "关闭", [this] { 关闭窗口(); })->add_to_group(eng::kCloseControlGroup);
 }
 
 void MZSR::设置输入(const Var& in) {
@@ -74,17 +89,28 @@ const std::string& MZSR::长度说明() const { return 长度_->text(); }
 // ------------------------------------------------------------------ SZXZ
 
 SZXZ::SZXZ() : 窗口("SZXZ") {
-    范围_ = add<eng::Label>("范围");
-    数值_ = add<eng::Label>("数值");
+    auto* col = 窗口框架::居中(this, 宽度);
+    范围_ = 居中文字(col, "范围", 14);
+    auto* bar = 窗口框架::按钮行(col, "数值条");
     for (int d : {-1, 1}) {
-        auto* b = add<eng::Button>(d < 0 ? "减" : "加", d < 0 ? "-" : "+");
+        auto* b = bar->add<eng::Button>(d < 0 ? "减" : "加", d < 0 ? "-" : "+");
+        b->set_custom_minimum_size({56, 44});
         b->button_down.connect([this, d] { 按下(d); });
         b->button_up.connect([this] { 松开(); });
+        (d < 0 ? 减_ : 加_) = b;
+        if (d < 0) {
+            数值_ = 居中文字(bar, "数值", 22);
+            数值_->size_flags_h = ExpandFill;
+            数值_->valign = eng::Label::VAlign::Center;
+        }
     }
-    for (int amount : {-10, 10, -100, 100}) 按钮(this, ("变动" + std::to_string(amount)).c_str(), std::to_string(amount).c_str(),
-                                                  [this, amount] { 数值变动(amount); });
-    按钮(this, "重置", "重置", [this] { 重置(); });
-    按钮(this, "确定", "确定", [this] { 确认(); });
+    auto* steps = 窗口框架::按钮行(col, "步进");
+    for (int amount : {-100, -10, 10, 100})
+        按钮(steps, "变动" + std::to_string(amount), (amount > 0 ? "+" : "") + std::to_string(amount),
+             [this, amount] { 数值变动(amount); });
+    auto* row = 窗口框架::按钮行(col);
+    按钮(row, "重置", "重置", [this] { 重置(); });
+    按钮(row, "确定", "确定", [this] { 确认(); });
 }
 
 void SZXZ::设置输入(const Var& in) {
@@ -116,8 +142,8 @@ void SZXZ::置值(int v) {
 void SZXZ::刷新() {
     if ((方向_ < 0 && !减可用()) || (方向_ > 0 && !加可用())) 松开();
     数值_->set_text(std::to_string(值_));
-    if (auto* b = find_as<eng::BaseButton>("减")) b->set_disabled(!减可用());
-    if (auto* b = find_as<eng::BaseButton>("加")) b->set_disabled(!加可用());
+    减_->set_disabled(!减可用());
+    加_->set_disabled(!加可用());
 }
 
 bool SZXZ::减可用() const { return 值_ > 最小值; }
@@ -151,9 +177,12 @@ void SZXZ::_process(double dt) {
 // ------------------------------------------------------------------ QRJM
 
 QRJM::QRJM() : 窗口("QRJM") {
-    问题_ = add<eng::Label>("问题");
-    按钮(this, "取消", "取消", [this] { 取消(); })->add_to_group(eng::kCloseControlGroup);
-    按钮(this, "确定", "确定", [this] { 确认(); });
+    auto* col = 窗口框架::居中(this, 宽度);
+    问题_ = 居中文字(col, "问题", 16);
+    问题_->set_custom_minimum_size({0, 48});
+    auto* row = 窗口框架::按钮行(col);
+    按钮(row, "取消", "取消", [this] { 取消(); })->add_to_group(eng::kCloseControlGroup);
+    按钮(row, "确定", "确定", [this] { 确认(); });
 }
 
 void QRJM::设置输入(const Var& in) {

@@ -80,7 +80,9 @@ private:
     int 值_ = 0, 计数_ = 0, 方向_ = 0;
     double 累计_ = 0;
     eng::Label* 范围_;
-    eng::Label* 数值_;
+    eng::Label* 数值_ = nullptr;
+    eng::Button* 减_ = nullptr;
+    eng::Button* 加_ = nullptr;
 };
 
 class QRJM : public 窗口 {

@@ -179,7 +179,7 @@ TEST_F(存档页测试, 标题上没有保存和成就_删除用标题自己的�
         QRJM* q = 找窗口<QRJM>(t);
         ASSERT_TRUE(q);
         EXPECT_EQ(q->问题(), "你确定要删除这个存档吗？");
-        q->find_as<eng::Button>(c.同意 ? "确定" : "取消")->press();
+        q->find_as<eng::Button>(std::string("居中/窗体/内容/按钮/") + (c.同意 ? "确定" : "取消"))->press();
         tree.step(0.01);
         tree.step(0.01);
         EXPECT_EQ(p->设置_保存按钮类数组.size(), c.剩下);
