@@ -2,8 +2,9 @@
 // the main screen, so tools/screenshot.sh can show a window no button reaches yet.
 // The dialogue, event, check and information windows get the demo inputs below
 // (nothing in play ever shows them), the world map and the places their set-ups
-// (world/WorldDemo.h, Scene/PlaceDemo.h), trade's views come from TradeLook.cpp; any
-// other registered name opens with the JSON input when one is given, else its defaults.
+// (world/WorldDemo.h, Scene/PlaceDemo.h), trade's views come from TradeLook.cpp, the item
+// and hero screens' from ItemLook.cpp; any other registered name opens with the JSON input
+// when one is given, else its defaults.
 #include <spdlog/spdlog.h>
 
 #include "App.h"
@@ -99,6 +100,7 @@ void 演示信息(主界面* hub) {
 }  // namespace
 
 bool 交易演示(主界面* hub, const std::string& name, const Var& in);  // TradeLook.cpp
+bool 物品演示(主界面* hub, const std::string& name, const Var& in);  // ItemLook.cpp
 
 void open_for_look(App& a, 主界面* hub) {
     const std::string& name = a.options.open;
@@ -116,6 +118,7 @@ void open_for_look(App& a, 主界面* hub) {
         else in = p.value;
     }
     if (交易演示(hub, name, in)) return;
+    if (物品演示(hub, name, in)) return;
     std::unique_ptr<eng::Node> made = 窗口表::创建(name);
     if (!made) {
         spdlog::error("--open: no window is registered as {}", name);

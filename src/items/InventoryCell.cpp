@@ -285,8 +285,47 @@ void 背包_存储单元类::刷新物品(const Var& 数据, bool 可视) {
     }
 }
 
+namespace {
+// What an empty equipment slot shows in place of its silhouette picture, by frame.
+const char* 剪影文字(int 帧) {
+    switch (帧) {
+        case 0: return "帽子";
+        case 1: return "主手";
+        case 2: return "面部";
+        case 3: return "鞋袜";
+        case 4: return "副手";
+        case 5: return "衣服";
+        case 8: return "道具";
+        case 10: return "配饰";
+        case 11: return "裤子";
+        default: return "";
+    }
+}
+}  // namespace
+
+void 背包_存储单元类::画格框(eng::Renderer& r) const {
+    const eng::Vec2 s = size();
+    const eng::Rect2 box{{}, s};
+    r.fill_rect(box, {0.13f, 0.13f, 0.15f, 1});
+    r.draw_rect(box, 提示中_ ? eng::Color{0.98f, 0.85f, 0.3f, 1} : eng::Color{0.3f, 0.3f, 0.34f, 1}, 提示中_ ? 2.0f : 1.0f);
+    if (禁用图标_) {
+        const eng::Color red{0.85f, 0.3f, 0.28f, 0.9f};
+        r.draw_line({6, 6}, {s.x - 6, s.y - 6}, red, 2);
+        r.draw_line({s.x - 6, 6}, {6, s.y - 6}, red, 2);
+        return;
+    }
+    if (图片_->is_visible() || !格子图像) return;
+    const std::string_view word = 剪影文字(*格子图像);
+    const int px = 11;
+    const float w = static_cast<float>(word.size() / 3 * px);  // two CJK characters
+    r.draw_string(word, {(s.x - w) / 2, (s.y - px * 1.4f) / 2}, px, {0.45f, 0.45f, 0.5f, 1});
+}
+
 void 背包_存储单元类::draw(eng::Renderer& r) {
-    if (!商店) return;
+    if (!商店) {
+        if (显示格框) 画格框(r);
+        return;
+    }
     const eng::Rect2 box{{}, size()};
     const bool 交易区 = 放下位来源 == "交易区";
     r.fill_rect(box, 交易区 ? eng::Color{0.24f, 0.21f, 0.13f, 1} : eng::Color{0.15f, 0.15f, 0.17f, 1});

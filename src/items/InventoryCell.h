@@ -56,6 +56,9 @@ public:
     eng::Var 数组;
     bool 商店 = false;
     std::optional<int> 格子图像;
+    // Screens that draw no slot frames of their own (the hero window) let the cell
+    // draw its frame, the silhouette of an empty slot, the blocked mark and the hint.
+    bool 显示格框 = false;
 
     double 按住进度 = 0;
     bool 拿取中 = false;
@@ -99,6 +102,7 @@ public:
 
     // In trade mode the cell draws its slot frame (the trade area's own colour), the
     // goods mark and the drop hint; the price arrows and the discount badge lie over the picture.
+    // Elsewhere it draws only what 显示格框 asks for.
     void draw(eng::Renderer& r) override;
 
 protected:
@@ -118,6 +122,7 @@ private:
     eng::ProgressBar* 鉴定条_ = nullptr;
     eng::Control* 浮层_ = nullptr;
     void 画浮层(eng::Renderer& r) const;
+    void 画格框(eng::Renderer& r) const;
     放下结果 结果_;
     bool 提示中_ = false, 禁用图标_ = false, 标识_ = false, 折扣_ = false, 价格显示_ = false;
     std::vector<bool> 箭头_ = std::vector<bool>(9, false);

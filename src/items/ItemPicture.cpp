@@ -12,6 +12,7 @@
 #include "engine/Renderer.h"
 #include "engine/SceneTree.h"
 #include "items/ItemCatalogue.h"
+#include "skills/BattleSkillTables.h"
 #include "state/HubInterface.h"
 
 using eng::Var;
@@ -51,6 +52,13 @@ int 整数部分(const Var& x) {
 
 }  // namespace
 
+eng::TextureRef 技能图标(int 技能编号) {
+    eng::TextureRef t = eng::Assets->frame("skill_icons", ClassBattleSkill->图标(技能编号));
+    if (!eng::AssetLibrary::is_placeholder(t)) return t;
+    const std::string name = ClassBattleSkill->名称(技能编号);
+    return name.empty() ? t : 占位图(name, 首字(name));
+}
+
 ItemPos::ItemPos(std::string name) : eng::TextureRect(std::move(name)) {
     mouse_filter = MouseFilter::Ignore;
     set_custom_minimum_size({48, 48});
@@ -63,7 +71,9 @@ void ItemPos::置图像(const Var& x, const std::string& 名称) {
     const int n = 下表_ ? 帧_ - 下表起点 : 帧_;
     eng::TextureRef t = eng::Assets->frame(下表_ ? 下表 : 上表, n);
     占位_.clear();
-    if (eng::AssetLibrary::is_placeholder(t) && 帧_ != 0 && !名称.empty()) {
+    // Frame 0 is the empty frame: with no art packaged it draws nothing rather than a numbered tile.
+    if (eng::AssetLibrary::is_placeholder(t) && 帧_ == 0 && 名称.empty()) t = nullptr;
+    else if (eng::AssetLibrary::is_placeholder(t) && 帧_ != 0 && !名称.empty()) {
         占位_ = 首字(名称);
         t = 占位图(名称, 占位_);
     }

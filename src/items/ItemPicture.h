@@ -17,6 +17,10 @@ class SceneTree;
 }
 #include "engine/Var.h"
 
+// A skill's icon from the skill sheet; with no art, a tile with the first character
+// of the skill's name.
+eng::TextureRef 技能图标(int 技能编号);
+
 class ItemPos : public eng::TextureRect {
 public:
     explicit ItemPos(std::string name = "ItemPos");

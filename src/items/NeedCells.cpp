@@ -65,15 +65,21 @@ std::string 数字文字(double v) {
 
 }  // namespace
 
-XQJD::XQJD() : eng::Control("XQJD") {
-    标签_ = add<eng::Label>("标签");
+XQJD::XQJD() : eng::VBox("XQJD") {
+    separation = 1;
+    auto* head = add<eng::HBox>("头");
+    标签_ = head->add<eng::Label>("标签");
+    标签_->size_flags_h = ExpandFill;
+    数字_ = head->add<eng::Label>("数字");
     提示_ = add<eng::Label>("提示");
-    数字_ = add<eng::Label>("数字");
+    提示_->set_autowrap(true);
+    提示_->set_font_size(12);
     条_ = add<eng::ProgressBar>("条");
+    条_->set_custom_minimum_size({0, 4});
 }
 
 void XQJD::_enter_tree() {
-    eng::Control::_enter_tree();
+    eng::VBox::_enter_tree();
     add_to_group(类型 ? "需求格子" : "损伤格子");
     bind_method("显示食物增减效果", [this](const Array& a) { 显示食物增减效果(a.get(0, {})); return Var(); });
     bind_method("隐藏食物增减效果", [this](const Array&) { 隐藏食物增减效果(); return Var(); });

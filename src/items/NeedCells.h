@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/Control.h"
+#include "engine/Container.h"
 #include "engine/Var.h"
 
 namespace eng {
@@ -14,7 +14,8 @@ class Label;
 class ProgressBar;
 }
 
-class XQJD : public eng::Control {
+// A column: the name with the hourly points beside it, the hint, the treated bar.
+class XQJD : public eng::VBox {
 public:
     XQJD();
     bool 类型 = true;          // true a need cell, false an injury cell

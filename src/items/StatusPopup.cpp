@@ -9,6 +9,7 @@
 #include "items/DetailWidgets.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemFrame.h"
+#include "items/ItemPicture.h"
 #include "skills/BattleSkillTables.h"
 #include "state/HubInterface.h"
 #include "state/Lord.h"
@@ -78,7 +79,7 @@ JNTSJS::JNTSJS(int 编号, int 等级) : eng::BaseButton("JNTSJS"), 技能编号
 
 void JNTSJS::_enter_tree() {
     eng::BaseButton::_enter_tree();
-    图标_->set_texture(eng::Assets->frame("skill_icons", ClassBattleSkill->图标(技能编号)));
+    图标_->set_texture(技能图标(技能编号));
     等级_->set_text("+" + std::to_string(技能等级));
 }
 

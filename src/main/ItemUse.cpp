@@ -217,10 +217,10 @@ void 主界面::向英雄使用物品(int 英雄id, const Var& 数据) {
         case 66: h->减少状态时间(4, 60); h->减少状态时间(5, 60); break;
         case 67: h->减少状态时间(8, 60); break;
         case 68: h->减少状态时间(4, 80); h->减少状态时间(5, 80); h->新增状态(12, 120); break;
-        case 155: if (tree()) tree()->call_group("英雄界面", "技能选择"); break;
+        case 155: if (tree()) tree()->call_group("英雄界面", "呼出选择技能界面"); break;
         case 156:
             h->数据["待升级等级"] = h->数据.get("待升级等级", 0).i() + 1;
-            if (tree()) tree()->call_group("英雄界面", "升级");
+            if (tree()) tree()->call_group("英雄界面", "英雄升级", Array{true});
             break;
         case 170: h->新增状态(19, 30); break;
         default: used = false; break;
@@ -252,11 +252,11 @@ eng::Task<> 主界面::解锁配方组(int 配方组) {
 eng::Task<> 主界面::解锁配方(Var 数据) {
     int item = 数据.get("编号", -1).ii(-1), recipe = 数据.get("配方编号", 0).ii();
     Dict in{{"编号", item}, {"配方编号", recipe}};
-    if (!窗口表::已注册("PFJS")) {
+    if (!窗口表::已注册("PFZJS")) {
         Global->解锁配方(item, recipe, true);
         co_return;
     }
-    co_await 等待窗口("PFJS", in, "", false, true, Var());
+    co_await 等待窗口("PFZJS", in, "", false, true, Var());
 }
 
 void 主界面::解锁可制造项目(int 编号, bool 显示提示) {

@@ -86,7 +86,7 @@ public:
     void 开局难度();
     void 生成开局单位();
     void 英雄_经验曲线更新();
-    void 教程动画(int 帧);
+    void 教程动画(int 帧) override;
     void 移动位置(const eng::Var& 位置);
     void 刷新可执行项目();
 

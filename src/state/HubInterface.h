@@ -50,6 +50,8 @@ public:
     virtual void 主界面处理(bool 暂停, const eng::Var& 音乐 = {}) { (void)暂停, (void)音乐; }
     virtual void 时间流逝(int 变化时间 = 1) { (void)变化时间; }
     virtual void 播放音效(const std::string& 路径) { (void)路径; }
+    // The tutorial hint frame 1..5; 0 hides it.
+    virtual void 教程动画(int 帧) { (void)帧; }
 
     // --- layers; null without a screen
     virtual eng::Node* 弹窗层() { return nullptr; }  // 浮动节点

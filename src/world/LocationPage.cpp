@@ -79,7 +79,9 @@ constexpr float kDescMax = 80;  // taller texts scroll in a box of this height
     hide();
 }
 
-std::string 行动页面::图片路径(int 编号) { return "gfx/event_pic/" + std::to_string(编号) + ".png"; }
+// The event pictures are one packaged set of JPEGs: a page, a popup and an event window
+// showing picture n show the same file.
+std::string 行动页面::图片路径(int 编号) { return "gfx/event_pic/" + std::to_string(编号) + ".jpg"; }
 
 const std::string& 行动页面::名称文字() const { return 名称_->text(); }
 const std::string& 行动页面::描述文字() const { return 描述_->text(); }

@@ -119,7 +119,7 @@ TEST_F(CraftTest, RowsNeedTheirCountAndOneItemServesOneRow) {
 }
 
 TEST_F(CraftTest, AWornMaterialIsDimmedInTheListButPickedInTheView) {
-    const auto r = 配方(99205, Dict{{"材料", Array{料(物品代码::鸭舌帽)}}});
+    配方(99205, Dict{{"材料", Array{料(物品代码::鸭舌帽)}}});
     Var cap = Var(造(物品代码::鸭舌帽));
     hero->装备列表()[0] = cap;
     NZZJM* w = 打开();

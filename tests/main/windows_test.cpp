@@ -7,6 +7,7 @@
 #include "frontend/Console.h"
 #include "frontend/Frontend.h"
 #include "hub_fixture.h"
+#include "items/HeroWindow.h"
 
 using namespace hubtest;
 
@@ -105,6 +106,27 @@ TEST_F(中枢, 主界面的栏在三种屏幕上都在屏内) {
         tree.step(0.02);
         for (const char* part : {"顶部", "固定节点/底部功能"})
             if (auto* c = hub->find_as<eng::Control>(part)) 检查树(c, {s.w, s.h}, part);
+    }
+}
+
+// The hero window's pages and the equipment page's three sub-pages, each in a fresh window.
+TEST_F(中枢, 英雄界面的每一页在三种屏幕上都在屏内) {
+    for (const 屏幕& s : kScreens) {
+        eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
+        for (int page = 1; page <= 6; ++page)
+            for (int sub = 1; sub <= (page == 2 ? 3 : 1); ++sub) {
+                SCOPED_TRACE(std::string(s.名) + " page " + std::to_string(page) + "." + std::to_string(sub));
+                hub->创建英雄界面(false, false, Dict{{"页面", 0}});
+                tree.step(0.02);
+                auto* w = hub->浮动节点->find_as<NYXJD>("NYXJD");
+                ASSERT_TRUE(w);
+                w->切换页面(page);
+                if (page == 2) w->切换背包页面(true, sub);
+                tree.step(0.02);
+                检查树(w, {s.w, s.h}, "NYXJD");
+                w->queue_free();
+                tree.step(0.01);
+            }
     }
 }
 

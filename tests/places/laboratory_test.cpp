@@ -6,6 +6,8 @@
 #include <set>
 
 #include "Event/EventSet.h"
+#include "battle/BattleInstall.h"
+#include "battle/BattleWindow.h"
 #include "engine/Json.h"
 #include "heroes/Hero.h"
 #include "items/ItemCatalogue.h"
@@ -317,6 +319,22 @@ TEST_F(副本, 房间事件只在第一次列出时触发_袭击不开窗口) {
     走("返回:走廊");
     步(3);
     EXPECT_EQ(战斗().size(), 1u);
+}
+
+// With the game's own battle screen: the attack a corridor carries opens it over the
+// room being shown, and the room's page is whole under it.
+TEST_F(副本, 袭击在房间页上打开游戏的战斗画面) {
+    安装卡牌战斗();  // the battle screen in place of the fixture's answer
+    进入(小副本(), "1");
+    走("前往:走廊");
+    步(10);
+    auto* w = dynamic_cast<NNZD*>(hub->浮动节点->find_child_recursive("NNZD"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_GE(w->敌方英雄.size(), 4u);
+    EXPECT_LE(w->敌方英雄.size(), 9u);
+    EXPECT_FALSE(hub->时钟运行());
+    EXPECT_EQ(page()->名称文字(), "实验室-走廊");
+    EXPECT_EQ(标签(), (std::vector<std::string>{"前往:生化插件实验室", "前往:化学实验室", "返回:接待处"}));
 }
 
 TEST_F(副本, 袭击和首领的敌人) {

@@ -8,6 +8,7 @@
 #include "items/ItemCatalogue.h"
 #include "items/ItemCodes.h"
 #include "narrative/EventWindow.h"
+#include "narrative/SpeechViews.h"
 #include "places_fixture.h"
 
 using namespace placetest;
@@ -77,6 +78,12 @@ TEST_F(事件集基础, 取走选择物品只拿还在原处的) {
     EXPECT_EQ(bag[1], second);  // the slot holds another item by now
     EXPECT_FALSE(data.has("选择物品"));
     EXPECT_TRUE(data.has("别的"));
+}
+
+// A place's picture and an event window's picture of the same number are one file of the
+// packaged set, so the pictures the places name ship once.
+TEST(地点图片, 页面与事件窗口用同一个文件) {
+    EXPECT_EQ(行动页面::图片路径(68), 事件图片路径(Var(68)));
 }
 
 TEST(地点表格, 拒绝并指明文件路径和总数) {
