@@ -22,6 +22,7 @@
 #include "trade/TradeInstall.h"
 #include "world/WorldInstall.h"
 #include "world/WorldTables.h"
+#include "Scene/PlaceTables.h"
 #include "Scene/SceneInstall.h"
 
 namespace app {
@@ -54,6 +55,7 @@ bool 载入表格() {
     ok &= 建("buildings", 营地表::服务());
     ok &= 建("hub", 中枢表::服务());
     ok &= 建("world map", 世界表::服务());
+    ok &= 建("places", 地点表::服务());
     return ok;
 }
 

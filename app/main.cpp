@@ -6,6 +6,7 @@
 #include "App.h"
 #include "GameSetup.h"
 #include "engine/Audio.h"
+#include "engine/Files.h"
 #include "engine/Font.h"
 #include "engine/Gui.h"
 #include "engine/Log.h"
@@ -25,6 +26,25 @@ bool step_sdl(app::App&) {
     return true;
 }
 
+// Without a desktop session SDL falls back to drawing off-screen, and the game would
+// run unseen for ever. A driver asked for by name (SDL_VIDEODRIVER) is taken as meant.
+bool step_display(app::App&) {
+    if (eng::Os::has_display() || SDL_getenv("SDL_VIDEODRIVER")) return true;
+    spdlog::error("no display found (未找到显示器): the game needs a desktop session (X11 or Wayland; DISPLAY and "
+                  "WAYLAND_DISPLAY are not set or cannot be opened)");
+    return false;
+}
+
+// The crash handler cannot show anything safely, so the reason waits for this start.
+bool step_last_crash(app::App&) {
+    std::string reason = eng::take_crash_report();
+    if (!reason.empty())
+        eng::Os::alert("上次运行时游戏出错退出了（" + reason + "）。\n详细记录在日志文件夹：" +
+                           eng::Files::user_path("logs"),
+                       "游戏出错");
+    return true;
+}
+
 bool step_font(app::App&) { return eng::Font::game().ok(); }
 
 bool step_window(app::App& a) {
@@ -32,7 +52,11 @@ bool step_window(app::App& a) {
     return a.window != nullptr;
 }
 
-bool step_audio(app::App&) { return eng::Audio::get().open(); }
+// Optional: without a sound device the game runs silent (Audio::open logs the one line).
+bool step_audio(app::App&) {
+    eng::Audio::get().open();
+    return true;
+}
 
 bool step_quit_hook(app::App& a) {
     eng::Os::quit_requested().connect([&a] { a.quit = true; });
@@ -76,8 +100,10 @@ bool step_title(app::App& a) {
 // one that may come a frame later says so and runs once the first frame is shown.
 const app::StartupStep kStartup[] = {
     {"SDL", true, step_sdl},
+    {"display", true, step_display},
     {"font", false, step_font},
     {"window", true, step_window},
+    {"last crash", false, step_last_crash},
     {"audio", false, step_audio, true},  // after the first frame: a missing device makes it wait
     {"quit requests", true, step_quit_hook},
     {"input actions", true, step_actions},

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/Files.h"
@@ -21,6 +22,33 @@ Audio& Audio::get() {
     return a;
 }
 
+namespace {
+// On a machine without sound, alsa-lib prints each failed step of SDL's probe to
+// stderr (eight lines for one missing card). SDL loads the library itself; the
+// handler set here reaches the same copy through the loader, for the probe only.
+class QuietAlsa {
+public:
+    QuietAlsa() {
+        lib_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (lib_) set_ = reinterpret_cast<SetHandler>(dlsym(lib_, "snd_lib_error_set_handler"));
+        if (set_) set_(&silent);
+    }
+    ~QuietAlsa() {
+        if (set_) set_(nullptr);  // back to alsa-lib's own
+        if (lib_) dlclose(lib_);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void silent(const char*, int, const char*, int, const char*, ...) {}
+    void* lib_ = nullptr;
+    SetHandler set_ = nullptr;
+};
+}  // namespace
+
 void Audio::on_channel_finished(int ch) {
     // Runs on the mixer's thread: only a flag, the main loop does the rest.
     if (ch >= 0 && ch < kChannels) finished_[static_cast<size_t>(ch)].store(true);
@@ -28,13 +56,14 @@ void Audio::on_channel_finished(int ch) {
 
 bool Audio::open() {
     if (open_) return true;
+    QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        spdlog::warn("no audio: {}", SDL_GetError());
+        spdlog::warn("no sound device, the game runs silent: {}", SDL_GetError());
         return false;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        spdlog::warn("no audio device: {}", Mix_GetError());
+        spdlog::warn("no sound device, the game runs silent: {}", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

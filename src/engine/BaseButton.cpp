@@ -117,4 +117,29 @@ void BaseButton::_exit_tree() {
     Control::_exit_tree();
 }
 
+namespace {
+BaseButton* close_control_in(const Node& n) {
+    for (const auto& ch : n.children()) {
+        auto* c = dynamic_cast<Control*>(ch.get());
+        if (!c || !c->is_visible() || c->is_queued_for_deletion()) continue;
+        if (auto* b = dynamic_cast<BaseButton*>(c); b && !b->disabled() && b->is_in_group(kCloseControlGroup)) return b;
+        if (auto* b = close_control_in(*c)) return b;
+    }
+    return nullptr;
+}
+}  // namespace
+
+BaseButton* find_close_control(const Node& layer, bool* found_window) {
+    if (found_window) *found_window = false;
+    const auto& kids = layer.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        auto* w = dynamic_cast<Control*>(it->get());
+        if (!w || !w->is_visible() || w->is_queued_for_deletion()) continue;
+        if (found_window) *found_window = true;
+        return close_control_in(*w);
+    }
+    return nullptr;
+}
+
 }  // namespace eng
+

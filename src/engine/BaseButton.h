@@ -11,6 +11,11 @@
 namespace eng {
 
 class ButtonGroup;
+class BaseButton;
+
+// A button by which the player backs out of its window ("关闭", "取消") joins this
+// group, so Esc can find it: see find_close_control.
+inline constexpr const char* kCloseControlGroup = "close_control";
 
 class BaseButton : public Control {
 public:
@@ -69,5 +74,12 @@ private:
     bool hovered_ = false;
     bool swallow_ = false;
 };
+
+// The close control of the topmost window on a layer: the last child that is a
+// visible control (a window covers what lies under it), searched for a shown,
+// enabled button of kCloseControlGroup. Null when there is no window, or when the
+// topmost one has none (it must be answered, so nothing under it closes either);
+// `found_window` says which.
+BaseButton* find_close_control(const Node& layer, bool* found_window = nullptr);
 
 }  // namespace eng

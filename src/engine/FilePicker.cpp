@@ -1,5 +1,7 @@
 #include "engine/FilePicker.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include <spdlog/spdlog.h>
@@ -16,6 +18,18 @@ namespace eng {
 
 namespace fs = std::filesystem;
 
+// The scrolled content: as tall as every row, but holding only the buttons in view.
+class FilePicker::RowList : public Control {
+public:
+    explicit RowList(FilePicker& owner) : Control("List"), owner_(owner) {}
+
+protected:
+    void size_changed() override { owner_.show_rows(); }
+
+private:
+    FilePicker& owner_;
+};
+
 FilePicker::FilePicker(std::string folder, std::string name) : Panel(std::move(name)), folder_(std::move(folder)) {
     set_size({320, 440});
     set_anchors_preset(Preset::Center);
@@ -30,7 +44,8 @@ FilePicker::FilePicker(std::string folder, std::string name) : Panel(std::move(n
     path_->set_autowrap(true);
     scroll_ = col->add<Scroll>("Files");
     scroll_->size_flags_v = ExpandFill;
-    list_ = scroll_->add<VBox>("List");
+    list_ = scroll_->add_child(std::make_unique<RowList>(*this));
+    scroll_->scrolled.connect([this](Vec2) { show_rows(); });
     error_ = col->add<Label>("Error");
     error_->set_font_size(12);
     error_->color = {1, 0.5f, 0.4f, 1};
@@ -42,6 +57,7 @@ FilePicker::FilePicker(std::string folder, std::string name) : Panel(std::move(n
         if (!p.empty() && p != fs::path(folder_)) open_folder(p.string());
     });
     auto* no = bar->add<Button>("Cancel", "取消");
+    no->add_to_group(kCloseControlGroup);
     no->size_flags_h = ExpandFill;
     no->pressed.connect([this] { cancel(); });
     ok_ = bar->add<Button>("Ok", "确定");
@@ -70,58 +86,73 @@ void FilePicker::open_folder(const std::string& folder) {
     picked_.clear();
     ok_->set_disabled(true);
     path_->set_text(folder_);
-    for (auto& ch : list_->children()) ch->queue_free();
-    Files::Listing l = Files::list_dir(folder_);
+    Files::Listing l = Files::list_dir(folder_);  // sorted by name
     error_->set_text(l.ok ? "" : "无法读取这个文件夹：" + l.error);
     if (!l.ok) spdlog::warn("file picker: cannot list {}: {}", folder_, l.error);
-    std::vector<Files::Entry> dirs, files;
-    for (auto& e : l.entries) {
-        if (e.is_dir) dirs.push_back(e);
-        else if (passes(e.name)) files.push_back(e);
-    }
-    auto row = [this](const std::string& label, std::function<void()> on_tap) {
-        auto* b = list_->add<Button>(label, label);
-        b->size_flags_h = ExpandFill;
-        b->set_font_size(14);
-        b->pressed.connect(std::move(on_tap));
-    };
-    for (auto& d : dirs) {
-        std::string path = (fs::path(folder_) / d.name).string();
-        row(d.name + "/", [this, path] { call_later([this, path] { open_folder(path); }); });
-    }
-    for (auto& f : files) {
-        std::string n = f.name;
-        row(n, [this, n] {
-            if (picked_ == n) {
-                confirm();
-                return;
-            }
-            picked_ = n;
-            ok_->set_disabled(false);
-        });
-    }
+    rows_.clear();
+    rows_.reserve(l.entries.size());
+    for (auto& e : l.entries)
+        if (e.is_dir) rows_.push_back({e.name + "/", true});
+    for (auto& e : l.entries)
+        if (!e.is_dir && passes(e.name)) rows_.push_back({std::move(e.name), false});
+    list_->set_custom_minimum_size({0, kRowHeight * static_cast<float>(rows_.size())});
     scroll_->set_scroll({0, 0});
+    show_rows();
 }
 
-void FilePicker::call_later(std::function<void()> fn) {
-    // The tapped row is freed by the new listing; let its tap finish first.
-    if (tree()) tree()->call_deferred([fn = std::move(fn), l = std::weak_ptr<void>(life())] {
-        if (!l.expired()) fn();
-    });
-    else fn();
+void FilePicker::show_rows() {
+    float view = scroll_->size().y;
+    size_t wanted = view > 0 ? static_cast<size_t>(std::ceil(view / kRowHeight)) + 1 : 0;
+    wanted = std::min(wanted, rows_.size());
+    while (slots_.size() < wanted) {
+        size_t slot = slots_.size();
+        auto* b = list_->add<Button>("Row");
+        b->set_font_size(14);
+        b->pressed.connect([this, slot] { tap(slot_rows_[slot]); });
+        slots_.push_back(b);
+        slot_rows_.push_back(0);
+    }
+    size_t first = static_cast<size_t>(std::max(0.f, scroll_->scroll().y) / kRowHeight);
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        size_t row = first + i;
+        Button* b = slots_[i];
+        bool shown = i < wanted && row < rows_.size();
+        b->set_visible(shown);
+        if (!shown) continue;
+        if (slot_rows_[i] != row || b->text() != rows_[row].label) b->set_text(rows_[row].label);
+        slot_rows_[i] = row;
+        b->set_position({0, kRowHeight * static_cast<float>(row)});
+        b->set_size({list_->size().x, kRowHeight});
+    }
+}
+
+void FilePicker::tap(size_t row) {
+    if (row >= rows_.size()) return;
+    if (rows_[row].folder) {
+        // The buttons stay; only their rows change, so the tap may open at once.
+        std::string path = (fs::path(folder_) / rows_[row].label.substr(0, rows_[row].label.size() - 1)).string();
+        open_folder(path);
+        return;
+    }
+    if (picked_ == rows_[row].label) {
+        confirm();
+        return;
+    }
+    picked_ = rows_[row].label;
+    ok_->set_disabled(false);
 }
 
 std::vector<std::string> FilePicker::row_names() const {
     std::vector<std::string> out;
-    for (auto& ch : list_->children())
-        if (!ch->is_queued_for_deletion()) out.push_back(static_cast<Button*>(ch.get())->text());
+    out.reserve(rows_.size());
+    for (const Row& r : rows_) out.push_back(r.label);
     return out;
 }
 
 void FilePicker::tap_row(const std::string& name) {
-    for (auto& ch : list_->children())
-        if (auto* b = dynamic_cast<Button*>(ch.get()); b && !b->is_queued_for_deletion() && b->text() == name) {
-            b->press();
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].label == name) {
+            tap(i);
             return;
         }
 }

@@ -3,9 +3,11 @@
 // entries left out, optionally only some extensions; a folder opens on tap,
 // a file is picked by tapping it and confirming (or tapping it twice). It
 // closes itself; read selected() once it has left the tree.
+// A downloads folder can hold tens of thousands of files, so a listing is read
+// and sorted once and only the rows in view exist as buttons, relabelled as the
+// list scrolls.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,24 +18,27 @@ namespace eng {
 
 class Button;
 class Label;
-class VBox;
 class Scroll;
 
 class FilePicker : public Panel {
 public:
     explicit FilePicker(std::string folder, std::string name = "FilePicker");
 
+    static constexpr float kRowHeight = 32;
+
     // Extensions with the dot (".json"); empty: every file.
     std::vector<std::string> filters;
     void set_title(const std::string& t);
     void open_folder(const std::string& folder);
     const std::string& folder() const { return folder_; }
-    // The rows now listed (folders end in "/").
+    // The rows of the listing, in order, whether in view or not (folders end in "/").
     std::vector<std::string> row_names() const;
     // Taps a row by name, as the player would.
     void tap_row(const std::string& name);
     void confirm();
     void cancel();
+    // The row buttons that exist (only enough to fill the view).
+    size_t row_buttons() const { return slots_.size(); }
 
     // The chosen file's full path; empty when cancelled.
     const std::optional<std::string>& selected() const { return selected_; }
@@ -44,17 +49,27 @@ protected:
     void _ready() override;
 
 private:
+    struct Row {
+        std::string label;  // folders end in "/"
+        bool folder = false;
+    };
+    class RowList;
     bool passes(const std::string& file) const;
-    void call_later(std::function<void()> fn);
+    void tap(size_t row);
+    // Makes enough buttons for the view and shows the rows under them.
+    void show_rows();
     std::string folder_;
+    std::vector<Row> rows_;
     std::string picked_;  // name of the highlighted file
     std::optional<std::string> selected_;
     Label* title_ = nullptr;
     Label* path_ = nullptr;
     Label* error_ = nullptr;
-    VBox* list_ = nullptr;
+    RowList* list_ = nullptr;
     Scroll* scroll_ = nullptr;
     Button* ok_ = nullptr;
+    std::vector<Button*> slots_;
+    std::vector<size_t> slot_rows_;  // the row each button shows
     bool closing_ = false;
 };
 

@@ -97,6 +97,28 @@ std::function<void(int)>& Files::write_probe() {
     return probe;
 }
 
+namespace {
+// Renames `from` over `path`, then flushes the folder so the rename itself survives
+// a crash; `between` runs between the two (the write probe's step).
+template <class Step>
+bool rename_and_flush(const std::string& from, const std::string& path, Step&& between) {
+    if (::rename(from.c_str(), path.c_str()) != 0) {
+        spdlog::error("cannot rename {} over {}: {}", from, path, std::strerror(errno));
+        ::unlink(from.c_str());
+        return false;
+    }
+    between();
+    fs::path target(path);
+    const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+}  // namespace
+
 bool Files::write_atomic(const std::string& path, const std::string& text) {
     int step = 0;
     auto next = [&step] {
@@ -140,20 +162,15 @@ bool Files::write_atomic(const std::string& path, const std::string& text) {
         return false;
     }
     next();
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        spdlog::error("cannot rename {} over {}: {}", tmp, path, std::strerror(errno));
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    next();
-    // Flush the folder so the rename itself survives a crash.
-    const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
+    return rename_and_flush(tmp, path, next);
+}
+
+bool Files::move_into_place(const std::string& from, const std::string& path) {
+    int step = 0;
+    return rename_and_flush(from, path, [&step] {
+        if (auto& p = write_probe()) p(step);
+        ++step;
+    });
 }
 
 bool Files::exists(const std::string& path) {

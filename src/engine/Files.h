@@ -29,6 +29,10 @@ public:
     // at any moment leaves the old file or the new one. False (logged, the old file
     // whole) when a step failed.
     static bool write_atomic(const std::string& path, const std::string& text);
+    // The last step of write_atomic on its own: renames a file written beside `path`
+    // over it and flushes the folder (false, logged and `from` removed, when the
+    // rename failed). For writes that stage a file and put it in place later.
+    static bool move_into_place(const std::string& from, const std::string& path);
     // Called before every step of a write with a running step number; tests use it
     // to stop a child process at a chosen point. Empty in the game.
     static std::function<void(int)>& write_probe();

@@ -1,6 +1,8 @@
 #include "engine/Json.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <variant>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -98,21 +100,6 @@ struct Writer {
     }
 };
 
-int depth_of(const nlohmann::ordered_json& j, int limit) {
-    // Iterative so a hostile file cannot overflow the stack.
-    std::vector<std::pair<const nlohmann::ordered_json*, int>> todo{{&j, 1}};
-    int deepest = 0;
-    while (!todo.empty()) {
-        auto [node, d] = todo.back();
-        todo.pop_back();
-        deepest = std::max(deepest, d);
-        if (deepest > limit) return deepest;
-        if (node->is_structured())
-            for (const auto& child : *node) todo.emplace_back(&child, d + 1);
-    }
-    return deepest;
-}
-
 }  // namespace
 
 std::optional<std::string> to_json_text(const Var& v, JsonStyle style) {
@@ -123,17 +110,25 @@ std::optional<std::string> to_json_text(const Var& v, JsonStyle style) {
 }
 
 namespace {
+// Whole numbers up to 2^53 are exact as reals.
+constexpr int64_t kExactInReal = int64_t{1} << 53;
+
+Var whole_number(int64_t n, JsonNumbers numbers) {
+    if (numbers == JsonNumbers::Real && n >= -kExactInReal && n <= kExactInReal) return Var(static_cast<double>(n));
+    return Var(n);
+}
+
 template <class J>
 Var from_json_any(const J& j, JsonNumbers numbers) {
     switch (j.type()) {
         case nlohmann::json::value_t::null: return Var();
         case nlohmann::json::value_t::boolean: return Var(j.template get<bool>());
-        case nlohmann::json::value_t::number_integer:
-            if (numbers == JsonNumbers::Real) return Var(static_cast<double>(j.template get<int64_t>()));
-            return Var(j.template get<int64_t>());
-        case nlohmann::json::value_t::number_unsigned:
-            if (numbers == JsonNumbers::Real) return Var(static_cast<double>(j.template get<uint64_t>()));
-            return Var(static_cast<int64_t>(j.template get<uint64_t>()));
+        case nlohmann::json::value_t::number_integer: return whole_number(j.template get<int64_t>(), numbers);
+        case nlohmann::json::value_t::number_unsigned: {
+            auto u = j.template get<uint64_t>();
+            if (u > static_cast<uint64_t>(INT64_MAX)) return Var(static_cast<double>(u));
+            return whole_number(static_cast<int64_t>(u), numbers);
+        }
         case nlohmann::json::value_t::number_float: return Var(j.template get<double>());
         case nlohmann::json::value_t::string: return Var(j.template get<std::string>());
         case nlohmann::json::value_t::array: {
@@ -177,19 +172,116 @@ nlohmann::json json_from_var(const Var& v) {
     return nullptr;
 }
 
+std::string json_structure_error(std::string_view text, int max_depth) {
+    int depth = 0;
+    bool in_text = false, escaped = false;
+    for (char c : text) {
+        // nlohmann stops at a NUL as at the end, so "123\0..." would read as 123.
+        if (c == '\0') return "holds a NUL byte";
+        if (in_text) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') in_text = false;
+            continue;
+        }
+        switch (c) {
+            case '"': in_text = true; break;
+            case '[':
+            case '{':
+                if (++depth > max_depth) return "nested too deeply";
+                break;
+            case ']':
+            case '}':
+                if (depth > 0) --depth;
+                break;
+            default: break;
+        }
+    }
+    return {};
+}
+
+namespace {
+// Builds the Var straight from nlohmann's event stream: no DOM of its own beside
+// the record, so a large save costs its record once. Records keep the file's order;
+// a key written twice keeps its first place and its last value.
+class VarBuilder {
+public:
+    explicit VarBuilder(JsonNumbers numbers) : numbers_(numbers) {}
+    Var root;
+
+    bool null() { return put(Var()); }
+    bool boolean(bool b) { return put(Var(b)); }
+    std::string error;  // set when a number cannot be read as asked
+
+    bool number_integer(int64_t n) { return put(whole_number(n, numbers_)); }
+    bool number_unsigned(uint64_t u) {
+        if (u > static_cast<uint64_t>(INT64_MAX)) return past_int64(std::to_string(u), static_cast<double>(u));
+        return put(whole_number(static_cast<int64_t>(u), numbers_));
+    }
+    bool number_float(double d, const std::string& literal) {
+        // nlohmann reads a whole number past the uint64 range as a real.
+        bool whole = literal.find_first_not_of("-0123456789") == std::string::npos;
+        return whole ? past_int64(literal, d) : put(Var(d));
+    }
+    bool string(std::string& s) { return put(Var(std::move(s))); }
+    bool binary(nlohmann::json::binary_t&) { return false; }
+    bool start_object(std::size_t) {
+        Dict d;
+        put(Var(d));
+        open_.emplace_back(std::move(d));
+        return true;
+    }
+    bool key(std::string& k) {
+        key_ = std::move(k);
+        return true;
+    }
+    bool end_object() {
+        open_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        Array a;
+        put(Var(a));
+        open_.emplace_back(std::move(a));
+        return true;
+    }
+    bool end_array() {
+        open_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    // A whole number no int64 holds: a real where reals are read (the field's range
+    // check refuses it), a refusal where whole numbers must stay whole (tables).
+    bool past_int64(const std::string& literal, double d) {
+        if (numbers_ == JsonNumbers::Real) return put(Var(d));
+        error = "the whole number " + literal + (key_.empty() ? "" : " at " + key_) + " is past the int64 range";
+        return false;
+    }
+    bool put(Var v) {
+        if (open_.empty()) root = std::move(v);
+        else if (auto* a = std::get_if<Array>(&open_.back())) a->push_back(std::move(v));
+        else std::get<Dict>(open_.back()).set(Var(std::move(key_)), std::move(v));
+        return true;
+    }
+    JsonNumbers numbers_;
+    std::vector<std::variant<Array, Dict>> open_;  // shared with the values already put
+    std::string key_;
+};
+}  // namespace
+
 JsonParse parse_json(const std::string& text, JsonNumbers numbers, int max_depth) {
     JsonParse r;
-    // Ordered, so a record read back keeps the order of the file.
-    nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        r.error = "not valid JSON";
+    // Before anything is built: a deep value would be built and freed recursively.
+    r.error = json_structure_error(text, max_depth);
+    if (!r.error.empty()) return r;
+    VarBuilder b(numbers);
+    if (!nlohmann::json::sax_parse(text, &b)) {
+        r.error = b.error.empty() ? "not valid JSON" : b.error;
         return r;
     }
-    if (depth_of(j, max_depth) > max_depth) {
-        r.error = "nested too deeply";
-        return r;
-    }
-    r.value = var_from_json(j, numbers);
+    r.value = std::move(b.root);
     r.ok = true;
     return r;
 }

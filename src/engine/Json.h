@@ -2,10 +2,13 @@
 // Pretty: 4-space indent, keys sorted (whole-number keys by value, then text by
 // code point). Compact: no spaces; keys sorted unless insertion order is asked.
 // A whole real is written as 3. NaN and infinities are refused.
+// Reading is safe against hostile text: nesting is refused before anything is
+// built, so a deep file costs one linear scan and no recursion.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -23,15 +26,27 @@ struct JsonStyle {
 // The text of a Var; empty optional when it holds NaN, an infinity or an object.
 std::optional<std::string> to_json_text(const Var& v, JsonStyle style = JsonStyle::pretty());
 
-enum class JsonNumbers { Real, Keep };  // Real: every number reads back as a real
+// Real: numbers read back as reals, except a whole number that a real cannot
+// hold exactly (beyond 2^53), which stays whole so it never changes on a load; a
+// whole number past the int64 range is a real (the field's range check refuses it).
+// Keep: whole numbers stay whole; one past the int64 range refuses the text. Never
+// wrapped either way.
+enum class JsonNumbers { Real, Keep };
+
+inline constexpr int kJsonMaxDepth = 128;
 
 struct JsonParse {
     Var value;
     bool ok = false;
     std::string error;
 };
-// Parses text; nesting deeper than max_depth is refused.
-JsonParse parse_json(const std::string& text, JsonNumbers numbers = JsonNumbers::Real, int max_depth = 128);
+// Parses the whole text; nesting deeper than max_depth and a NUL byte are refused.
+JsonParse parse_json(const std::string& text, JsonNumbers numbers = JsonNumbers::Real, int max_depth = kJsonMaxDepth);
+// The scan parse_json runs first, for loaders that parse with nlohmann themselves:
+// "" when the text nests at most max_depth arrays and records and holds no NUL
+// byte, else the reason. Linear, without recursion; the rest of the syntax is
+// left to the parser.
+std::string json_structure_error(std::string_view text, int max_depth = kJsonMaxDepth);
 
 // Conversions with nlohmann::json for table loaders.
 Var var_from_json(const nlohmann::json& j, JsonNumbers numbers = JsonNumbers::Keep);

@@ -21,6 +21,8 @@ namespace eng {
 namespace {
 std::string g_log_path;
 int g_crash_fd = -1;  // the log file opened for the signal handler, which may not allocate
+// Where a fatal error leaves its reason for the next start; fixed before any crash.
+char g_report_path[4096] = "";
 volatile sig_atomic_t g_in_fatal = 0;
 
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
@@ -36,9 +38,23 @@ void write_fd(int fd, const char* s) {
     }
 }
 
-void show_box(const char* text) {
-    if (Os::has_display())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "游戏出错", text, nullptr);
+// open, write and close only: safe in a signal handler.
+void write_report(const char* reason) {
+    if (!g_report_path[0]) return;
+    int fd = ::open(g_report_path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    write_fd(fd, reason);
+    ::close(fd);
+}
+
+void write_backtrace() {
+    // backtrace() may allocate on its first call only, which install_crash_handlers
+    // makes early; afterwards it walks the stack without locks (glibc's _dl_find_object).
+    void* frames[64];
+    int n = backtrace(frames, 64);
+    write_fd(STDERR_FILENO, "backtrace:\n");
+    backtrace_symbols_fd(frames, n, STDERR_FILENO);
+    if (g_crash_fd >= 0) backtrace_symbols_fd(frames, n, g_crash_fd);
 }
 
 void on_terminate() {
@@ -55,28 +71,34 @@ void on_terminate() {
         what = "terminate called without an exception";
     }
     g_in_fatal = 1;
-    report_fatal(what);
+    // Any thread may get here, so no window: the next start shows the reason.
+    if (auto l = spdlog::default_logger()) {
+        l->critical("{}", what);
+        l->flush();
+    }
+    write_backtrace();
+    write_report(what.c_str());
     std::signal(SIGABRT, SIG_DFL);
     std::abort();
 }
 
+// The crash may have struck inside malloc or while another lock is held, so the
+// handler makes only async-signal-safe calls: no log library, no window, no
+// allocation. It writes the reason and the stack, leaves the report for the next
+// start, and re-raises so the process ends as the signal would have ended it.
 void on_signal(int sig) {
     if (!g_in_fatal) {
         g_in_fatal = 1;
-        // Only async-signal-safe calls up to the backtrace; after it, best effort.
-        char msg[96];
-        const char* name = sig == SIGSEGV ? "SIGSEGV" : sig == SIGBUS ? "SIGBUS" : sig == SIGFPE ? "SIGFPE"
-                         : sig == SIGILL ? "SIGILL" : sig == SIGABRT ? "SIGABRT" : "signal";
-        std::strcpy(msg, "fatal signal ");
-        std::strcat(msg, name);
-        std::strcat(msg, ", the game must close\n");
+        const char* msg = sig == SIGSEGV ? "fatal signal SIGSEGV, the game must close\n"
+                        : sig == SIGBUS  ? "fatal signal SIGBUS, the game must close\n"
+                        : sig == SIGFPE  ? "fatal signal SIGFPE, the game must close\n"
+                        : sig == SIGILL  ? "fatal signal SIGILL, the game must close\n"
+                        : sig == SIGABRT ? "fatal signal SIGABRT, the game must close\n"
+                                         : "fatal signal, the game must close\n";
         write_fd(STDERR_FILENO, msg);
         write_fd(g_crash_fd, msg);
-        void* frames[64];
-        int n = backtrace(frames, 64);
-        backtrace_symbols_fd(frames, n, STDERR_FILENO);
-        if (g_crash_fd >= 0) backtrace_symbols_fd(frames, n, g_crash_fd);
-        show_box(msg);
+        write_report(msg);
+        write_backtrace();
     }
     std::signal(sig, SIG_DFL);
     std::raise(sig);
@@ -88,12 +110,16 @@ void report_fatal(const std::string& what) {
         l->critical("{}", what);
         l->flush();
     }
-    void* frames[64];
-    int n = backtrace(frames, 64);
-    write_fd(STDERR_FILENO, "backtrace:\n");
-    backtrace_symbols_fd(frames, n, STDERR_FILENO);
-    if (g_crash_fd >= 0) backtrace_symbols_fd(frames, n, g_crash_fd);
-    show_box(what.c_str());
+    if (Os::has_display()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "游戏出错", what.c_str(), nullptr);
+}
+
+std::string take_crash_report() {
+    if (!g_report_path[0]) return {};
+    auto text = Files::read_text(g_report_path);
+    if (!text) return {};
+    Files::remove(g_report_path);
+    while (!text->empty() && (text->back() == '\n' || text->back() == '\r')) text->pop_back();
+    return text->empty() ? "unknown reason" : *text;
 }
 
 void install_crash_handlers() {
@@ -141,6 +167,8 @@ void init_logging(const LogOptions& options) {
     spdlog::set_default_logger(logger);
     if (g_crash_fd >= 0) ::close(g_crash_fd);
     g_crash_fd = g_log_path.empty() ? -1 : ::open(g_log_path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    std::string report = g_log_path.empty() ? "" : Files::user_path("logs/crash.txt");
+    if (report.size() < sizeof g_report_path) std::memcpy(g_report_path, report.c_str(), report.size() + 1);
     if (options.crash_handlers) install_crash_handlers();
     spdlog::info("log started; file {}", g_log_path.empty() ? "none" : g_log_path);
 }

@@ -1,5 +1,8 @@
 #include "engine/TableReader.h"
 
+#include <climits>
+#include <cmath>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +17,11 @@ using ojson = nlohmann::ordered_json;
 Var parse_table(const std::string& text, const std::string& file, TableErrors& errors) {
     if (text.empty()) {
         errors.push_back(fmt::format("{}: missing or empty", file));
+        return {};
+    }
+    // Before nlohmann builds anything: its records copy deep values recursively.
+    if (std::string bad = json_structure_error(text); !bad.empty()) {
+        errors.push_back(fmt::format("{}: not JSON: {}", file, bad));
         return {};
     }
     // A key written twice in one record would silently keep one value, so the parse
@@ -114,17 +122,31 @@ std::optional<T> typed(TableReader& r, const std::string& key, bool required, bo
     }
     return as(*v);
 }
-int as_int(const Var& v) { return v.ii(); }
 double as_number(const Var& v) { return v.f(); }
 std::string as_text(const Var& v) { return v.s(); }
 bool as_bool(const Var& v) { return v.b(); }
 }  // namespace
 
+std::optional<int> TableReader::whole(const Var& v, const std::string& path) {
+    const bool huge_whole = v.is_real() && v.f() == std::trunc(v.f()) && std::fabs(v.f()) >= 9.2e18;
+    if (!v.is_int() && !huge_whole) {
+        error(path, "is not a whole number");
+        return std::nullopt;
+    }
+    if (huge_whole || v.i() < INT_MIN || v.i() > INT_MAX) {
+        error(path, "is out of range");
+        return std::nullopt;
+    }
+    return static_cast<int>(v.i());
+}
+
 std::optional<int> TableReader::opt_int(const std::string& key) {
-    return typed(*this, key, false, &Var::is_int, as_int, "is not a whole number");
+    auto v = raw(key, false);
+    return v ? whole(*v, at(key)) : std::nullopt;
 }
 int TableReader::req_int(const std::string& key, int def) {
-    return typed(*this, key, true, &Var::is_int, as_int, "is not a whole number").value_or(def);
+    auto v = raw(key, true);
+    return (v ? whole(*v, at(key)) : std::nullopt).value_or(def);
 }
 std::optional<double> TableReader::opt_number(const std::string& key) {
     return typed(*this, key, false, &Var::is_number, as_number, "is not a number");
@@ -151,10 +173,8 @@ std::vector<int> TableReader::int_list(const std::string& key, bool required) {
         return out;
     }
     const Array list = v->arr();
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].is_int()) error(fmt::format("{}[{}]", at(key), i), "is not a whole number");
-        else out.push_back(list[i].ii());
-    }
+    for (size_t i = 0; i < list.size(); ++i)
+        if (auto n = whole(list[i], fmt::format("{}[{}]", at(key), i))) out.push_back(*n);
     return out;
 }
 

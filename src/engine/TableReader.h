@@ -41,6 +41,9 @@ public:
     std::string at(const std::string& key) const;
     void error(const std::string& path, const std::string& what);
 
+    // v as an int, else an error at path: not a whole number, or past the int range
+    // (never the low bits of 2^32 + 2, nor a literal past int64 read as a real).
+    std::optional<int> whole(const Var& v, const std::string& path);
     std::optional<int> opt_int(const std::string& key);
     int req_int(const std::string& key, int def = 0);
     std::optional<double> opt_number(const std::string& key);

@@ -263,7 +263,7 @@ uint64_t key_hash(const Var& k) {
 }
 
 bool key_equal(const Var& a, const Var& b) {
-    int64_t wa, wb;
+    int64_t wa = 0, wb = 0;  // g++ 12 at -O3 cannot see that whole_key sets them when it answers true
     bool ia = whole_key(a, wa), ib = whole_key(b, wb);
     if (ia || ib) return ia && ib && wa == wb;
     if (a.type() != b.type()) return false;
@@ -954,11 +954,12 @@ std::string Var::key_form() const {
     switch (type_) {
         case Type::Null: return "n";
         case Type::Bool: return u_.b ? "b1" : "b0";
-        case Type::Int: return "i" + std::to_string(u_.i);
+        // Appended rather than "i" + text: g++ 12 at -O3 warns wrongly on the latter.
+        case Type::Int: return std::string(1, 'i').append(std::to_string(u_.i));
         case Type::Real: {
             int64_t w;
-            if (whole_key(*this, w)) return "i" + std::to_string(w);
-            return "r" + format_real(u_.d);
+            if (whole_key(*this, w)) return std::string(1, 'i').append(std::to_string(w));
+            return std::string(1, 'r').append(format_real(u_.d));
         }
         case Type::Text: return "s" + u_.s->str;
         case Type::Array: {

@@ -209,8 +209,8 @@ eng::Task<> SZ_BC::保存游戏按钮() {
 void SZ_BC::读取游戏按钮() {
     SAVEBT* chosen = 选中存档();
     if (!chosen) return;
-    if (!请求读档(chosen->存档数据.get("存档真实名", "").str())) {
-        读档失败();
+    if (auto 答复 = 请求读档(chosen->存档数据.get("存档真实名", "").str()); !答复) {
+        读档失败(答复);
         return;
     }
     前往载入();
@@ -257,8 +257,8 @@ eng::Task<> SZ_BC::导入存档() {
         eng::Os::alert(存档导出::未找到导出, "提示");
         co_return;
     }
-    if (!请求读档("", *chosen, true)) {
-        读档失败();
+    if (auto 答复 = 请求读档("", *chosen, true); !答复) {
+        读档失败(答复);
         co_return;
     }
     前往载入();

@@ -49,6 +49,7 @@ SZ_BC::SZ_BC() : Control("SZ_BC") {
     }
     页签_[0]->set_pressed_no_signal(true);
     auto* close = 前端界面::按钮(this, "退出设置", "返回", {0, 8, 64, 30}, [this] { 退出设置(); });
+    close->add_to_group(eng::kCloseControlGroup);
     close->set_anchors_preset(Preset::TopRight, true);
     close->set_offset(Left, -72);
     close->set_offset(Right, -8);
@@ -141,7 +142,7 @@ void SZ_BC::前往载入() {
     tree()->change_scene(std::move(loading));
 }
 
-void SZ_BC::读档失败() {
+void SZ_BC::读档失败(const 读档请求结果& 答复) {
     // In a game the checked load road already put up its notice.
-    if (!Main) eng::Os::alert(读档失败提示, "读取失败");
+    if (!Main) eng::Os::alert(答复.提示, "读取失败");
 }

@@ -24,6 +24,7 @@
 #include "frontend/SaveList.h"
 
 class SZ_BC;
+struct 读档请求结果;
 
 // One save in the list: its name and time, and a button for its details.
 class SAVEBT : public eng::Button {
@@ -104,8 +105,9 @@ private:
     void 设值(const std::string& 键, double 值);
     // Replaces the whole scene by the loading screen; the save waits checked in Qj.
     void 前往载入();
-    // The refusal of a load: the hub says it in a game; on the title the page does.
-    void 读档失败();
+    // The refusal of a load, with its reason: the hub says it in a game; on the title
+    // the page does.
+    void 读档失败(const 读档请求结果& 答复);
     eng::Task<bool> 询问(std::string 问题);
 
     eng::Button* 页签_[3] = {};

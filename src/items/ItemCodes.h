@@ -518,6 +518,12 @@ inline constexpr int 备用油箱 = 510;
 inline constexpr int 车载货架 = 511;
 inline constexpr int 防撞护栏 = 512;
 inline constexpr int 减震悬挂 = 513;
+inline constexpr int 巨人之力 = 514;
+inline constexpr int 五金月饼 = 515;
+inline constexpr int 命运之轮 = 516;
+inline constexpr int 巨人皇冠 = 517;
+inline constexpr int 太阳之盾_削弱 = 518;
+inline constexpr int 喵尔尼尔_削弱 = 519;
 }  // namespace 物品代码
 
 namespace 词条代码 {

@@ -1,6 +1,7 @@
 #include "items/ItemObject.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include <spdlog/spdlog.h>
@@ -27,9 +28,21 @@ bool 实数字段(const std::string& k) {
     return false;
 }
 
+// A real past the int64 range stays a real: converting it would be undefined, and
+// the save check refuses such files before any item is rebuilt.
 Var 整数化(const Var& v) {
-    if (v.is_real()) return static_cast<int64_t>(v.f());
+    if (v.is_real() && v.f() > -9223372036854775808.0 && v.f() < 9223372036854775808.0)
+        return static_cast<int64_t>(v.f());
     return v;
+}
+
+// An ability code read back as a text key; a text that is no whole number stays text.
+Var 能力码(const Var& k) {
+    if (!k.is_text()) return 整数化(k);
+    const std::string& s = k.text_ref();
+    int64_t n = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    return ec == std::errc() && end == s.data() + s.size() && !s.empty() ? Var(n) : k;
 }
 
 }  // namespace
@@ -214,8 +227,7 @@ Var 背包_道具基类::物品重塑(Var 记录) {
         } else if (k == "属性") {
             Dict 新;
             for (const auto& [ak, av] : 值.dict()) {
-                Var 码 = ak.is_text() ? Var(static_cast<int64_t>(std::atoll(ak.text_ref().c_str()))) : 整数化(ak);
-                新.set(码, av);
+                新.set(能力码(ak), av);
             }
             值 = 新;
         } else if (k == "词条") {

@@ -330,6 +330,7 @@ YXXZ::YXXZ() : 窗口("YXXZ") {
         b->size_flags_h = ExpandFill;
         b->set_custom_minimum_size({0, 40});
     }
+    关闭钮_->add_to_group(eng::kCloseControlGroup);
 }
 
 void YXXZ::设置输入(const Var& 输入) {

@@ -44,7 +44,7 @@ MZSR::MZSR() : 窗口("MZSR") {
     auto* row = 窗口框架::按钮行(col);
     按钮(row, "重置", "重置", [this] { 重置(); });
     按钮(row, "确定", "确定", [this] { 确认(); });
-    按钮(row, "关闭", "关闭", [this] { 关闭窗口(); });
+    按钮(row, "关闭", "关闭", [this] { 关闭窗口(); })->add_to_group(eng::kCloseControlGroup);
 }
 
 void MZSR::设置输入(const Var& in) {
@@ -181,7 +181,7 @@ QRJM::QRJM() : 窗口("QRJM") {
     问题_ = 居中文字(col, "问题", 16);
     问题_->set_custom_minimum_size({0, 48});
     auto* row = 窗口框架::按钮行(col);
-    按钮(row, "取消", "取消", [this] { 取消(); });
+    按钮(row, "取消", "取消", [this] { 取消(); })->add_to_group(eng::kCloseControlGroup);
     按钮(row, "确定", "确定", [this] { 确认(); });
 }
 

@@ -38,7 +38,7 @@ std::vector<std::string> 要求文字(const Var& 要求, const Var& 数量) {
     auto 物名 = [](const Var& c) { return Item->物品名称(c.ii(-1)); };
     for (const auto& [kv, v] : 要求.dict()) {
         const std::string k = kv.s();
-        if (k == "要求_容器") out.push_back("作为容器使用。");
+        if (k == "要求_容器") out.emplace_back("作为容器使用。");
         else if (k == "要求_容器_剩余空间") out.push_back("至少拥有" + 数(v) + "格储存空间。");
         else if (k == "要求_质量_高于") out.push_back("质量大于" + 数(v) + "。");
         else if (k == "要求_质量_低于") out.push_back("质量小于" + 数(v) + "。");

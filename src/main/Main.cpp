@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/BaseButton.h"
 #include "engine/Camera2D.h"
 #include "engine/Renderer.h"
 #include "engine/SceneTree.h"
@@ -217,6 +218,15 @@ void 主界面::_process(double) {
     bool down = tree()->input_map().is_just_pressed("cmd");
     if (down && !cmd_按下_) 打开控制台();
     cmd_按下_ = down;
+    bool back = tree()->input_map().is_just_pressed("ui_cancel");
+    if (back && !返回_按下_) 返回键();
+    返回_按下_ = back;
+}
+
+void 主界面::返回键() {
+    bool window = false;
+    if (auto* close = eng::find_close_control(*浮动节点, &window)) close->press();
+    else if (!window && 控制台->is_visible()) 打开控制台();
 }
 
 // --- speed

@@ -112,6 +112,9 @@ public:
     bool 有弹出窗口() const;
     void _on_分钟计时器_timeout();
     void 打开控制台();
+    // Esc: presses the close control of the topmost window; with no window open it
+    // shuts the console. A window that must be answered keeps Esc to itself.
+    void 返回键();
 
     // --- notices
     void 新增提示(const std::string& x, double a = -1) override;
@@ -240,6 +243,7 @@ private:
     bool 自动保存中_ = false;
     bool 物资收集中_ = false;
     bool cmd_按下_ = false;
+    bool 返回_按下_ = false;
 };
 
 // Enemies bought with a strength budget from a faction's unit pool: a unit costs at

@@ -54,8 +54,9 @@ std::string 列表条目(const std::string& 名称) {
 
 eng::Task<bool> 主界面::保存游戏(std::string 时间, Var 预设名称, Var 真实名称) {
     const std::string text = 存档格式::生成存档文本();
-    if (!存档格式::检查存档文本(text).ok) {
-        新增提示("数据错误，无法保存。建议重新启动游戏。", 10);
+    if (auto checked = 存档格式::检查存档文本(text); !checked.ok) {
+        spdlog::error("save: the game's own save is refused: {}", checked.错误);
+        新增提示(checked.原因 == 存档格式::拒绝原因::过大 ? "存档过大，无法保存。" : "数据错误，无法保存。建议重新启动游戏。", 10);
         co_await 延迟完成(0.01);
         co_return false;
     }
@@ -77,15 +78,12 @@ eng::Task<bool> 主界面::保存游戏(std::string 时间, Var 预设名称, Va
         co_return false;
     }
     if (名称.empty()) 名称 = "新存档";
-    const std::string file = folder + "/" + 词干 + ".json";
-    if (!eng::Files::write_atomic(file, text)) {
-        新增提示("存档失败：无法写入文件【" + file + "】，之前的存档保持不变。", 10);
-        co_return false;
-    }
     eng::Files::make_dirs(eng::Files::user_path("Other"));
-    const std::string entry = folder + "/Data/" + 词干 + ".json";
-    if (!eng::Files::write_atomic(entry, 列表条目(名称))) {
-        新增提示("存档失败：无法写入文件【" + entry + "】。", 10);
+    // The save and its entry, or neither: what the player is told matches the disk.
+    const std::string failed = 存档格式::写入存档与条目(folder + "/" + 词干 + ".json", text,
+                                                      folder + "/Data/" + 词干 + ".json", 列表条目(名称));
+    if (!failed.empty()) {
+        新增提示("存档失败：无法写入文件【" + failed + "】，之前的存档保持不变。", 10);
         co_return false;
     }
     co_return true;
@@ -95,22 +93,23 @@ bool 主界面::读取游戏(const std::string& 路径, const std::string& 替�
     存档格式::检查结果 r = 存档格式::检查存档文件(路径, 替代路径, 加密);
     if (!r.ok) {
         spdlog::error("load {}{}: {}", 路径, 替代路径, r.错误);
-        新增提示(读档失败提示, 10);
+        新增提示(存档格式::拒绝提示(r.原因), 10);
         return false;
     }
     载入已检查存档(r.数据);
     return true;
 }
 
-bool 请求读档(const std::string& 词干, const std::string& 替代路径, bool 加密) {
+读档请求结果 请求读档(const std::string& 词干, const std::string& 替代路径, bool 加密) {
     存档格式::检查结果 r = 存档格式::检查存档文件(词干, 替代路径, 加密);
     if (!r.ok) {
         spdlog::error("load {}{}: {}", 词干, 替代路径, r.错误);
-        if (Main) Main->新增提示(读档失败提示, 10);
-        return false;
+        读档请求结果 out{false, r.原因, 存档格式::拒绝提示(r.原因)};
+        if (Main) Main->新增提示(out.提示, 10);
+        return out;
     }
     Qj->待载入存档 = r.数据;
-    return true;
+    return {true, 存档格式::拒绝原因::无, ""};
 }
 
 void 主界面::载入已检查存档(const Var& 数据) {

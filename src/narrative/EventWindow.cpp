@@ -143,6 +143,7 @@ EVENT::EVENT() : 窗口("EVENT") {
     关闭_->set_custom_minimum_size({0, 40});
     关闭_->hide();
     关闭_->pressed.connect([this] { 关闭(); });
+    关闭_->add_to_group(eng::kCloseControlGroup);
 }
 
 void EVENT::_enter_tree() {

@@ -41,6 +41,7 @@ TYWBTS::TYWBTS() : 窗口("TYWBTS") {
     auto* close = col->add<eng::Button>("释放按钮", "关闭");
     close->set_custom_minimum_size({0, 40});
     close->pressed.connect([this] { 释放按钮(); });
+    close->add_to_group(eng::kCloseControlGroup);
 }
 
 void TYWBTS::_enter_tree() {
@@ -91,6 +92,7 @@ CSJCTS::CSJCTS() : 窗口("CSJCTS") {
     auto* release = row->add<eng::Button>("释放按钮", "关闭");
     release->size_flags_h = ExpandFill;
     release->pressed.connect([this] { 释放按钮(); });
+    release->add_to_group(eng::kCloseControlGroup);
     确认_ = row->add<eng::Button>("确认", "确认");
     确认_->size_flags_h = ExpandFill;
     确认_->set_disabled(true);

@@ -1,6 +1,7 @@
 // Loading of the skill service's four table files: load every file, then
 // resolve the references between them, then check. Each error names the file
 // and the JSON path; rows that fail stay out of the tables.
+#include <climits>
 #include <set>
 
 #include <fmt/format.h>
@@ -82,8 +83,8 @@ private:
                         auto key = r.at("前置技能") + "." + name;
                         char* end = nullptr;
                         long id = std::strtol(name.c_str(), &end, 10);
-                        if (name.empty() || *end || !v.is_int()) r.error(key, "needs a skill id and a whole level");
-                        else s.前置技能[static_cast<int>(id)] = v.ii();
+                        if (name.empty() || *end || id < 0 || id > INT_MAX) r.error(key, "needs a skill id");
+                        else if (auto level = r.whole(v, key)) s.前置技能[static_cast<int>(id)] = *level;
                     }
             }
             if (auto levels = r.raw("内容", true)) {
@@ -146,11 +147,15 @@ private:
                     const Array one = rows->arr()[i].arr();
                     std::vector<int> ids;
                     good = rows->arr()[i].is_array() && !one.empty();
-                    for (size_t k = 0; good && k < one.size(); ++k) {
-                        good = one[k].is_int();
-                        if (good) ids.push_back(one[k].ii());
+                    bool in_range = true;
+                    for (size_t k = 0; good && in_range && k < one.size(); ++k) {
+                        good = one[k].is_number();
+                        if (!good) break;
+                        auto id = r.whole(one[k], fmt::format("{}[{}][{}]", r.at("技能树"), i, k));
+                        in_range = id.has_value();  // whole() named the fault
+                        if (in_range) ids.push_back(*id);
                     }
-                    if (good) p.技能树.push_back(std::move(ids));
+                    if (good && in_range) p.技能树.push_back(std::move(ids));
                 }
                 if (!good) r.error(r.at("技能树"), "needs rows of skill ids");
             }
@@ -231,8 +236,11 @@ private:
                 bool good = cells->is_array();
                 for (size_t i = 0; good && i < cells->size(); ++i) {
                     const Array c = cells->arr()[i].arr();
-                    good = cells->arr()[i].is_array() && c.size() == 2 && c[0].is_int() && c[1].is_int();
-                    if (good) a.距离.emplace_back(c[0].ii(), c[1].ii());
+                    good = cells->arr()[i].is_array() && c.size() == 2 && c[0].is_number() && c[1].is_number();
+                    if (!good) break;
+                    const std::string at = fmt::format("{}[{}]", r.at("距离"), i);
+                    auto column = r.whole(c[0], at), row = r.whole(c[1], at);
+                    if (column && row) a.距离.emplace_back(*column, *row);
                 }
                 if (!good) r.error(r.at("距离"), "needs a list of [column, row] offsets");
                 if (a.自动距离) r.error(r.at("距离"), "stands beside 自动距离");

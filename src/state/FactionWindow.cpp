@@ -78,6 +78,7 @@ ZYJD::ZYJD() : eng::Control("ZYJD") {
     title->set_size_flags(eng::Control::ExpandFill, eng::Control::ShrinkCenter);
     后退按钮 = top->add<eng::Button>("后退按钮", "返回");
     退出按钮 = top->add<eng::Button>("退出按钮", "关闭");
+    退出按钮->add_to_group(eng::kCloseControlGroup);
 
     列表页面 = column->add<eng::Scroll>("列表页面");
     列表页面->set_size_flags(eng::Control::ExpandFill, eng::Control::ExpandFill);

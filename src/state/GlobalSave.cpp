@@ -1,6 +1,12 @@
 // Global's members of the save file: the game-state record, the camps, map events
 // and roaming units, stocks, the party and the ground piles, with their places,
 // their checks and how each is read back; and the checks over the whole file.
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include <fmt/format.h>
+
 #include "heroes/Hero.h"
 #include "state/Global.h"
 #include "state/Lord.h"
@@ -14,31 +20,6 @@ using namespace 存档格式;
 
 namespace {
 
-Var 营地键(const Var& text) {
-    std::string s = text.str();
-    std::string digits;
-    Array key;
-    for (char c : s) {
-        if ((c >= '0' && c <= '9') || c == '-') digits += c;
-        else if (!digits.empty()) {
-            key.push_back(static_cast<int64_t>(std::stoll(digits)));
-            digits.clear();
-        }
-    }
-    if (!digits.empty()) key.push_back(static_cast<int64_t>(std::stoll(digits)));
-    return key;
-}
-
-std::string 营地键文本(const Var& key) {
-    if (!key.is_array()) return key.str();
-    std::string out = "[";
-    for (size_t i = 0; i < key.size(); ++i) {
-        if (i) out += ", ";
-        out += std::to_string(key.get(static_cast<int64_t>(i), 0).i());
-    }
-    return out + "]";
-}
-
 std::string 检查位置(const Var& p) {
     if (!p.is_array() || p.size() < 2) return "位置 is not [x, y, layer]";
     for (int i = 0; i < 2; ++i) {
@@ -50,18 +31,71 @@ std::string 检查位置(const Var& p) {
     return "";
 }
 
+const char* 种类名(const Var& v) {
+    return v.is_number() ? "number" : v.is_text() ? "text" : v.is_array() ? "list" : v.is_dict() ? "record" : "value";
+}
+
+// Every field that `shape` holds as a number, a text, a list or a record is still
+// one in v, record by record; fields v lacks and fields shape leaves null pass.
+std::string 同形(const Var& v, const Var& shape, const std::string& at) {
+    for (const auto& [k, ref] : shape.dict()) {
+        if (ref.is_null() || ref.is_bool() || !v.has(k)) continue;
+        const Var got = v.get(k);
+        const std::string here = at + "." + k.str();
+        bool same = ref.is_number() ? got.is_number()
+                  : ref.is_text()   ? got.is_text()
+                  : ref.is_array()  ? got.is_array()
+                  : ref.is_dict()   ? got.is_dict()
+                                    : true;
+        if (!same) return here + " is not a " + 种类名(ref);
+        if (ref.is_dict())
+            if (std::string e = 同形(got, ref, here); !e.empty()) return e;
+    }
+    return "";
+}
+
+// A saved hero against the record every hero starts with (`shape`): the readers
+// take a default for a field of the wrong kind, so a leader whose 等级 is text would
+// load as another hero without a word. Hero rules count in reals, so numbers stay
+// below 2^53; the item lists hold items, skill levels are numbers, statuses records.
+std::string 检查英雄(const Var& h, const Var& shape, const std::string& at) {
+    if (!h.is_dict()) return at + " is not a record";
+    if (std::string e = 同形(h, shape, at); !e.empty()) return e;
+    for (const auto& [k, v] : h.dict())
+        if (v.is_number())
+            if (std::string e = 检查数(v, -最大精确整数, 最大精确整数, at + "." + k.str()); !e.empty()) return e;
+    if (h.has("等级"))
+        if (std::string e = 检查数(h.get("等级"), 0, 1e6, at + ".等级"); !e.empty()) return e;
+    for (const char* k : {"装备", "生化插件"})
+        if (std::string e = 检查物品列表(h.get(k, {})); !e.empty()) return at + "." + k + ": " + e;
+    for (const auto& [id, level] : h.get("技能", Dict{}).dict())
+        if (std::string e = 检查数(level, -最大精确整数, 最大精确整数, at + ".技能." + id.str()); !e.empty()) return e;
+    for (const Var& st : h.get("状态", Array{}).arr())
+        if (!st.is_dict()) return at + ".状态 holds a non-record";
+    return "";
+}
+
 std::string 检查主数据(const Var& d) {
     if (!d.is_dict()) return "主数据 is not a record";
     struct R {
         const char* k;
         double lo, hi;
     };
-    for (const R& r : {R{"年", 1, 1e6}, R{"月", 1, 12}, R{"日", 0, 29}, R{"时", 0, 23}, R{"分", 0, 59}}) {
-        Var v = d.get(r.k, {});
-        if (!v.is_number() || v.f() < r.lo || v.f() > r.hi) return std::string("主数据.") + r.k + " is out of range";
-    }
-    if (d.has("资金") && !d.get("资金").is_number()) return "主数据.资金 is not a number";
+    for (const R& r : {R{"年", 1, 1e6}, R{"月", 1, 12}, R{"日", 0, 29}, R{"时", 0, 23}, R{"分", 0, 59}})
+        if (std::string e = 检查数(d.get(r.k, {}), r.lo, r.hi, std::string("主数据.") + r.k); !e.empty()) return e;
+    // Money is counted in reals: past 2^53 a coin more or less would be lost.
+    if (d.has("资金"))
+        if (std::string e = 检查数(d.get("资金"), -最大精确整数, 最大精确整数, "主数据.资金"); !e.empty()) return e;
     if (std::string e = 检查位置(d.get("位置", {})); !e.empty()) return e;
+    Var recipes = d.get("已解锁配方", {});
+    if (!recipes.is_null()) {
+        if (!recipes.is_dict()) return "主数据.已解锁配方 is not a record";
+        for (const auto& [item, list] : recipes.dict()) {
+            if (!编号值(数字键(item)) || !list.is_dict()) return "主数据.已解锁配方." + item.str() + " is not a recipe list";
+            for (const auto& [idx, on] : list.dict())
+                if (!编号值(数字键(idx))) return "主数据.已解锁配方." + item.str() + " has the key " + idx.str();
+        }
+    }
     Var path = d.get("移动路径", Array{Var()});
     if (!path.is_array() || path.size() > 5000) return "主数据.移动路径 is not a path";
     if (!(path.size() == 1 && path.get(0, {}).is_null()))
@@ -83,6 +117,56 @@ Dict GlobalData::地面堆存档() const {
         out.set(k, p);
     }
     return out;
+}
+
+std::optional<Array> 存档格式::营地键(const Var& text) {
+    std::string_view s = text.text_ref();
+    auto trim = [](std::string_view v) {
+        while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
+        while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
+        return v;
+    };
+    s = trim(s);
+    if (s.size() >= 2 && s.front() == '[' && s.back() == ']') s = trim(s.substr(1, s.size() - 2));
+    size_t comma = s.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    Array key;
+    for (std::string_view part : {trim(s.substr(0, comma)), trim(s.substr(comma + 1))}) {
+        int n = -1;
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), n);
+        if (part.empty() || ec != std::errc() || end != part.data() + part.size() || n < 0 || n > 47)
+            return std::nullopt;
+        key.push_back(static_cast<int64_t>(n));
+    }
+    return key;
+}
+
+std::string 存档格式::营地键文本(const Var& key) {
+    if (!key.is_array()) return key.str();
+    std::string out = "[";
+    for (size_t i = 0; i < key.size(); ++i) {
+        if (i) out += ", ";
+        out += std::to_string(key.get(static_cast<int64_t>(i), 0).i());
+    }
+    return out + "]";
+}
+
+std::string 存档格式::检查营地(const Var& v) {
+    if (!v.is_dict()) return std::string("营地 is not a record");
+    for (const auto& [k, camp] : v.dict()) {
+        const std::string at = "营地." + k.str();
+        if (!营地键(k)) return at + " is not a [row, column] key on the map";
+        if (!camp.is_dict()) return at + " is not a record";
+        Var buildings = camp.get("建筑", Array{});
+        if (!buildings.is_array()) return at + ".建筑 is not a list";
+        for (const Var& b : buildings.arr()) {
+            if (!b.is_dict()) return at + ".建筑 holds a non-record";
+            if (std::string e = 检查物品列表(b.get("储存", Array{})); !e.empty()) return at + ": " + e;
+        }
+        // The older camp record's store.
+        if (std::string e = 检查物品列表(camp.get("仓库", Array{})); !e.empty()) return at + ".仓库: " + e;
+    }
+    return std::string();
 }
 
 void GlobalData::注册存档成员() {
@@ -130,17 +214,11 @@ void GlobalData::注册存档成员() {
                      for (const auto& [k, camp] : Global->营地) out.set(营地键文本(k), 存档形式(camp));
                      return 美化文本(out);
                  },
-                 [](const Var& v) {
-                     if (!v.is_dict()) return std::string("营地 is not a record");
-                     for (const auto& [k, camp] : v.dict()) {
-                         if (营地键(k).size() != 2) return "营地 key " + k.str() + " is not [row, column]";
-                         for (const Var& b : camp.get("建筑", Array{}).arr())
-                             if (std::string e = 检查物品列表(b.get("储存", Array{})); !e.empty()) return "营地: " + e;
-                     }
-                     return std::string();
-                 },
+                 存档格式::检查营地,
                  [](const Var& v) {
                      for (const auto& [k, camp] : v.dict()) {
+                         auto key = 营地键(k);
+                         if (!key) continue;  // the check refused such files
                          Var c = camp.duplicate(true);
                          Array buildings;
                          for (const Var& b : c.get("建筑", Array{}).arr()) {
@@ -152,11 +230,12 @@ void GlobalData::注册存档成员() {
                              buildings.push_back(nb);
                          }
                          if (c.has("建筑")) c["建筑"] = buildings;
-                         Global->营地.set(营地键(k), c);
+                         Global->营地.set(*key, c);
                      }
                  }},
                      {11, false, 120});
-    存档格式::注册成员("地图事件", {[] { return 美化文本(Global->地图事件); }, [](const Var& v) { return 检查类型(v, false, "地图事件"); },
+    存档格式::注册成员("地图事件", {[] { return 美化文本(Global->地图事件); },
+                     [](const Var& v) { return 检查记录列表(v, "地图事件"); },
                      [](const Var& v) { Global->地图事件 = v.arr(); }},
                      {14, false, 80});
     存档格式::注册成员("地图单位", {[] {
@@ -164,7 +243,17 @@ void GlobalData::注册存档成员() {
                          Array units = MapHooks->活动单位数据 ? MapHooks->活动单位数据() : Array{};
                          return 美化文本(units);
                      },
-                     [](const Var& v) { return 检查类型(v, false, "地图单位"); },
+                     [](const Var& v) {
+                         if (!v.is_array()) return std::string("地图单位 is not a list");
+                         for (size_t i = 0; i < v.size(); ++i) {
+                             Var u = v.get(static_cast<int64_t>(i), {});
+                             const std::string at = fmt::format("地图单位[{}]", i);
+                             if (!u.is_dict()) return at + " is not a record";
+                             for (const char* c : {"x", "y"})
+                                 if (std::string e = 检查数(u.get(c, 0), 0, 47, at + "." + c); !e.empty()) return e;
+                         }
+                         return std::string();
+                     },
                      [](const Var& v) {
                          Array q;
                          for (const Var& u : v.arr()) {
@@ -188,11 +277,11 @@ void GlobalData::注册存档成员() {
                  },
                  [](const Var& v) {
                      if (!v.is_array() || v.size() > 64) return std::string("英雄 is not a list of heroes");
-                     for (const Var& h : v.arr()) {
-                         if (!h.is_dict()) return std::string("英雄 holds a non-record");
-                         for (const char* k : {"装备", "生化插件"})
-                             if (std::string e = 检查物品列表(h.get(k, Array{})); !e.empty()) return "英雄." + std::string(k) + ": " + e;
-                     }
+                     const Var shape = 英雄_数据基类().数据;
+                     for (size_t i = 0; i < v.size(); ++i)
+                         if (std::string e = 检查英雄(v.get(static_cast<int64_t>(i), {}), shape, fmt::format("英雄[{}]", i));
+                             !e.empty())
+                             return e;
                      return std::string();
                  },
                  [](const Var& v) {
@@ -205,8 +294,11 @@ void GlobalData::注册存档成员() {
     存档格式::注册成员("地面物品", {[] { return 美化文本(Global->地面堆存档()); },
                      [](const Var& v) {
                          if (!v.is_dict()) return std::string("地面物品 is not a record");
-                         for (const auto& [k, pile] : v.dict())
-                             if (std::string e = 检查物品列表(pile.get("物品", Array{})); !e.empty()) return "地面物品: " + e;
+                         for (const auto& [k, pile] : v.dict()) {
+                             const std::string at = "地面物品." + k.str();
+                             if (!pile.is_dict()) return at + " is not a record";
+                             if (std::string e = 检查物品列表(pile.get("物品", Array{})); !e.empty()) return at + ": " + e;
+                         }
                          return std::string();
                      },
                      [](const Var& v) {

@@ -52,7 +52,16 @@ void LordData::注册存档成员() {
                          flags[i] = v.get(static_cast<int64_t>(i), false).truthy();
                  }},
                      {8, false, 150});
-    存档格式::注册成员("全局开关", {[] { return 美化文本(Lord->全局开关); }, [](const Var& v) { return 检查类型(v, true, "全局开关"); },
+    存档格式::注册成员("全局开关", {[] { return 美化文本(Lord->全局开关); },
+                     [](const Var& v) {
+                         if (!v.is_dict()) return std::string("全局开关 is not a record");
+                         // Achievements are ids, appended to the list a new game starts with.
+                         Var done = v.get("成就", Array{});
+                         if (!done.is_array()) return std::string("全局开关.成就 is not a list");
+                         for (const Var& id : done.arr())
+                             if (!编号值(id)) return "全局开关.成就 holds " + id.str();
+                         return std::string();
+                     },
                      [](const Var& v) {
                          Dict& f = Lord->全局开关;
                          for (const auto& [k, e] : v.dict()) {
@@ -67,7 +76,8 @@ void LordData::注册存档成员() {
                          }
                      }},
                      {9, false, 20});
-    存档格式::注册成员("延迟事件", {[] { return 美化文本(Lord->延迟事件); }, [](const Var& v) { return 检查类型(v, false, "延迟事件"); },
+    存档格式::注册成员("延迟事件", {[] { return 美化文本(Lord->延迟事件); },
+                     [](const Var& v) { return 检查记录列表(v, "延迟事件"); },
                      [](const Var& v) { Lord->延迟事件 = v.arr(); }},
                      {10, false, 220});
     存档格式::注册成员("开关", {[] { return 美化文本(Lord->开关); }, [](const Var&) { return std::string(); }, [](const Var&) {}},
@@ -92,6 +102,7 @@ void LordData::注册存档成员() {
                  [](const Var& v) {
                      if (!v.is_array() || v.size() > 最大背包) return std::string("背包 is not a list of rows");
                      for (const Var& row : v.arr()) {
+                         if (!row.is_dict()) return std::string("背包 holds a row that is not a record");
                          Var at = row.get("位置", {});
                          if (!at.is_number() || at.f() < 0 || at.f() >= static_cast<double>(最大背包))
                              return std::string("背包 row has a bad 位置");

@@ -1,10 +1,13 @@
 #include "state/SaveFormat.h"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <map>
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/Base64.h"
@@ -94,19 +97,91 @@ std::string 紧凑文本(const Var& v, bool sorted) {
     return eng::to_json_text(存档形式(v), JsonStyle::compact(sorted)).value_or("null");
 }
 
+namespace {
+// 2^63: a real below it in magnitude converts to int64 without overflow.
+constexpr double kInt64Edge = 9223372036854775808.0;
+bool 合int64(double d) { return d > -kInt64Edge && d < kInt64Edge; }
+
+// The path of the first number anywhere inside v that no int64 holds (readers make
+// numbers whole), appended to `path`; false when there is none.
+bool 数值越界(const Var& v, std::string& path) {
+    switch (v.type()) {
+        case Var::Type::Real: return !合int64(v.f());
+        case Var::Type::Array: {
+            const Array a = v.arr();
+            for (size_t i = 0; i < a.size(); ++i)
+                if (数值越界(a[i], path)) {
+                    path.insert(0, fmt::format("[{}]", i));
+                    return true;
+                }
+            return false;
+        }
+        case Var::Type::Dict:
+            for (const auto& [k, e] : v.dict())
+                if (数值越界(e, path)) {
+                    path.insert(0, "." + k.str());
+                    return true;
+                }
+            return false;
+        default: return false;
+    }
+}
+
+std::string 版本不同(const std::string& 词干) {
+    // Only the save list entry names the version that wrote a save.
+    auto text = eng::Files::read_text(eng::Files::user_path("GameSave/Data/" + 词干 + ".json"));
+    if (!text || text->size() > 64 * 1024) return {};
+    auto r = eng::parse_json(*text);
+    Var v = r.value.get("显示信息", {}).get("版本号", {});
+    if (!r.ok || !v.is_number() || v.f() == Lord->版本号) return {};
+    return fmt::format("written by version {}", v.str());
+}
+}  // namespace
+
 Var 整数(const Var& v) {
-    if (v.is_real() && std::isfinite(v.f())) return static_cast<int64_t>(std::trunc(v.f()));
+    if (v.is_real() && std::isfinite(v.f()) && 合int64(v.f())) return static_cast<int64_t>(std::trunc(v.f()));
     return v;
 }
 
 Var 数字键(const Var& k) {
     if (k.is_text()) {
         const std::string s = k.s();
-        char* end = nullptr;
-        long long n = std::strtoll(s.c_str(), &end, 10);
-        if (!s.empty() && end && *end == '\0') return static_cast<int64_t>(n);
+        int64_t n = 0;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+        if (!s.empty() && ec == std::errc() && end == s.data() + s.size()) return n;
     }
     return 整数(k);
+}
+
+std::string 检查记录列表(const Var& v, const char* key) {
+    if (!v.is_array()) return std::string(key) + " is not a list";
+    for (const Var& e : v.arr())
+        if (!e.is_dict()) return std::string(key) + " holds a non-record";
+    return "";
+}
+
+std::string 检查数(const Var& v, double lo, double hi, const std::string& 名) {
+    if (!v.is_number()) return 名 + " is not a number";
+    if (!(v.f() >= lo && v.f() <= hi)) return 名 + " is out of range";
+    return "";
+}
+
+std::optional<int> 编号值(const Var& v) {
+    if (!v.is_number()) return std::nullopt;
+    double d = v.f();
+    if (!(d >= 0 && d <= static_cast<double>(INT_MAX)) || d != std::trunc(d)) return std::nullopt;
+    return static_cast<int>(d);
+}
+
+const char* 拒绝提示(拒绝原因 原因) {
+    switch (原因) {
+        case 拒绝原因::无: return "";
+        case 拒绝原因::过大: return "存档文件过大，不是本游戏写出的存档，无法读取。";
+        case 拒绝原因::无法读取: return "无法打开存档文件，无法读取。";
+        case 拒绝原因::损坏: return 损坏提示;
+        case 拒绝原因::其他版本: return "这个存档来自其他版本的游戏，无法读取。";
+    }
+    return "";
 }
 
 Var 重建物品(const Var& rec) {
@@ -168,7 +243,17 @@ std::string 检查物品(const Var& rec, int depth) {
     if (depth > 最大物品深度) return "items nest too deep";
     if (!rec.is_dict()) return "an item is not a record";
     Var code = rec.get("编号", {});
-    if (!code.is_number() || !Item->有物品(code.ii())) return "unknown item " + code.str();
+    // Checked whole: through an int, rope + 2^32 would pass as rope and 1e19 as item 0.
+    auto id = 编号值(code);
+    if (!id || !Item->有物品(*id)) return "unknown item " + code.str();
+    Var abilities = rec.get("属性", {});
+    if (!abilities.is_null()) {
+        if (!abilities.is_dict()) return "item " + code.str() + " 属性 is not a record";
+        for (const auto& [k, v] : abilities.dict())
+            if (!编号值(数字键(k))) return "item " + code.str() + " 属性 has the key " + k.str();
+    }
+    Var words = rec.get("词条", {});
+    if (!words.is_null() && !words.is_array()) return "item " + code.str() + " 词条 is not a list";
     for (const char* k : {"储存内容", "插件"}) {
         Var list = rec.get(k, {});
         if (list.is_null()) continue;
@@ -189,10 +274,12 @@ std::string 检查物品列表(const Var& list) {
     return "";
 }
 
-检查结果 检查存档文本(const std::string& 文本) {
+namespace {
+检查结果 检查文本(const std::string& 文本) {
     检查结果 r;
     if (文本.size() > 最大文件字节) {
-        r.错误 = "the file is too large";
+        r.原因 = 拒绝原因::过大;
+        r.错误 = fmt::format("the file is {} bytes, over the limit of {}", 文本.size(), 最大文件字节);
         return r;
     }
     eng::JsonParse p = eng::parse_json(文本, eng::JsonNumbers::Real, 最大嵌套);
@@ -202,6 +289,10 @@ std::string 检查物品列表(const Var& list) {
     }
     if (!p.value.is_dict()) {
         r.错误 = "not a save";
+        return r;
+    }
+    if (std::string path; 数值越界(p.value, path)) {
+        r.错误 = path.substr(1) + " is out of range";
         return r;
     }
     for (const std::string& key : 成员顺序()) {
@@ -224,8 +315,27 @@ std::string 检查物品列表(const Var& list) {
         }
     }
     r.ok = true;
+    r.原因 = 拒绝原因::无;
     r.数据 = p.value;
     return r;
+}
+}  // namespace
+
+检查结果 检查存档文本(const std::string& 文本) {
+    // A member's check is its owner's code: whatever it throws is a refusal, not a crash.
+    try {
+        return 检查文本(文本);
+    } catch (const std::exception& e) {
+        spdlog::error("save check threw: {}", e.what());
+        检查结果 r;
+        r.错误 = std::string("the check failed: ") + e.what();
+        return r;
+    } catch (...) {
+        spdlog::error("save check threw");
+        检查结果 r;
+        r.错误 = "the check failed";
+        return r;
+    }
 }
 
 检查结果 检查存档文件(const std::string& 词干, const std::string& 替代路径, bool 加密) {
@@ -243,15 +353,19 @@ std::string 检查物品列表(const Var& list) {
     std::error_code ec;
     auto size = std::filesystem::file_size(path, ec);
     if (ec) {
-        r.错误 = "cannot read " + path;
+        r.原因 = 拒绝原因::无法读取;
+        r.错误 = "cannot read " + path + ": " + ec.message();
         return r;
     }
+    // Base64 takes four characters for three bytes, and may carry line breaks.
     if (size > 最大文件字节 * (加密 ? 2 : 1)) {
-        r.错误 = "the file is too large";
+        r.原因 = 拒绝原因::过大;
+        r.错误 = fmt::format("{} is {} bytes, over the limit of {}", path, size, 最大文件字节);
         return r;
     }
     auto text = eng::Files::read_text(path);
     if (!text) {
+        r.原因 = 拒绝原因::无法读取;
         r.错误 = "cannot read " + path;
         return r;
     }
@@ -263,7 +377,24 @@ std::string 检查物品列表(const Var& list) {
         }
         return 检查存档文本(*plain);
     }
-    return 检查存档文本(*text);
+    r = 检查存档文本(*text);
+    if (r.原因 == 拒绝原因::损坏 && 替代路径.empty())
+        if (std::string other = 版本不同(词干); !other.empty()) {
+            r.原因 = 拒绝原因::其他版本;
+            r.错误 += " (" + other + ")";
+        }
+    return r;
+}
+
+std::string 写入存档与条目(const std::string& 存档, const std::string& 存档文本, const std::string& 条目,
+                         const std::string& 条目文本) {
+    const std::string staged = 存档 + ".new.tmp";
+    if (!eng::Files::write_atomic(staged, 存档文本)) return 存档;
+    if (!eng::Files::write_atomic(条目, 条目文本)) {
+        eng::Files::remove(staged);
+        return 条目;
+    }
+    return eng::Files::move_into_place(staged, 存档) ? "" : 存档;
 }
 
 void 载入(const Var& d) {

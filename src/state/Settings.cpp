@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/Audio.h"
@@ -23,10 +25,52 @@ constexpr 设置项 读入顺序[] = {
     {"自动保存", 0, 0, 60},   {"移动加速", 0, 0, 3},    {"待机时", 0, 0, 1},
 };
 
+// The file holds a few short numbers; anything this big is not ours.
+constexpr std::uintmax_t 文件上限 = 64 * 1024;
+
 int64_t 取值(const eng::Dict& 文件, const 设置项& 项) {
     auto v = 文件.get(项.键, eng::Var());
     if (!v.is_number() || !std::isfinite(v.f())) return 项.缺省;
-    return std::clamp<int64_t>(v.i(), 项.最小, 项.最大);
+    // Clamped as a real: 1e300 is the top of the range, not a whole number out of reach.
+    double d = std::clamp(v.f(), static_cast<double>(项.最小), static_cast<double>(项.最大));
+    return static_cast<int64_t>(d);
+}
+
+// The file's settings record, or why it cannot be used.
+std::optional<eng::Dict> 读文件(const std::string& path, std::string& 原因) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        原因 = "cannot be read: " + ec.message();
+        return std::nullopt;
+    }
+    if (size > 文件上限) {
+        原因 = fmt::format("is {} bytes, over the limit of {}", size, 文件上限);
+        return std::nullopt;
+    }
+    auto text = eng::Files::read_text(path);
+    if (!text) {
+        原因 = "cannot be read";
+        return std::nullopt;
+    }
+    auto r = eng::parse_json(*text);
+    if (!r.ok) {
+        原因 = "is not JSON: " + r.error;
+        return std::nullopt;
+    }
+    if (!r.value.get("设置数据").is_dict()) {
+        原因 = "has no settings record";
+        return std::nullopt;
+    }
+    return r.value.get("设置数据").dict();
+}
+
+// Keeps a file we cannot use beside the new one, so the player's settings are not lost unseen.
+void 留存坏文件(const std::string& path, const std::string& 原因) {
+    std::error_code ec;
+    std::filesystem::rename(path, path + ".bad", ec);
+    if (ec) spdlog::warn("settings: {} {}; using the defaults (not kept: {})", path, 原因, ec.message());
+    else spdlog::warn("settings: {} {}; kept as {}.bad, using the defaults", path, 原因, path);
 }
 
 }  // namespace
@@ -75,18 +119,15 @@ void 读取设置(eng::Dict& 设置) {
     eng::Files::make_dirs(eng::Files::user_path("Other"));
     auto path = eng::Files::user_path(设置文件);
     std::optional<eng::Dict> 文件记录;
-    if (eng::Files::exists(path)) {
-        if (auto text = eng::Files::read_text(path)) {
-            auto r = eng::parse_json(*text);
-            if (r.ok && r.value.get("设置数据").is_dict()) 文件记录 = r.value.get("设置数据").dict();
-            else spdlog::warn("settings: {} is not a settings file, using the defaults", path);
-        } else {
-            spdlog::warn("settings: {} could not be read, using the defaults", path);
-        }
+    bool 有文件 = eng::Files::exists(path);
+    if (有文件) {
+        std::string 原因;
+        文件记录 = 读文件(path, 原因);
+        if (!文件记录) 留存坏文件(path, 原因);
     }
     if (!文件记录) {
         // A first start, or a file we cannot use: the defaults, written back.
-        if (eng::Files::exists(path)) {
+        if (有文件) {
             设置.clear();
             for (auto& [k, v] : 默认设置()) 设置[k] = v;
         }

@@ -16,8 +16,9 @@ eng::Dict 默认设置();
 eng::Dict 新建临时数据();
 
 // Reads the file into 设置 (missing keys take their fallbacks, values are clamped to
-// their ranges) and applies both volumes. A missing, unreadable or broken file gives
-// the defaults, which are written back.
+// their ranges) and applies both volumes. A missing file gives the defaults, written
+// back; an unreadable, oversized or broken one is kept as Settings.json.bad (logged)
+// and replaced the same way.
 void 读取设置(eng::Dict& 设置);
 // The file's own 设置数据 record with the keys it holds, each known value clamped to
 // its range (a known key that is no number is left out); nullopt when the file is

@@ -227,8 +227,10 @@ void TaskService::注册存档成员() {
     存档格式::注册成员("当前任务", {[] { return 美化文本(TaskClass->任务); },
                      [](const Var& v) {
                          if (!v.is_array()) return std::string("当前任务 is not a list");
-                         for (const Var& t : v.arr())
-                             if (!TaskClass->取任务(t.get("编号", -1).ii(-1))) return std::string("当前任务 names an unknown task");
+                         for (const Var& t : v.arr()) {
+                             auto id = 编号值(t.get("编号", {}));
+                             if (!t.is_dict() || !id || !TaskClass->取任务(*id)) return std::string("当前任务 names an unknown task");
+                         }
                          return std::string();
                      },
                      [](const Var& v) { TaskClass->任务 = v.arr(); }},

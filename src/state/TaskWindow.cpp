@@ -85,6 +85,7 @@ RWXT::RWXT() : eng::Control("任务清单") {
         b->set_size_flags(ExpandFill, Fill);
     }
     退出按钮 = tabs->add<eng::Button>("退出按钮", "关闭");
+    退出按钮->add_to_group(eng::kCloseControlGroup);
 
     auto* pages = column->add<eng::Control>("列表区");
     pages->set_custom_minimum_size({0, 240});

@@ -20,6 +20,7 @@ eng::VBox* 铺开(eng::Control* 窗口) {
     窗口->set_anchors_and_offsets_preset(Preset::FullRect);
     auto* back = 窗口->add<eng::Panel>("背景");
     back->set_anchors_and_offsets_preset(Preset::FullRect);
+    back->color.a = 1;  // a panel's own colour lets the top bar's date and money show through
     auto* frame = 窗口->add<eng::Margin>("边距");
     frame->set_anchors_and_offsets_preset(Preset::FullRect);
     frame->set_margins(8, 8, 8, 8);

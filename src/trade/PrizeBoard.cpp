@@ -60,7 +60,9 @@ BJJD::BJJD() : 窗口("BJJD") {
     };
     button("重新生成", "重新生成奖池")->pressed.connect([this] { 重新生成(); });
     button("抽取", "免费抽奖")->pressed.connect([this] { start(抽取选择()); });
-    button("关闭", "离开")->pressed.connect([this] { 关闭(); });
+    auto* leave = button("关闭", "离开");
+    leave->pressed.connect([this] { 关闭(); });
+    leave->add_to_group(eng::kCloseControlGroup);
 }
 
 Array BJJD::生成新奖池() {

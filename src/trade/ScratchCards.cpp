@@ -248,6 +248,7 @@ GGK_JD::GGK_JD() : 窗口("GGK_JD") {
     close->set_size({88, 36});
     下一张_->pressed.connect([this] { 下一张(); });
     close->pressed.connect([this] { 关闭(); });
+    close->add_to_group(eng::kCloseControlGroup);
 }
 
 void GGK_JD::_enter_tree() {

@@ -119,7 +119,9 @@ void JYJM::搭建() {
         return box;
     };
     auto* top = panel("对方", 对方头像_, 对方名称_, 对方技能_, 对方资金_, 对方变动_);
-    按钮(top, "关闭", "关闭")->pressed.connect([this] { 销毁(); });
+    auto* close = 按钮(top, "关闭", "关闭");
+    close->pressed.connect([this] { 销毁(); });
+    close->add_to_group(eng::kCloseControlGroup);
 
     // Tabs and views.
     auto* bar = col->add<eng::HBox>("页签栏");

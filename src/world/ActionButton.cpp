@@ -31,6 +31,16 @@ tsxd::tsxd(可行动项 数据, 行动宿主* 页面) : BaseButton("tsxd"), 数�
     介绍_->color = {0.78f, 0.74f, 0.66f, 1};
     介绍_->mouse_filter = MouseFilter::Ignore;
     介绍_->set_visible(数据_.介绍.has_value());
+    // A second line that runs long or holds a break (a greyed hotel entry says why)
+    // wraps, and the button grows to hold it.
+    介绍_->set_autowrap(true);
+    if (数据_.介绍) {
+        const float h = 介绍_->combined_minimum_size().y;
+        if (h > 20) {
+            介绍_->set_size({kWidth - 24, h});
+            set_custom_minimum_size({kWidth, kHeight + h - 18});
+        }
+    }
     时间_ = add<eng::Label>("时间", 数据_.时间 != 0 ? std::to_string(数据_.时间) + "分钟" : "");
     时间_->set_rect({kWidth - 76, 6, 68, 20});
     时间_->set_font_size(12);

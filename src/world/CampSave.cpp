@@ -10,32 +10,11 @@ using namespace 存档格式;
 
 Var 营地键读回(const Var& text) {
     if (text.is_array()) return text.size() == 2 ? text : Var(Array{});
-    Array key;
-    std::string digits;
-    bool neg = false;
-    auto flush = [&] {
-        if (digits.empty()) return;
-        const long long n = std::stoll(digits.substr(0, 9));
-        key.push_back(static_cast<int64_t>(neg ? -n : n));
-        digits.clear();
-        neg = false;
-    };
-    for (char c : text.str()) {
-        if (c >= '0' && c <= '9') digits += c;
-        else {
-            flush();
-            neg = c == '-';
-        }
-    }
-    flush();
-    return key.size() == 2 ? Var(key) : Var(Array{});
+    auto key = 营地键(text);
+    return key ? Var(*key) : Var(Array{});
 }
 
 namespace {
-std::string 键文本(const Var& key) {
-    return "[" + std::to_string(key.get(0, 0).i()) + ", " + std::to_string(key.get(1, 0).i()) + "]";
-}
-
 // Numbers inside the older record's parts (job workers, stationed heroes) made whole.
 Var 全整数(const Var& v) {
     if (v.is_number()) return 整数(v);
@@ -56,20 +35,10 @@ Var 全整数(const Var& v) {
 void 注册营地存档() {
     注册成员("营地", {[] {
                      Dict out;
-                     for (const auto& [k, camp] : Global->营地) out.set(键文本(k), 存档形式(camp));
+                     for (const auto& [k, camp] : Global->营地) out.set(营地键文本(k), 存档形式(camp));
                      return 美化文本(out);
                  },
-                 [](const Var& v) {
-                     if (!v.is_dict()) return std::string("营地 is not a record");
-                     for (const auto& [k, camp] : v.dict()) {
-                         if (营地键读回(k).size() != 2) return "营地 key " + k.str() + " is not [row, column]";
-                         if (!camp.is_dict()) return "营地 " + k.str() + " is not a record";
-                         for (const Var& b : camp.get("建筑", Array{}).arr())
-                             if (std::string e = 检查物品列表(b.get("储存", Array{})); !e.empty()) return "营地: " + e;
-                         if (std::string e = 检查物品列表(camp.get("仓库", Array{})); !e.empty()) return "营地.仓库: " + e;
-                     }
-                     return std::string();
-                 },
+                 检查营地,
                  [](const Var& v) {
                      for (const auto& [k, camp] : v.dict()) {
                          Dict c;

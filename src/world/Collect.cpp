@@ -30,9 +30,9 @@ void 打开窗口(Array items) {
 }
 }  // namespace
 
-Var 收集服务::新生成可收集物资(Var 请求) {
+Var 收集服务::新生成可收集物资(Var 请求, eng::RandomGen* 随机) {
     if (!请求.is_dict()) 请求 = Dict{};
-    auto& rnd = eng::Random::game();
+    auto& rnd = 随机 ? *随机 : eng::Random::game();
     Var have = 请求.get("已有道具", {});
     Array items = have.is_array() ? have.arr() : Array{};
     const bool 有道具表 = 请求.has("道具列表"), 有物资表 = 请求.has("物资列表");
@@ -54,14 +54,14 @@ Var 收集服务::新生成可收集物资(Var 请求) {
         const int64_t n = static_cast<int64_t>(std::trunc(请求.get("道具生成次数", 0).f() * (1 + bonus)));
         if (rows.empty() && n > 0) spdlog::error("新生成可收集物资: item rolls without item rows");
         for (int64_t i = 0; i < n && !rows.empty(); ++i) {
-            const Var row = Lord->权重随机(rows);
+            const Var row = Lord->权重随机(rows, &rnd);
             const Var content = row.get("内容", {});
             if (content.is_null()) continue;
             const Var q = row.get("质量", Array{0, 0});
             const double lo = q.get(0, 0).f(), hi = q.get(1, 0).f();
             const double quality = std::trunc(hi > lo ? rnd.range_f(lo, hi) : lo);
             const int code = 物品码(content);
-            auto item = Item->创建物品(code, quality, row.get("附加内容", Dict{}));
+            auto item = Item->创建物品(code, quality, row.get("附加内容", Dict{}), &rnd);
             if (item) items.push_back(Var(item));
         }
     }
@@ -69,7 +69,7 @@ Var 收集服务::新生成可收集物资(Var 请求) {
         // Material results never reach the player: the rolls only take rolls from the items.
         const Array rows = 请求.get("物资列表", Array{}).arr();
         for (int64_t i = 0; i < 请求.get("物资生成次数", 0).i() && !rows.empty(); ++i) {
-            const Var row = Lord->权重随机(rows);
+            const Var row = Lord->权重随机(rows, &rnd);
             const Var a = row.get("数量", Array{0, 0});
             rnd.range_f(a.get(0, 0).f(), a.get(1, 0).f() + 1);
         }

@@ -6,6 +6,7 @@
 // loot again. It also holds the town loot rows and the laboratory room names.
 #pragma once
 
+#include "engine/Random.h"
 #include "engine/Service.h"
 #include "engine/Var.h"
 
@@ -14,8 +15,9 @@ public:
     // Rolls the request's loot. 直接生成 true (the default): opens the supply window
     // with the items without waiting and gives null; false: gives the item array
     // (the request's own 已有道具 when it had one). Writes 道具生成次数 and
-    // 物资生成次数 back into the request when it has 总生成次数.
-    eng::Var 新生成可收集物资(eng::Var 请求);
+    // 物资生成次数 back into the request when it has 总生成次数. 随机: a caller's own
+    // generator for every draw (the laboratory rooms' seeded loot); the game's by default.
+    eng::Var 新生成可收集物资(eng::Var 请求, eng::RandomGen* 随机 = nullptr);
 
     // The town loot rows (道具列表代码::普通小镇1) and the material rows.
     eng::Array 道具列表(int 代码) const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -161,6 +163,56 @@ TEST(GuiWidgets, FilePickerListsFoldersFirstSkipsHiddenAndPicks) {
     tree.step(0);
     EXPECT_TRUE(bad->row_names().empty());
     bad->cancel();
+    tree.step(0);
+}
+
+// A big folder: only the rows in view exist as buttons, they show the rows under
+// them wherever the list is scrolled, and a click picks the file under the pointer.
+TEST(GuiWidgets, FilePickerMakesButtonsOnlyForTheRowsInView) {
+    fs::path dir = fs::path(GAME_BUILD_DIR) / "gui_picker_big";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "子文件夹");
+    char name[32];
+    for (int i = 0; i < 1500; ++i) {
+        std::snprintf(name, sizeof name, "存档%04d.json", i);
+        std::ofstream(dir / name) << "{}";
+    }
+    SceneTree tree;
+    auto* picker = tree.root()->add<FilePicker>(dir.string());
+    tree.step(0);
+    ASSERT_EQ(picker->row_names().size(), 1501u);
+    EXPECT_EQ(picker->row_names().front(), "子文件夹/");
+    auto* view = static_cast<Scroll*>(picker->find_child_recursive("Files"));
+    ASSERT_NE(view, nullptr);
+    size_t in_view = static_cast<size_t>(std::ceil(view->size().y / FilePicker::kRowHeight)) + 1;
+    EXPECT_LE(picker->row_buttons(), in_view);
+    EXPECT_GT(picker->row_buttons(), 3u);
+
+    // The row under a point of the view, as the player sees it.
+    auto label_at = [&](float y_in_view) -> std::string {
+        Vec2 at = view->global_position() + Vec2{20, y_in_view};
+        for (auto& ch : view->content()->children()) {
+            auto* b = static_cast<Button*>(ch.get());
+            Rect2 r{b->global_position(), b->size()};
+            if (b->visible() && r.contains(at)) return b->text();
+        }
+        return "nothing";
+    };
+    EXPECT_EQ(label_at(5), "子文件夹/");
+    view->set_scroll_v(FilePicker::kRowHeight * 700 + 5);
+    tree.step(0);
+    EXPECT_EQ(label_at(FilePicker::kRowHeight * 2), "存档0701.json");
+    view->set_scroll_v(view->max_scroll().y);
+    tree.step(0);
+    EXPECT_EQ(label_at(view->size().y - 2), "存档1499.json");
+    EXPECT_LE(picker->row_buttons(), in_view);
+
+    std::string chosen;
+    picker->file_selected.connect([&](const std::string& p) { chosen = p; });
+    Vec2 last = view->global_position() + Vec2{20, view->size().y - 2};
+    click(tree, last);
+    click(tree, last);  // a second tap on the same file confirms
+    EXPECT_EQ(chosen, (dir / "存档1499.json").string());
     tree.step(0);
 }
 

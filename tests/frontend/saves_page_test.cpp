@@ -248,20 +248,32 @@ TEST_F(存档页测试, 游戏中暂停时钟_列出成就_保存与覆盖) {
 }
 
 TEST_F(存档页测试, 坏存档被拒绝_玩家留在原地) {
-    放存档("坏掉的", 条目("坏掉的", "[2026, 1, 1, 1, 1, 1]"), "{\"截断");
-    SZ_BC* p = 从标题打开();
-    p->设置_保存按钮类数组[0]->press();
-    p->读取按钮()->press();
-    tree.step(0.01);
-    EXPECT_TRUE(当前<State>());
-    EXPECT_TRUE(Qj->待载入存档.is_null());
-    ASSERT_EQ(提示.size(), 1u);
-    EXPECT_EQ(提示[0].文本, 读档失败提示);
+    // On the title the page says why, in the words of the refusal.
+    struct Case {
+        std::string 文本;
+        bool 过大;  // made so without writing it: a sparse file
+        std::string 说;
+    };
+    for (const Case& c : std::vector<Case>{{"{\"截断", false, 读档失败提示},
+                                            {"{}", true, 存档格式::拒绝提示(存档格式::拒绝原因::过大)}}) {
+        SCOPED_TRACE(c.说);
+        提示.clear();
+        放存档("坏掉的", 条目("坏掉的", "[2026, 1, 1, 1, 1, 1]"), c.文本);
+        if (c.过大) std::filesystem::resize_file(eng::Files::user_path("GameSave/坏掉的.json"), 存档格式::最大文件字节 + 1);
+        SZ_BC* p = 从标题打开();
+        p->设置_保存按钮类数组[0]->press();
+        p->读取按钮()->press();
+        tree.step(0.01);
+        EXPECT_TRUE(当前<State>());
+        EXPECT_TRUE(Qj->待载入存档.is_null());
+        ASSERT_EQ(提示.size(), 1u);
+        EXPECT_EQ(提示[0].文本, c.说);
+    }
 
     // In a game the hub says it in its toast column, and the game goes on.
     提示.clear();
     开局();
-    p = 游戏中打开();
+    SZ_BC* p = 游戏中打开();
     p->设置_保存按钮类数组[0]->press();
     p->读取按钮()->press();
     tree.step(0.01);

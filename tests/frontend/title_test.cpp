@@ -155,7 +155,8 @@ TEST_F(标题测试, 确认界面挂在标题下并返回选择) {
         tree.step(0.01);
         auto* w = t->find_as<eng::Control>("QRJM");
         ASSERT_TRUE(w);
-        w->find_as<eng::Button>(std::string("居中/窗体/内容/按钮/") + (yes ? "确定" : "取消"))->press();
+        const std::string button = yes ? "居中/窗体/内容/按钮/确定" : "居中/窗体/内容/按钮/取消";
+        w->find_as<eng::Button>(button)->press();
         tree.step(0.01);
         tree.step(0.01);
         EXPECT_TRUE(done);

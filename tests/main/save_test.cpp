@@ -2,7 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
+
 #include "engine/Base64.h"
+#include "engine/Json.h"
 #include "hub_fixture.h"
 #include "items/ItemCatalogue.h"
 #include "main/Qj.h"
@@ -134,53 +137,120 @@ TEST_F(存档, 导出的存档导入为同一个世界) {
     EXPECT_EQ(读(目录 + "/GameSave/E2.json"), 读(目录 + "/GameSave/E3.json"));
 }
 
-TEST_F(存档, 坏文件被拒绝且世界不变) {
+// Every hostile or broken file, through the real road: the file on disk, 请求读档,
+// the reason the player reads (the toast and the answer) and the fault the log
+// names; nothing crashes, hangs or changes the running game.
+TEST_F(存档, 坏文件被拒绝且说明原因且世界不变) {
     玩一会儿();
     ASSERT_TRUE(存(hub, tree, "G"));
     const std::string good = 读(目录 + "/GameSave/G.json");
-    auto 换 = [&](const std::string& from, const std::string& to) {
+    // The good save with `from` (the first after `after`) replaced by `to`.
+    auto 换 = [&](const std::string& from, const std::string& to, const std::string& after = "") {
         std::string t = good;
-        size_t p = t.find(from);
+        size_t p = t.find(from, after.empty() ? 0 : t.find(after));
         EXPECT_NE(p, std::string::npos) << from;
         if (p != std::string::npos) t.replace(p, from.size(), to);
         return t;
     };
-    std::string deep = "{\"主数据\": " + std::string(200, '[') + std::string(200, ']') + "}";
+    const std::string rope = std::to_string(Item->物品编号("绳索"));
+    const std::string rope_row = "{\"位置\":2,\"数据\":{\"编号\":" + rope + ",";
+    std::string with_nul = good;
+    with_nul.insert(good.size() / 2, 1, '\0');
+    using 原因 = 存档格式::拒绝原因;
     struct Case {
         const char* 名;
-        std::string 文本;
+        std::string 文本;  // written as GameSave/坏.json
+        原因 理由;
+        std::string 错误;  // what the log names (a part of it)
+        bool 目录 = false;        // a folder stands where the file should
+        double 条目版本 = 0;     // a list entry naming this version (0: none)
+        size_t 长度 = 0;         // the file made this long (sparse, so it costs no disk)
     };
     const std::vector<Case> cases = {
-        {"truncated", good.substr(0, good.size() / 2)},
-        {"not json", "这不是存档"},
-        {"foreign", "{\"level\": 3, \"player\": \"x\"}"},
-        {"missing member", 换("\"英雄\": ", "\"英雄X\": ")},
-        {"month out of range", 换("\"月\": 4", "\"月\": 40")},
-        {"unknown item", 换("{\"位置\":2,\"数据\":{", "{\"位置\":2,\"数据\":{\"编号\":999999,\"x\":{")},
-        {"bag slot far away", 换("{\"位置\":2,", "{\"位置\":99999999,")},
-        {"deep nesting", deep},
+        {"truncated", good.substr(0, good.size() / 2), 原因::损坏, "not JSON"},
+        {"not json", "这不是存档", 原因::损坏, "not JSON"},
+        {"foreign", "{\"level\": 3, \"player\": \"x\"}", 原因::损坏, "member 主数据 is missing"},
+        {"missing member", 换("\"英雄\": ", "\"英雄X\": "), 原因::损坏, "member 英雄 is missing"},
+        {"month out of range", 换("\"月\": 4", "\"月\": 40"), 原因::损坏, "主数据.月 is out of range"},
+        {"unknown item", 换(rope_row, "{\"位置\":2,\"数据\":{\"编号\":999999,"), 原因::损坏, "unknown item 999999"},
+        {"rope + 2^32 is no rope", 换(rope_row, "{\"位置\":2,\"数据\":{\"编号\":" + std::to_string(Item->物品编号("绳索") + (int64_t{1} << 32)) + ","),
+         原因::损坏, "unknown item"},
+        {"item code 1e19", 换(rope_row, "{\"位置\":2,\"数据\":{\"编号\":1e19,"), 原因::损坏, "背包[0].数据.编号 is out of range"},
+        {"bag slot far away", 换("{\"位置\":2,", "{\"位置\":99999999,"), 原因::损坏, "背包 row has a bad 位置"},
+        {"money 1e19", 换("\"资金\": 1234", "\"资金\": 1e19"), 原因::损坏, "主数据.资金 is out of range"},
+        {"money past 2^53", 换("\"资金\": 1234", "\"资金\": 1152921504606846976"), 原因::损坏, "主数据.资金 is out of range"},
+        {"nested deeply", "{\"主数据\": " + std::string(200, '[') + std::string(200, ']') + "}", 原因::损坏, "nested too deeply"},
+        {"a million levels", "{\"主数据\": " + std::string(1000000, '[') + std::string(1000000, ']') + "}", 原因::损坏,
+         "nested too deeply"},
+        {"a NUL in the middle", with_nul, 原因::损坏, "holds a NUL byte"},
+        {"camp key -", 换("\"[25, 26]\": {", "\"-\": {"), 原因::损坏, "营地.- is not a [row, column] key"},
+        {"camp key [-, 5]", 换("\"[25, 26]\": {", "\"[-, 5]\": {"), 原因::损坏, "营地.[-, 5] is not a [row, column] key"},
+        {"camp key of 20 digits", 换("\"[25, 26]\": {", "\"[12345678901234567890, 5]\": {"), 原因::损坏,
+         "is not a [row, column] key"},
+        {"camp that is a number", 换("\"营地\": {", "\"营地\": {\"[3, 4]\": 7,"), 原因::损坏, "营地.[3, 4] is not a record"},
+        {"hero whose 等级 is text", 换("\"等级\": 1,", "\"等级\": \"一\",", "\"英雄\": "), 原因::损坏, "英雄[0].等级 is not a number"},
+        {"empty party", 换("\"英雄\": [", "\"英雄\": [], \"旧英雄\": ["), 原因::损坏, "英雄 holds no leader"},
+        {"too large", good, 原因::过大, "over the limit", false, 0, 存档格式::最大文件字节 + 1},
+        {"cannot be read", "", 原因::无法读取, "cannot read", true},
+        {"damaged, from another version", good.substr(0, 100), 原因::其他版本, "written by version 0.5", false, 0.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.名);
-        ASSERT_TRUE(eng::Files::write_atomic(目录 + "/GameSave/坏.json", c.文本));
+        const std::string path = 目录 + "/GameSave/坏.json", entry = 目录 + "/GameSave/Data/坏.json";
+        std::filesystem::remove_all(path);
+        std::filesystem::remove(entry);
+        if (c.目录) {
+            std::filesystem::create_directories(path);
+        } else {
+            ASSERT_TRUE(eng::Files::write_atomic(path, c.文本));
+            if (c.长度) std::filesystem::resize_file(path, c.长度);
+        }
+        if (c.条目版本 > 0) {
+            ASSERT_TRUE(eng::Files::write_atomic(entry, "{\"显示信息\": {\"版本号\": " + eng::format_real(c.条目版本) + "}}"));
+        }
         Global->主数据["资金"] = 777;
-        EXPECT_FALSE(请求读档("坏"));
+        for (const auto& t : hub->排序框->children()) t->queue_free();
+        tree.step(0.001);
+
+        auto answer = 请求读档("坏");
+        EXPECT_FALSE(answer);
+        EXPECT_EQ(answer.原因, c.理由);
+        EXPECT_EQ(answer.提示, 存档格式::拒绝提示(c.理由));
+        EXPECT_EQ(提示文本(), std::vector<std::string>{answer.提示});
+        EXPECT_THAT(存档格式::检查存档文件("坏").错误, ::testing::HasSubstr(c.错误));
         EXPECT_TRUE(Qj->待载入存档.is_null());
-        auto toasts = 提示文本();
-        ASSERT_FALSE(toasts.empty());
-        EXPECT_EQ(toasts.back(), "存档已损坏或不是本游戏的存档，无法读取。");
         EXPECT_FALSE(hub->读取游戏("坏"));
         EXPECT_EQ(Global->主数据.get("资金", 0).i(), 777);
         EXPECT_FALSE(Global->英雄数组.empty());
     }
+    // The four texts the player can meet are each their own.
+    EXPECT_EQ(存档格式::拒绝提示(原因::损坏), std::string("存档已损坏或不是本游戏的存档，无法读取。"));
+    EXPECT_EQ(存档格式::拒绝提示(原因::过大), std::string("存档文件过大，不是本游戏写出的存档，无法读取。"));
+    EXPECT_EQ(存档格式::拒绝提示(原因::无法读取), std::string("无法打开存档文件，无法读取。"));
+    EXPECT_EQ(存档格式::拒绝提示(原因::其他版本), std::string("这个存档来自其他版本的游戏，无法读取。"));
+
     // A refused import is refused the same way, and a missing file too.
     ASSERT_TRUE(eng::Files::write_atomic(目录 + "/坏导出.txt", "不是Base64!!"));
-    EXPECT_FALSE(请求读档("", 目录 + "/坏导出.txt", true));
-    EXPECT_FALSE(请求读档("不存在"));
+    EXPECT_EQ(请求读档("", 目录 + "/坏导出.txt", true).原因, 原因::损坏);
+    EXPECT_EQ(请求读档("不存在").原因, 原因::无法读取);
     EXPECT_TRUE(Qj->待载入存档.is_null());
     EXPECT_FALSE(存档格式::检查存档文件("../GameSave/G").ok);
     EXPECT_FALSE(存档格式::检查存档文件("Data/G").ok);
     EXPECT_TRUE(存档格式::检查存档文件("G").ok);
+}
+
+// Whole numbers come back exactly, also past 2^53; a good save from another version
+// of the game loads (the saves page marks it).
+TEST_F(存档, 大整数原样读回且别的版本的好存档照样读取) {
+    玩一会儿();
+    Lord->全局开关["大数"] = int64_t{9007199254740993};
+    ASSERT_TRUE(存(hub, tree, "N"));
+    EXPECT_NE(读(目录 + "/GameSave/N.json").find("\"大数\": 9007199254740993"), std::string::npos);
+    ASSERT_TRUE(eng::Files::write_atomic(目录 + "/GameSave/Data/N.json", "{\"显示信息\": {\"版本号\": 0.5}}"));
+    重新载入("N");
+    EXPECT_EQ(Lord->全局开关.get("大数", 0).i(), int64_t{9007199254740993});
+    ASSERT_TRUE(存(hub, tree, "N2"));
+    EXPECT_NE(读(目录 + "/GameSave/N2.json").find("\"大数\": 9007199254740993"), std::string::npos);
 }
 
 // The next screen loads what was checked, even if the file changes in between.
@@ -196,23 +266,67 @@ TEST_F(存档, 读档请求先检查后换屏) {
     EXPECT_TRUE(Global->营地.has(Array{25, 26}));
 }
 
-TEST_F(存档, 词干与写入失败) {
+TEST_F(存档, 词干规则) {
     for (const char* bad : {"", "..", "../x", "a/b", "a\\b", ".hidden"}) EXPECT_FALSE(存档词干::合法词干(bad)) << bad;
     EXPECT_TRUE(存档词干::合法词干("2026.3.7 9-5-30"));
     const std::string folder = 目录 + "/GameSave";
     ASSERT_TRUE(eng::Files::write_atomic(folder + "/2026.3.7 9-5-30.json", "{}"));
     EXPECT_EQ(存档词干::独有词干(folder, "2026.3.7 9-5-30"), "2026.3.7 9-5-30_2");
+}
 
-    // A write that cannot happen leaves the old save whole and tells the player.
-    ASSERT_TRUE(存(hub, tree, "F"));
-    const std::string old = 读(folder + "/F.json");
-    std::filesystem::create_directories(folder + "/F.json.tmp");  // blocks the temporary file
-    Global->主数据["资金"] = 4321;
-    EXPECT_FALSE(存(hub, tree, "F"));
-    EXPECT_EQ(读(folder + "/F.json"), old);
-    auto toasts = 提示文本();
-    ASSERT_FALSE(toasts.empty());
-    EXPECT_NE(toasts.back().find("F.json"), std::string::npos);
+// What the player is told agrees with the disk, also when the disk is full: either
+// the save and its list entry, or neither. A folder where a file must be written
+// stands for a disk that takes no more.
+TEST_F(存档, 存档与条目同在或同无) {
+    const std::string folder = 目录 + "/GameSave";
+    struct Case {
+        const char* 名;
+        bool 已有;           // an older save of that name is on disk
+        const char* 堵住;    // the file that cannot be written ("" for none)
+        bool 成功;
+    };
+    const std::vector<Case> cases = {
+        {"first save", false, "", true},
+        {"first save, the save cannot be written", false, "/F.json.new.tmp.tmp", false},
+        {"first save, the entry cannot be written", false, "/Data/F.json.tmp", false},
+        {"overwrite", true, "", true},
+        {"overwrite, the save cannot be written", true, "/F.json.new.tmp.tmp", false},
+        {"overwrite, the entry cannot be written", true, "/Data/F.json.tmp", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        std::filesystem::remove_all(folder);
+        std::string old_save, old_entry;
+        if (c.已有) {
+            Global->主数据["资金"] = 1111;
+            ASSERT_TRUE(存(hub, tree, "F"));
+            old_save = 读(folder + "/F.json");
+            old_entry = 读(folder + "/Data/F.json");
+        }
+        std::filesystem::create_directories(folder + "/Data");
+        if (*c.堵住) std::filesystem::create_directories(folder + c.堵住);
+        Global->主数据["资金"] = 4321;
+        for (const auto& t : hub->排序框->children()) t->queue_free();
+        tree.step(0.001);
+
+        EXPECT_EQ(存(hub, tree, "F"), c.成功);
+        const bool save_there = std::filesystem::is_regular_file(folder + "/F.json");
+        const bool entry_there = std::filesystem::is_regular_file(folder + "/Data/F.json");
+        EXPECT_EQ(save_there, entry_there);
+        if (c.成功) {
+            EXPECT_TRUE(save_there);
+            EXPECT_EQ(存档格式::检查存档文件("F").数据.get("主数据", {}).get("资金", 0).i(), 4321);
+        } else {
+            EXPECT_TRUE(读(folder + "/F.json") == old_save) << "the old save stays as it was";
+            EXPECT_TRUE(读(folder + "/Data/F.json") == old_entry);
+            auto toasts = 提示文本();
+            ASSERT_FALSE(toasts.empty());
+            EXPECT_THAT(toasts.back(), ::testing::HasSubstr("存档失败"));
+        }
+        if (*c.堵住) std::filesystem::remove_all(folder + c.堵住);
+        for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+            EXPECT_NE(e.path().extension(), ".tmp") << "left behind: " << e.path();
+    }
 }
 
 TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
@@ -235,7 +349,7 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
             eng::Files::write_probe() = [&seen, kill_at](int) {
                 if (seen++ == kill_at) ::raise(SIGKILL);
             };
-            bool ok = eng::Files::write_atomic(folder + "/K.json", new_save) && eng::Files::write_atomic(folder + "/Data/K.json", new_entry);
+            bool ok = 存档格式::写入存档与条目(folder + "/K.json", new_save, folder + "/Data/K.json", new_entry).empty();
             ::_exit(ok ? 0 : 1);
         }
         int status = 0;
@@ -246,15 +360,15 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
         EXPECT_TRUE(存档格式::检查存档文件("K").ok);
         const std::string entry = 读(folder + "/Data/K.json");
         EXPECT_TRUE(entry == old_entry || entry == new_entry);
-        // The save file lands before its entry: a new entry never names an old save.
-        if (entry == new_entry) {
-            EXPECT_EQ(now, new_save);
+        // The entry lands before the save is put in place: a new save always has its entry.
+        if (now == new_save) {
+            EXPECT_EQ(entry, new_entry);
         }
         // Put the old game back for the next round.
         ASSERT_TRUE(eng::Files::write_atomic(folder + "/K.json", old_save));
         ASSERT_TRUE(eng::Files::write_atomic(folder + "/Data/K.json", old_entry));
-        std::filesystem::remove(folder + "/K.json.tmp");
-        std::filesystem::remove(folder + "/Data/K.json.tmp");
+        for (const char* left : {"/K.json.tmp", "/K.json.new.tmp", "/K.json.new.tmp.tmp", "/Data/K.json.tmp"})
+            std::filesystem::remove(folder + left);
     }
 }
 

@@ -59,6 +59,7 @@ TEST(SkillTableLoader, RefusesBadRowsNamingFileAndPath) {
         const char* to;
         const char* expected;
     };
+    const std::string deep = "\"子类型\": " + std::string(100000, '[') + std::string(100000, ']');
     const std::vector<Case> cases{
         {"repeated skill id", &表文件组::技能, R"("编号": 1, "键": "乙")", R"("编号": 0, "键": "乙")",
          "skills.json: 技能[1].编号: repeats id 0"},
@@ -89,6 +90,11 @@ TEST(SkillTableLoader, RefusesBadRowsNamingFileAndPath) {
         {"skill without levels", &表文件组::技能, R"("内容": [{"名称": "乙", "介绍": "一级。", "修正": {}}])",
          R"("内容": [])", "skills.json: 技能[1].内容: needs at least one level row"},
         {"not JSON", &表文件组::行动, R"({"战斗技能": [)", R"({"战斗技能": [,)", "grid_actions.json: not JSON"},
+        {"nested too deeply", &表文件组::卡牌, R"("子类型": [])", deep.c_str(), "cards.json: not JSON: nested too deeply"},
+        {"2^32 + 2 is not 2", &表文件组::卡牌, R"("费用": 2,)", R"("费用": 4294967298,)",
+         "cards.json: 新战斗技能[0].费用: is out of range"},
+        {"2^64 - 1 is not -1", &表文件组::技能树, "[[0]]", "[[18446744073709551615]]",
+         "skill_tree.json: 技能种类[0].技能树[0][0]: is out of range"},
         {"missing target text", &表文件组::卡牌, R"({"编号": 6, "文本": "自身之外的我方英雄"})",
          R"({"编号": 5, "文本": "自身之外的我方英雄"})", "cards.json: 技能目标_文本[6].编号: repeats id 5"},
     };

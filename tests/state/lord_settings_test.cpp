@@ -1,6 +1,8 @@
-// The settings file: first start, fallbacks for missing keys, broken files,
-// clamping, the file's exact layout and the volumes in decibels.
+// The settings file: first start, fallbacks for missing keys, broken and hostile
+// files (kept as .bad), clamping, the file's exact layout and the volumes in decibels.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "engine/Audio.h"
 #include "engine/Files.h"
@@ -73,15 +75,50 @@ TEST_F(LordSettings, ValuesAreClampedAndStrangersIgnored) {
     EXPECT_FALSE(eng::Audio::get().is_bus_mute("BGM"));
 }
 
-TEST_F(LordSettings, BrokenFilesGiveTheDefaultsAndAreWrittenBack) {
-    for (const char* text : {"{not json", R"({"别的": 1})", R"({"设置数据": [1, 2]})", ""}) {
-        SCOPED_TRACE(text);
+// Far out of range is still out of range: clamped to the nearest end, never read as 0.
+TEST_F(LordSettings, FarOutOfRangeValuesAreClampedNotZeroed) {
+    struct Case {
+        const char* value;
+        int64_t music;
+    };
+    for (auto c : std::vector<Case>{{"1e300", 100},
+                                    {"-1e300", 0},
+                                    {"10000000000000000000", 100},
+                                    {"18446744073709551615", 100},
+                                    {"9223372036854775807", 100},
+                                    {"-9223372036854775808", 0},
+                                    {"99.9", 99}}) {
+        SCOPED_TRACE(c.value);
+        write(std::string(R"({"设置数据": {"音乐大小": )") + c.value + R"(, "自动保存": )" + c.value + "}}");
+        设置规则::读取设置(Lord->设置数据);
+        EXPECT_EQ(Lord->设置数据.get("音乐大小", -1).i(), c.music);
+        EXPECT_EQ(Lord->设置数据.get("自动保存", -1).i(), std::min<int64_t>(c.music, 60));
+    }
+}
+
+// A file that cannot be used gives the defaults, written back, and stays beside them as
+// Settings.json.bad, so what the player had is not lost unseen.
+TEST_F(LordSettings, BrokenFilesAreKeptAsBadAndGiveTheDefaults) {
+    const std::string deep = "{\"设置数据\": " + std::string(20000, '[') + std::string(20000, ']') + "}";
+    const std::string huge = R"({"设置数据": {"音乐大小": 30}})" + std::string(100 * 1024, ' ');
+    for (const std::string& text : std::vector<std::string>{
+             "{not json", R"({"别的": 1})", R"({"设置数据": [1, 2]})", "", deep, huge,
+             std::string(R"({"设置数据": {"音乐大小": 30}})") + '\0' + "{"}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        std::filesystem::remove(path() + ".bad");
         write(text);
         Lord->设置数据["音乐大小"] = 12;  // whatever was there before is replaced
         设置规则::读取设置(Lord->设置数据);
         EXPECT_EQ(Lord->设置数据, 设置规则::默认设置());
         EXPECT_EQ(on_disk(), 设置规则::默认设置());
+        EXPECT_EQ(eng::Files::read_text(path() + ".bad").value_or("missing"), text);
     }
+    // A good file leaves no .bad behind.
+    std::filesystem::remove(path() + ".bad");
+    write(R"({"设置数据": {"音乐大小": 30}})");
+    设置规则::读取设置(Lord->设置数据);
+    EXPECT_EQ(Lord->设置数据.get("音乐大小", -1).i(), 30);
+    EXPECT_FALSE(eng::Files::exists(path() + ".bad"));
 }
 
 TEST_F(LordSettings, SavedSettingsReadBackTheSame) {

@@ -40,7 +40,9 @@ TEST_F(世界, 掷骰次数与加成) {
         ASSERT_TRUE(r.is_array());
         EXPECT_GE(r.size(), c.最少);
         EXPECT_LE(r.size(), c.最多);
-        if (c.物资表) EXPECT_EQ(req.get("道具生成次数", 0).i() + req.get("物资生成次数", 0).i(), 5);
+        if (c.物资表) {
+            EXPECT_EQ(req.get("道具生成次数", 0).i() + req.get("物资生成次数", 0).i(), 5);
+        }
     }
     // Shared with materials, about one roll in six gives no item at all.
     int none = 0;

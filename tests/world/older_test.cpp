@@ -55,7 +55,9 @@ TEST_F(世界, 遭遇抽取三个对话之一) {
     for (int i = 0; i < 30; ++i) 世界地图->触发探索事件();
     EXPECT_EQ(slim->编号.size() + stark->编号.size() + explore->编号.size(), 30u);
     EXPECT_FALSE(slim->编号.empty() || stark->编号.empty() || explore->编号.empty());
-    if (!explore->编号.empty()) EXPECT_EQ(explore->编号[0], "探索对话1");
+    if (!explore->编号.empty()) {
+        EXPECT_EQ(explore->编号[0], "探索对话1");
+    }
 }
 
 struct 赌城 : 地图事项脚本 {

@@ -148,12 +148,13 @@ TEST_F(页面, 没有图片隐藏画框_长文本滚动) {
 }
 
 TEST_F(页面, 没有页面的地方) {
-    // A stronghold nothing builds yet: the player is told, the party stays.
-    站在(37, 23);
+    // A stronghold without a page (San Jose): the player is told, the party stays.
+    站在(5, 35);
     世界地图->进入据点();
     const auto toasts = 提示文本();
     EXPECT_NE(std::find(toasts.begin(), toasts.end(), "这个据点的内容还没开发完成。"), toasts.end());
     EXPECT_EQ(世界地图->队伍层(), 0);
+    站在(37, 23);
     // A special scene that names no place is cleared and the party stands on its cell.
     Global->主数据["特殊场景"] = Array{2, 2};
     Global->主数据["特殊场景内容"] = Dict{{"x", 1}};
@@ -163,8 +164,9 @@ TEST_F(页面, 没有页面的地方) {
     EXPECT_TRUE(Global->主数据.get("特殊场景内容", {}).is_null());
     EXPECT_EQ(Global->主数据.get("位置", {}), Var(Array{37, 23, 0}));
     EXPECT_FALSE(page()->可见());
-    // A place the table names but nothing builds yet (the party was put there) shows
-    // a page that says so and leads out, special scene and all.
+    // A place the table names but nothing makes (the party was put there) shows a
+    // page that says so and leads out, special scene and all.
+    地点脚本::替身 unmade("VoidWorld_1", nullptr);
     Global->主数据["特殊场景"] = Array{2, 1};
     hub->移动位置(Array{37, 23, 1});
     步(3);

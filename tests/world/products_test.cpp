@@ -101,7 +101,9 @@ TEST_F(世界, 编辑器显示格子_高亮产物_保存可读回) {
             const Var cell = e->地图.get(r, {}).get(c, {});
             const bool has = cell.get("资源", {}).get("产物", Dict{}).has(std::to_string(reed));
             expect += has;
-            if (has) EXPECT_TRUE(cell.get("土地类型", 0).i() == 7 || cell.get("土地类型", 0).i() == 8);
+            if (has) {
+                EXPECT_TRUE(cell.get("土地类型", 0).i() == 7 || cell.get("土地类型", 0).i() == 8);
+            }
         }
     EXPECT_GT(expect, 0);
     EXPECT_EQ(e->高亮格数(), expect);

@@ -1,0 +1,11 @@
+// Set-ups of the places for the developer option --open (tools/screenshot.sh):
+// "vegas" (Las Vegas's front street, entered from the map; "vegas-end" with its list
+// scrolled to the way out), "lab" (a fresh
+// laboratory, standing in its reception with the ways out) and "blackbird-box"
+// (the Blackbird Town house's box open in the supply window). False for any other
+// name.
+#pragma once
+
+#include <string>
+
+bool 地点演示(const std::string& 名称);

@@ -1,0 +1,124 @@
+// The JSON reader against hostile text: nesting is refused before anything is
+// built (also a million levels on a small stack), a NUL byte never cuts a file
+// short, and whole numbers come back exactly or as reals, never wrapped.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <pthread.h>
+
+#include "engine/Json.h"
+
+using namespace eng;
+
+namespace {
+
+std::string nested(size_t depth, const std::string& inside = "") {
+    return std::string(depth, '[') + inside + std::string(depth, ']');
+}
+
+// Runs fn on a thread with a stack of `bytes`, as a small stack would meet a recursive reader.
+void on_small_stack(size_t bytes, void (*fn)()) {
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, bytes);
+    pthread_t t;
+    ASSERT_EQ(pthread_create(
+                  &t, &attr,
+                  [](void* f) -> void* {
+                      reinterpret_cast<void (*)()>(f)();
+                      return nullptr;
+                  },
+                  reinterpret_cast<void*>(fn)),
+              0);
+    pthread_join(t, nullptr);
+    pthread_attr_destroy(&attr);
+}
+
+}  // namespace
+
+TEST(JsonRead, RefusesHostileStructureAndKeepsWhatIsFine) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error;  // "" when it must read
+    };
+    const std::vector<Case> cases{
+        {"deep lists with a key after them", "{\"a\": " + nested(50000) + ", \"b\": 1}", "nested too deeply"},
+        {"deep records", std::string(20000, '{'), "nested too deeply"},
+        {"one past the limit", nested(kJsonMaxDepth + 1), "nested too deeply"},
+        {"at the limit", nested(kJsonMaxDepth, "1"), ""},
+        {"brackets inside text do not nest", "[\"" + std::string(5000, '[') + "\\\"" + std::string(5000, '{') + "\"]", ""},
+        {"a NUL after a number", std::string("123\0 456", 8), "holds a NUL byte"},
+        {"a NUL in the middle of a record", std::string("{\"a\": 1}\0{\"b\": 2}", 17), "holds a NUL byte"},
+        {"a NUL inside text", std::string("[\"a\0b\"]", 7), "holds a NUL byte"},
+        {"unbalanced closers are a syntax fault", "]]]1", "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        JsonParse r = parse_json(c.text);
+        EXPECT_EQ(r.ok, std::string(c.error).empty());
+        EXPECT_EQ(r.error, c.error);
+    }
+}
+
+TEST(JsonRead, AMillionLevelsAreRefusedOnASmallStack) {
+    on_small_stack(1 << 20, [] {
+        static const std::string deep = "{\"a\": " + nested(1000000) + ", \"b\": 1}";
+        JsonParse r = parse_json(deep);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, "nested too deeply");
+        EXPECT_EQ(json_structure_error(deep), "nested too deeply");
+    });
+}
+
+TEST(JsonRead, WholeNumbersComeBackExactlyOrAsRealsNeverWrapped) {
+    struct Case {
+        const char* text;
+        JsonNumbers numbers;
+        Var::Type type;
+        double value;         // compared as a real
+        const char* written;  // the text it writes back
+    };
+    const std::vector<Case> cases{
+        {"3", JsonNumbers::Real, Var::Type::Real, 3, "3"},
+        {"9007199254740992", JsonNumbers::Real, Var::Type::Real, 9007199254740992.0, "9007199254740992"},
+        {"9007199254740993", JsonNumbers::Real, Var::Type::Int, 9007199254740993.0, "9007199254740993"},
+        {"-9007199254740993", JsonNumbers::Real, Var::Type::Int, -9007199254740993.0, "-9007199254740993"},
+        {"9223372036854775807", JsonNumbers::Real, Var::Type::Int, 9223372036854775807.0, "9223372036854775807"},
+        {"9223372036854775808", JsonNumbers::Real, Var::Type::Real, 9223372036854775808.0, "9.223372036854776e+18"},
+        {"18446744073709551615", JsonNumbers::Real, Var::Type::Real, 18446744073709551615.0, "1.8446744073709552e+19"},
+        {"100000000000000000000", JsonNumbers::Real, Var::Type::Real, 1e20, "1e+20"},
+        {"-9223372036854775808", JsonNumbers::Keep, Var::Type::Int, -9223372036854775808.0, "-9223372036854775808"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        JsonParse r = parse_json(c.text, c.numbers);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.value.type(), c.type);
+        EXPECT_EQ(r.value.f(), c.value);
+        if (r.value.is_int()) {
+            EXPECT_EQ(std::to_string(r.value.i()), c.text);
+        }
+        auto back = to_json_text(r.value);
+        EXPECT_EQ(back.value_or("refused"), c.written);
+    }
+    // A real past the double range would be an infinity that no save can write back.
+    EXPECT_FALSE(parse_json("[-1e999]").ok);
+    // Tables keep whole numbers whole, so one past int64 is a fault of the file.
+    for (const char* past : {R"({"编号": 18446744073709551615})", R"({"编号": -100000000000000000000})"}) {
+        SCOPED_TRACE(past);
+        JsonParse r = parse_json(past, JsonNumbers::Keep);
+        EXPECT_FALSE(r.ok);
+        EXPECT_THAT(r.error, ::testing::MatchesRegex("the whole number -?[0-9]+ at 编号 is past the int64 range"));
+    }
+}
+
+// Records read back in the file's order (saves are compared as text); a key written
+// twice keeps its first place and its last value.
+TEST(JsonRead, RecordsKeepTheFileOrder) {
+    JsonParse r = parse_json(R"({"b": 1, "a": [2, {"z": null, "y": true}], "b": 3})");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(to_json_text(r.value, JsonStyle::compact(false)).value_or(""), R"({"b":3,"a":[2,{"z":null,"y":true}]})");
+}
