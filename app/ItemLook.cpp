@@ -1,5 +1,5 @@
 // What --open shows of the item and hero screens, with the leader kitted out so the
-// pages have something to show: "WPXX" a weapon's item window (input {编号}); "NZZJM"
+// pages have something to show: "WPXX" a weapon's item window (input {编号, 滚动}); "NZZJM"
 // the crafting window, in its recipe view with {配方: [item, recipe]}; "NYXJD" the hero
 // window on page {页面} and equipment sub-page {子页}; "SJJM" a level-up roll; "SJJN"
 // the upgrade window of the first skill of the dagger tree; "ZJJM" a vehicle half
@@ -8,6 +8,7 @@
 
 #include "App.h"
 #include "engine/SceneTree.h"
+#include "engine/Scroll.h"
 #include "heroes/Hero.h"
 #include "items/CraftingWindow.h"
 #include "items/HeroWindow.h"
@@ -80,6 +81,13 @@ bool 物品演示(主界面* hub, const std::string& name, const Var& in) {
         Var gun = 造(in.get("编号", 物品代码::AK74).ii(物品代码::AK74));
         Lord->背包[0] = gun;
         hub->弹出信息(Dict{{"来源", "仓库"}, {"位置", 0}, {"数组", Lord->背包}});
+        // {滚动: y} scrolls the sections, to show those below the first screen.
+        if (in.has("滚动"))
+            hub->运行([](主界面* h, float y) -> eng::Task<> {
+                co_await h->tree()->next_frame();
+                co_await h->tree()->next_frame();
+                if (auto* s = h->浮动节点->find_as<eng::Scroll>("WPXX/窗体/列/滚动")) s->set_scroll_v(y);
+            }(hub, static_cast<float>(in.get("滚动", 0).f())));
     } else if (name == "NZZJM") {
         auto w = std::make_unique<NZZJM>();
         NZZJM* raw = w.get();

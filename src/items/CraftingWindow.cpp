@@ -54,8 +54,8 @@ NZZLB::NZZLB() : eng::BaseButton("NZZLB") {
     set_custom_minimum_size({150, 40});
     size_flags_h = ExpandFill;
     图片_ = add<ItemPos>("图片");
+    图片_->set_custom_minimum_size({36, 36});  // before the size: a size never goes below the minimum
     图片_->set_size({36, 36});
-    图片_->set_custom_minimum_size({36, 36});
     图片_->set_position({2, 2});
     文字_ = 物品窗口::文字(this, "文字", "", 13, false);
     文字_->set_position({40, 4});

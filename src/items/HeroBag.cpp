@@ -8,6 +8,7 @@
 #include "engine/ButtonGroup.h"
 #include "engine/Label.h"
 #include "engine/ProgressBar.h"
+#include "engine/Renderer.h"
 #include "engine/SceneTree.h"
 #include "engine/Scroll.h"
 #include "engine/Tween.h"
@@ -124,6 +125,14 @@ void NYXJD::搭建装备(eng::VBox* 页) {
         z->set_custom_minimum_size({52, 34});
         z->size_flags_h = ExpandFill;
         auto* raw = tools->add_child(std::move(z));
+        // A drop target shows as an outlined box with its word in the middle.
+        raw->draw_fn = [raw](eng::Renderer& r) {
+            const eng::Rect2 box{{1, 1}, raw->size() - eng::Vec2{2, 2}};
+            r.fill_rect(box, {0.16f, 0.16f, 0.19f, 1});
+            const auto* trash = dynamic_cast<const LJ*>(raw);
+            const bool lit = trash && trash->高亮();
+            r.draw_rect(box, lit ? eng::Color{0.98f, 0.85f, 0.3f, 1} : eng::Color{0.42f, 0.42f, 0.48f, 1}, lit ? 2.f : 1.f);
+        };
         auto* l = 物品窗口::文字(raw, "文字", 字, 12, false);
         l->set_anchors_preset(Preset::Center);
         l->mouse_filter = MouseFilter::Ignore;

@@ -131,6 +131,18 @@ Array 来源数组(const std::string& 来源, const Var& 数组, bool 商店, en
     耐久条_ = add<eng::ProgressBar>("耐久度");
     新鲜条_ = add<eng::ProgressBar>("新鲜度");
     鉴定条_ = add<eng::ProgressBar>("鉴定");
+    // Over the picture: the container load in the top-left corner, the stack count in
+    // the bottom-right one, the wear along the bottom edge, the freshness along the top.
+    容量_->set_font_size(11);
+    容量_->set_position({2, 0});
+    叠加_->set_font_size(11);
+    叠加_->set_anchors_preset(Preset::BottomRight);
+    耐久条_->set_anchors_preset(Preset::BottomWide);
+    耐久条_->set_custom_minimum_size({0, 3});
+    新鲜条_->set_anchors_preset(Preset::TopWide);
+    新鲜条_->set_custom_minimum_size({0, 3});
+    鉴定条_->set_anchors_preset(Preset::BottomWide);
+    鉴定条_->set_custom_minimum_size({0, 6});
     浮层_ = add<eng::Control>("价格浮层");
     浮层_->set_anchors_preset(Preset::FullRect);
     浮层_->mouse_filter = MouseFilter::Ignore;

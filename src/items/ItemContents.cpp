@@ -93,6 +93,7 @@ void 物品信息搭建::填储存(WPXX& w) {
 WPCC::WPCC() : eng::Control("WPCC") {
     set_custom_minimum_size({52, 52});
     图片_ = add<ItemPos>("图片");
+    图片_->空框 = true;
     图片_->set_anchors_preset(Preset::FullRect);
     查看_ = add<eng::Button>("查看");
     查看_->flat = true;

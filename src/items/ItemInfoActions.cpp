@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/HoldConfirm.h"
+#include "engine/RichTextMarkup.h"
 #include "engine/SceneTree.h"
 #include "heroes/Hero.h"
 #include "items/ItemCatalogue.h"
@@ -28,6 +29,9 @@ int 技能等级(const Var& 记录, skills::技能编号 id) {
 }
 
 }  // namespace
+
+// The name as toasts (rich text) show it: a renamed item's text is the player's own.
+std::string WPXX::标记名称() const { return eng::rich_text::escape(展示数据.get("名称", "Null").str()); }
 
 void WPXX::使用() {
     物品位置 p = 所在位置();
@@ -98,7 +102,7 @@ void WPXX::拆解() {
             ++made;
         }
     }
-    if (made == 0) Hub->新增提示("拆解了【" + 展示数据.get("名称", "Null").str() + "】但未成功回收任何材料。");
+    if (made == 0) Hub->新增提示("拆解了【" + 标记名称() + "】但未成功回收任何材料。");
     移出物品();
     Hub->时间流逝(recipe.get("花费时间", 30).ii(30));
     刷新视图();
@@ -145,7 +149,7 @@ void WPXX::继续制作() {
     const double done = item->数据.get("完成度", 0).f(), all = item->数据.get("完成度上限", 0).f();
     const int t = static_cast<int>(std::min(60.0, all - done));
     item->数据["完成度"] = done + t;
-    const std::string name = 展示数据.get("名称", "Null").str();
+    const std::string name = 标记名称();
     Hub->新增提示("花费了" + std::to_string(t) + "分钟来继续制作【" + name + "】。");
     if (done + t >= all) {
         item->数据.dict().erase("完成度");

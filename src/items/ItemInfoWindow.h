@@ -103,6 +103,7 @@ private:
     // Takes the shown item out of its place (discard, dismantle); a content item's
     // container window opens on the emptied slot. False when nothing was there.
     bool 移出物品();
+    std::string 标记名称() const;
 
     bool 已搭建_ = false;
     bool 日期形式_ = true;

@@ -80,6 +80,16 @@ void ItemPos::置图像(const Var& x, const std::string& 名称) {
     set_texture(t);
 }
 
+void ItemPos::draw(eng::Renderer& r) {
+    if (空框 && !texture()) {
+        const eng::Rect2 box{{1, 1}, size() - eng::Vec2{2, 2}};
+        r.fill_rect(box, {0.13f, 0.13f, 0.15f, 1});
+        r.draw_rect(box, {0.3f, 0.3f, 0.34f, 1}, 1);
+        return;
+    }
+    eng::TextureRect::draw(r);
+}
+
 void ItemPos::置物品(const Var& 视图) {
     bool 未鉴定 = Item->取物品词条(视图, 词条代码::未鉴定);
     if (未鉴定) {

@@ -43,6 +43,10 @@ public:
 
     eng::Var 内置内容;          // drag payload while this picture is a drag preview
     bool 拖拽预览 = false;
+    // Where a picture stands for a slot (a requirement row, a content cell), an empty
+    // one draws the slot's outline.
+    bool 空框 = false;
+    void draw(eng::Renderer& r) override;
 
 protected:
     void _exit_tree() override;

@@ -36,7 +36,7 @@ void 累加(std::map<int, double>& sum, const Var& attrs) {
 }
 
 Dict 存档地面物品() {
-    Dict out;
+    Dict out = Global->地面堆存档();
     auto 放 = [&](const std::string& k, const Var& item) {
         if (item.is_null()) return;
         Var pile = out.get(k, {});
@@ -47,14 +47,6 @@ Dict 存档地面物品() {
         Array items = pile.get("物品", Array{}).arr();
         items.push_back(item);
     };
-    for (const auto& [k, pile] : Global->地图资源) {
-        Dict p = pile.dict().duplicate();
-        Array items;
-        for (const Var& it : pile.get("物品", Array{}).arr())
-            if (!it.is_null()) items.push_back(it);
-        p["物品"] = items;
-        out.set(k, p);
-    }
     for (const auto& [k, list] : Global->载具) {
         const std::string cell = k.str();
         const auto sep = cell.find('_');

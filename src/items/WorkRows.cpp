@@ -72,6 +72,7 @@ std::vector<std::string> 要求文字(const Var& 要求, const Var& 数量) {
 
 NZZGJ::NZZGJ() : eng::HBox("NZZGJ") {
     图片_ = add<ItemPos>("图片");
+    图片_->空框 = true;
     计数_ = 图片_->add<eng::Label>("数量");
     计数_->set_font_size(12);
     计数_->set_anchors_preset(Preset::BottomRight);

@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/RichTextMarkup.h"
 #include "heroes/Hero.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemObject.h"
@@ -92,7 +93,7 @@ void GlobalData::新增物品(const Var& 物品, bool 提示参数) {
     for (size_t i = 0; i < bag.size(); ++i) {
         if (bag[i].is_null()) {
             bag[i] = 物品;
-            提示("获得了【" + 槽位视图::名称(物品) + "】。");
+            提示("获得了【" + eng::rich_text::escape(槽位视图::名称(物品)) + "】。");  // a renamed item keeps the player's text
             return;
         }
     }

@@ -50,6 +50,8 @@ public:
     // The ground pile of a cell; created with age 0 when 创建 and absent, else null.
     eng::Var 取地面堆(int x, int y, bool 创建 = false);
     eng::Var 取地面堆(const eng::Var& 位置, bool 创建 = false);
+    // The piles as the save writes them: copies without the empty slots.
+    eng::Dict 地面堆存档() const;
     // Puts items (null slots skipped) onto the pile of the party's cell: every
     // "no room" path goes through here.
     void 放到地面(const eng::Array& 物品);

@@ -156,6 +156,19 @@ std::string 存档格式::检查营地(const Var& v) {
     return std::string();
 }
 
+Dict GlobalData::地面堆存档() const {
+    Dict out;
+    for (const auto& [k, pile] : 地图资源) {
+        Dict p = pile.dict().duplicate();
+        Array items;
+        for (const Var& it : pile.get("物品", Array{}).arr())
+            if (!it.is_null()) items.push_back(it);
+        p["物品"] = items;
+        out.set(k, p);
+    }
+    return out;
+}
+
 void GlobalData::注册存档成员() {
     存档格式::注册成员("主数据", {[] {
                        Var d = Global->主数据.duplicate(true);
@@ -278,18 +291,7 @@ void GlobalData::注册存档成员() {
                          if (auto h = 英雄_数据基类::从存档读取(rec)) Global->英雄数组.push_back(Var(h));
                  }},
                      {21, false, 130});
-    存档格式::注册成员("地面物品", {[] {
-                         Dict out;
-                         for (const auto& [k, pile] : Global->地图资源) {
-                             Dict p = pile.dict().duplicate();
-                             Array items;
-                             for (const Var& it : pile.get("物品", Array{}).arr())
-                                 if (!it.is_null()) items.push_back(it);
-                             p["物品"] = items;
-                             out.set(k, p);
-                         }
-                         return 美化文本(out);
-                     },
+    存档格式::注册成员("地面物品", {[] { return 美化文本(Global->地面堆存档()); },
                      [](const Var& v) {
                          if (!v.is_dict()) return std::string("地面物品 is not a record");
                          for (const auto& [k, pile] : v.dict()) {

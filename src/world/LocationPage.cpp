@@ -50,7 +50,7 @@ constexpr float kDescMax = 80;  // taller texts scroll in a box of this height
 
 行动页面::行动页面() : Panel("行动页面") {
     set_rect({0, kTop, kWidth, kHeight});
-    color = {0.09f, 0.08f, 0.06f, 0.97f};
+    color = {0.09f, 0.08f, 0.06f, 1.f};  // opaque: the map's labels must not show through
     mouse_filter = MouseFilter::Stop;
     名称_ = add<eng::Label>("场景名称");
     名称_->set_rect({16, 8, kWidth - 32, 28});

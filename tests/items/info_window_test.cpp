@@ -1,6 +1,7 @@
 // The item information window, the dismantling tab and plug-in page it hosts, its
 // container cells and the status popup, opened the way the hub opens them: a
 // hub that puts the real windows on the tree and records the clock and item use.
+#include "engine/RichTextMarkup.h"
 #include "engine/Button.h"
 #include "engine/LineEdit.h"
 #include "engine/TabContainer.h"
@@ -316,7 +317,8 @@ TEST_F(InfoTest, TwoRecipesSwitchTheirChecks) {
 }
 
 TEST_F(InfoTest, ContinueCraftingTakesTwoPressesForAHundredMinutes) {
-    放(0, 物品代码::木棍, {{"完成度", 20}, {"完成度上限", 120}});
+    // Renamed by the player: the toasts, which are markup, show the name as typed.
+    物品对象(放(0, 物品代码::木棍, {{"完成度", 20}, {"完成度上限", 120}}))->数据["名称"] = "[b]棍";
     WPXX* w = 打开背包(0);
     EXPECT_FALSE(w->按钮可见("使用"));
     w->继续制作();
@@ -327,9 +329,8 @@ TEST_F(InfoTest, ContinueCraftingTakesTwoPressesForAHundredMinutes) {
     w->继续制作();
     EXPECT_EQ(hub2.分钟, 100);
     EXPECT_FALSE(物品对象(Lord->背包[0])->数据.has("完成度"));
-    const std::string n = Item->物品名称(物品代码::木棍);
-    EXPECT_EQ(提示[提示.size() - 2], "花费了40分钟来继续制作【" + n + "】。");
-    EXPECT_EQ(提示.back(), "【" + n + "】制作完成了。");
+    EXPECT_EQ(eng::rich_text::plain_text(提示[提示.size() - 2]), "花费了40分钟来继续制作【[b]棍】。");
+    EXPECT_EQ(eng::rich_text::plain_text(提示.back()), "【[b]棍】制作完成了。");
 }
 
 TEST_F(InfoTest, ReloadTakesOneRoundItemAndRenameRestoresTheName) {
