@@ -452,38 +452,46 @@ std::vector<std::string> NYXJD::技能文本() const {
 }
 
 void NYXJD::刷新插件(const Var& d) {
-    for (JP* p : 插件类数组_) p->free();
-    插件类数组_.clear();
+    // Cells are kept between redraws: the first ones are reused, spare ones hidden.
     int64_t count = 0;
+    size_t n = 0;
     for (const Var& it : d.get("生化插件", Array{}).arr()) {
         if (it.is_null()) continue;
-        auto* jp = 插件框_->add<JP>();
+        if (n == 插件池_.size()) 插件池_.push_back(插件框_->add<JP>());
+        JP* jp = 插件池_[n++];
         jp->道具类 = it;
         jp->刷新();
-        插件类数组_.push_back(jp);
+        jp->show();
         count += 槽位视图::记录(it).get("堆叠数量", 1).i(1);
     }
+    for (size_t i = n; i < 插件池_.size(); ++i) 插件池_[i]->hide();
+    插件类数组_.assign(插件池_.begin(), 插件池_.begin() + static_cast<std::ptrdiff_t>(n));
     find_as<eng::Label>("窗体/列/英雄操作/界面4/插件数量")
         ->set_text("『插件数量 " + std::to_string(count) + "/" + 数(d.get("生化插件上限", 0)) + "』");
 }
 
 void NYXJD::刷新数据页(const Var& d) {
-    for (SJYMCT* r : 数据类数组_) r->free();
-    数据类数组_.clear();
-    for (const auto& c : 数据框_->children())
-        if (c->name().find("隔断") == std::string::npos)
-            if (auto* box = dynamic_cast<eng::Control*>(c.get())) box->hide();
-    auto add = [&](const std::string& 文本, bool pct, const std::string& 盒子) {
-        auto* box = 数据框_->find_as<eng::Control>(盒子);
-        auto row = std::make_unique<SJYMCT>();
-        row->数据 = Dict{{"文本", 文本}, {"介绍", Lord->取详解("数据_" + 文本).get("内容", "")}, {"百分比", pct}, {"盒子", 盒子}};
-        auto* raw = box->add_child(std::move(row));
+    // The 32 rows are the same for every hero: they are built once with their help
+    // texts, and a redraw only writes the values.
+    if (数据类数组_.empty()) {
+        for (const auto& c : 数据框_->children())
+            if (c->name().find("隔断") == std::string::npos)
+                if (auto* box = dynamic_cast<eng::Control*>(c.get())) box->hide();
+        auto add = [&](const std::string& 文本, bool pct, const std::string& 盒子) {
+            auto* box = 数据框_->find_as<eng::Control>(盒子);
+            auto row = std::make_unique<SJYMCT>();
+            row->数据 = Dict{{"文本", 文本}, {"介绍", Lord->取详解("数据_" + 文本).get("内容", "")}, {"百分比", pct}, {"盒子", 盒子}};
+            数据类数组_.push_back(box->add_child(std::move(row)));
+            数据键_.emplace_back(文本, pct);
+            box->show();
+        };
+        for (const 数据项& r : kData) add(r.文本, r.百分比, r.盒子);
+        for (const char* part : kParts)
+            for (const char* kind : kKinds) add(std::string(part) + kind + "抗性", true, part);
+    }
+    for (size_t i = 0; i < 数据类数组_.size(); ++i) {
+        const auto& [文本, pct] = 数据键_[i];
         const double v = d.get(文本, 0).f();
-        raw->置数值((文本 == "经验值获取" ? std::to_string(static_cast<int64_t>(v * 100)) : 数(v)) + (pct ? "%" : ""));
-        box->show();
-        数据类数组_.push_back(raw);
-    };
-    for (const 数据项& r : kData) add(r.文本, r.百分比, r.盒子);
-    for (const char* part : kParts)
-        for (const char* kind : kKinds) add(std::string(part) + kind + "抗性", true, part);
+        数据类数组_[i]->置数值((文本 == "经验值获取" ? std::to_string(static_cast<int64_t>(v * 100)) : 数(v)) + (pct ? "%" : ""));
+    }
 }

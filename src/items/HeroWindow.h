@@ -186,7 +186,9 @@ private:
     std::vector<英雄_状态类*> 状态类数组_;
     std::vector<JN*> 知识类数组_;
     std::vector<SJYMCT*> 数据类数组_;
-    std::vector<JP*> 插件类数组_;
+    std::vector<std::pair<std::string, bool>> 数据键_;  // each data row's key and its percent mark
+    std::vector<JP*> 插件类数组_;  // the cells shown, the first of 插件池_
+    std::vector<JP*> 插件池_;
     eng::Control* 状态框_ = nullptr;
     eng::Control* 插件框_ = nullptr;
     eng::VBox* 数据框_ = nullptr;
