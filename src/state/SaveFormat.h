@@ -31,8 +31,8 @@ struct 成员位置 {
 };
 
 namespace 存档格式 {
-// The save of a two-year game is about 1.9 MB (bench/hostile_files); this leaves a
-// hoarder nine times that. A file past it is no save the game wrote, and checking it
+// The save of a two-year game stays under 2 MB (bench/hostile_files); this leaves a
+// hoarder eight times that. A file past it is no save the game wrote, and checking it
 // would cost memory for nothing; the game refuses to write one.
 inline constexpr size_t 最大文件字节 = 16u << 20;
 inline constexpr int 最大嵌套 = 64;

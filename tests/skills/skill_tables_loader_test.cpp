@@ -95,6 +95,10 @@ TEST(SkillTableLoader, RefusesBadRowsNamingFileAndPath) {
          "cards.json: 新战斗技能[0].费用: is out of range"},
         {"2^64 - 1 is not -1", &表文件组::技能树, "[[0]]", "[[18446744073709551615]]",
          "skill_tree.json: 技能种类[0].技能树[0][0]: is out of range"},
+        {"prerequisite level past int", &表文件组::技能, R"("图标": 6,)", R"("图标": 6, "前置技能": {"0": 4294967297},)",
+         "skills.json: 技能[1].前置技能.0: is out of range"},
+        {"reach cell past int", &表文件组::行动, R"("自动距离": 1,)", R"("距离": [[0, 4294967297]],)",
+         "grid_actions.json: 战斗技能[0].距离[0]: is out of range"},
         {"missing target text", &表文件组::卡牌, R"({"编号": 6, "文本": "自身之外的我方英雄"})",
          R"({"编号": 5, "文本": "自身之外的我方英雄"})", "cards.json: 技能目标_文本[6].编号: repeats id 5"},
     };
