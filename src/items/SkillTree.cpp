@@ -182,8 +182,13 @@ std::vector<JNJM_Skill::点> JNJM_Skill::点阵() const { return 点_; }
 
 SJJN::SJJN() : 窗口("SJJN") {
     auto* col = 物品窗口::铺开(this, 130, 30);
-    标题_ = 物品窗口::文字(col, "标题", "", 16, false);
+    auto* head = col->add<eng::HBox>("头");
+    图标_ = head->add<eng::TextureRect>("图标");
+    图标_->set_custom_minimum_size({40, 40});
+    图标_->mouse_filter = MouseFilter::Ignore;
+    标题_ = 物品窗口::文字(head, "标题", "", 16, false);
     标题_->set_bold(true);
+    标题_->size_flags_v = ShrinkCenter;
     当前_ = 物品窗口::文字(col, "当前", "", 13);
     目标_ = 物品窗口::文字(col, "目标", "", 13);
     特殊_ = 物品窗口::文字(col, "特殊", "", 13);
@@ -215,6 +220,7 @@ void SJJN::_enter_tree() {
     const int top = std::min(count, 当前等级);
     const auto* name_row = ClassBattleSkill->等级行(编号, top > 0 ? top : count);
     标题_->set_text("『" + (name_row ? name_row->名称 : std::string()) + "』");
+    图标_->set_texture(技能图标(编号));
     Hub->播放音效("窗口音效");
     if (count >= top + 1) {
         目标_->set_text("升级后:\n" + ClassBattleSkill->介绍(编号, top + 1));

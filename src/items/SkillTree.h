@@ -85,4 +85,5 @@ private:
     bool 已搭建_ = false;
     eng::Button* 升级_;
     eng::Label *标题_, *当前_, *目标_, *特殊_, *原因_;
+    eng::TextureRect* 图标_;
 };
