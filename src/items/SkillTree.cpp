@@ -8,6 +8,7 @@
 #include "engine/ButtonGroup.h"
 #include "engine/Label.h"
 #include "engine/Panel.h"
+#include "engine/Renderer.h"
 #include "engine/SceneTree.h"
 #include "engine/Scroll.h"
 #include "engine/TextureRect.h"
@@ -172,6 +173,17 @@ void JNJM_Skill::刷新() {
     点_.clear();
     for (int i = 0; i < std::min(6, count); ++i)
         点_.push_back({数据.等级 > i, 数据.可升级 && i == 数据.等级, ClassBattleSkill->是否强化(数据.编号, i + 1)});
+}
+
+void JNJM_Skill::draw(eng::Renderer& r) {
+    const float w = 5, gap = 2, y = size().y - w - 1;
+    const float x0 = (size().x - (static_cast<float>(点_.size()) * (w + gap) - gap)) / 2;
+    for (size_t i = 0; i < 点_.size(); ++i) {
+        const eng::Rect2 box{{x0 + static_cast<float>(i) * (w + gap), y}, {w, w}};
+        r.fill_rect(box, 点_[i].亮 ? eng::Color{0.95f, 0.75f, 0.3f, 1} : eng::Color{0.25f, 0.25f, 0.28f, 1});
+        if (点_[i].可升) r.draw_rect(box, {0.4f, 0.9f, 0.45f, 1}, 1);
+        if (点_[i].强化) r.fill_rect({{box.pos.x + 1.5f, y - 3}, {2, 2}}, {0.95f, 0.35f, 0.3f, 1});
+    }
 }
 
 std::string JNJM_Skill::等级文字() const { return 等级_->text(); }
@@ -406,8 +418,9 @@ void NYXJD::刷新技能界面(int 界面) {
         for (size_t c = 0; c < cells[r].size(); ++c) {
             if (c > 0) {
                 auto* line = 行框_[r]->add<eng::Panel>("连线");
-                line->set_custom_minimum_size({8, 2});
+                line->set_custom_minimum_size({14, 2});
                 line->size_flags_v = ShrinkCenter;
+                line->color = eng::Color(0.45f, 0.45f, 0.5f, 1);
             }
             auto cell = std::make_unique<JNJM_Skill>();
             cell->数据 = cells[r][c];

@@ -52,6 +52,9 @@ public:
         bool 亮, 可升, 强化;
     };
     std::vector<点> 点阵() const;
+    // The pips under the level: gold when lit, a green edge on the next buyable level,
+    // a red mark on enhanced levels.
+    void draw(eng::Renderer& r) override;
 
 protected:
     void _enter_tree() override;
