@@ -3,7 +3,7 @@
 // the crafting window, in its recipe view with {配方: [item, recipe]}; "NYXJD" the hero
 // window on page {页面} and equipment sub-page {子页}; "SJJM" a level-up roll; "SJJN"
 // the upgrade window of the first skill of the dagger tree; "ZJJM" a vehicle half
-// assembled. Called by open_for_look (OpenForLook.cpp).
+// assembled; "BFXX" a status popup ({编号, 时间, 层数}). Called by open_for_look (OpenForLook.cpp).
 #include <algorithm>
 
 #include "App.h"
@@ -14,6 +14,7 @@
 #include "items/HeroWindow.h"
 #include "items/ItemCatalogue.h"
 #include "items/SkillTree.h"
+#include "items/StatusPopup.h"
 #include "items/VehicleAssembly.h"
 #include "main/Main.h"
 #include "skills/SkillIds.h"
@@ -74,10 +75,15 @@ eng::Task<> 英雄界面(主界面* hub, Var in) {
 }  // namespace
 
 bool 物品演示(主界面* hub, const std::string& name, const Var& in) {
-    if (name != "WPXX" && name != "NZZJM" && name != "NYXJD" && name != "SJJM" && name != "SJJN" && name != "ZJJM")
+    if (name != "WPXX" && name != "NZZJM" && name != "NYXJD" && name != "SJJM" && name != "SJJN" && name != "ZJJM" &&
+        name != "BFXX")
         return false;
     装备领袖();
-    if (name == "WPXX") {
+    if (name == "BFXX") {
+        // {编号, 时间, 层数}: a status as a hero carries it.
+        const Var rec = 状态记录(in.get("编号", 6).ii(6), in.get("时间", 12), in.get("层数", {}));
+        if (!rec.is_null()) hub->提示信息(rec);
+    } else if (name == "WPXX") {
         Var gun = 造(in.get("编号", 物品代码::AK74).ii(物品代码::AK74));
         Lord->背包[0] = gun;
         hub->弹出信息(Dict{{"来源", "仓库"}, {"位置", 0}, {"数组", Lord->背包}});
