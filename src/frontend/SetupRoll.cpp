@@ -20,8 +20,8 @@ const std::array<const char*, 5>& 开局角色::属性顺序() {
     return t;
 }
 
-const std::vector<起源行>& 开局角色::职业() {
-    static const std::vector<起源行> t = {
+const std::vector<开局起源>& 开局角色::职业() {
+    static const std::vector<开局起源> t = {
         {0, "荒野求生", 10, "以裸体状态从荒野中开始(非常困难的起源)。"},
         {1, "破产商人", 40, "初登场城市为【旧金山】。\n拥有公文包和2000资金，并且拥有数个交易技能。"},
         {2, "落难佣兵", 30, "初登场城市为【沙漠驿站】。\n拥有一些适合战斗的装备，并且拥有数个战斗技能。"},
@@ -29,8 +29,8 @@ const std::vector<起源行>& 开局角色::职业() {
     return t;
 }
 
-const 起源行& 开局角色::测试职业() {
-    static const 起源行 r{3, "测试职业", 0, "这个起源只是我自己用来测试一些装备效果的，正式版会删掉。"};
+const 开局起源& 开局角色::测试职业() {
+    static const 开局起源 r{3, "测试职业", 0, "这个起源只是我自己用来测试一些装备效果的，正式版会删掉。"};
     return r;
 }
 
@@ -48,7 +48,7 @@ void 开局角色::重摇() {
         起源 = &测试职业();
     } else {
         eng::Array rows;
-        for (const 起源行& r : 职业()) rows.push_back(eng::Dict{{"概率", r.概率}});
+        for (const 开局起源& r : 职业()) rows.push_back(eng::Dict{{"概率", r.概率}});
         eng::Var picked = Lord->权重随机(rows);
         起源 = &职业()[static_cast<size_t>(std::clamp(picked.get("序号", 0).ii(), 0, 2))];
     }

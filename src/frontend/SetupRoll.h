@@ -13,7 +13,8 @@
 
 #include "engine/Var.h"
 
-struct 起源行 {
+// One origin the setup screen can roll (the hub's 起源行 is the origin's start-up row).
+struct 开局起源 {
     int 编号;
     const char* 名称;
     int 概率;
@@ -24,8 +25,8 @@ class 开局角色 {
 public:
     // The fixed order the locks count in (二号数组).
     static const std::array<const char*, 5>& 属性顺序();
-    static const std::vector<起源行>& 职业();
-    static const 起源行& 测试职业();
+    static const std::vector<开局起源>& 职业();
+    static const 开局起源& 测试职业();
 
     // Attributes, origin and free skills, keeping what is locked.
     void 重摇();
@@ -35,7 +36,7 @@ public:
     void 锁定技能(int 编号);
 
     eng::Dict 属性;                   // {力量, 体质, 智慧, 敏捷, 幸运}
-    const 起源行* 起源 = nullptr;
+    const 开局起源* 起源 = nullptr;
     eng::Dict 技能;                   // skill id → level, in the order the skills came
     std::optional<int> 锁住属性序号;
     std::optional<std::pair<int, int>> 锁住技能;  // skill id, level when locked

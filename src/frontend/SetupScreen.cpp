@@ -311,7 +311,7 @@ void ZDY::刷新() {
         if (auto* cc = dynamic_cast<eng::Control*>(c.get())) cc->hide();
         c->queue_free();
     }
-    const 起源行* o = 角色_.起源;
+    const 开局起源* o = 角色_.起源;
     if (o) 列表_->add<SSJMJN>(this, false, o->编号, std::string("起源:") + o->名称, o->介绍);
     for (const auto& [id, level] : 角色_.技能) {
         const int sid = id.ii(), lv = level.ii();

@@ -155,7 +155,7 @@ NZZJM::NZZJM() : 窗口("NZZJM") {
     物品窗口::按钮(panel, "收起", "收起", [this] { 工具面板_->hide(); });
     工具面板_->hide();
 
-    物品窗口::按钮(col, "关闭", "关闭", [this] { 关闭窗口(); });
+    物品窗口::按钮(col, "关闭", "关闭", [this] { 关闭窗口(); })->add_to_group(eng::kCloseControlGroup);
 }
 
 void NZZJM::_enter_tree() {

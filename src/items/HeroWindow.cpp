@@ -62,7 +62,7 @@ NYXJD::NYXJD() : 窗口("NYXJD") {
     页码_->size_flags_v = ShrinkCenter;
     物品窗口::按钮(top, "下一个", ">", [this] { 更换页面(1); });
     物品窗口::按钮(top, "帮助", "?", [this] { 帮助(); });
-    物品窗口::按钮(top, "关闭", "关闭", [this] { 退出界面(); });
+    物品窗口::按钮(top, "关闭", "关闭", [this] { 退出界面(); })->add_to_group(eng::kCloseControlGroup);
 
     auto* tabs = col->add<eng::HBox>("页签");
     页签组_ = eng::ButtonGroup::make();

@@ -140,7 +140,7 @@ WPXX::WPXX() : 窗口("WPXX") {
     按("装填")->pressed.connect([this] { 装填弹药(); });
     按("继续制作")->pressed.connect([this] { 继续制作(); });
     按("取出")->pressed.connect([this] { 取出(); });
-    物品窗口::按钮(col, "关闭", "关闭", [this] { 关闭窗口(); });
+    物品窗口::按钮(col, "关闭", "关闭", [this] { 关闭窗口(); })->add_to_group(eng::kCloseControlGroup);
 }
 
 void WPXX::设置输入(const Var& in) {

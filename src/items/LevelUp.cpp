@@ -111,7 +111,9 @@ SJJM::SJJM() : 窗口("SJJM") {
     col->add<eng::Control>("空")->size_flags_v = ExpandFill;
     奖励_ = 物品窗口::按钮(col, "奖励", "额外奖励", [this] { 奖励(); });
     auto* row = col->add<eng::HBox>("按钮");
-    物品窗口::按钮(row, "关闭", "关闭", [this] { 关闭界面(); })->size_flags_h = ExpandFill;
+    auto* close = 物品窗口::按钮(row, "关闭", "关闭", [this] { 关闭界面(); });
+    close->size_flags_h = ExpandFill;
+    close->add_to_group(eng::kCloseControlGroup);
     物品窗口::按钮(row, "确认", "确认", [this] { 结束界面(); })->size_flags_h = ExpandFill;
 }
 

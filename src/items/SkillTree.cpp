@@ -208,7 +208,7 @@ SJJN::SJJN() : 窗口("SJJN") {
     原因_->color = eng::Color(1, 0.6f, 0.45f, 1);
     col->add<eng::Control>("空")->size_flags_v = ExpandFill;
     升级_ = 物品窗口::按钮(col, "升级", "", [this] { 升级(); });
-    物品窗口::按钮(col, "关闭", "关闭", [this] { 关闭(); });
+    物品窗口::按钮(col, "关闭", "关闭", [this] { 关闭(); })->add_to_group(eng::kCloseControlGroup);
     for (eng::Control* c : {static_cast<eng::Control*>(当前_), static_cast<eng::Control*>(目标_),
                             static_cast<eng::Control*>(特殊_), static_cast<eng::Control*>(原因_),
                             static_cast<eng::Control*>(升级_)})

@@ -114,7 +114,7 @@ BFXX::BFXX() : 窗口("BFXX") {
     转换_->color = eng::Color(0.7f, 0.8f, 1, 1);
     转换_->hide();
     col->add<eng::Control>("空")->size_flags_v = ExpandFill;
-    物品窗口::按钮(col, "关闭", "关闭", [this] { 关闭界面(); });
+    物品窗口::按钮(col, "关闭", "关闭", [this] { 关闭界面(); })->add_to_group(eng::kCloseControlGroup);
 }
 
 void BFXX::设置输入(const Var& in) {

@@ -128,7 +128,7 @@ ZJJM::ZJJM() : 窗口("ZJJM") {
     组装_ = 物品窗口::按钮(row, "组装", "组装", [this] { 组装(); });
     组装_->size_flags_h = ExpandFill;
     组装_->set_disabled(true);
-    物品窗口::按钮(row, "关闭", "关闭", [this] { 关闭窗口(); });
+    物品窗口::按钮(row, "关闭", "关闭", [this] { 关闭窗口(); })->add_to_group(eng::kCloseControlGroup);
     底盘图片_->置图像(0);
 }
 

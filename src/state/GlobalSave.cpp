@@ -106,19 +106,6 @@ std::string 检查主数据(const Var& d) {
 
 }  // namespace
 
-Dict GlobalData::地面堆存档() const {
-    Dict out;
-    for (const auto& [k, pile] : 地图资源) {
-        Dict p = pile.dict().duplicate();
-        Array items;
-        for (const Var& it : pile.get("物品", Array{}).arr())
-            if (!it.is_null()) items.push_back(it);
-        p["物品"] = items;
-        out.set(k, p);
-    }
-    return out;
-}
-
 std::optional<Array> 存档格式::营地键(const Var& text) {
     std::string_view s = text.text_ref();
     auto trim = [](std::string_view v) {
@@ -167,6 +154,19 @@ std::string 存档格式::检查营地(const Var& v) {
         if (std::string e = 检查物品列表(camp.get("仓库", Array{})); !e.empty()) return at + ".仓库: " + e;
     }
     return std::string();
+}
+
+Dict GlobalData::地面堆存档() const {
+    Dict out;
+    for (const auto& [k, pile] : 地图资源) {
+        Dict p = pile.dict().duplicate();
+        Array items;
+        for (const Var& it : pile.get("物品", Array{}).arr())
+            if (!it.is_null()) items.push_back(it);
+        p["物品"] = items;
+        out.set(k, p);
+    }
+    return out;
 }
 
 void GlobalData::注册存档成员() {

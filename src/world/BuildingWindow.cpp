@@ -126,6 +126,7 @@ YDSS::YDSS() : 窗口("建筑窗口") {
     auto* close = bg->add<eng::Button>("关闭", "关闭");
     close->set_rect({260, 30, 74, 26});
     close->pressed.connect([this] { 关闭窗口(); });
+    close->add_to_group(eng::kCloseControlGroup);
 }
 
 void YDSS::设置输入(const Var& in) {

@@ -37,6 +37,7 @@ FXJD::FXJD() : 窗口("FXJD") {
     auto* ok = box->add<eng::Button>("关闭", "确定");
     ok->set_rect({106, 334, 100, 34});
     ok->pressed.connect([this] { 关闭(); });
+    ok->add_to_group(eng::kCloseControlGroup);
 }
 
 void FXJD::设置输入(const Var& in) {

@@ -99,11 +99,12 @@ BJQ::BJQ() : 窗口("地图编辑器") {
         b->set_rect({x, 40 + 48 * kCell + 100, 80, 32});
         b->set_font_size(12);
         b->pressed.connect(fn);
+        return b;
     };
     button("重算", "重算产物", 12, [this] { 重新计算(); });
     button("水", "水源", 100, [this] { 水资源(); });
     button("保存", "保存", 188, [this] { 保存(); });
-    button("关闭", "关闭", 276, [this] { 关闭(); });
+    button("关闭", "关闭", 276, [this] { 关闭(); })->add_to_group(eng::kCloseControlGroup);
     读取地图();
 }
 

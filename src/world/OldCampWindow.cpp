@@ -72,7 +72,9 @@ YDJM::YDJM() : 窗口("营地界面") {
         页面_[i]->set_rect({6, 40, 336, 420});
         页面_[i]->mouse_filter = MouseFilter::Ignore;
     }
-    按钮(bg, "关闭", "关闭", {282, 6, 60, 28})->pressed.connect([this] { 关闭(); });
+    auto* close = 按钮(bg, "关闭", "关闭", {282, 6, 60, 28});
+    close->pressed.connect([this] { 关闭(); });
+    close->add_to_group(eng::kCloseControlGroup);
 
     // Page 0: progress, work force, buildings, build.
     auto* p0 = 页面_[0];

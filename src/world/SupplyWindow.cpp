@@ -95,6 +95,7 @@ WZSJ::WZSJ() : 窗口("物资收集") {
     批量按钮_->toggle_mode = true;
     批量按钮_->toggled.connect([this](bool on) { 切换批量(on); });
     结束_ = 按钮(this, "结束", "结束收集", {100, by + 46, 160, 38});
+    结束_->add_to_group(eng::kCloseControlGroup);
     结束_->action_on_press = true;  // the end fires on the press; its hold bar does nothing
     结束_->pressed.connect([this] { 结束收集(); });
 

@@ -111,7 +111,7 @@ TEST_F(掷骰测试, 起源按权重抽取_Windows下是测试起源) {
     EXPECT_NEAR(seen[2] / 4050.0, 30 / 81.0, 0.025);
     eng::Os::override_system_name("Windows");
     for (uint64_t seed = 1; seed <= 20; ++seed) {
-        const 起源行* o = roll(seed).起源;
+        const 开局起源* o = roll(seed).起源;
         EXPECT_EQ(o->编号, 3);
         EXPECT_STREQ(o->名称, "测试职业");
     }

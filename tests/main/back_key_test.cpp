@@ -53,3 +53,38 @@ TEST_F(中枢, 必须回答的窗口不让返回键关掉它下面的窗口) {
     EXPECT_TRUE(hub->控制台->is_visible());
     EXPECT_FALSE(答了);
 }
+
+// Every window the game can open that shows a close button ("关闭" by name or
+// text) leaves with Esc; windows without one are answered with their own buttons.
+TEST_F(中枢, 有关闭按钮的窗口都能用返回键关掉) {
+    int 检查了 = 0;
+    for (const std::string& name : 窗口表::已注册名称()) {
+        if (name == "State") continue;  // the title screen is a scene, never a popup
+        SCOPED_TRACE(name);
+        auto made = 窗口表::创建(name);
+        if (!made) continue;
+        auto* w = hub->浮动节点->add_child(std::move(made));
+        tree.step(0.01);
+        bool 有关闭 = false;
+        std::function<void(const eng::Node&)> 找 = [&](const eng::Node& n) {
+            for (const auto& ch : n.children()) {
+                auto* b = dynamic_cast<const eng::Button*>(ch.get());
+                if (b && b->is_visible_in_tree() && (b->name() == "关闭" || b->text() == "关闭")) 有关闭 = true;
+                找(*ch);
+            }
+        };
+        找(*w);
+        if (有关闭) {
+            ++检查了;
+            std::weak_ptr<void> alive = w->life();
+            auto* c = dynamic_cast<eng::Control*>(w);
+            按返回(tree);
+            EXPECT_TRUE(alive.expired() || w->is_queued_for_deletion() || (c && !c->is_visible()));
+            if (!alive.expired()) w->queue_free();
+        } else {
+            w->queue_free();
+        }
+        tree.step(0.01);
+    }
+    EXPECT_GT(检查了, 0);
+}
