@@ -1,9 +1,9 @@
 // What --open shows of the item and hero screens, with the leader kitted out so the
 // pages have something to show: "WPXX" a weapon's item window (input {编号, 滚动}); "NZZJM"
 // the crafting window, in its recipe view with {配方: [item, recipe]}; "NYXJD" the hero
-// window on page {页面} and equipment sub-page {子页}; "SJJM" a level-up roll; "SJJN"
+// window on page {页面} and equipment sub-page {子页}, scrolled by {滚动}; "SJJM" a level-up roll; "SJJN"
 // the upgrade window of the first skill of the dagger tree; "ZJJM" a vehicle half
-// assembled. Called by open_for_look (OpenForLook.cpp).
+// assembled; "BFXX" a status popup ({编号, 时间, 层数}). Called by open_for_look (OpenForLook.cpp).
 #include <algorithm>
 
 #include "App.h"
@@ -14,6 +14,7 @@
 #include "items/HeroWindow.h"
 #include "items/ItemCatalogue.h"
 #include "items/SkillTree.h"
+#include "items/StatusPopup.h"
 #include "items/VehicleAssembly.h"
 #include "main/Main.h"
 #include "skills/SkillIds.h"
@@ -64,6 +65,11 @@ eng::Task<> 英雄界面(主界面* hub, Var in) {
     if (!w) co_return;
     w->切换页面(in.get("页面", 1).ii(1));
     if (in.has("子页")) w->切换背包页面(true, in.get("子页", 1).ii(1));
+    if (in.has("滚动")) {
+        co_await hub->tree()->next_frame();
+        const std::string page = "窗体/列/英雄操作/界面" + std::to_string(in.get("页面", 1).ii(1)) + "/滚动";
+        if (auto* s = w->find_as<eng::Scroll>(page)) s->set_scroll_v(static_cast<float>(in.get("滚动", 0).f()));
+    }
     if (in.get("升级窗口", false).truthy()) {
         w->切换页面(5);
         w->选择技能种类(0);
@@ -74,10 +80,15 @@ eng::Task<> 英雄界面(主界面* hub, Var in) {
 }  // namespace
 
 bool 物品演示(主界面* hub, const std::string& name, const Var& in) {
-    if (name != "WPXX" && name != "NZZJM" && name != "NYXJD" && name != "SJJM" && name != "SJJN" && name != "ZJJM")
+    if (name != "WPXX" && name != "NZZJM" && name != "NYXJD" && name != "SJJM" && name != "SJJN" && name != "ZJJM" &&
+        name != "BFXX")
         return false;
     装备领袖();
-    if (name == "WPXX") {
+    if (name == "BFXX") {
+        // {编号, 时间, 层数}: a status as a hero carries it.
+        const Var rec = 状态记录(in.get("编号", 6).ii(6), in.get("时间", 12), in.get("层数", {}));
+        if (!rec.is_null()) hub->提示信息(rec);
+    } else if (name == "WPXX") {
         Var gun = 造(in.get("编号", 物品代码::AK74).ii(物品代码::AK74));
         Lord->背包[0] = gun;
         hub->弹出信息(Dict{{"来源", "仓库"}, {"位置", 0}, {"数组", Lord->背包}});

@@ -6,6 +6,7 @@
 
 #include "engine/Container.h"
 #include "engine/Label.h"
+#include "engine/TextureRect.h"
 #include "items/ItemPicture.h"
 #include "state/HubInterface.h"
 #include "skills/BattleSkillTables.h"
@@ -19,7 +20,14 @@ using eng::Var;
 
 英雄_状态类::英雄_状态类() : eng::BaseButton("英雄_状态类") {
     action_on_press = true;
+    图标_ = add<eng::TextureRect>("图标");
+    图标_->set_anchors_preset(Preset::FullRect);
+    图标_->mouse_filter = MouseFilter::Ignore;
     层数_ = add<eng::Label>("层数");
+    层数_->set_font_size(11);
+    层数_->align = eng::Label::HAlign::Right;
+    层数_->set_size({24, 15});  // a preset places the current size at the corner
+    层数_->set_anchors_preset(Preset::BottomRight);
     pressed.connect([this] {
         if (可选) Hub->提示信息(状态数据);
     });
@@ -38,7 +46,9 @@ void 英雄_状态类::_process(double dt) {
 }
 
 void 英雄_状态类::刷新显示() {
-    图像_ = 状态数据.get("图像", 0).ii();
+    const int frame = 状态数据.get("图像", 0).ii();
+    if (frame != 图像_ || !图标_->texture()) 图标_->set_texture(状态图标(frame, 状态数据.get("名称", "").str()));
+    图像_ = frame;
     if (状态数据.has("层数")) {
         层数_->set_text(状态数据.get("层数").str());
         层数_->show();

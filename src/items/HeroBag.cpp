@@ -102,8 +102,9 @@ void NYXJD::搭建装备(eng::VBox* 页) {
                                  [this, 方向] { 更换仓库页面(方向 == 0 ? -1 : 1); });
         b->size_flags_h = ExpandFill;
         auto* bar = b->add<eng::ProgressBar>("进度");
-        bar->set_anchors_preset(Preset::BottomWide);
         bar->set_custom_minimum_size({0, 3});
+        bar->set_size({0, 3});  // a preset places the current size at the edge
+        bar->set_anchors_preset(Preset::BottomWide);
         bar->max_value = 翻页阈值(0) + 1;
         bar->mouse_filter = MouseFilter::Ignore;
         b->mouse_entered.connect([this, 方向] {

@@ -133,16 +133,20 @@ Array 来源数组(const std::string& 来源, const Var& 数组, bool 商店, en
     鉴定条_ = add<eng::ProgressBar>("鉴定");
     // Over the picture: the container load in the top-left corner, the stack count in
     // the bottom-right one, the wear along the bottom edge, the freshness along the top.
+    // A preset places a control's current size at its corner, so each gets its size first.
+    auto place = [](eng::Control* c, Preset p, eng::Vec2 sz) {
+        c->set_custom_minimum_size({0, sz.y});
+        c->set_size(sz);
+        c->set_anchors_preset(p);
+    };
     容量_->set_font_size(11);
     容量_->set_position({2, 0});
     叠加_->set_font_size(11);
-    叠加_->set_anchors_preset(Preset::BottomRight);
-    耐久条_->set_anchors_preset(Preset::BottomWide);
-    耐久条_->set_custom_minimum_size({0, 3});
-    新鲜条_->set_anchors_preset(Preset::TopWide);
-    新鲜条_->set_custom_minimum_size({0, 3});
-    鉴定条_->set_anchors_preset(Preset::BottomWide);
-    鉴定条_->set_custom_minimum_size({0, 6});
+    叠加_->align = eng::Label::HAlign::Right;
+    place(叠加_, Preset::BottomRight, {30, 15});
+    place(耐久条_, Preset::BottomWide, {0, 3});
+    place(新鲜条_, Preset::TopWide, {0, 3});
+    place(鉴定条_, Preset::BottomWide, {0, 6});
     浮层_ = add<eng::Control>("价格浮层");
     浮层_->set_anchors_preset(Preset::FullRect);
     浮层_->mouse_filter = MouseFilter::Ignore;

@@ -59,6 +59,12 @@ eng::TextureRef 技能图标(int 技能编号) {
     return name.empty() ? t : 占位图(name, 首字(name));
 }
 
+eng::TextureRef 状态图标(int 图像, const std::string& 名称) {
+    eng::TextureRef t = eng::Assets->frame("状态图标", 图像);
+    if (!eng::AssetLibrary::is_placeholder(t) || 名称.empty()) return t;
+    return 占位图(名称, 首字(名称));
+}
+
 ItemPos::ItemPos(std::string name) : eng::TextureRect(std::move(name)) {
     mouse_filter = MouseFilter::Ignore;
     set_custom_minimum_size({48, 48});

@@ -20,6 +20,9 @@ class SceneTree;
 // A skill's icon from the skill sheet; with no art, a tile with the first character
 // of the skill's name.
 eng::TextureRef 技能图标(int 技能编号);
+// A status's icon from the status sheet; with no art, a tile with the first character
+// of the status's name, tinted by the name.
+eng::TextureRef 状态图标(int 图像, const std::string& 名称);
 
 class ItemPos : public eng::TextureRect {
 public:

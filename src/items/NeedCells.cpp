@@ -4,6 +4,7 @@
 
 #include "engine/Label.h"
 #include "engine/ProgressBar.h"
+#include "engine/Renderer.h"
 #include "engine/SceneTree.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroTables.h"
@@ -140,6 +141,12 @@ void XQJD::刷新() {
         数字_->set_text(数字文字(inc));
         获益_ = inc < 0;
     }
+    // The hourly points read green when they heal, red when they harm.
+    数字_->color = 获益_ ? eng::Color(0.45f, 0.85f, 0.45f, 1) : eng::Color(1, 0.5f, 0.45f, 1);
+}
+
+void XQJD::draw(eng::Renderer& r) {
+    if (高亮_) r.draw_rect({{}, size()}, {0.98f, 0.85f, 0.3f, 1}, 2);
 }
 
 void XQJD::显示食物增减效果(const Var& 效果) {

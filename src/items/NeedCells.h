@@ -45,6 +45,8 @@ public:
     double 预览增() const { return 预览增_; }
     double 预览减() const { return 预览减_; }
     bool 徽标可见() const { return 徽标_ >= 0; }
+    // A lit cell (a dragged food or medicine acts on it) shows a gold outline.
+    void draw(eng::Renderer& r) override;
 
 protected:
     void _enter_tree() override;

@@ -8,6 +8,7 @@
 #include "engine/ButtonGroup.h"
 #include "engine/Label.h"
 #include "engine/Panel.h"
+#include "engine/Renderer.h"
 #include "engine/SceneTree.h"
 #include "engine/Scroll.h"
 #include "engine/TextureRect.h"
@@ -174,6 +175,17 @@ void JNJM_Skill::刷新() {
         点_.push_back({数据.等级 > i, 数据.可升级 && i == 数据.等级, ClassBattleSkill->是否强化(数据.编号, i + 1)});
 }
 
+void JNJM_Skill::draw(eng::Renderer& r) {
+    const float w = 5, gap = 2, y = size().y - w - 1;
+    const float x0 = (size().x - (static_cast<float>(点_.size()) * (w + gap) - gap)) / 2;
+    for (size_t i = 0; i < 点_.size(); ++i) {
+        const eng::Rect2 box{{x0 + static_cast<float>(i) * (w + gap), y}, {w, w}};
+        r.fill_rect(box, 点_[i].亮 ? eng::Color{0.95f, 0.75f, 0.3f, 1} : eng::Color{0.25f, 0.25f, 0.28f, 1});
+        if (点_[i].可升) r.draw_rect(box, {0.4f, 0.9f, 0.45f, 1}, 1);
+        if (点_[i].强化) r.fill_rect({{box.pos.x + 1.5f, y - 3}, {2, 2}}, {0.95f, 0.35f, 0.3f, 1});
+    }
+}
+
 std::string JNJM_Skill::等级文字() const { return 等级_->text(); }
 std::string JNJM_Skill::徽标() const { return 徽标_->text(); }
 std::vector<JNJM_Skill::点> JNJM_Skill::点阵() const { return 点_; }
@@ -182,8 +194,13 @@ std::vector<JNJM_Skill::点> JNJM_Skill::点阵() const { return 点_; }
 
 SJJN::SJJN() : 窗口("SJJN") {
     auto* col = 物品窗口::铺开(this, 130, 30);
-    标题_ = 物品窗口::文字(col, "标题", "", 16, false);
+    auto* head = col->add<eng::HBox>("头");
+    图标_ = head->add<eng::TextureRect>("图标");
+    图标_->set_custom_minimum_size({40, 40});
+    图标_->mouse_filter = MouseFilter::Ignore;
+    标题_ = 物品窗口::文字(head, "标题", "", 16, false);
     标题_->set_bold(true);
+    标题_->size_flags_v = ShrinkCenter;
     当前_ = 物品窗口::文字(col, "当前", "", 13);
     目标_ = 物品窗口::文字(col, "目标", "", 13);
     特殊_ = 物品窗口::文字(col, "特殊", "", 13);
@@ -215,6 +232,7 @@ void SJJN::_enter_tree() {
     const int top = std::min(count, 当前等级);
     const auto* name_row = ClassBattleSkill->等级行(编号, top > 0 ? top : count);
     标题_->set_text("『" + (name_row ? name_row->名称 : std::string()) + "』");
+    图标_->set_texture(技能图标(编号));
     Hub->播放音效("窗口音效");
     if (count >= top + 1) {
         目标_->set_text("升级后:\n" + ClassBattleSkill->介绍(编号, top + 1));
@@ -400,8 +418,9 @@ void NYXJD::刷新技能界面(int 界面) {
         for (size_t c = 0; c < cells[r].size(); ++c) {
             if (c > 0) {
                 auto* line = 行框_[r]->add<eng::Panel>("连线");
-                line->set_custom_minimum_size({8, 2});
+                line->set_custom_minimum_size({14, 2});
                 line->size_flags_v = ShrinkCenter;
+                line->color = eng::Color(0.45f, 0.45f, 0.5f, 1);
             }
             auto cell = std::make_unique<JNJM_Skill>();
             cell->数据 = cells[r][c];

@@ -52,6 +52,9 @@ public:
         bool 亮, 可升, 强化;
     };
     std::vector<点> 点阵() const;
+    // The pips under the level: gold when lit, a green edge on the next buyable level,
+    // a red mark on enhanced levels.
+    void draw(eng::Renderer& r) override;
 
 protected:
     void _enter_tree() override;
@@ -85,4 +88,5 @@ private:
     bool 已搭建_ = false;
     eng::Button* 升级_;
     eng::Label *标题_, *当前_, *目标_, *特殊_, *原因_;
+    eng::TextureRect* 图标_;
 };

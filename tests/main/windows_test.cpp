@@ -7,7 +7,10 @@
 #include "frontend/Console.h"
 #include "frontend/Frontend.h"
 #include "hub_fixture.h"
+#include "items/CraftingWindow.h"
 #include "items/HeroWindow.h"
+#include "items/ItemCatalogue.h"
+#include "items/ItemInfoWindow.h"
 
 using namespace hubtest;
 
@@ -127,6 +130,30 @@ TEST_F(中枢, 英雄界面的每一页在三种屏幕上都在屏内) {
                 w->queue_free();
                 tree.step(0.01);
             }
+    }
+}
+
+// The views with the most rows: a recipe with materials, a tool, knowledge and a long time,
+// and a rifle's item window with its attributes, words and plug-in pages.
+TEST_F(中枢, 配方视图与武器信息在三种屏幕上都在屏内) {
+    Lord->背包[0] = Var(Item->创建物品(物品代码::AK74, 70, Dict{{"无随机能力", true}}));
+    for (const 屏幕& s : kScreens) {
+        SCOPED_TRACE(s.名);
+        eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
+        auto* craft = static_cast<NZZJM*>(hub->加入窗口(std::make_unique<NZZJM>(), "", true));
+        tree.step(0.02);
+        craft->刷新物品数据(物品代码::拾荒帮大刀, 0);
+        tree.step(0.02);
+        ASSERT_TRUE(craft->配方视图可见());
+        检查树(craft, {s.w, s.h}, "NZZJM");
+        craft->queue_free();
+        hub->弹出信息(Dict{{"来源", "仓库"}, {"位置", 0}, {"数组", Lord->背包}});
+        tree.step(0.02);
+        auto* info = hub->浮动节点->find_as<WPXX>("WPXX");
+        ASSERT_TRUE(info);
+        检查树(info, {s.w, s.h}, "WPXX");
+        info->queue_free();
+        tree.step(0.01);
     }
 }
 
