@@ -171,7 +171,10 @@ void ClassHeroData::载入损伤(const eng::TableSet& 表格) {
                                               损伤代码::首个 + static_cast<int>(i)));
             continue;
         }
-        if (!k.名称.empty()) 损伤数值.push_back(std::move(k));
+        if (k.名称.empty()) continue;
+        k.键 = k.名称;
+        k.恢复键 = k.名称 + "恢复";
+        损伤数值.push_back(std::move(k));
     }
 }
 

@@ -53,6 +53,8 @@ struct 损伤种类 {
     int 类型 = -1;  // badge; -1 none
     double 恢复速度 = 0.05;
     std::string 介绍;
+    // The record keys of the kind: its name and its recovery (名称 + "恢复"), made once.
+    eng::Var 键, 恢复键;
 };
 
 class ClassHeroData {
