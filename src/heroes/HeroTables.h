@@ -68,6 +68,7 @@ public:
     // {id: {名称, 等级上限, 类型}} in id order.
     eng::Dict 知识;
     std::vector<std::string> 知识名称;  // by id
+    std::vector<eng::Var> 知识经验键;   // by id: the record key of its experience (名称 + "经验")
     std::vector<损伤种类> 损伤数值;      // in table order
     eng::Array 英雄数据;                 // template rows by 英雄编号
     eng::Dict 单位组;                    // group rows by 单位组编号
