@@ -39,7 +39,12 @@ __attribute__((noinline)) void run_ticks(活着的世界& w, int days) {
 }
 
 // False (the run marked failed) when the run did not reach what it was meant to.
+// It also reports the changes made to frozen values since the last run: each one
+// makes the kept hero records and item views rebuild, so it should stay near 0.
 bool 检查(benchmark::State& state, const 活着的世界& w, int days, size_t heroes) {
+    static uint64_t writes_before = 0;
+    state.counters["frozen_writes"] = static_cast<double>(eng::frozen_writes() - writes_before);
+    writes_before = eng::frozen_writes();
     std::string why = w.问题(int64_t{days} * 24 * 60, heroes);
     if (!why.empty()) state.SkipWithError(why.c_str());
     return why.empty();

@@ -50,8 +50,10 @@ void 英雄_数据基类::升级判断() {
     }
 
     const Dict& table = ClassHero->知识;
+    const std::vector<Var>& exp_keys = ClassHero->知识经验键;
     for (const auto& [id, row] : table) {
-        std::string name = row.get("名称").s();
+        // The name is a text value already: it keys the record as it is.
+        const Var name = row.get("名称");
         double top = row.get("等级上限", 20).f(20);
         double lv = 取整(读(数据, name));
         if (lv >= top) continue;
@@ -59,7 +61,10 @@ void 英雄_数据基类::升级判断() {
             size_t idx = static_cast<size_t>(std::min(20.0, std::max(0.0, l)));
             return idx < knowledge.size() ? knowledge[idx].f() : 1e18;
         };
-        std::string exp_key = name + "经验";
+        const size_t at = static_cast<size_t>(id.i(-1));
+        const Var exp_key = at < exp_keys.size() && ClassHero->知识名称[at] == name.text_ref()
+                                ? exp_keys[at]
+                                : Var(name.s() + "经验");
         double need = need_at(lv);
         while (need < 读(数据, exp_key) && lv < top) {
             lv += 1;

@@ -44,12 +44,12 @@ void 英雄_数据基类::生理需求变化(bool 队友) {
     food = std::min(0.0, food);
     nutri = std::min(0.0, nutri);
 
-    auto apply = [&](const char* need, double change) {
-        置(数据, need, 夹(读(数据, need) + change, 0, 读(r, std::string(need) + "_最大上限", 100)));
+    auto apply = [&](const char* need, const char* cap, double change) {
+        置(数据, need, 夹(读(数据, need) + change, 0, 读(r, cap, 100)));
     };
-    apply("饮水", water);
-    apply("饱腹", food);
-    apply("营养", nutri);
+    apply("饮水", "饮水_最大上限", water);
+    apply("饱腹", "饱腹_最大上限", food);
+    apply("营养", "营养_最大上限", nutri);
     double mid = 50;
     if (L(技能号::自然主义) > 0) {
         Array shown = r.get("装备").arr();
@@ -70,15 +70,17 @@ void 英雄_数据基类::生理需求变化(bool 队友) {
     if (读(r, "心情") <= 读(r, "心情_下限")) 提示(who + "】心情烦躁。");
     if (读(r, "健康") <= 读(r, "健康_下限")) 提示(who + "】的健康状况很差。");
 
-    Var injuries = 数据.get("损伤").duplicate(true);
-    if (!injuries.is_dict()) injuries = Dict{};
+    // The injuries change in place: the record is the hero's own (the derived record
+    // and its cache hold copies).
+    if (!数据.get("损伤").is_dict()) 数据["损伤"] = Dict{};
+    Var injuries = 数据.get("损伤");
     const auto& kinds = ClassHero->损伤数值;
     for (const auto& k : kinds)
-        if (!injuries.has(k.名称)) injuries[k.名称] = Dict{{"数值", 0}, {"已治疗", 0}};
+        if (!injuries.has(k.键)) injuries[k.键] = Dict{{"数值", 0}, {"已治疗", 0}};
     double health = 读(r, "健康"), mood = 读(r, "心情"), sat = 读(r, "饱腹"), wat = 读(r, "饮水"),
            nut = 读(r, "营养");
     for (const auto& k : kinds) {
-        Var& e = injuries[k.名称];
+        Var& e = injuries[k.键];
         double v = 读(e, "数值");
         auto clamp_set = [&](double nv) { 置(e, "数值", 夹(nv, 0, k.上限)); };
         const std::string& n = k.名称;
@@ -109,14 +111,14 @@ void 英雄_数据基类::生理需求变化(bool 队友) {
             clamp_set(v + (mood >= 读(r, "心情_上限") ? 0.1 : -0.1));
             e["已治疗"] = 0;
         } else {
-            double decay = 读(r, n + "恢复", k.恢复速度);
+            double decay = 读(r, k.恢复键, k.恢复速度);
             置(e, "数值", std::max(0.0, v - decay));
             置(e, "已治疗", std::max(0.0, 读(e, "已治疗") - 2 * decay));
         }
     }
     double change = 0;
     for (const auto& k : kinds) {
-        Var& e = injuries[k.名称];
+        Var& e = injuries[k.键];
         double v = 一位小数(读(e, "数值")), healed = 一位小数(读(e, "已治疗"));
         置(e, "数值", v);
         置(e, "已治疗", healed);
@@ -127,7 +129,6 @@ void 英雄_数据基类::生理需求变化(bool 队友) {
     else if (load > 50) 提示(who + "】受伤很重。");
     else if (load > 20) 提示(who + "】身体不适。");
     置(数据, "损伤值", 夹(load, 0, 100));
-    数据["损伤"] = injuries;
 }
 
 void 英雄_数据基类::损伤变更(const Dict& 损伤, const Dict& 额外数据) {

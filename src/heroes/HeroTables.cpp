@@ -137,6 +137,7 @@ Var 模板行(eng::TableReader& r, Var row) {
 ClassHeroData::ClassHeroData(const eng::TableSet& 表格) {
     for (int id = 0; id < 17; ++id) {
         知识名称.emplace_back(知识名[id]);
+        知识经验键.emplace_back(std::string(知识名[id]) + "经验");
         知识.set(id, Dict{{"名称", 知识名[id]}, {"等级上限", 20}, {"类型", id < 9 ? "运营" : "战斗"}});
     }
     载入损伤(表格);
@@ -171,7 +172,10 @@ void ClassHeroData::载入损伤(const eng::TableSet& 表格) {
                                               损伤代码::首个 + static_cast<int>(i)));
             continue;
         }
-        if (!k.名称.empty()) 损伤数值.push_back(std::move(k));
+        if (k.名称.empty()) continue;
+        k.键 = k.名称;
+        k.恢复键 = k.名称 + "恢复";
+        损伤数值.push_back(std::move(k));
     }
 }
 

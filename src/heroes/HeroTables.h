@@ -53,6 +53,8 @@ struct 损伤种类 {
     int 类型 = -1;  // badge; -1 none
     double 恢复速度 = 0.05;
     std::string 介绍;
+    // The record keys of the kind: its name and its recovery (名称 + "恢复"), made once.
+    eng::Var 键, 恢复键;
 };
 
 class ClassHeroData {
@@ -66,6 +68,7 @@ public:
     // {id: {名称, 等级上限, 类型}} in id order.
     eng::Dict 知识;
     std::vector<std::string> 知识名称;  // by id
+    std::vector<eng::Var> 知识经验键;   // by id: the record key of its experience (名称 + "经验")
     std::vector<损伤种类> 损伤数值;      // in table order
     eng::Array 英雄数据;                 // template rows by 英雄编号
     eng::Dict 单位组;                    // group rows by 单位组编号

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <concepts>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
@@ -31,6 +33,27 @@ inline void 加(eng::Var& rec, const eng::Var& key, double v) {
 }
 
 inline void 置(eng::Var& rec, const eng::Var& key, double v) { rec[key] = 数值(v); }
+
+// The same with a text key: looked up without making a text value (a literal by its
+// address). Whole-number keys keep the Var forms, so a 0 is never a null text.
+inline double 读(const eng::Var& rec, const char* key, double def = 0) { return rec.get(key, def).f(def); }
+inline void 加(eng::Var& rec, const char* key, double v) {
+    eng::Var& slot = rec[key];
+    slot = 数值(slot.f(0) + v);
+}
+inline void 置(eng::Var& rec, const char* key, double v) { rec[key] = 数值(v); }
+template <std::integral T>
+inline double 读(const eng::Var& rec, T key, double def = 0) {
+    return 读(rec, eng::Var(static_cast<int64_t>(key)), def);
+}
+template <std::integral T>
+inline void 加(eng::Var& rec, T key, double v) {
+    加(rec, eng::Var(static_cast<int64_t>(key)), v);
+}
+template <std::integral T>
+inline void 置(eng::Var& rec, T key, double v) {
+    置(rec, eng::Var(static_cast<int64_t>(key)), v);
+}
 
 inline double 夹(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 

@@ -171,8 +171,14 @@ uint64_t 背包_道具基类::输入版本() {
         if (const Var* inner = 数据.find("储存内容"); inner && inner->is_array())
             for (const Var& e : inner->arr().items())
                 if (auto* child = dynamic_cast<背包_道具基类*>(e.obj_ptr())) 内容版本_.push_back(child->输入版本());
+        快照_ = 数据.duplicate(true);
+        return 版本_;
     }
-    快照_ = 数据.duplicate(true);
+    // Only plain pass-through fields moved: the copy takes their values.
+    auto& now = 数据.dict().entries();
+    auto& then = 快照_.dict().entries();
+    for (size_t i = 0; i < now.size(); ++i)
+        if (!now[i].second.identical(then[i].second)) then[i].second = now[i].second;
     return 版本_;
 }
 

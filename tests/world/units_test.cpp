@@ -221,3 +221,25 @@ TEST_F(单位, 行进中一步等战斗时不再检查) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(单位, 读档换掉地图上的单位而不是再加一份) {
+    站在(40, 40);
+    放(20, 20);
+    放(22, 20);
+    const std::string text = 存档格式::生成存档文本();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto checked = 存档格式::检查存档文本(text);
+        ASSERT_TRUE(checked.ok) << checked.错误;
+        存档格式::载入(checked.数据);
+        const Array saved = 世界地图->活动单位数据();
+        ASSERT_EQ(saved.size(), 2u);
+        EXPECT_EQ(saved.get(0, {}).get("x", 0).i(), 20);
+        EXPECT_EQ(saved.get(1, {}).get("x", 0).i(), 22);
+        EXPECT_EQ(存档格式::生成存档文本(), text) << "the save after a load is the save loaded";
+    }
+}
+
+}  // namespace
