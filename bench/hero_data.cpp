@@ -76,7 +76,7 @@ BENCHMARK(BM_派生记录深拷贝)->Unit(benchmark::kMicrosecond);
 
 // The same over the game's own catalogue: a rolled raider kit filled up to
 // every slot with real equipment, 40 real plug-ins, statuses and skills.
-void BM_取数据_游戏目录(benchmark::State& state) {
+英雄指针 make_kit_hero() {
     eng::Services::reset_all();
     app::安装游戏();
     auto h = ClassHero->创建英雄(英雄编号::荒野掠夺者小队长);
@@ -93,12 +93,51 @@ void BM_取数据_游戏目录(benchmark::State& state) {
     for (int id : {状态号::饱餐, 状态号::休息, 状态号::举盾, 状态号::流血}) h->新增状态(id, 5, {{"层数", 3}});
     for (int id : {技能号::强化帽子, 技能号::盾牌的精髓, 技能号::背包客, 技能号::抗性, 技能号::当头一棒})
         h->数据["技能"][id] = 2;
+    return h;
+}
+
+// Nothing changed since the last call: the kept record.
+void BM_取数据_游戏目录(benchmark::State& state) {
+    auto h = make_kit_hero();
+    const Var first = h->取数据(Dict{{"战斗", true}});
     for (auto _ : state) {
         Var r = h->取数据(Dict{{"战斗", true}});
         benchmark::DoNotOptimize(r);
     }
+    if (!h->取数据(Dict{{"战斗", true}}).identical(first)) state.SkipWithError("the kept record changed");
 }
 BENCHMARK(BM_取数据_游戏目录)->Unit(benchmark::kMicrosecond);
+
+// An attribute changes before every call: built from nothing each time.
+void BM_取数据_游戏目录_重建(benchmark::State& state) {
+    auto h = make_kit_hero();
+    const int64_t base = h->数据.get("力量", 0).i();
+    int64_t n = 0;
+    for (auto _ : state) {
+        h->数据["力量"] = base + (++n % 2);
+        Var r = h->取数据(Dict{{"战斗", true}});
+        benchmark::DoNotOptimize(r);
+    }
+    const Var a = h->取数据(Dict{{"战斗", true}});
+    h->数据["力量"] = base + 10;
+    if (h->取数据(Dict{{"战斗", true}}).get("力量").i() <= a.get("力量").i())
+        state.SkipWithError("the rebuilt record missed the change");
+}
+BENCHMARK(BM_取数据_游戏目录_重建)->Unit(benchmark::kMicrosecond);
+
+// The needs move before every call, as every game hour: the kept record brought up to date.
+void BM_取数据_游戏目录_每小时(benchmark::State& state) {
+    auto h = make_kit_hero();
+    int64_t n = 0;
+    for (auto _ : state) {
+        h->数据["饮水"] = 50 + (++n % 7);
+        Var r = h->取数据(Dict{{"战斗", true}});
+        benchmark::DoNotOptimize(r);
+    }
+    h->数据["饮水"] = 33;
+    if (h->取数据(Dict{{"战斗", true}}).get("饮水").i() != 33) state.SkipWithError("the record missed the needs");
+}
+BENCHMARK(BM_取数据_游戏目录_每小时)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -28,9 +28,10 @@ eng::Task<> NNZD::移动位置(NEWZDYX* 来源, int 位置) {
         h.战斗数据["突袭"] = true;
         技能提示(来源, 技能号::突袭);
         Var armour_break, attack, disarm;
-        for (const Var& e : R.get("卡牌").arr()) {
-            int id = e.get("编号", -1).ii(-1);
+        for (const Var& card : R.get("卡牌").arr()) {
+            int id = card.get("编号", -1).ii(-1);
             if (id != 卡牌号::破甲斩 && id != 卡牌号::攻击 && id != 卡牌号::缴械斩) continue;
+            Var e = card.duplicate(true);  // the record's deck is shared; the free card is this charge's
             e.dict().set("费用修正", -99);
             if (id == 卡牌号::破甲斩 && armour_break.is_null()) armour_break = e;
             if (id == 卡牌号::攻击 && attack.is_null()) attack = e;

@@ -34,15 +34,20 @@ eng::Task<> NNZD::抽卡(NEWZDYX* 来源, int 数量) {
     if (!来源 || !来源->英雄) co_return;
     阵营 side = 来源->阵营;
     Var R = 来源->英雄->取数据(Dict{{"战斗", true}, {"资源", 背包指针(side)}});
-    Array deck = R.get("卡牌", Array{}).arr();
+    // The draw takes cards out and reweighs the escape card: its own list over the
+    // record's cards, which are shared; the escape card is copied before it changes.
+    Array deck = R.get("卡牌", Array{}).arr().duplicate(false);
     int paralysis = 来源->英雄->取状态层数_直接(状态号::麻痹);
     数量 = std::min(数量, 抽卡上限);
     // The escape card: none where escape is forbidden, and likelier against stronger foes.
     int own = 等级和(*this, side), other = 等级和(*this, !side);
     bool may_flee = 战场数据.get("允许逃跑", true).truthy();
     for (Var& e : deck)
-        if (e.get("编号", -1).ii(-1) == 卡牌号::逃跑)
-            e["概率"] = 卡牌数值::逃跑_抽取权重(e.get("概率", 0).f(), own, other, may_flee);
+        if (e.get("编号", -1).ii(-1) == 卡牌号::逃跑) {
+            const double weight = 卡牌数值::逃跑_抽取权重(e.get("概率", 0).f(), own, other, may_flee);
+            e = e.duplicate(false);
+            e["概率"] = weight;
+        }
     int able = 0;
     for (const 场上条目& en : 场上单位[侧(side)])
         if (en.单位->能否释放) ++able;

@@ -16,6 +16,8 @@ public:
     explicit RandomGen(uint64_t seed = 0x853c49e6748fea9bULL) { seed_with(seed); }
     void seed_with(uint64_t seed);
     uint64_t seed() const { return seed_; }
+    // Where the sequence stands: it moves with every draw.
+    uint64_t position() const { return state_; }
     uint32_t next_u32();
     // Whole number in [lo, hi], both included; lo when hi < lo.
     int64_t range(int64_t lo, int64_t hi);

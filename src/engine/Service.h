@@ -4,6 +4,7 @@
 // so the loading screen and every test start from a clean world.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,11 +14,20 @@ namespace eng {
 class Services {
 public:
     static void reset_all() {
+        ++counter();
         for (auto& r : resets()) r();
     }
     static void enrol(std::function<void()> reset) { resets().push_back(std::move(reset)); }
+    // Changes whenever services are dropped or replaced: values cached from their
+    // tables are stale from then on.
+    static uint64_t generation() { return counter(); }
+    static void replaced() { ++counter(); }
 
 private:
+    static uint64_t& counter() {
+        static uint64_t n = 0;
+        return n;
+    }
     static std::vector<std::function<void()>>& resets() {
         static std::vector<std::function<void()>> r;
         return r;
@@ -43,7 +53,10 @@ public:
     // Drops the object; the next use builds a fresh one.
     void reset() { obj_.reset(); }
     // Puts a prepared object in place (tests, loading).
-    void replace(std::unique_ptr<T> obj) { obj_ = std::move(obj); }
+    void replace(std::unique_ptr<T> obj) {
+        Services::replaced();
+        obj_ = std::move(obj);
+    }
 
 private:
     std::unique_ptr<T> obj_;

@@ -1,6 +1,7 @@
 #include "engine/Var.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_set>
 
@@ -29,6 +30,7 @@ struct TextRep {
 
 struct ArrayRep {
     uint32_t refs = 1;
+    uint8_t frozen = 0;  // a Freeze: a value many readers share; see Var::freeze
     std::vector<Var> items;
 };
 
@@ -42,6 +44,7 @@ struct ObjRep {
 struct DictRep {
     static constexpr size_t kIndexFrom = 8;
     uint32_t refs = 1;
+    uint8_t frozen = 0;
     std::vector<std::pair<Var, Var>> entries;
     std::vector<uint64_t> hashes;
     std::vector<uint32_t> slots;
@@ -292,6 +295,46 @@ bool key_equal(const Var& a, const Var& b) {
     }
 }
 
+// ---------------------------------------------------------------- frozen values
+
+uint64_t g_frozen_writes = 0;
+
+bool checks_from_env() {
+    const char* v = std::getenv("GAME_CHECK_SHARED");
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+bool g_shared_checks = checks_from_env();
+
+// A write that changes a frozen container: the count tells every cache to rebuild.
+// A table may be changed so (tests adjust rows) and stays frozen; a value a cache
+// handed out may not: its writer changes what every reader sees, which the checks
+// stop, and the block is the writer's from here on.
+void frozen_write(uint8_t& frozen, const char* what) {
+    ++g_frozen_writes;
+    if (frozen != static_cast<uint8_t>(Var::Freeze::handed_out)) {
+        spdlog::debug("a frozen table was changed ({}): the values kept from it are recomputed", what);
+        return;
+    }
+    frozen = 0;
+    static int told = 0;
+    if (told < 20) {
+        ++told;
+        spdlog::error("a shared cached value was changed ({}): the writer must copy it first", what);
+    }
+    if (g_shared_checks) std::abort();
+}
+template <class Rep>
+inline void written(Rep* r, const char* what) {
+    if (r && r->frozen) frozen_write(r->frozen, what);
+}
+// A writable reference into a frozen table may change it: the caches rebuild. (Into
+// a value a cache handed out, readers take such references to read, so the checks
+// compare the value itself when they hand it out again.)
+template <class Rep>
+inline void reached(Rep* r) {
+    if (r && r->frozen == static_cast<uint8_t>(Var::Freeze::table)) ++g_frozen_writes;
+}
+
 // The counted blocks of Array and Dict, held and handed on the same way.
 template <class Rep>
 void release_rep(Rep* r) {
@@ -426,8 +469,8 @@ const Var& null_var() {
 
 // ---------------------------------------------------------------- Array
 
-Array::Array(std::initializer_list<Var> items) : rep_(new ArrayRep{1, std::vector<Var>(items)}) {}
-Array::Array(std::vector<Var> items) : rep_(new ArrayRep{1, std::move(items)}) {}
+Array::Array(std::initializer_list<Var> items) : rep_(new ArrayRep{1, 0, std::vector<Var>(items)}) {}
+Array::Array(std::vector<Var> items) : rep_(new ArrayRep{1, 0, std::move(items)}) {}
 Array::Array(const Array& o) : rep_(o.own()) { ++rep_->refs; }
 Array& Array::operator=(const Array& o) {
     share_rep(rep_, o.own());
@@ -462,6 +505,7 @@ Var& Array::operator[](size_t i) {
         spdlog::warn("Array index {} out of range (size {})", i, size());
         return scratch_var();
     }
+    reached(rep_);
     return rep_->items[i];
 }
 
@@ -479,27 +523,38 @@ Var Array::get(int64_t i, const Var& def) const {
     return v ? *v : def;
 }
 
-void Array::push_back(Var v) { own()->items.push_back(std::move(v)); }
+void Array::push_back(Var v) {
+    written(rep_, "push_back");
+    own()->items.push_back(std::move(v));
+}
 void Array::insert(size_t at, Var v) {
+    written(rep_, "insert");
     auto& items = own()->items;
     if (at > items.size()) at = items.size();
     items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), std::move(v));
 }
 void Array::erase(size_t at) {
+    if (at < size()) written(rep_, "erase");
     if (at < size()) rep_->items.erase(rep_->items.begin() + static_cast<std::ptrdiff_t>(at));
 }
-void Array::resize(size_t n) { own()->items.resize(n); }
+void Array::resize(size_t n) {
+    if (n != size()) written(rep_, "resize");
+    own()->items.resize(n);
+}
 void Array::clear() {
+    if (size() != 0) written(rep_, "clear");
     if (rep_) rep_->items.clear();
 }
 Var Array::pop_back() {
     if (empty()) return {};
+    written(rep_, "pop_back");
     Var v = std::move(rep_->items.back());
     rep_->items.pop_back();
     return v;
 }
 Var Array::pop_front() {
     if (empty()) return {};
+    written(rep_, "pop_front");
     Var v = std::move(rep_->items.front());
     rep_->items.erase(rep_->items.begin());
     return v;
@@ -515,6 +570,7 @@ void Array::erase_value(const Var& v) {
 }
 void Array::append_array(const Array& other) {
     std::vector<Var> copy = other.items();  // other may be this array
+    if (!copy.empty()) written(rep_, "append");
     auto& items = own()->items;
     items.insert(items.end(), std::make_move_iterator(copy.begin()), std::make_move_iterator(copy.end()));
 }
@@ -576,14 +632,22 @@ const Var* dict_find_text(const DictRep* d, const char* key) {
 Var& dict_index(DictRep* d, const Var& key) {
     uint64_t h = key_hash(key);
     size_t i = d->entries.empty() ? DictRep::npos : d->find(key, h);
-    if (i != DictRep::npos) return d->entries[i].second;
+    if (i != DictRep::npos) {
+        reached(d);
+        return d->entries[i].second;
+    }
+    written(d, "new key");
     return dict_insert(d, key, h);
 }
 Var& dict_index_text(DictRep* d, const char* key) {
     if (!key) return dict_index(d, Var());
     TextRep* sym = var_detail::symbol_of(key, true);
     size_t i = d->entries.empty() ? DictRep::npos : d->find_symbol(sym);
-    if (i != DictRep::npos) return d->entries[i].second;
+    if (i != DictRep::npos) {
+        reached(d);
+        return d->entries[i].second;
+    }
+    written(d, sym->str.c_str());
     ++sym->refs;
     return d->insert(VarAccess::symbol(sym), sym->get_hash());
 }
@@ -613,16 +677,24 @@ const Var& Dict::at(const char* key) const {
 }
 Var& Dict::operator[](const Var& key) { return dict_index(own(), key); }
 Var& Dict::operator[](const char* key) { return dict_index_text(own(), key); }
-void Dict::set(const Var& key, Var v) { dict_index(own(), key) = std::move(v); }
-void Dict::set(const char* key, Var v) { dict_index_text(own(), key) = std::move(v); }
+void Dict::set(const Var& key, Var v) {
+    written(rep_, "set");
+    dict_index(own(), key) = std::move(v);
+}
+void Dict::set(const char* key, Var v) {
+    written(rep_, key ? key : "set");
+    dict_index_text(own(), key) = std::move(v);
+}
 bool Dict::erase(const Var& key) {
     if (!rep_ || rep_->entries.empty()) return false;
     size_t i = rep_->find(key, rep_->indexed() ? key_hash(key) : 0);
     if (i == DictRep::npos) return false;
+    written(rep_, "erase");
     rep_->erase_at(i);
     return true;
 }
 void Dict::clear() {
+    if (size() != 0) written(rep_, "clear");
     if (rep_) rep_->clear();
 }
 Array Dict::keys() const {
@@ -817,7 +889,10 @@ Var& Var::operator[](const Var& key) {
         int64_t i = key.i();
         const int64_t n = static_cast<int64_t>(u_.a->items.size());
         if (i < 0) i += n;
-        if (i >= 0 && i < n) return u_.a->items[static_cast<size_t>(i)];
+        if (i >= 0 && i < n) {
+            reached(u_.a);
+            return u_.a->items[static_cast<size_t>(i)];
+        }
         if (i >= n) {
             spdlog::warn("Array index {} out of range (size {})", i, n);
             return scratch_var();
@@ -931,6 +1006,75 @@ Var Var::dup(bool deep, int depth) const {
     }
     if (type_ == Type::Array) return Var(arr().dup(deep, depth));
     return Var(dict().dup(deep, depth));
+}
+
+void Var::freeze(bool deep, Freeze how) {
+    const auto f = static_cast<uint8_t>(how);
+    if (deep) freeze_at(0, f);
+    else if (type_ == Type::Array) u_.a->frozen = f;
+    else if (type_ == Type::Dict) u_.m->frozen = f;
+}
+
+void Var::freeze_at(int depth, uint8_t how) {
+    if (depth > kMaxCopyDepth) return;
+    if (type_ == Type::Array) {
+        if (u_.a->frozen) return;  // frozen whole when it was frozen
+        u_.a->frozen = how;
+        for (Var& v : u_.a->items) v.freeze_at(depth + 1, how);
+    } else if (type_ == Type::Dict) {
+        if (u_.m->frozen) return;
+        u_.m->frozen = how;
+        for (auto& e : u_.m->entries) e.second.freeze_at(depth + 1, how);
+    }
+}
+
+bool Var::frozen() const {
+    if (type_ == Type::Array) return u_.a->frozen != 0;
+    if (type_ == Type::Dict) return u_.m->frozen != 0;
+    return false;
+}
+
+bool Var::identical(const Var& o) const { return identical_at(o, 0); }
+
+bool Var::identical_at(const Var& o, int depth) const {
+    if (type_ != o.type_) return false;
+    switch (type_) {
+        case Type::Null: return true;
+        case Type::Bool: return u_.b == o.u_.b;
+        case Type::Int: return u_.i == o.u_.i;
+        case Type::Real: return real_bits(u_.d) == real_bits(o.u_.d);
+        case Type::Text: return u_.s == o.u_.s || u_.s->str == o.u_.s->str;
+        case Type::Obj: return u_.o->p == o.u_.o->p;
+        case Type::Array: {
+            if (u_.a == o.u_.a) return true;
+            if (depth > kMaxCopyDepth) return false;
+            const auto& x = u_.a->items;
+            const auto& y = o.u_.a->items;
+            if (x.size() != y.size()) return false;
+            for (size_t i = 0; i < x.size(); ++i)
+                if (!x[i].identical_at(y[i], depth + 1)) return false;
+            return true;
+        }
+        case Type::Dict: {
+            if (u_.m == o.u_.m) return true;
+            if (depth > kMaxCopyDepth) return false;
+            const auto& x = u_.m->entries;
+            const auto& y = o.u_.m->entries;
+            if (x.size() != y.size()) return false;
+            for (size_t i = 0; i < x.size(); ++i)
+                if (!x[i].first.identical_at(y[i].first, depth + 1) || !x[i].second.identical_at(y[i].second, depth + 1))
+                    return false;
+            return true;
+        }
+    }
+    return false;
+}
+
+uint64_t frozen_writes() { return g_frozen_writes; }
+bool shared_checks() { return g_shared_checks; }
+void shared_value_changed(const char* what) {
+    spdlog::error("a cached value was changed by one of its readers: {}", what);
+    std::abort();
 }
 
 bool Var::operator==(const Var& o) const {

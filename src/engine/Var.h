@@ -279,6 +279,22 @@ public:
 
     Var duplicate(bool deep = false) const;
 
+    // Freezing marks a value that caches read or hand to many readers: this
+    // container and every container inside it (objects are not entered). Readers
+    // use it as they use any value; a writer must copy it first. Adding, setting or
+    // removing an entry of a frozen container makes every cache rebuild. A table
+    // (a catalogue row) may still be changed so, and a writable reference into one
+    // (operator[]) counts as a change; a value a cache handed out may not be
+    // changed: that is logged and stops the run under GAME_CHECK_SHARED (the tests
+    // run so).
+    enum class Freeze : uint8_t { table = 1, handed_out = 2 };
+    void freeze(bool deep = true, Freeze how = Freeze::handed_out);  // not deep: this container alone
+    bool frozen() const;
+
+    // Exactly the same: the same type (2 is not 2.0), texts, entries in the same
+    // order with identical values; objects the same object.
+    bool identical(const Var& o) const;
+
     // Equality by value; whole numbers and reals compare by value; containers by
     // contents; objects by identity.
     bool operator==(const Var& o) const;
@@ -294,6 +310,8 @@ private:
     void copy_payload(const Var& o);
     void release();
     Var dup(bool deep, int depth) const;
+    void freeze_at(int depth, uint8_t how);
+    bool identical_at(const Var& o, int depth) const;
 
     Type type_;
     union U {
@@ -306,6 +324,14 @@ private:
         var_detail::ObjRep* o;
     } u_;
 };
+
+// Writes to frozen values so far (caches compare it to know they must rebuild).
+uint64_t frozen_writes();
+// Whether the shared-value checks are on (GAME_CHECK_SHARED): caches then verify
+// that nobody changed what they handed out, and a change stops the run.
+bool shared_checks();
+// Reports a cached value found changed under the checks, and stops the run.
+[[noreturn]] void shared_value_changed(const char* what);
 
 // Scratch slot returned by failed writes; never read it.
 Var& scratch_var();

@@ -203,7 +203,7 @@ Var 英雄_数据基类::优先取临时数据(Dict 参数) {
         参数.set("取临时数据", true);
         return 取数据(参数);
     }
-    return 临时数据.duplicate(true);
+    return 临时数据;
 }
 
 std::vector<int> 英雄_数据基类::取词条装备(const std::vector<int>& 词条) {

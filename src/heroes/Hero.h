@@ -16,11 +16,14 @@
 class 英雄_数据基类 : public eng::Object {
 public:
     英雄_数据基类();
+    ~英雄_数据基类() override;
+    英雄_数据基类(const 英雄_数据基类&) = delete;
+    英雄_数据基类& operator=(const 英雄_数据基类&) = delete;
     std::string type_name() const override { return "英雄_数据基类"; }
 
     eng::Var 数据;      // the saved record
     eng::Var 战斗数据;  // the battle record; an empty record outside battle
-    eng::Var 临时数据;  // null until the first 取数据, then a copy of its result
+    eng::Var 临时数据;  // null until the first 取数据, then its last result
 
     // The accessory slots {`饰品`: [9, 11]}.
     static const eng::Dict& 装备();
@@ -32,7 +35,7 @@ public:
     // A hero from one "英雄" entry of a save; unknown status and skill ids are
     // dropped with a log line so a foreign save cannot reach into the tables.
     static std::shared_ptr<英雄_数据基类> 从存档读取(const eng::Var& record);
-    // The cached derived record when there is one (a copy), else a fresh one.
+    // The last derived record when there is one, else a fresh one.
     eng::Var 优先取临时数据(eng::Dict 参数 = {});
     // Slots 0..9 whose item carries every listed word.
     std::vector<int> 取词条装备(const std::vector<int>& 词条);
@@ -43,7 +46,15 @@ public:
     // --- skills and the derived record
     // Effective skill levels: own levels plus what items, plug-ins and statuses grant.
     eng::Dict 取技能等级();
-    // The derived record, rebuilt on every call. 参数: `战斗`, `资源`, `社区`, `取临时数据`.
+    // The derived record. 参数: `战斗`, `资源`, `社区`, `取临时数据`. It is kept and
+    // handed out again until what it derives from changes: the saved record 数据
+    // (compared with a copy of it), the views of the items worn and the plug-ins
+    // (their 输入版本), the party's size, the battle values it reads, and the bag
+    // and the money where a skill reads them. When only the needs, the injuries or
+    // the experience changed, the kept record is brought up to date instead of
+    // rebuilt. A record whose building drew from the game generator, or one asked
+    // with `资源`, is built anew each time. The record is frozen: read it, or copy
+    // it to change it.
     eng::Var 取数据(const eng::Dict& 参数 = {});
 
     // --- statuses
@@ -86,6 +97,10 @@ public:
 
     // The saved equipment list brought to 12 slots.
     eng::Array 装备列表();
+
+private:
+    struct 派生缓存;
+    std::shared_ptr<派生缓存> 派生_;  // shared_ptr: its type is complete only in HeroDerived.cpp
 };
 
 using 英雄指针 = std::shared_ptr<英雄_数据基类>;

@@ -1,11 +1,14 @@
-// The derived hero record `取数据` and the effective skill levels. The record is
-// rebuilt from scratch on every call; the stages run in a fixed order because
-// the ratios scale only what was added before them.
+// The derived hero record `取数据` and the effective skill levels. A record is
+// built by stages in a fixed order, because the ratios scale only what was added
+// before them; it is kept until what it was built from changes (see Hero.h), and
+// the needs, injuries and experience that change every hour are brought up to
+// date on the kept record, exactly as a rebuild would set them.
 #include <charconv>
 #include <cmath>
 #include <unordered_map>
 
 #include "engine/Random.h"
+#include "engine/Service.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroIds.h"
 #include "heroes/HeroInternal.h"
@@ -152,10 +155,24 @@ int whole_part_of(const std::string& name) {
     return -1;
 }
 
+// Keys of the saved record that change every hour or so (needs, injuries,
+// experience). The stages only copy them, except for the three reads the cache
+// replays: 心情 into 经验值获取, 损伤值 into 生命恢复, and whether 饱腹 ≥ 60.
+const char* const 易变键[] = {"饱腹", "饮水", "营养", "健康", "心情", "损伤", "损伤值", "经验"};
+
+bool 是易变键(const Var& k) {
+    if (!k.is_text()) return false;
+    for (const char* f : 易变键)
+        if (k.text_ref() == f) return true;
+    return false;
+}
+
 // What the rules need to know of one attribute code, looked up once per computation.
 struct 属性信息 {
     bool looked = false;
     bool has = false;      // the name is a key of the record
+    bool fast = false;     // one of 易变键
+    bool exp = false;      // 经验值获取
     bool resist = false;   // one of the 16 or a whole-part resistance
     int whole = -1;        // body part of a whole-part resistance
     int arm_kind = -1;     // kind index of an arm resistance
@@ -175,6 +192,21 @@ struct 计算 {
     std::unordered_map<int, 属性信息> attr_info;
     bool shield_raised = false, shield_braced = false;
 
+    // What the cache needs to bring a kept record up to date (see 易变键).
+    bool fast_touched = false;     // a stage wrote one of 易变键
+    bool exp_from_mood = true;     // 经验值获取 still carries the 心情 term
+    std::vector<double> exp_ops;   // what was added to 经验值获取 after that term
+    double regen_before = 0, regen_ratio = 0;  // the reads of the last 生命恢复 rule
+
+    void add_attr(const 属性信息& ai, double x) {
+        if (ai.exp) exp_ops.push_back(x);
+        加(rec, ai.key, x);
+    }
+    void add_exp(double x) {
+        exp_ops.push_back(x);
+        加(rec, "经验值获取", x);
+    }
+
     int L(int id) const { return id >= 0 && static_cast<size_t>(id) < lv.size() ? lv[static_cast<size_t>(id)] : 0; }
 
     const 属性信息& info(int code) {
@@ -185,6 +217,8 @@ struct 计算 {
         if (i.name.empty()) return i;
         i.key = i.name;
         i.has = rec.has(i.key);
+        i.fast = 是易变键(i.key);
+        i.exp = i.name == "经验值获取";
         i.resist = is_resistance(i.name);
         i.whole = whole_part_of(i.name);
         if (i.resist && i.whole < 0 && i.name.rfind("手臂", 0) == 0)
@@ -265,6 +299,7 @@ struct 计算 {
                          bool is_bag, bool is_melee) {
         const 属性信息& ai = info(code);
         if (!ai.has) return;
+        if (ai.fast) fast_touched = true;
         const std::string& name = ai.name;
         const Var& key = ai.key;
         bool negative = code == burden_code && v > 0;
@@ -287,7 +322,7 @@ struct 计算 {
             if (is_bag && (code == 0 || negative) && L(技能号::适应) > 0)
                 m -= 0.05 * L(技能号::适应) + 0.003 * orig;
             if (L(技能号::珠光宝气) > 0 && (slot == 9 || slot == 11) && !negative && name != "物品携带量")
-                加(rec, key, v);
+                add_attr(ai, v);
             if (name == "幸运" && L(技能号::幸运Double) > 0) v += 1;
             bool burden = name == "累赘度";
             if (burden && L(技能号::步履不停) > 0) m -= (is_melee ? 0.15 : 0.05) * L(技能号::步履不停);
@@ -310,9 +345,9 @@ struct 计算 {
             double add = 取整(v * m * n);
             for (int k = 0; k < 4; ++k) 加(rec, 抗性().kind_key[ai.whole][k], add);
         } else if (name == "经验值获取") {
-            加(rec, key, std::max(0.0, v * m * n));
+            add_attr(ai, std::max(0.0, v * m * n));
         } else {
-            加(rec, key, std::max(0.0, 取整(v * m * n)));
+            add_attr(ai, std::max(0.0, 取整(v * m * n)));
         }
     }
 
@@ -379,12 +414,13 @@ struct 计算 {
         for (const auto& [code, value] : attrs) {
             const 属性信息& ai = info(code);
             if (!ai.has) continue;
+            if (ai.fast) fast_touched = true;
             // Whole-part values act on the four kinds that damage intake reads,
             // as they do when equipment carries them.
             if (ai.whole >= 0) {
                 for (int kind = 0; kind < 4; ++kind) 加(rec, 抗性().kind_key[ai.whole][kind], value * c);
             } else {
-                加(rec, ai.key, value * c);
+                add_attr(ai, value * c);
             }
         }
     }
@@ -401,7 +437,14 @@ struct 计算 {
     }
 
     void stage5() {
-        for (const auto& [k, v] : overrides) rec[k] = v;
+        for (const auto& [k, v] : overrides) {
+            if (是易变键(k)) fast_touched = true;
+            if (k.is_text() && k.text_ref() == "经验值获取") {
+                exp_from_mood = false;
+                exp_ops.clear();
+            }
+            rec[k] = v;
+        }
     }
 
     void stage6() {
@@ -489,12 +532,12 @@ struct 计算 {
         if (L(技能号::能力低保) > 0)
             for (const char* k : 五属性)
                 if (读(rec, k) < 10) 加(rec, k, 1);
-        加(rec, "经验值获取", 0.01 * 读(rec, "智慧") + 0.03 * L(技能号::好学者));
+        add_exp(0.01 * 读(rec, "智慧") + 0.03 * L(技能号::好学者));
         if (L(技能号::习惯学习) > 0) {
             int held = 0;
             for (const auto& [k, v] : skills.dict())
                 if (v.i() > 0) ++held;
-            加(rec, "经验值获取", std::min(1.0, 0.01 * held));
+            add_exp(std::min(1.0, 0.01 * held));
         }
         加(rec, "护甲上限", 取整(读(rec, "生命上限") * 0.3 + L(技能号::壁垒)));
         // Statuses can push luck below zero; such a hero gets nothing from the curve.
@@ -510,25 +553,230 @@ struct 计算 {
         加(rec, "物品携带量", 5 + 取整(con / 5) + 2);
         加(rec, "生化插件上限", 取整(con / 10));
         if (读(rec, "生化插件上限") < 0) 置(rec, "生化插件上限", 0);
-        置(rec, "生命恢复",
-          取整(读(rec, "生命恢复") * (1 + 0.01 * 读(rec, "生命恢复比例")) * (1 - 读(rec, "损伤值") / 100)));
+        regen_before = 读(rec, "生命恢复");
+        regen_ratio = 读(rec, "生命恢复比例");
+        置(rec, "生命恢复", 生命恢复(regen_before, regen_ratio, 读(rec, "损伤值")));
+    }
+    static double 生命恢复(double before, double ratio, double damage) {
+        return 取整(before * (1 + 0.01 * ratio) * (1 - damage / 100));
+    }
+    static double 经验值获取(double mood, const std::vector<double>& ops) {
+        double x = 1;  // the stage-2 start
+        x += (mood - 50) * 0.01;
+        for (double a : ops) x += a;
+        return x;
     }
 };
 
 }  // namespace
 
+// ------------------------------------------------------------------ the kept records
+
+namespace {
+
+// What a record read outside the saved record and the item views; compared
+// whole to know whether a kept record still holds.
+struct 外部输入 {
+    size_t party = 0;
+    bool fed = false;        // 饱腹 ≥ 60 (stage 6)
+    bool armour = false;     // battle armour > 0 (the deck)
+    bool rush = false;       // below 30 % life in battle with 肾上腺素爆发
+    bool hoard = false;      // a full bag with 囤货仓鼠
+    int savings = 0;         // money bands with 储蓄金
+    uint64_t services = 0, frozen = 0;
+    bool operator==(const 外部输入&) const = default;
+};
+
+外部输入 读外部(const 英雄_数据基类& h, const std::vector<int>& lv, bool battle) {
+    auto L = [&](int id) { return id >= 0 && static_cast<size_t>(id) < lv.size() ? lv[static_cast<size_t>(id)] : 0; };
+    外部输入 x;
+    x.party = Global->英雄数组.size();
+    x.fed = 读(h.数据, "饱腹") >= 60;
+    x.armour = h.战斗数据.get("护甲", 0).f() > 0;
+    if (battle && L(技能号::肾上腺素爆发) > 0) {
+        double cap = h.数据.get("生命上限", 1).f(1);
+        if (cap <= 0) cap = 1;
+        x.rush = h.战斗数据.get("生命", 1).f(1) / cap < 0.3;
+    }
+    if (L(技能号::囤货仓鼠) > 0) {
+        const Array& bag = Lord->背包;
+        size_t empty = 0;
+        for (const Var& s : bag)
+            if (s.is_null()) ++empty;
+        x.hoard = bag.size() >= 1 && static_cast<double>(empty) < 0.2 * static_cast<double>(bag.size());
+    }
+    if (L(技能号::储蓄金) > 0) {
+        double money = Global->主数据.get("资金", 0).f();
+        x.savings = (money >= 10000 ? 1 : 0) + (money >= 20000 ? 2 : 0);
+    }
+    x.services = eng::Services::generation();
+    x.frozen = eng::frozen_writes();
+    return x;
+}
+
+// The items a record read the views of, in order, with their input versions.
+void 记物品(const Var& list, std::vector<std::pair<const void*, uint64_t>>& out) {
+    if (!list.is_array()) return;
+    for (const Var& v : list.arr().items())
+        if (auto* it = dynamic_cast<背包_道具基类*>(v.obj_ptr())) out.emplace_back(it, it->输入版本());
+}
+
+bool 物品未变(const Var& list, const std::vector<std::pair<const void*, uint64_t>>& then, size_t& at) {
+    if (!list.is_array()) return true;
+    for (const Var& v : list.arr().items()) {
+        auto* it = dynamic_cast<背包_道具基类*>(v.obj_ptr());
+        if (!it) continue;
+        if (at >= then.size() || then[at].first != it || then[at].second != it->输入版本()) return false;
+        ++at;
+    }
+    return true;
+}
+
+enum class 记录变化 { 无, 易变, 其他 };
+
+// How the saved record differs from its copy: not at all, only in 易变键, or otherwise.
+记录变化 比较(const Var& now, const Var& then) {
+    if (!now.is_dict() || !then.is_dict()) return 记录变化::其他;
+    const auto& a = now.dict().entries();
+    const auto& b = then.dict().entries();
+    if (a.size() != b.size()) return 记录变化::其他;
+    bool fast = false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].second.identical(b[i].second) && a[i].first.identical(b[i].first)) continue;
+        if (!a[i].first.identical(b[i].first) || !是易变键(a[i].first)) return 记录变化::其他;
+        fast = true;
+    }
+    return fast ? 记录变化::易变 : 记录变化::无;
+}
+
+}  // namespace
+
+struct 英雄_数据基类::派生缓存 {
+    struct 条目 {
+        bool battle = false, fight = true, community = true;
+        Var 记录;   // frozen; what 取数据 hands out
+        Var 校验;   // a private copy under the shared-value checks
+        Var 快照;   // 数据 when it was made or brought up to date
+        std::vector<std::pair<const void*, uint64_t>> 物品;
+        外部输入 外部;
+        std::vector<int> 等级;
+        bool 可更新 = false;  // only copies of 易变键, and the three replayed reads
+        bool exp_from_mood = true;
+        std::vector<double> exp_ops;
+        double regen_before = 0, regen_ratio = 0;
+    };
+    std::vector<条目> 条目们;
+};
+
+英雄_数据基类::~英雄_数据基类() = default;
+
+namespace {
+
+// Builds a record from nothing; the computation keeps what the cache needs.
+std::unique_ptr<计算> 构建记录(英雄_数据基类& h, const Dict& 参数) {
+    auto c = std::make_unique<计算>(计算{h, 参数, Var(), Var(), {}, {}, 参数.get("战斗", false).truthy()});
+    c->stage1();
+    c->stage2();
+    c->stage3();
+    c->stage4();
+    c->stage5();
+    c->stage6();
+    c->stage7();
+    c->stage8();
+    c->stage9();
+    c->rec["卡牌"] = 英雄内部::构建卡牌(h, c->rec, 参数, c->views);
+    return c;
+}
+
+}  // namespace
+
 Var 英雄_数据基类::取数据(const Dict& 参数) {
-    计算 c{*this, 参数, Var(), Var(), {}, {}, 参数.get("战斗", false).truthy()};
-    c.stage1();
-    c.stage2();
-    c.stage3();
-    c.stage4();
-    c.stage5();
-    c.stage6();
-    c.stage7();
-    c.stage8();
-    c.stage9();
-    c.rec["卡牌"] = 英雄内部::构建卡牌(*this, c.rec, 参数, c.views);
-    临时数据 = c.rec.duplicate(true);
-    return c.rec;
+    using 条目 = 派生缓存::条目;
+    const bool battle = 参数.get("战斗", false).truthy();
+    const bool fight = 参数.get("战斗", true).truthy();
+    const bool community = 参数.get("社区", true).truthy();
+    // With the battle's pack the deck depends on what the pack holds: never kept.
+    const bool keepable = 参数.get("资源", nullptr).is_null() && 数据.is_dict();
+    if (!派生_) 派生_ = std::make_shared<派生缓存>();
+    条目* e = nullptr;
+    if (keepable)
+        for (auto& x : 派生_->条目们)
+            if (x.battle == battle && x.fight == fight && x.community == community) e = &x;
+
+    if (e && !e->记录.is_null()) {
+        if (eng::shared_checks() && !e->记录.identical(e->校验)) eng::shared_value_changed("英雄派生记录 (取数据)");
+        size_t at = 0;
+        const bool same = 读外部(*this, e->等级, battle) == e->外部 && 物品未变(数据.get("装备"), e->物品, at) &&
+                          物品未变(数据.get("生化插件"), e->物品, at) && at == e->物品.size();
+        const 记录变化 c = same ? 比较(数据, e->快照) : 记录变化::其他;
+        if (c == 记录变化::无) {
+            // Under the checks a kept record must be what building it now gives.
+            if (eng::shared_checks() && !构建记录(*this, 参数)->rec.identical(e->记录))
+                eng::shared_value_changed("英雄派生记录: 保留的记录已过时");
+            临时数据 = e->记录;
+            return e->记录;
+        }
+        if (c == 记录变化::易变 && e->可更新) {
+            // The needs, injuries or experience moved: the kept record with their
+            // new values and the three rules that read them, as a rebuild sets them.
+            Var r = e->记录.duplicate(false);
+            Dict rd = r.dict();
+            Dict snap = e->快照.dict();
+            auto& now = 数据.dict().entries();
+            auto& then = snap.entries();
+            bool mood = false, damage = false;
+            for (size_t i = 0; i < now.size(); ++i) {
+                if (now[i].second.identical(then[i].second)) continue;
+                const std::string& k = now[i].first.text_ref();
+                mood = mood || k == "心情";
+                damage = damage || k == "损伤值";
+                Var copy = now[i].second.duplicate(true);
+                rd.set(now[i].first, copy);
+                then[i].second = copy;
+            }
+            if (mood && e->exp_from_mood) rd.set("经验值获取", 数值(计算::经验值获取(读(数据, "心情"), e->exp_ops)));
+            if (damage)
+                rd.set("生命恢复", 数值(计算::生命恢复(e->regen_before, e->regen_ratio, 读(数据, "损伤值"))));
+            r.freeze();
+            if (eng::shared_checks()) {
+                if (!构建记录(*this, 参数)->rec.identical(r)) eng::shared_value_changed("英雄派生记录: 更新与重建不同");
+                e->校验 = r.duplicate(true);
+            }
+            e->记录 = r;
+            临时数据 = r;
+            return r;
+        }
+    }
+
+    const uint64_t drawn = eng::Random::game().position();
+    std::unique_ptr<计算> c = 构建记录(*this, 参数);
+    Var rec = c->rec;
+    rec.freeze();
+    临时数据 = rec;
+    // A record that drew from the game generator must draw again next time.
+    if (!keepable || eng::Random::game().position() != drawn) {
+        if (e) e->记录 = Var();
+        return rec;
+    }
+    if (!e) {
+        派生_->条目们.push_back({});
+        e = &派生_->条目们.back();
+        e->battle = battle;
+        e->fight = fight;
+        e->community = community;
+    }
+    e->记录 = rec;
+    if (eng::shared_checks()) e->校验 = rec.duplicate(true);
+    e->快照 = 数据.duplicate(true);
+    e->物品.clear();
+    记物品(数据.get("装备"), e->物品);
+    记物品(数据.get("生化插件"), e->物品);
+    e->等级 = c->lv;
+    e->外部 = 读外部(*this, e->等级, battle);
+    e->可更新 = !c->fast_touched;
+    e->exp_from_mood = c->exp_from_mood;
+    e->exp_ops = c->exp_ops;
+    e->regen_before = c->regen_before;
+    e->regen_ratio = c->regen_ratio;
+    return rec;
 }

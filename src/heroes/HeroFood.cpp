@@ -301,7 +301,7 @@ Array 英雄_数据基类::检索卡牌(const Dict& 请求) {
     for (const Var& e : r.get("卡牌").arr()) {
         if (e.get("编号") != id) continue;
         if (!slot.is_null() && e.has("装备编号") && e.get("装备编号") != slot) continue;
-        out.push_back(e);
+        out.push_back(e.duplicate(true));  // the record is shared; a found card is the finder's to play
     }
     return out;
 }

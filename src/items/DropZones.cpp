@@ -105,9 +105,10 @@ void SYL::放下物品(const Var& P) {
         auto hero = 当前英雄().as<英雄_数据基类>();
         std::string N = hero ? hero->取数据().get("名称", "").s() : "";
         Hub->新增提示("向" + N + "使用了【" + v.get("名称", "Null").s("Null") + "】。");
-        v["来源"] = "仓库";
-        v["位置"] = 位;
-        Hub->向英雄使用物品(当前英雄编号(), v);
+        Var use = v.duplicate(false);  // the view is shared; the request is this drop's own
+        use["来源"] = "仓库";
+        use["位置"] = 位;
+        Hub->向英雄使用物品(当前英雄编号(), use);
     } else {
         Hub->新增提示("无法使用此道具，因为其缺乏词条:【可向英雄使用】");
     }

@@ -152,6 +152,12 @@ constexpr double 默认新鲜度上限 = 72;
         if (!属性代码.has(std::string(r.名称))) 属性代码.set(std::string(r.名称), r.编号);
     }
     for (const auto& [名, 码] : 资源代码::全部()) 资源代码.set(std::string(名), 码);
+    // Item views are kept while their rows stay as they are: a change to a row
+    // makes every kept view recompute.
+    for (Dict* t : {&物品, &能力数据, &插件类型}) {
+        for (auto& [code, row] : t->entries()) row.freeze(true, Var::Freeze::table);
+        Var(*t).freeze(false, Var::Freeze::table);  // a row added or replaced is a change too
+    }
 }
 
 // ------------------------------------------------------------------ lookups

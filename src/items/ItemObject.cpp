@@ -6,6 +6,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/Service.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemEffects.h"
 #include "state/Global.h"
@@ -86,7 +87,155 @@ Var 背包_道具基类::取前置属性() {
     return r;
 }
 
+namespace {
+
+// Fields of the record that the view only copies: when nothing else changed, a
+// kept view is brought up to date by copying them (the hourly pass changes them).
+bool 照抄字段(const Var& k) {
+    static const char* 字段[] = {"新鲜度", "过滤进度", "彼处水如酒", "鉴定进度"};
+    if (!k.is_text()) return false;
+    for (const char* f : 字段)
+        if (k.text_ref() == f) return true;
+    return false;
+}
+
+enum class 记录变化 { 无, 照抄字段, 其他 };
+
+// How the record differs from its copy at the last check.
+记录变化 比较记录(const Var& now, const Var& then) {
+    if (!now.is_dict() || !then.is_dict()) return now.identical(then) ? 记录变化::无 : 记录变化::其他;
+    const auto& a = now.dict().entries();
+    const auto& b = then.dict().entries();
+    if (a.size() != b.size()) return 记录变化::其他;
+    bool copied = false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!a[i].first.identical(b[i].first)) return 记录变化::其他;
+        if (a[i].second.identical(b[i].second)) continue;
+        const bool plain = !a[i].second.is_array() && !a[i].second.is_dict() && !b[i].second.is_array() &&
+                           !b[i].second.is_dict();
+        if (!plain || !照抄字段(a[i].first)) return 记录变化::其他;
+        copied = true;
+    }
+    return copied ? 记录变化::照抄字段 : 记录变化::无;
+}
+
+uint64_t 新版本() {
+    static uint64_t n = 0;
+    return ++n;
+}
+
+// A view is frozen whole except the item's own lists, which it shares on purpose.
+void 冻结视图(Var& v) {
+    for (auto& [k, x] : v.dict().entries())
+        if (!(k.is_text() && (k.text_ref() == "储存内容" || k.text_ref() == "插件"))) x.freeze();
+    v.freeze(false);
+}
+
+double 当前资金() { return Global->主数据.get("资金", 0).f(); }
+
+}  // namespace
+
+uint64_t 背包_道具基类::输入版本() {
+    if (!数据.is_dict()) 数据 = Dict{};
+    const uint64_t gen = eng::Services::generation(), writes = eng::frozen_writes();
+    记录变化 c = 记录变化::其他;
+    Var row = Item->定义(编号());
+    if (!快照_.is_null() && gen == 服务代_ && writes == 冻结写_ && row.identical(定义_) &&
+        (!随资金_ || 当前资金() == 资金_)) {
+        c = 比较记录(数据, 快照_);
+        // The contents' worth is part of the view.
+        const Var* inner = 数据.find("储存内容");
+        size_t k = 0;
+        if (inner && inner->is_array())
+            for (const Var& e : inner->arr().items()) {
+                auto* child = dynamic_cast<背包_道具基类*>(e.obj_ptr());
+                if (!child) continue;
+                if (k >= 内容版本_.size() || child->输入版本() != 内容版本_[k]) c = 记录变化::其他;
+                ++k;
+            }
+        if (k != 内容版本_.size()) c = 记录变化::其他;
+    }
+    if (c == 记录变化::无) return 版本_;
+    版本_ = 新版本();
+    if (c == 记录变化::其他) {
+        结构版本_ = 版本_;
+        缓存_.clear();
+        随资金_ = false;
+        // The views are kept while the row stays as it is: frozen as the catalogue's
+        // own rows are once loaded (a row a test adds later), a change to it is seen.
+        定义_ = row;
+        定义_.freeze(true, Var::Freeze::table);
+        服务代_ = gen;
+        冻结写_ = writes;
+        内容版本_.clear();
+        if (const Var* inner = 数据.find("储存内容"); inner && inner->is_array())
+            for (const Var& e : inner->arr().items())
+                if (auto* child = dynamic_cast<背包_道具基类*>(e.obj_ptr())) 内容版本_.push_back(child->输入版本());
+    }
+    快照_ = 数据.duplicate(true);
+    return 版本_;
+}
+
 Var 背包_道具基类::取属性(const Var& 内容) {
+    const uint64_t v = 输入版本();
+    const bool shrewd = 内容.get("大奸商", false).truthy();
+    auto find = [&](const Var& words) -> 缓存视图* {
+        for (auto& e : 缓存_)
+            if (e.大奸商 == shrewd && e.全词条 == words) return &e;
+        return nullptr;
+    };
+    // Only rows with set bonuses read the wearer's word counts.
+    const Var* all = 定义_.has("套装效果") ? 内容.find("全词条") : nullptr;
+    const Var words = all && all->is_dict() ? *all : Var();
+    if (缓存视图* hit = find(words)) {
+        if (eng::shared_checks() && !hit->视图.identical(hit->校验)) eng::shared_value_changed("物品视图 (取属性)");
+        if (hit->版本 == v) {
+            // Under the checks a kept view must be what computing it now gives.
+            if (eng::shared_checks() && !计算属性(内容).identical(hit->视图))
+                eng::shared_value_changed("物品视图: 保留的视图已过时");
+            临时数据 = hit->视图;
+            return hit->视图;
+        }
+        if (hit->结构 == 结构版本_) {
+            // Only copied fields changed: the kept view with their new values.
+            Var nv = hit->视图.duplicate(false);
+            for (const auto& [k, x] : 数据.dict().entries())
+                if (照抄字段(k)) nv.dict().set(k, x);
+            nv.freeze(false);
+            if (eng::shared_checks() && !计算属性(内容).identical(nv)) eng::shared_value_changed("物品视图: 更新与重算不同");
+            hit->视图 = nv;
+            hit->版本 = v;
+            if (eng::shared_checks()) hit->校验 = nv.duplicate(true);
+            临时数据 = nv;
+            return nv;
+        }
+    }
+    Var view = 计算属性(内容);
+    // The first view may fill fields of the record (耐久度, 插件): the inputs are
+    // taken as they are now, and then whether a word read the money.
+    const uint64_t now = 输入版本();
+    if (Item->取物品词条(view, 词条代码::金欲)) {
+        随资金_ = true;
+        资金_ = 当前资金();
+    }
+    冻结视图(view);
+    缓存视图* slot = find(words);
+    if (!slot) {
+        if (缓存_.size() >= 4) 缓存_.erase(缓存_.begin());
+        缓存_.push_back({});
+        slot = &缓存_.back();
+    }
+    slot->大奸商 = shrewd;
+    slot->全词条 = words.is_null() ? Var() : words.duplicate(true);
+    slot->视图 = view;
+    slot->版本 = now;
+    slot->结构 = 结构版本_;
+    if (eng::shared_checks()) slot->校验 = view.duplicate(true);
+    临时数据 = view;
+    return view;
+}
+
+Var 背包_道具基类::计算属性(const Var& 内容) {
     Var v = Item->计算物品属性(取前置属性(), 内容);
 
     // The instance wins over the definition for every field it holds.
@@ -144,7 +293,6 @@ Var 背包_道具基类::取属性(const Var& 内容) {
     Var 定义 = Item->定义(编号());
     double 基础 = 定义.has("计算价格") ? static_cast<double>(Item->取物品价值(v)) : v.get("价值", 0).f();
     v["价值"] = static_cast<int64_t>(基础 * std::max(0.1, 比) + 1e-9);  // 200 × 0.7 × 1.5 is 210
-    临时数据 = v;
     return v;
 }
 

@@ -6,8 +6,10 @@
 // Item arrays hold these objects (as Var Obj) or null for an empty slot.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Var.h"
 
@@ -22,10 +24,18 @@ public:
 
     int 编号() const { return 数据.get("编号", -1).ii(-1); }
 
-    // The cached view when there is one (whatever its context), else 取属性(内容).
+    // The last view when there is one (whatever its context), else 取属性(内容).
     eng::Var 优先取临时属性(const eng::Var& 内容 = {});
-    // The computed view; 内容 is the context ({装备位, 全词条, 战斗, 社区, 大奸商, 位置}).
+    // The view; 内容 is the context ({装备位, 全词条, 战斗, 社区, 大奸商, 位置}), of
+    // which only 全词条 (for set bonuses) and 大奸商 change it. The view is kept and
+    // handed out again until what it derives from changes (see 输入版本), so it is
+    // frozen: read it, or copy it to change it. Its 储存内容 and 插件 are the item's
+    // own lists, shared on purpose.
     eng::Var 取属性(const eng::Var& 内容 = {});
+    // Changes whenever what the views derive from changes: the record 数据 (compared
+    // with a copy of it), the catalogue row, the contents' own inputs, and the money
+    // when a word reads it. Holders of views (the derived hero record) compare it.
+    uint64_t 输入版本();
     bool 取词条(int 词条);
     double 取物品能力级别(int 能力);
     // (−n,false,false) wears by n, (+n,false,false) repairs, (100,true,true) restores;
@@ -46,6 +56,26 @@ public:
     void 读取自动处理() {}
     // Lists and maps copied with numbers made whole (keys untouched).
     static eng::Var 字典自动转换(const eng::Var& 值);
+
+private:
+    eng::Var 计算属性(const eng::Var& 内容);
+    // One kept view, by the parts of the context it depends on.
+    struct 缓存视图 {
+        bool 大奸商 = false;
+        eng::Var 全词条;      // null when the row has no set bonuses
+        eng::Var 视图;
+        eng::Var 校验;        // a private copy under the shared-value checks
+        uint64_t 版本 = 0;    // 输入版本 it was made for
+        uint64_t 结构 = 0;    // the last change beyond the pass-through fields then
+    };
+    std::vector<缓存视图> 缓存_;
+    eng::Var 快照_;                      // a copy of 数据 at the last check; null: none yet
+    eng::Var 定义_;                      // the catalogue row then
+    std::vector<uint64_t> 内容版本_;     // the contents' 输入版本 then
+    uint64_t 服务代_ = 0, 冻结写_ = 0;
+    bool 随资金_ = false;                // a view read the money (金欲)
+    double 资金_ = 0;
+    uint64_t 版本_ = 0, 结构版本_ = 0;
 };
 
 using 物品指针 = std::shared_ptr<背包_道具基类>;

@@ -273,9 +273,68 @@ TEST_F(Derived, CachedRecord) {
     EXPECT_EQ(h->优先取临时数据().get("力量").i(), 0) << "the cache is not recomputed";
     h->取数据();
     EXPECT_EQ(h->优先取临时数据().get("力量").i(), 50);
-    Var copy = h->优先取临时数据();
-    copy["力量"] = 1;
-    EXPECT_EQ(h->临时数据.get("力量").i(), 50) << "callers get their own copy";
+    // Readers share the kept record, frozen: one who wants to change it copies it.
+    Var shared = h->优先取临时数据();
+    EXPECT_TRUE(shared.frozen());
+    EXPECT_TRUE(shared.identical(h->取数据()));
 }
 
 }  // namespace
+
+// The kept record is handed out again while nothing it reads changed, and every
+// kind of change is seen: the record after it is the one a hero built from
+// nothing gives, and it differs from the record before it.
+TEST_F(Derived, KeptRecordFollowsWhatItIsBuiltFrom) {
+    struct Case {
+        const char* name;
+        std::function<void(英雄指针&, fx::World&)> change;
+        bool battle = false;
+    };
+    const std::vector<Case> cases = {
+        {"wears an item", [](英雄指针& h, fx::World& w) {
+             h->装备列表()[0] = Var(w.造(w.定义("帽", {{fx::力量, 3}})));
+         }},
+        {"takes an item off", [](英雄指针& h, fx::World&) { h->装备列表()[6] = Var(); }},
+        {"a worn item changes", [](英雄指针& h, fx::World&) {
+             物品对象(h->装备列表()[6])->数据["属性"] = Dict{{fx::力量, 9}};
+         }},
+        {"a plug-in is added", [](英雄指针& h, fx::World& w) {
+             h->数据["生化插件"].arr().push_back(Var(w.造(w.定义("芯片", {{fx::敏捷, 2}}))));
+         }},
+        {"learns a skill", [](英雄指针& h, fx::World&) { fx::学(h, 技能号::身强体壮, 2); }},
+        {"gains a status", [](英雄指针& h, fx::World&) { h->新增状态(状态号::饱餐, 5, {{"层数", 3}}); }},
+        {"loses a status", [](英雄指针& h, fx::World&) { h->移除状态(状态号::休息); }},
+        {"an attribute", [](英雄指针& h, fx::World&) { h->数据["力量"] = 30; }},
+        {"an injury load", [](英雄指针& h, fx::World&) { h->数据["损伤值"] = 40; }},
+        {"an injury", [](英雄指针& h, fx::World&) { h->损伤变更(Dict{{属性代码::擦伤, 5}}); }},
+        {"the mood", [](英雄指针& h, fx::World&) { h->数据["心情"] = 90; }},
+        {"experience", [](英雄指针& h, fx::World&) { h->数据["经验"] = 120; }},
+        {"the level", [](英雄指针& h, fx::World&) { h->数据["等级"] = 4; }},
+        {"fed past 60", [](英雄指针& h, fx::World&) { h->数据["饱腹"] = 80; }},
+        {"the party grows", [](英雄指针&, fx::World&) { Global->英雄数组.push_back(Var(fx::空英雄())); }},
+        {"money past a band", [](英雄指针&, fx::World&) { Global->主数据["资金"] = 25000; }},
+        {"low life in battle", [](英雄指针& h, fx::World&) { h->战斗数据["生命"] = 5; }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fx::World& world = fx::Bind();
+        auto h = fx::空英雄();
+        h->数据["心情"] = 50;
+        h->数据["饱腹"] = 40;
+        h->装备列表()[6] = Var(world.造(world.定义("刀", {{fx::力量, 2}})));
+        h->新增状态(状态号::休息, 5, {{"层数", 1}});
+        h->战斗数据["生命"] = 100;
+        for (int id : {技能号::吃饱打架力气大, 技能号::储蓄金, 技能号::家人侠, 技能号::肾上腺素爆发}) fx::学(h, id, 1);
+        const Dict how{{"战斗", c.battle}};
+        const Var before = h->取数据(how);
+        EXPECT_TRUE(h->取数据(how).dict().same(before.dict())) << "nothing changed: the kept record";
+        c.change(h, world);
+        const Var after = h->取数据(how);
+        auto fresh = std::make_shared<英雄_数据基类>();
+        fresh->数据 = h->数据;
+        fresh->战斗数据 = h->战斗数据;
+        EXPECT_TRUE(after.identical(fresh->取数据(how))) << "the record a rebuild gives";
+        EXPECT_FALSE(after.identical(before)) << "the change shows";
+        EXPECT_TRUE(h->优先取临时数据().dict().same(after.dict()));
+    }
+}

@@ -403,7 +403,7 @@ TEST_F(HeroWindowTest, TreePricesLocksAndReasons) {
                 if (c.编号 == id) return &c;
         return nullptr;
     };
-    Var d = hero->取数据();
+    Var d = hero->取数据().duplicate(true);  // the kept record is shared: change a copy
     Dict own;
     own[rows[0][1]] = 1;
     own[rows[3][0]] = 2;

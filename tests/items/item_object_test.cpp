@@ -46,9 +46,15 @@ TEST_F(ItemTest, AddedAbilitiesReplaceLevelsThenAppendInTheirOrder) {
         if (!c.定义能力.is_null()) def["能力"] = c.定义能力;
         auto it = 造自定义(def, Dict{{"增加能力", c.增加}});
         EXPECT_EQ(能力对(it->取属性()), c.期望);
-        // The view's lists are its own: changing them leaves the record alone.
-        it->取属性().get("能力").arr().clear();
+        // The view's lists are its own, not the record's: the view is shared by its
+        // readers and frozen, so a reader copies before changing it.
+        const Var view = it->取属性();
+        EXPECT_TRUE(view.get("能力").frozen());
+        EXPECT_FALSE(view.get("能力").arr().same(it->数据.get("增加能力").arr()));
+        Array mine = view.get("能力").arr().duplicate(true);
+        mine.clear();
         EXPECT_EQ(it->数据.get("增加能力").size(), c.增加.size());
+        EXPECT_EQ(能力对(it->取属性()), c.期望);
     }
 }
 
@@ -421,4 +427,48 @@ TEST_F(ItemTest, LoadFixUpMakesWholeOnlyTheWholeFields) {
     EXPECT_EQ(out.get("增加能力").arr()[0], Var(Dict{{"编号", 4}, {"等级", 2}}));
     EXPECT_TRUE(out.get("增加能力").arr()[0].get("等级").is_int());
     EXPECT_EQ(out.get("名称"), Var("老伙计"));
+}
+
+// A view is handed out again while nothing it reads changed, and every change is
+// seen: the view after it is the one a fresh object over the same record gives.
+TEST_F(ItemTest, KeptViewFollowsTheRecordTheRowAndTheContents) {
+    struct Case {
+        const char* 名;
+        std::function<物品指针()> 造物;
+        std::function<void(背包_道具基类&)> 改;
+    };
+    auto 斧 = [] { return 造(物品代码::伐木斧, 50); };
+    auto 瓶 = [] {
+        return 造(物品代码::葡萄酒瓶, 0, Dict{{"预设储存", Array{Dict{{"编号", 物品代码::葡萄酒液}, {"质量", 100}}}}});
+    };
+    const std::vector<Case> cases = {
+        {"the quality", 斧, [](背包_道具基类& it) { it.数据["质量"] = 90; }},
+        {"wear", 斧, [](背包_道具基类& it) { it.置物品耐久度(-5); }},
+        {"the freshness", [] { return 造(物品代码::面包, 50); }, [](背包_道具基类& it) { it.数据["新鲜度"] = 3; }},
+        {"an added word", 斧, [](背包_道具基类& it) { it.数据["增加词条"] = Array{词条代码::金欲}; }},
+        {"its row changed in place", 斧,
+         [](背包_道具基类&) { Item->物品[物品代码::伐木斧]["价值"] = 12345; }},
+        {"its row replaced", 斧,
+         [](背包_道具基类&) {
+             Var row = Item->定义(物品代码::伐木斧).duplicate(true);
+             row["名称"] = "新斧";
+             Item->物品.set(物品代码::伐木斧, row);
+         }},
+        {"a content's quality", 瓶,
+         [](背包_道具基类& it) { 物品对象(it.数据.get("储存内容").arr()[0])->数据["质量"] = 10; }},
+        {"a content taken out", 瓶, [](背包_道具基类& it) { it.数据["储存内容"].arr()[0] = Var(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        测试::开始游戏世界();
+        auto it = c.造物();
+        const Var before = it->取属性();
+        EXPECT_TRUE(it->取属性().dict().same(before.dict())) << "nothing changed: the kept view";
+        c.改(*it);
+        const Var after = it->取属性();
+        auto fresh = std::make_shared<背包_道具基类>();
+        fresh->数据 = it->数据;
+        EXPECT_TRUE(after.identical(fresh->取属性())) << "the view a fresh object gives";
+        EXPECT_FALSE(after.identical(before)) << "the change shows";
+    }
 }
