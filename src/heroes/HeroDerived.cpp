@@ -634,19 +634,20 @@ bool 物品未变(const Var& list, const std::vector<std::pair<const void*, uint
 
 enum class 记录变化 { 无, 易变, 其他 };
 
-// How the saved record differs from its copy: not at all, only in 易变键, or otherwise.
-记录变化 比较(const Var& now, const Var& then) {
+// How the saved record differs from its copy: not at all, only in 易变键 (their
+// places in `changed`), or otherwise.
+记录变化 比较(const Var& now, const Var& then, std::vector<size_t>& changed) {
+    changed.clear();
     if (!now.is_dict() || !then.is_dict()) return 记录变化::其他;
     const auto& a = now.dict().entries();
     const auto& b = then.dict().entries();
     if (a.size() != b.size()) return 记录变化::其他;
-    bool fast = false;
     for (size_t i = 0; i < a.size(); ++i) {
         if (a[i].second.identical(b[i].second) && a[i].first.identical(b[i].first)) continue;
         if (!a[i].first.identical(b[i].first) || !是易变键(a[i].first)) return 记录变化::其他;
-        fast = true;
+        changed.push_back(i);
     }
-    return fast ? 记录变化::易变 : 记录变化::无;
+    return changed.empty() ? 记录变化::无 : 记录变化::易变;
 }
 
 }  // namespace
@@ -666,6 +667,7 @@ struct 英雄_数据基类::派生缓存 {
         double regen_before = 0, regen_ratio = 0;
     };
     std::vector<条目> 条目们;
+    std::vector<size_t> 变化位置;  // scratch of the comparison, kept to spare allocations
 };
 
 英雄_数据基类::~英雄_数据基类() = default;
@@ -708,7 +710,8 @@ Var 英雄_数据基类::取数据(const Dict& 参数) {
         size_t at = 0;
         const bool same = 读外部(*this, e->等级, battle) == e->外部 && 物品未变(数据.get("装备"), e->物品, at) &&
                           物品未变(数据.get("生化插件"), e->物品, at) && at == e->物品.size();
-        const 记录变化 c = same ? 比较(数据, e->快照) : 记录变化::其他;
+        std::vector<size_t>& changed = 派生_->变化位置;
+        const 记录变化 c = same ? 比较(数据, e->快照, changed) : 记录变化::其他;
         if (c == 记录变化::无) {
             // Under the checks a kept record must be what building it now gives.
             if (eng::shared_checks() && !构建记录(*this, 参数)->rec.identical(e->记录))
@@ -725,8 +728,7 @@ Var 英雄_数据基类::取数据(const Dict& 参数) {
             auto& now = 数据.dict().entries();
             auto& then = snap.entries();
             bool mood = false, damage = false;
-            for (size_t i = 0; i < now.size(); ++i) {
-                if (now[i].second.identical(then[i].second)) continue;
+            for (size_t i : changed) {
                 const std::string& k = now[i].first.text_ref();
                 mood = mood || k == "心情";
                 damage = damage || k == "损伤值";
