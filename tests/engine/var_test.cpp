@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/Json.h"
 #include "engine/Var.h"
@@ -226,4 +228,62 @@ TEST(Var, DeepCopyOfARecordThatHoldsItselfEnds) {
     EXPECT_FALSE(copy.dict().same(rec.dict()));
     EXPECT_EQ(copy.get("n").i(), 1);
     rec["self"] = Var();  // let the cycle go
+}
+
+// Caches hand out frozen values and rebuild when one changes: every change to a
+// frozen table is counted and the table stays frozen; reads count nothing; a copy
+// is the copier's own.
+TEST(Var, FrozenTablesCountEveryChange) {
+    struct Case {
+        const char* name;
+        std::function<void(Var&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"a new key", [](Var& r) { r["新"] = 2; }},
+        {"a writable index of a key it has", [](Var& r) { r["a"] = 5; }},
+        {"set", [](Var& r) { r.dict().set("a", 6); }},
+        {"erase", [](Var& r) { r.dict().erase(Var("a")); }},
+        {"a list inside", [](Var& r) {
+             Var l = r.get("列表");
+             l.arr().push_back(3);
+         }},
+        {"a writable index of the list", [](Var& r) { Var l = r.get("列表"); l[0] = 9; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Var row = Dict{{"a", 1}, {"列表", Array{1, 2}}};
+        row.freeze(true, Var::Freeze::table);
+        const uint64_t before = frozen_writes();
+        EXPECT_EQ(row.get("a").i(), 1);
+        EXPECT_EQ(row.at("列表").size(), 2u);
+        EXPECT_EQ(frozen_writes(), before) << "reads count nothing";
+        c.change(row);
+        EXPECT_GT(frozen_writes(), before);
+        EXPECT_TRUE(row.frozen());
+        EXPECT_TRUE(row.get("列表").frozen());
+    }
+    Var row = Dict{{"a", 1}, {"列表", Array{1}}};
+    row.freeze();
+    Var mine = row.duplicate(true);
+    EXPECT_FALSE(mine.frozen());
+    EXPECT_FALSE(mine.get("列表").frozen());
+    const uint64_t before = frozen_writes();
+    mine["a"] = 2;
+    mine["列表"].arr().push_back(2);
+    EXPECT_EQ(frozen_writes(), before);
+    EXPECT_EQ(row.get("a").i(), 1);
+}
+
+TEST(Var, IdenticalIsExactWhereEqualityIsNumeric) {
+    EXPECT_TRUE(Var(2) == Var(2.0));
+    EXPECT_FALSE(Var(2).identical(Var(2.0)));
+    EXPECT_TRUE(Var(Dict{{"a", Array{1, "x"}}}).identical(Var(Dict{{"a", Array{1, "x"}}})));
+    EXPECT_FALSE(Var(Dict{{"a", 1}, {"b", 2}}).identical(Var(Dict{{"b", 2}, {"a", 1}}))) << "order counts";
+}
+
+TEST(VarDeathTest, AChangeToAHandedOutValueStopsTheRunUnderTheChecks) {
+    if (!shared_checks()) GTEST_SKIP() << "GAME_CHECK_SHARED is off";
+    Var v = Dict{{"a", 1}};
+    v.freeze();
+    EXPECT_DEATH(v.dict().set("a", 2), "");
 }
