@@ -1,11 +1,13 @@
 // The developer start (--new-game) that skips the title: a new game on the main
 // screen with normal difficulty, the first origin and a default leader, as the
-// benchmarks run the real game. Also the clock line the game logs at its end.
+// benchmarks run the real game, with the developer console that the loading screen
+// attaches on the ordinary way in. Also the clock line the game logs at its end.
 #include <memory>
 
 #include <spdlog/spdlog.h>
 
 #include "App.h"
+#include "frontend/Console.h"
 #include "main/Main.h"
 #include "state/Global.h"
 #include "state/NewGame.h"
@@ -22,6 +24,7 @@ bool start_main_screen(App& a) {
     }
     新局准备();
     auto* hub = static_cast<主界面*>(a.tree.change_scene(std::make_unique<主界面>()));
+    if (!KZT::装上(*hub)) spdlog::error("--new-game: the main screen has no console panel");
     if (a.options.speed > 0) hub->选择速度(a.options.speed);
     open_for_look(a, hub);
     return true;

@@ -3,6 +3,7 @@
 #include "engine/Label.h"
 #include "engine/SceneTree.h"
 #include "engine/Panel.h"
+#include "engine/Renderer.h"
 #include "engine/RichText.h"
 
 size_t 字符数(const std::string& s) {
@@ -89,6 +90,11 @@ void TSWB::_process(double dt) {
         进入_ -= dt;
         if (进入_ <= 0) 开始计时();
     }
+}
+
+void TSWB::draw(eng::Renderer& r) {
+    constexpr float 边 = 4;
+    r.fill_rect({{-边, -边 / 2}, size() + eng::Vec2{2 * 边, 边}}, {0.12f, 0.12f, 0.14f, 0.85f});
 }
 
 double TSWB::长度加成() const { return static_cast<double>(字符数(文本) / 50); }

@@ -34,6 +34,9 @@ class TSWB : public 提示基类 {
 public:
     TSWB(std::string 文本, double 时长 = 2) : 提示基类("TSWB", std::move(文本), 时长) {}
 
+    // A dark band behind the line keeps it readable over whatever screen lies below.
+    void draw(eng::Renderer& r) override;
+
 protected:
     void _ready() override;
     void _process(double dt) override;

@@ -1,6 +1,7 @@
 // The built game on a first run where the machine lacks something: without a
 // display it says so and exits non-zero instead of running unseen; without a
 // sound device it starts silent with one log line, not the sound library's chatter.
+// The developer start (--new-game) has the same console as the ordinary start.
 // Each run has a generous time limit only so a hang fails instead of blocking.
 #include <gtest/gtest.h>
 
@@ -58,4 +59,14 @@ TEST(FirstRun, WithoutSoundTheGameStartsSilentWithOneLine) {
     EXPECT_EQ(count(r.output, "no sound device, the game runs silent"), 1u) << r.output;
     EXPECT_EQ(count(r.output, "ALSA lib"), 0u) << r.output;
     EXPECT_EQ(count(r.output, "start-up: audio"), 0u) << r.output;
+}
+
+// The developer start skips the loading screen, which is where the console is put
+// on the main screen; without it the backquote opened a bare line that ran nothing.
+TEST(FirstRun, TheDeveloperStartHasTheConsole) {
+    ASSERT_TRUE(fs::exists(fs::path(GAME_BUILD_DIR) / "app/game")) << "build the game first";
+    GameRun r = run_game("new-game-console", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
+                         "--new-game --tap 提示节点/控制台/KZT/测试面板 --frames 40");
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(count(r.output, "--tap: no control"), 0u) << r.output;
 }

@@ -1,9 +1,12 @@
 // A full-screen window hides the main screen under it: with the faction or the
-// task window open, changing the top bar's date and money changes no pixel.
+// task window open, changing the top bar's date and money changes no pixel. A
+// toast stays readable over a bright screen.
 #include "engine/CanvasDraw.h"
 #include "engine/Label.h"
+#include "engine/Panel.h"
 #include "engine/SdlRenderer.h"
 #include "hub_fixture.h"
+#include "main/Notices.h"
 
 using namespace hubtest;
 
@@ -36,4 +39,34 @@ TEST_F(中枢, 全屏窗口的底色不透出主界面) {
         hub->浮动节点->find_child_recursive(c.窗口)->queue_free();
         tree.step(0.01);
     }
+}
+
+// The toast's light text over a light page (a stronghold's title, a trader's goods)
+// could not be read: the toast lays a dark band under its line.
+TEST_F(中枢, 提示在浅色画面上有深色底) {
+    auto r = eng::SdlRenderer::offscreen();
+    ASSERT_TRUE(r);
+    auto* 白底 = hub->提示节点->add<eng::Panel>("白底");
+    白底->set_anchors_preset(eng::Control::Preset::FullRect);
+    白底->color = {1, 1, 1, 1};
+    hub->提示节点->move_child(白底, 0);
+    hub->新增提示("无法在其他据点附近建立营地。");
+    tree.step(0.01);
+    r->begin_frame();
+    eng::CanvasDraw::draw(tree.root(), *r);
+    r->end_frame();
+    const eng::Image shot = r->read_pixels();
+    auto* t = dynamic_cast<TSWB*>(hub->排序框->children().back().get());
+    ASSERT_TRUE(t);
+    const eng::Rect2 band = t->global_rect();
+    ASSERT_GT(band.size.y, 0);
+    double sum = 0;
+    int n = 0;
+    for (int y = static_cast<int>(band.pos.y); y < static_cast<int>(band.pos.y + band.size.y); ++y)
+        for (int x = static_cast<int>(band.pos.x); x < static_cast<int>(band.pos.x + band.size.x); ++x) {
+            const eng::Color c = shot.pixel(x, y);
+            sum += (c.r + c.g + c.b) / 3;
+            ++n;
+        }
+    EXPECT_LT(sum / n, 0.5) << "the toast's line sits on the white page with nothing under it";
 }
