@@ -47,6 +47,8 @@ eng::Panel* 说明面板(eng::Control* 父, const char* 名称, const char* 文�
     p->border_width = 1;
     auto* l = 前端界面::标签(p, "内容", 文字, {12, 10, 296, 260}, 13);
     l->set_autowrap(true);
+    // Placed before it wrapped, the label grew to its one-line width; back to the panel's.
+    l->set_size({296, 260});
     p->hide();
     return p;
 }

@@ -419,3 +419,28 @@ TEST_F(存档页测试, 保存设置后同一次打开的修改立即生效但�
 }
 
 }  // namespace
+
+// The two help panels of the page: their text was laid out as one long line per
+// paragraph and ran off the panel and the screen.
+TEST_F(存档页测试, 说明面板的文字在面板内折行) {
+    SZ_BC* p = 从标题打开();
+    ASSERT_TRUE(p);
+    for (const char* 按钮 : {"导出说明", "反馈"}) {
+        SCOPED_TRACE(按钮);
+        auto* b = dynamic_cast<eng::Button*>(p->find_child_recursive(按钮));
+        ASSERT_TRUE(b);
+        b->press();
+        tree.step(0.01);
+    }
+    for (const char* 面板 : {"复制介绍", "QQ"}) {
+        SCOPED_TRACE(面板);
+        auto* box = dynamic_cast<eng::Control*>(p->find_child_recursive(面板));
+        ASSERT_TRUE(box && box->is_visible());
+        auto* text = box->find_as<eng::Label>("内容");
+        ASSERT_TRUE(text);
+        const eng::Rect2 inner = box->global_rect(), at = text->global_rect();
+        EXPECT_LE(at.pos.x + text->layout().size().x, inner.pos.x + inner.size.x);
+        EXPECT_LE(at.pos.y + text->layout().size().y, inner.pos.y + inner.size.y);
+        EXPECT_GT(text->layout().lines().size(), 4u);
+    }
+}
