@@ -83,11 +83,18 @@ bool step_store(app::App& a) {
 }  // namespace
 
 namespace app {
+void 接管系统提示(App& a);         // AlertPopup.cpp
 bool start_main_screen(App& a);  // MainScreen.cpp
 void log_clock();                // MainScreen.cpp: where the game's clock stands
 }  // namespace app
 
 namespace {
+
+// Alerts the desktop cannot show appear in the game.
+bool step_alerts(app::App& a) {
+    app::接管系统提示(a);
+    return true;
+}
 
 // The title, or with --new-game or --open a fresh game straight on the main screen.
 bool step_title(app::App& a) {
@@ -107,6 +114,7 @@ const app::StartupStep kStartup[] = {
     {"audio", false, step_audio, true},  // after the first frame: a missing device makes it wait
     {"quit requests", true, step_quit_hook},
     {"input actions", true, step_actions},
+    {"alerts", true, step_alerts},
     {"game", true, step_game},  // the install table of GameSetup.cpp
     {"store bridge", true, step_store},
     {"title", true, step_title},

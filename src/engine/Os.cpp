@@ -49,10 +49,19 @@ Signal<>& Os::quit_requested() {
     return s;
 }
 
+Signal<std::string, std::string>& Os::alert_unshown() {
+    static Signal<std::string, std::string> s;
+    return s;
+}
+
 void Os::alert(const std::string& text, const std::string& title) {
     spdlog::warn("alert [{}]: {}", title, text);
     alerted().emit(text, title);
-    if (has_display()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr);
+    if (has_display()) {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr) == 0) return;
+        spdlog::warn("no system message box ({}); the game shows the alert itself", SDL_GetError());
+    }
+    alert_unshown().emit(text, title);
 }
 
 void Os::set_clipboard(const std::string& text) {

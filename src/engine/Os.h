@@ -23,9 +23,13 @@ struct DateTime {
 
 class Os {
 public:
-    // A message box titled `title`; headless, a log line. Returns once dismissed.
+    // A message box titled `title`, returning once dismissed; where the system has no
+    // message box (or no display) it returns at once and announces alert_unshown.
     static void alert(const std::string& text, const std::string& title = "Alert!");
     static Signal<std::string, std::string>& alerted();  // (text, title)
+    // An alert the system could not show (no display, or no message box on this
+    // desktop): the game shows it itself.
+    static Signal<std::string, std::string>& alert_unshown();  // (text, title)
 
     static void set_clipboard(const std::string& text);
     static std::string clipboard();

@@ -54,13 +54,17 @@ TEST_F(OsTest, HeadlessClipboardAlertSystemNameAndClock) {
     Os::set_clipboard("5a2Y5qGj");
     EXPECT_EQ(Os::clipboard(), "5a2Y5qGj");
 
-    std::vector<std::pair<std::string, std::string>> alerts;
+    std::vector<std::pair<std::string, std::string>> alerts, unshown;
     auto c = Os::alerted().connect([&](const std::string& t, const std::string& title) { alerts.emplace_back(t, title); });
+    // Without a system message box the game must show the alert itself.
+    auto u = Os::alert_unshown().connect([&](const std::string& t, const std::string& title) { unshown.emplace_back(t, title); });
     Os::alert("无法加载广告。", "游戏错误");  // must not block without a display
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].first, "无法加载广告。");
     EXPECT_EQ(alerts[0].second, "游戏错误");
+    EXPECT_EQ(unshown, alerts);
     c.disconnect();
+    u.disconnect();
 
     EXPECT_EQ(Os::system_name(), "Linux");
     Os::override_system_name("Android");
