@@ -149,34 +149,55 @@ TextRep* intern(std::string_view s) {
 
 // Keys in the code are mostly literals, asked for again and again at the same
 // address: a small table by address remembers their symbols, so a lookup with
-// one hashes nothing. A hit is checked against the text, since a buffer may be
-// reused for other text. Each entry holds a reference to its symbol.
+// one hashes nothing. Only keys in the program's read-only image are remembered:
+// the text at such an address never changes, so a hit needs no comparison, and
+// keys in buffers (a std::string, a stack array) that are reused for other text
+// never push the literals out. Each entry holds a reference to its symbol.
 struct KeyCacheEntry {
     const char* at = nullptr;
     TextRep* sym = nullptr;
 };
 KeyCacheEntry key_cache[2048];
 
+}  // namespace
+}  // namespace var_detail
+}  // namespace eng
+
+// From the linker: the image's start, and the start of its writable data, which
+// follows the code, the literals and the data that is read-only once relocated.
+extern "C" const char __executable_start[];
+extern "C" const char __data_start[];
+
+namespace eng {
+namespace var_detail {
+namespace {
+
+bool in_read_only_image(const char* key) {
+    const auto a = reinterpret_cast<uintptr_t>(key);
+    return a >= reinterpret_cast<uintptr_t>(__executable_start) && a < reinterpret_cast<uintptr_t>(__data_start);
+}
+
 // The symbol of a text key; null when no dictionary has such a key and !make.
 // Borrowed: the caller adds a reference to keep it.
 TextRep* symbol_of(const char* key, bool make) {
     const auto a = reinterpret_cast<uintptr_t>(key);
     KeyCacheEntry& c = key_cache[((a >> 3) ^ (a >> 14)) & 2047];
-    if (c.at == key && std::strcmp(key, c.sym->str.c_str()) == 0) return c.sym;
-    std::string_view k(key);
+    if (c.at == key) return c.sym;
+    const std::string_view k(key);
     auto& t = symbols();
     TextRep* sym = nullptr;
     if (auto it = t.find(k); it != t.end()) {
         sym = *it;
-        ++sym->refs;
-    } else if (make) {
-        sym = intern(k);
     } else {
-        return nullptr;
+        if (!make) return nullptr;
+        sym = intern(k);
+        --sym->refs;  // the caller takes its own reference, the table below its own
     }
+    if (!in_read_only_image(key)) return sym;
+    ++sym->refs;
     if (c.sym) release_text(c.sym);
     c.at = key;
-    c.sym = sym;  // the reference taken above is the table's
+    c.sym = sym;
     return sym;
 }
 

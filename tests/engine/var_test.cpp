@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -233,6 +236,47 @@ TEST(Var, DeepCopyOfARecordThatHoldsItselfEnds) {
 // Caches hand out frozen values and rebuild when one changes: every change to a
 // frozen table is counted and the table stays frozen; reads count nothing; a copy
 // is the copier's own.
+// Keys often come from buffers that are filled again with other text (a name
+// built in a std::string, a stack array): each lookup must find its own text,
+// and the literals asked for between them must still find theirs.
+TEST(Var, KeysInReusedBuffersFindTheirOwnText) {
+    Dict d{{"水", 1}, {"食物", 2}, {"心情", 3}};
+    struct Case {
+        const char* text;
+        int want;  // 0: no such key
+    };
+    const std::vector<Case> cases = {{"水", 1}, {"心情", 3}, {"食物", 2}, {"没有", 0}, {"水", 1}, {"心情", 3}};
+    char stack_buf[32];
+    std::string str;
+    auto heap_buf = std::make_unique<char[]>(32);
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + (round ? " (second round)" : ""));
+            std::strcpy(stack_buf, c.text);
+            std::strcpy(heap_buf.get(), c.text);
+            str = c.text;
+            for (const char* key : {static_cast<const char*>(stack_buf), static_cast<const char*>(heap_buf.get()), str.c_str()}) {
+                EXPECT_EQ(d.has(key), c.want != 0);
+                EXPECT_EQ(d.get(key, 0).i(), c.want);
+            }
+            EXPECT_EQ(d.get(str, 0).i(), c.want);
+            EXPECT_EQ(d.get("水", 0).i(), 1);
+            EXPECT_EQ(d.get("心情", 0).i(), 3);
+        }
+    }
+    // A key first made from a buffer is the same key as the literal.
+    std::strcpy(stack_buf, "新键");
+    d[stack_buf] = 7;
+    std::strcpy(stack_buf, "另一个");
+    d.set(stack_buf, 8);
+    EXPECT_EQ(d.get("新键", 0).i(), 7);
+    EXPECT_EQ(d.get("另一个", 0).i(), 8);
+    EXPECT_EQ(d.size(), 5u);
+    Dict other;
+    other["新键"] = 1;
+    EXPECT_TRUE(other.keys()[0] == Var("新键"));
+}
+
 TEST(Var, FrozenTablesCountEveryChange) {
     struct Case {
         const char* name;
