@@ -1058,6 +1058,18 @@ bool Var::frozen() const {
 bool Var::identical(const Var& o) const { return identical_at(o, 0); }
 
 bool Var::identical_at(const Var& o, int depth) const {
+    // The leaves that fill records (numbers, shared texts) decided in place, since
+    // long records of them are compared on every hour's reads: 1 or 0, or -1 when
+    // the full comparison must say.
+    auto leaf = [](const Var& a, const Var& b) -> int {
+        if (a.type_ != b.type_) return 0;
+        switch (a.type_) {
+            case Type::Null: return 1;
+            case Type::Int: return a.u_.i == b.u_.i ? 1 : 0;
+            case Type::Text: return a.u_.s == b.u_.s ? 1 : -1;
+            default: return -1;
+        }
+    };
     if (type_ != o.type_) return false;
     switch (type_) {
         case Type::Null: return true;
@@ -1072,8 +1084,10 @@ bool Var::identical_at(const Var& o, int depth) const {
             const auto& x = u_.a->items;
             const auto& y = o.u_.a->items;
             if (x.size() != y.size()) return false;
-            for (size_t i = 0; i < x.size(); ++i)
-                if (!x[i].identical_at(y[i], depth + 1)) return false;
+            for (size_t i = 0; i < x.size(); ++i) {
+                const int v = leaf(x[i], y[i]);
+                if (v == 0 || (v < 0 && !x[i].identical_at(y[i], depth + 1))) return false;
+            }
             return true;
         }
         case Type::Dict: {
@@ -1082,9 +1096,12 @@ bool Var::identical_at(const Var& o, int depth) const {
             const auto& x = u_.m->entries;
             const auto& y = o.u_.m->entries;
             if (x.size() != y.size()) return false;
-            for (size_t i = 0; i < x.size(); ++i)
-                if (!x[i].first.identical_at(y[i].first, depth + 1) || !x[i].second.identical_at(y[i].second, depth + 1))
-                    return false;
+            for (size_t i = 0; i < x.size(); ++i) {
+                const int k = leaf(x[i].first, y[i].first);
+                if (k == 0 || (k < 0 && !x[i].first.identical_at(y[i].first, depth + 1))) return false;
+                const int v = leaf(x[i].second, y[i].second);
+                if (v == 0 || (v < 0 && !x[i].second.identical_at(y[i].second, depth + 1))) return false;
+            }
             return true;
         }
     }

@@ -323,6 +323,37 @@ TEST(Var, IdenticalIsExactWhereEqualityIsNumeric) {
     EXPECT_FALSE(Var(2).identical(Var(2.0)));
     EXPECT_TRUE(Var(Dict{{"a", Array{1, "x"}}}).identical(Var(Dict{{"a", Array{1, "x"}}})));
     EXPECT_FALSE(Var(Dict{{"a", 1}, {"b", 2}}).identical(Var(Dict{{"b", 2}, {"a", 1}}))) << "order counts";
+
+    // Leaves inside lists and records, against a deep copy changed in one place.
+    std::string built = "文";
+    built += "本";  // the same text as the literal, made apart
+    struct Case {
+        const char* what;
+        Var value, other;
+        bool same;
+    };
+    const std::vector<Case> cases = {
+        {"whole numbers", 3, 3, true},
+        {"another whole number", 3, 4, false},
+        {"whole against real", 3, 3.0, false},
+        {"reals", 1.5, 1.5, true},
+        {"null against zero", Var(), 0, false},
+        {"nulls", Var(), Var(), true},
+        {"texts made apart", "文本", Var(built), true},
+        {"other text", "文本", "文字", false},
+        {"bools", true, true, true},
+        {"bool against whole", true, 1, false},
+        {"lists", Array{1, "a"}, Array{1, "a"}, true},
+        {"a list's item", Array{1, "a"}, Array{1, "b"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Var rec = Dict{{"前", 1}, {"值", c.value}, {"后", "x"}};
+        Var copy = rec.duplicate(true);
+        copy["值"] = c.other;
+        EXPECT_EQ(rec.identical(copy), c.same);
+        EXPECT_EQ(Var(Array{0, c.value, "y"}).identical(Var(Array{0, c.other, "y"})), c.same);
+    }
 }
 
 TEST(VarDeathTest, AChangeToAHandedOutValueStopsTheRunUnderTheChecks) {
