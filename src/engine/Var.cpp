@@ -149,34 +149,55 @@ TextRep* intern(std::string_view s) {
 
 // Keys in the code are mostly literals, asked for again and again at the same
 // address: a small table by address remembers their symbols, so a lookup with
-// one hashes nothing. A hit is checked against the text, since a buffer may be
-// reused for other text. Each entry holds a reference to its symbol.
+// one hashes nothing. Only keys in the program's read-only image are remembered:
+// the text at such an address never changes, so a hit needs no comparison, and
+// keys in buffers (a std::string, a stack array) that are reused for other text
+// never push the literals out. Each entry holds a reference to its symbol.
 struct KeyCacheEntry {
     const char* at = nullptr;
     TextRep* sym = nullptr;
 };
 KeyCacheEntry key_cache[2048];
 
+}  // namespace
+}  // namespace var_detail
+}  // namespace eng
+
+// From the linker: the image's start, and the start of its writable data, which
+// follows the code, the literals and the data that is read-only once relocated.
+extern "C" const char __executable_start[];
+extern "C" const char __data_start[];
+
+namespace eng {
+namespace var_detail {
+namespace {
+
+bool in_read_only_image(const char* key) {
+    const auto a = reinterpret_cast<uintptr_t>(key);
+    return a >= reinterpret_cast<uintptr_t>(__executable_start) && a < reinterpret_cast<uintptr_t>(__data_start);
+}
+
 // The symbol of a text key; null when no dictionary has such a key and !make.
 // Borrowed: the caller adds a reference to keep it.
 TextRep* symbol_of(const char* key, bool make) {
     const auto a = reinterpret_cast<uintptr_t>(key);
     KeyCacheEntry& c = key_cache[((a >> 3) ^ (a >> 14)) & 2047];
-    if (c.at == key && std::strcmp(key, c.sym->str.c_str()) == 0) return c.sym;
-    std::string_view k(key);
+    if (c.at == key) return c.sym;
+    const std::string_view k(key);
     auto& t = symbols();
     TextRep* sym = nullptr;
     if (auto it = t.find(k); it != t.end()) {
         sym = *it;
-        ++sym->refs;
-    } else if (make) {
-        sym = intern(k);
     } else {
-        return nullptr;
+        if (!make) return nullptr;
+        sym = intern(k);
+        --sym->refs;  // the caller takes its own reference, the table below its own
     }
+    if (!in_read_only_image(key)) return sym;
+    ++sym->refs;
     if (c.sym) release_text(c.sym);
     c.at = key;
-    c.sym = sym;  // the reference taken above is the table's
+    c.sym = sym;
     return sym;
 }
 
@@ -1037,6 +1058,18 @@ bool Var::frozen() const {
 bool Var::identical(const Var& o) const { return identical_at(o, 0); }
 
 bool Var::identical_at(const Var& o, int depth) const {
+    // The leaves that fill records (numbers, shared texts) decided in place, since
+    // long records of them are compared on every hour's reads: 1 or 0, or -1 when
+    // the full comparison must say.
+    auto leaf = [](const Var& a, const Var& b) -> int {
+        if (a.type_ != b.type_) return 0;
+        switch (a.type_) {
+            case Type::Null: return 1;
+            case Type::Int: return a.u_.i == b.u_.i ? 1 : 0;
+            case Type::Text: return a.u_.s == b.u_.s ? 1 : -1;
+            default: return -1;
+        }
+    };
     if (type_ != o.type_) return false;
     switch (type_) {
         case Type::Null: return true;
@@ -1051,8 +1084,10 @@ bool Var::identical_at(const Var& o, int depth) const {
             const auto& x = u_.a->items;
             const auto& y = o.u_.a->items;
             if (x.size() != y.size()) return false;
-            for (size_t i = 0; i < x.size(); ++i)
-                if (!x[i].identical_at(y[i], depth + 1)) return false;
+            for (size_t i = 0; i < x.size(); ++i) {
+                const int v = leaf(x[i], y[i]);
+                if (v == 0 || (v < 0 && !x[i].identical_at(y[i], depth + 1))) return false;
+            }
             return true;
         }
         case Type::Dict: {
@@ -1061,9 +1096,12 @@ bool Var::identical_at(const Var& o, int depth) const {
             const auto& x = u_.m->entries;
             const auto& y = o.u_.m->entries;
             if (x.size() != y.size()) return false;
-            for (size_t i = 0; i < x.size(); ++i)
-                if (!x[i].first.identical_at(y[i].first, depth + 1) || !x[i].second.identical_at(y[i].second, depth + 1))
-                    return false;
+            for (size_t i = 0; i < x.size(); ++i) {
+                const int k = leaf(x[i].first, y[i].first);
+                if (k == 0 || (k < 0 && !x[i].first.identical_at(y[i].first, depth + 1))) return false;
+                const int v = leaf(x[i].second, y[i].second);
+                if (v == 0 || (v < 0 && !x[i].second.identical_at(y[i].second, depth + 1))) return false;
+            }
             return true;
         }
     }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -233,6 +236,47 @@ TEST(Var, DeepCopyOfARecordThatHoldsItselfEnds) {
 // Caches hand out frozen values and rebuild when one changes: every change to a
 // frozen table is counted and the table stays frozen; reads count nothing; a copy
 // is the copier's own.
+// Keys often come from buffers that are filled again with other text (a name
+// built in a std::string, a stack array): each lookup must find its own text,
+// and the literals asked for between them must still find theirs.
+TEST(Var, KeysInReusedBuffersFindTheirOwnText) {
+    Dict d{{"水", 1}, {"食物", 2}, {"心情", 3}};
+    struct Case {
+        const char* text;
+        int want;  // 0: no such key
+    };
+    const std::vector<Case> cases = {{"水", 1}, {"心情", 3}, {"食物", 2}, {"没有", 0}, {"水", 1}, {"心情", 3}};
+    char stack_buf[32];
+    std::string str;
+    auto heap_buf = std::make_unique<char[]>(32);
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + (round ? " (second round)" : ""));
+            std::strcpy(stack_buf, c.text);
+            std::strcpy(heap_buf.get(), c.text);
+            str = c.text;
+            for (const char* key : {static_cast<const char*>(stack_buf), static_cast<const char*>(heap_buf.get()), str.c_str()}) {
+                EXPECT_EQ(d.has(key), c.want != 0);
+                EXPECT_EQ(d.get(key, 0).i(), c.want);
+            }
+            EXPECT_EQ(d.get(str, 0).i(), c.want);
+            EXPECT_EQ(d.get("水", 0).i(), 1);
+            EXPECT_EQ(d.get("心情", 0).i(), 3);
+        }
+    }
+    // A key first made from a buffer is the same key as the literal.
+    std::strcpy(stack_buf, "新键");
+    d[stack_buf] = 7;
+    std::strcpy(stack_buf, "另一个");
+    d.set(stack_buf, 8);
+    EXPECT_EQ(d.get("新键", 0).i(), 7);
+    EXPECT_EQ(d.get("另一个", 0).i(), 8);
+    EXPECT_EQ(d.size(), 5u);
+    Dict other;
+    other["新键"] = 1;
+    EXPECT_TRUE(other.keys()[0] == Var("新键"));
+}
+
 TEST(Var, FrozenTablesCountEveryChange) {
     struct Case {
         const char* name;
@@ -279,6 +323,37 @@ TEST(Var, IdenticalIsExactWhereEqualityIsNumeric) {
     EXPECT_FALSE(Var(2).identical(Var(2.0)));
     EXPECT_TRUE(Var(Dict{{"a", Array{1, "x"}}}).identical(Var(Dict{{"a", Array{1, "x"}}})));
     EXPECT_FALSE(Var(Dict{{"a", 1}, {"b", 2}}).identical(Var(Dict{{"b", 2}, {"a", 1}}))) << "order counts";
+
+    // Leaves inside lists and records, against a deep copy changed in one place.
+    std::string built = "文";
+    built += "本";  // the same text as the literal, made apart
+    struct Case {
+        const char* what;
+        Var value, other;
+        bool same;
+    };
+    const std::vector<Case> cases = {
+        {"whole numbers", 3, 3, true},
+        {"another whole number", 3, 4, false},
+        {"whole against real", 3, 3.0, false},
+        {"reals", 1.5, 1.5, true},
+        {"null against zero", Var(), 0, false},
+        {"nulls", Var(), Var(), true},
+        {"texts made apart", "文本", Var(built), true},
+        {"other text", "文本", "文字", false},
+        {"bools", true, true, true},
+        {"bool against whole", true, 1, false},
+        {"lists", Array{1, "a"}, Array{1, "a"}, true},
+        {"a list's item", Array{1, "a"}, Array{1, "b"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Var rec = Dict{{"前", 1}, {"值", c.value}, {"后", "x"}};
+        Var copy = rec.duplicate(true);
+        copy["值"] = c.other;
+        EXPECT_EQ(rec.identical(copy), c.same);
+        EXPECT_EQ(Var(Array{0, c.value, "y"}).identical(Var(Array{0, c.other, "y"})), c.same);
+    }
 }
 
 TEST(VarDeathTest, AChangeToAHandedOutValueStopsTheRunUnderTheChecks) {
