@@ -481,7 +481,7 @@ void New_Map::显示标记() {
     }
 }
 
-// --- time of day and the low-spec look
+// --- time of day and the plain look for slow machines
 
 void New_Map::昼夜循环() {
     const Var& d = Global->主数据;

@@ -50,7 +50,7 @@ public:
     void 清除线段();
     void 显示标记();          // the edge markers
     void 昼夜循环();
-    void 优化();              // low-spec look
+    void 优化();              // plain look for slow machines
     void 刷新移动进度();      // the party marker
 
     // --- selection

@@ -112,7 +112,7 @@ public:
 
     // --- the screen
     void 地图初始化();                        // builds the screen under the hub's 地图节点
-    void 优化();                              // the low-spec look, now or when the screen is built
+    void 优化();                              // the plain look for slow machines, now or when the screen is built
 
     // --- the location page (drawn by the screen)
     void 载入据点(bool 初次进入 = false);

@@ -1,5 +1,5 @@
 // The map screen: fog and terrain tiles, stronghold and camp markers, the camera,
-// the edge markers, the day-and-night tint, the low-spec look and the cell box.
+// the edge markers, the day-and-night tint, the plain look for slow machines and the cell box.
 #include "engine/Button.h"
 #include "engine/Panel.h"
 #include "engine/ProgressBar.h"
