@@ -264,9 +264,6 @@ void GlobalData::注册存档成员() {
                              }
                              q.push_back(r);
                          }
-                         // The saved units are all the units: those on the map now leave it,
-                         // or each load into the running game would add them again.
-                         调用(MapHooks->清除地图单位);
                          Global->地图单位 = q;
                      }},
                      {15, false, 90});

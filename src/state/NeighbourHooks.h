@@ -31,7 +31,6 @@ struct 世界地图接口 {
     std::function<void()> 刷新产物;               // produce list of the party's cell, camp markers
     std::function<eng::Array()> 活动单位数据;     // records of the live units, then those still queued
     std::function<void()> 重置;                   // a new game or a load starts: no trace of the last
-    std::function<void()> 清除地图单位;           // the live units leave the map (a load brings its own)
     std::function<std::string(const eng::Var& 位置)> 场景名称;  // scene name of a stronghold position
 
     bool 页面可见() const { return 地点页面可见 && 地点页面可见(); }

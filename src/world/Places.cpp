@@ -15,14 +15,10 @@ using eng::Array;
 using eng::Dict;
 using eng::Var;
 
-void 世界地图服务::清除地图单位() {
+void 世界地图服务::重置() {
     if (视图)
         for (const auto& u : 地图单位数组) 视图->移除单位标记(*u);
     地图单位数组.clear();
-}
-
-void 世界地图服务::重置() {
-    清除地图单位();
     当前选中位置 = {0, 0};
     显示进入窗口 = true;
     待办小时_ = 0;

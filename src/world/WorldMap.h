@@ -133,8 +133,6 @@ public:
     bool 单位在格(int x, int y) const;
     std::shared_ptr<地图单位> 格上单位(int x, int y) const;
     eng::Array 活动单位数据();
-    // Every unit leaves the map, markers and all.
-    void 清除地图单位();
     单位外观 计算外观(const 地图单位& u) const;
     bool 小时进行中() const { return 小时进行中_; }
 

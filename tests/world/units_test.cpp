@@ -1,5 +1,7 @@
 // Roaming units: the hourly pass (steps, free cells, ageing), how a marker shows
 // by fog and distance, and contacts that run one after another.
+#include <fstream>
+
 #include "state/WindowTable.h"
 #include "world/MapView.h"
 #include "world_fixture.h"
@@ -229,11 +231,11 @@ TEST_F(单位, 读档换掉地图上的单位而不是再加一份) {
     放(20, 20);
     放(22, 20);
     const std::string text = 存档格式::生成存档文本();
+    eng::Files::make_dirs(目录 + "/GameSave");
+    std::ofstream(目录 + "/GameSave/单位.json") << text;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        auto checked = 存档格式::检查存档文本(text);
-        ASSERT_TRUE(checked.ok) << checked.错误;
-        存档格式::载入(checked.数据);
+        ASSERT_TRUE(hub->读取游戏("单位"));
         const Array saved = 世界地图->活动单位数据();
         ASSERT_EQ(saved.size(), 2u);
         EXPECT_EQ(saved.get(0, {}).get("x", 0).i(), 20);
