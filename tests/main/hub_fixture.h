@@ -29,14 +29,7 @@ using eng::Array;
 using eng::Dict;
 using eng::Var;
 
-inline std::string 临时目录(const std::string& tag) {
-    static int n = 0;
-    auto p = std::filesystem::temp_directory_path() /
-             ("hub_test_" + std::to_string(::getpid()) + "_" + tag + "_" + std::to_string(++n));
-    std::filesystem::remove_all(p);
-    std::filesystem::create_directories(p);
-    return p.string();
-}
+inline std::string 临时目录(const std::string& tag) { return 测试::临时目录("hub_test", tag); }
 
 // An event set that records the codes it was asked for, with the hour it ran at.
 struct 记录事件集 : 事件集基类 {
