@@ -12,6 +12,7 @@
 #include "main/HubTables.h"
 #include "skills/BattleSkillTables.h"
 #include "narrative/NarrativeInstall.h"
+#include "party/PartyInstall.h"
 #include "state/CampData.h"
 #include "state/Flags.h"
 #include "state/Registry.h"
@@ -22,8 +23,8 @@
 #include "trade/TradeInstall.h"
 #include "world/WorldInstall.h"
 #include "world/WorldTables.h"
-#include "Scene/PlaceTables.h"
-#include "Scene/SceneInstall.h"
+#include "content/places/PlaceTables.h"
+#include "content/places/SceneInstall.h"
 
 namespace app {
 
@@ -70,6 +71,7 @@ const 安装步骤 kSteps[] = {
     {"game state", 步<安装游戏状态>},
     {"heroes", 步<安装英雄>},
     {"items", 步<安装物品界面>},
+    {"hero screens", 步<安装队伍界面>},
     {"hub", 步<安装中枢>},
     {"dialogue and events", 步<安装对话与事件>},
     {"world map", 安装世界地图},

@@ -2,7 +2,7 @@
 // the main screen, so tools/screenshot.sh can show a window no button reaches yet.
 // The dialogue, event, check and information windows get the demo inputs below
 // (nothing in play ever shows them), the world map and the places their set-ups
-// (world/WorldDemo.h, Scene/PlaceDemo.h), trade's views come from TradeLook.cpp, the item
+// (world/WorldDemo.h, content/places/PlaceDemo.h), trade's views come from TradeLook.cpp, the item
 // and hero screens' from ItemLook.cpp; any other registered name opens with the JSON input
 // when one is given, else its defaults.
 #include <spdlog/spdlog.h>
@@ -15,7 +15,7 @@
 #include "state/Window.h"
 #include "state/WindowTable.h"
 #include "world/WorldDemo.h"
-#include "Scene/PlaceDemo.h"
+#include "content/places/PlaceDemo.h"
 
 using eng::Array;
 using eng::Dict;

@@ -9,7 +9,7 @@
 #include "engine/SceneTree.h"
 #include "engine/Service.h"
 #include "heroes/HeroTables.h"
-#include "items/HeroWindow.h"
+#include "party/HeroWindow.h"
 #include "items/ItemCatalogue.h"
 #include "state/Global.h"
 #include "state/Lord.h"

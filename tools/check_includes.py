@@ -11,10 +11,9 @@ import pathlib, re, sys
 RING = {"engine": 0}
 for f in ["state", "main", "skills", "heroes", "items"]:
     RING[f] = 1
-for f in ["narrative", "world", "battle", "trade", "frontend", "grid_battle"]:
+for f in ["narrative", "world", "battle", "trade", "frontend", "party", "grid_battle"]:
     RING[f] = 2
-for f in ["Scene", "Event", "Dialogue"]:
-    RING[f] = 3
+RING["content"] = 3
 # The order of the core's headers.
 CORE_ORDER = {"skills": 0, "state": 1, "items": 2, "heroes": 3, "main": 4}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -89,6 +88,8 @@ def self_test():
         ("an items header reaching heroes", {"items/I.h": ["heroes/H.h"], "heroes/H.h": []}, 1),
         ("a header cycle in one folder", {"state/A.h": ["state/B.h"], "state/B.h": ["state/A.h"]}, 1),
         ("a feature reaching another", {"world/W.h": ["battle/B.h"], "battle/B.h": []}, 1),
+        ("the core reaching the hero screens", {"items/I.cpp": ["party/P.h"], "party/P.h": []}, 1),
+        ("a feature reaching content", {"party/P.cpp": ["content/places/C.h"], "content/places/C.h": []}, 1),
         ("a core source reaching main", {"state/S.cpp": ["main/M.h"], "main/M.h": ["heroes/H.h"],
                                           "heroes/H.h": ["items/I.h"], "items/I.h": ["state/T.h"],
                                           "state/T.h": ["engine/E.h"], "engine/E.h": []}, 0),

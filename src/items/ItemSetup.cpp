@@ -1,11 +1,7 @@
 #include "items/ItemSetup.h"
 
 #include "items/CraftingWindow.h"
-#include "items/HeroWindow.h"
-#include "items/LevelUp.h"
 #include "items/RecipeReveal.h"
-#include "items/SkillChoice.h"
-#include "items/SkillTree.h"
 #include "items/VehicleAssembly.h"
 #include "items/DetailWidgets.h"
 #include "items/ItemObject.h"
@@ -39,8 +35,6 @@ void 安装物品界面() {
     窗口表::注册("NZZJM", [] { return 造<NZZJM>(); });
     窗口表::注册("ZJJM", [] { return 造<ZJJM>(); });
     窗口表::注册("PFZJS", [] { return 造<PFZJS>(); });
-    窗口表::注册("JNXZ", [] { return 造<JNXZ>(); });
-    窗口表::注册("SJJN", [] { return 造<SJJN>(); });
     const 类注册表& cl = *CL;
     cl.英雄_选择窗体.注册([] { return 造<YXXZ>(); });
     cl.背包_存储单元类.注册([] { return 造<背包_存储单元类>(); });
@@ -51,8 +45,6 @@ void 安装物品界面() {
     cl.词条_属性类.注册([] { return 造<词条_属性类>(); });
     cl.背包_道具信息类.注册([] { return 造<WPXX>(); });
     cl.英雄_状态信息类.注册([] { return 造<BFXX>(); });
-    cl.英雄_窗口基类.注册([] { return 造<NYXJD>(); });
-    cl.英雄_等级提升窗体类.注册([] { return 造<SJJM>(); });
     // The ground piles of the save carry the vehicles' items, since vehicles are not saved.
     const 存档成员 piles = 存档格式::成员("地面物品");
     存档格式::注册成员("地面物品", {[] { return 存档格式::美化文本(载具规则::存档地面物品()); }, piles.检查, piles.读});

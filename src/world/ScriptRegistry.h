@@ -1,6 +1,6 @@
 // The location-script registry: the only way a script name becomes a script.
 // Content registers each place once, by name, from its install step
-// (安装地点脚本, src/Scene); that step refuses to start the game when a name was
+// (安装地点脚本, src/content/places); that step refuses to start the game when a name was
 // registered twice or is not one of the game's place names. An unknown name asked
 // for logs and gives nothing. The table is a service, so a fresh world starts
 // empty and the install table fills it again.

@@ -5,7 +5,7 @@
 #include "items/DropZones.h"
 #include "items/InventoryCell.h"
 #include "items/ItemPicture.h"
-#include "items/NeedCells.h"
+#include "party/NeedCells.h"
 #include "items/WorkRows.h"
 #include "items/ui_fixture.h"
 #include "skills/BattleSkillTables.h"

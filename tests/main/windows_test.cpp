@@ -8,7 +8,7 @@
 #include "frontend/Frontend.h"
 #include "hub_fixture.h"
 #include "items/CraftingWindow.h"
-#include "items/HeroWindow.h"
+#include "party/HeroWindow.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemInfoWindow.h"
 

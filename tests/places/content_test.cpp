@@ -8,8 +8,8 @@
 #include <map>
 #include <set>
 
-#include "Scene/PlaceTables.h"
-#include "Scene/Places.h"
+#include "content/places/PlaceTables.h"
+#include "content/places/Places.h"
 #include "heroes/Hero.h"
 #include "state/CampData.h"
 #include "state/Flags.h"

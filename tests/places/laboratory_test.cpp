@@ -5,7 +5,7 @@
 // whole through a save and a load.
 #include <set>
 
-#include "Event/EventSet.h"
+#include "content/events/EventSet.h"
 #include "battle/BattleInstall.h"
 #include "battle/BattleWindow.h"
 #include "engine/Json.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Event/LabDungeon.h"
-#include "Scene/PlaceKit.h"
+#include "content/events/LabDungeon.h"
+#include "content/places/PlaceKit.h"
 #include "state/WindowTable.h"
 #include "world/LocationPage.h"
 #include "world/MapView.h"

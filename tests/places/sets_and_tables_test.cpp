@@ -3,8 +3,8 @@
 // refusals name file, JSON path and totals; the packaged file is the tool's output).
 #include <cstdlib>
 
-#include "Event/EventSet.h"
-#include "Scene/PlaceTables.h"
+#include "content/events/EventSet.h"
+#include "content/places/PlaceTables.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemCodes.h"
 #include "narrative/EventWindow.h"

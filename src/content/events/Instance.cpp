@@ -3,14 +3,14 @@
 // attacks of corridors and halls (a battle at once, no window), the gate's card
 // reader, the plug-in cabinet's hacking check, and the ceiling collapse that no
 // room fires.
-#include "Event/Instance.h"
+#include "content/events/Instance.h"
 
 #include <cmath>
 
 #include <spdlog/spdlog.h>
 
-#include "Event/EventSet.h"
-#include "Event/LabDungeon.h"
+#include "content/events/EventSet.h"
+#include "content/events/LabDungeon.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroTables.h"
 #include "items/ItemCodes.h"

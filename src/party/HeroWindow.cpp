@@ -1,7 +1,7 @@
 // The hero window: opening and closing, the hero pager, the six pages and the
 // equipment page's three sub-pages, the help popups and the group operations.
-#include "items/HeroWindow.h"
-#include "items/HeroWindowParts.h"
+#include "party/HeroWindow.h"
+#include "party/HeroWindowParts.h"
 
 #include <spdlog/spdlog.h>
 
@@ -13,7 +13,7 @@
 #include "engine/Tween.h"
 #include "heroes/Hero.h"
 #include "items/ItemFrame.h"
-#include "items/NeedCells.h"
+#include "party/NeedCells.h"
 #include "state/Global.h"
 #include "state/HubInterface.h"
 #include "state/Lord.h"

@@ -1,4 +1,4 @@
-#include "items/LevelUp.h"
+#include "party/LevelUp.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "engine/SceneTree.h"
 #include "heroes/Hero.h"
 #include "items/DetailWidgets.h"
-#include "items/HeroWindow.h"
+#include "party/HeroWindow.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemFrame.h"
 #include "items/StatusPopup.h"

@@ -1,4 +1,4 @@
-#include "items/SkillTree.h"
+#include "party/SkillTree.h"
 
 #include <algorithm>
 #include <set>
@@ -13,8 +13,8 @@
 #include "engine/Scroll.h"
 #include "engine/TextureRect.h"
 #include "heroes/Hero.h"
-#include "items/HeroWindow.h"
-#include "items/HeroWindowParts.h"
+#include "party/HeroWindow.h"
+#include "party/HeroWindowParts.h"
 #include "items/ItemFrame.h"
 #include "items/ItemPicture.h"
 #include "skills/BattleSkillTables.h"

@@ -1,6 +1,6 @@
 // The camp's two pages: the main page (build, walk into a storehouse, leave) and
 // one storehouse page per storehouse building, whose box opens in the supply window.
-#include "Scene/Camp.h"
+#include "content/places/Camp.h"
 
 #include <spdlog/spdlog.h>
 

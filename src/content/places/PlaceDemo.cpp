@@ -1,6 +1,6 @@
-#include "Scene/PlaceDemo.h"
+#include "content/places/PlaceDemo.h"
 
-#include "Event/LabDungeon.h"
+#include "content/events/LabDungeon.h"
 #include "engine/SceneTree.h"
 #include "engine/Scroll.h"
 #include "items/ItemCatalogue.h"

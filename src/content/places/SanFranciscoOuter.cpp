@@ -1,9 +1,9 @@
 // San Francisco's outer half: the outer ring with the first-visit toll, the way into
 // Deepwater Lane (robbers or 塔比 on the way), the lane's scavenge, clinic No. 8,
 // Chuck's gun shop and the Shark gang's headquarters.
-#include "Scene/PlaceKit.h"
-#include "Scene/PlaceTables.h"
-#include "Scene/Places.h"
+#include "content/places/PlaceKit.h"
+#include "content/places/PlaceTables.h"
+#include "content/places/Places.h"
 #include "world/Collect.h"
 #include "world/ScriptRegistry.h"
 

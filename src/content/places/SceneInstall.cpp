@@ -1,10 +1,10 @@
-#include "Scene/SceneInstall.h"
+#include "content/places/SceneInstall.h"
 
 #include <spdlog/spdlog.h>
 
-#include "Event/Instance.h"
-#include "Scene/Camp.h"
-#include "Scene/Places.h"
+#include "content/events/Instance.h"
+#include "content/places/Camp.h"
+#include "content/places/Places.h"
 #include "world/ScriptRegistry.h"
 
 bool 安装地点脚本() {

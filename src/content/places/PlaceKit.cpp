@@ -1,4 +1,4 @@
-#include "Scene/PlaceKit.h"
+#include "content/places/PlaceKit.h"
 
 #include <spdlog/spdlog.h>
 

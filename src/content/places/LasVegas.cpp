@@ -4,8 +4,8 @@
 // follows its repair; two chance meetings on the way and one on leaving the factory.
 #include <cmath>
 
-#include "Scene/PlaceKit.h"
-#include "Scene/Places.h"
+#include "content/places/PlaceKit.h"
+#include "content/places/Places.h"
 #include "state/Lord.h"
 #include "state/Statuses.h"
 #include "world/ScriptRegistry.h"

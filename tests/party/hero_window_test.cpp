@@ -3,13 +3,13 @@
 // food preview; the level-up roll and window, the skill tree with its prices and
 // locks, the random skill choice.
 #include "engine/Button.h"
-#include "items/HeroWindow.h"
+#include "party/HeroWindow.h"
 #include "items/InventoryCell.h"
 #include "items/ItemFrame.h"
-#include "items/LevelUp.h"
-#include "items/NeedCells.h"
-#include "items/SkillChoice.h"
-#include "items/SkillTree.h"
+#include "party/LevelUp.h"
+#include "party/NeedCells.h"
+#include "party/SkillChoice.h"
+#include "party/SkillTree.h"
 #include "items/StatusPopup.h"
 #include "skills/BattleSkillTables.h"
 #include "state/CampData.h"

@@ -1,6 +1,6 @@
-#include "Scene/Places.h"
+#include "content/places/Places.h"
 
-#include "Scene/PlaceKit.h"
+#include "content/places/PlaceKit.h"
 
 void 据点页::行动(const std::string& 键, std::function<void()> 做) {
     if (行动_.count(键) || 等待_.count(键)) 地点::内容错误().push_back(描述_.名称 + " answers " + 键 + " twice");

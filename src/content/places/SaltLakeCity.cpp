@@ -3,8 +3,8 @@
 // town hall.
 #include <cmath>
 
-#include "Scene/PlaceKit.h"
-#include "Scene/Places.h"
+#include "content/places/PlaceKit.h"
+#include "content/places/Places.h"
 #include "world/ScriptRegistry.h"
 
 using eng::Dict;

@@ -9,9 +9,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "Event/LabDungeon.h"
-#include "Scene/PlaceKit.h"
-#include "Scene/PlaceTables.h"
+#include "content/events/LabDungeon.h"
+#include "content/places/PlaceKit.h"
+#include "content/places/PlaceTables.h"
 #include "engine/Random.h"
 #include "main/Main.h"
 #include "state/Global.h"

@@ -1,4 +1,4 @@
-#include "items/NeedCells.h"
+#include "party/NeedCells.h"
 
 #include <cmath>
 

@@ -14,7 +14,7 @@
 #include "engine/Tween.h"
 #include "heroes/Hero.h"
 #include "items/DropZones.h"
-#include "items/HeroWindow.h"
+#include "party/HeroWindow.h"
 #include "items/InventoryCell.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemFrame.h"

@@ -1,4 +1,4 @@
-#include "Scene/PlaceTables.h"
+#include "content/places/PlaceTables.h"
 
 #include "items/ItemCatalogue.h"
 

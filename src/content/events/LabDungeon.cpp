@@ -1,4 +1,4 @@
-#include "Event/LabDungeon.h"
+#include "content/events/LabDungeon.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // The scrap terminal (the robot's identity check at the gate, two traders, and a
 // scavenge whose haul a skill check decides), the spider cave's two pages, the
 // Sweet Cherry mental hospital and the void.
-#include "Scene/PlaceKit.h"
-#include "Scene/PlaceTables.h"
-#include "Scene/Places.h"
+#include "content/places/PlaceKit.h"
+#include "content/places/PlaceTables.h"
+#include "content/places/Places.h"
 #include "engine/SceneTree.h"
 #include "heroes/Hero.h"
 #include "main/Main.h"

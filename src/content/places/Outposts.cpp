@@ -3,9 +3,9 @@
 // pages nothing leads to (the laboratory ruins, Moon Village's gate, the Abyss).
 #include <cmath>
 
-#include "Scene/PlaceKit.h"
+#include "content/places/PlaceKit.h"
 #include "main/Main.h"
-#include "Scene/Places.h"
+#include "content/places/Places.h"
 #include "state/Statuses.h"
 #include "world/Collect.h"
 #include "world/ScriptRegistry.h"

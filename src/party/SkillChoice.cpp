@@ -1,11 +1,11 @@
-#include "items/SkillChoice.h"
+#include "party/SkillChoice.h"
 
 #include "engine/Button.h"
 #include "engine/ButtonGroup.h"
 #include "engine/Container.h"
 #include "engine/Label.h"
 #include "heroes/Hero.h"
-#include "items/HeroWindow.h"
+#include "party/HeroWindow.h"
 #include "items/ItemFrame.h"
 #include "skills/BattleSkillTables.h"
 #include "state/Global.h"

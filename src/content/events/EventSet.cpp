@@ -1,4 +1,4 @@
-#include "Event/EventSet.h"
+#include "content/events/EventSet.h"
 
 #include <spdlog/spdlog.h>
 

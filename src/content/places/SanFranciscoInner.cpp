@@ -4,8 +4,8 @@
 // auction house (whose page counts down its cooldown), the clothing shop and the
 // restaurant; the bought apartment with its box; and the old auction hall that
 // nothing leads to.
-#include "Scene/PlaceKit.h"
-#include "Scene/Places.h"
+#include "content/places/PlaceKit.h"
+#include "content/places/Places.h"
 #include "state/CampData.h"
 #include "state/Lord.h"
 #include "state/Statuses.h"
