@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, only those missing.
 set -euo pipefail
-PKGS=(build-essential cmake ninja-build ccache pkg-config
+PKGS=(build-essential cmake ninja-build ccache lld pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libfmt-dev libspdlog-dev libutfcpp-dev libunibreak-dev
   libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev
