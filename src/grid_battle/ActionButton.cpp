@@ -96,6 +96,7 @@ void ZDJN::刷新(int 行动力) {
 Var ZDJN::get_drag_data(Vec2) {
     if (!使用 || 仅展示) return {};
     NewZDJD* w = 所在战斗(this);
+    if (w && !w->可操作()) return {};  // the bar is inert during the turn cycle and after the end
     Var record = Dict{{"数据", 数据}, {"路径", 名称->text()}};
     if (std::unique_ptr<KSJ> preview = CL->KSJ()) {
         preview->附加数据 = record;

@@ -139,7 +139,7 @@ std::string 名(const ZD_YX* t) {
 bool NewZDJD::玩家放下(const Var& 卡牌, 目标类型 类型, 格 位置, ZD_YX* 单位) {
     const int user = 卡牌.get("使用者编号", -1).ii(-1);
     ZD_YX* src = user >= 0 && static_cast<size_t>(user) < 我方.size() ? 我方[static_cast<size_t>(user)] : nullptr;
-    if (战斗结束挂起 || 回合进行中_ || 请求待花费_ > 0 || !src || !src->能否释放) {
+    if (!可操作() || 请求待花费_ > 0 || !src || !src->能否释放) {
         spdlog::info("grid battle: drop refused (the battle is not waiting for one)");
         结束瞄准();
         return false;

@@ -55,13 +55,18 @@ eng::Label* 标签(eng::Node* parent, const char* name, eng::Rect2 r, int size =
     return l;
 }
 
-// A box of w × h kept in the middle of its parent.
-void 居中放置(eng::Control* c, float w, float h) {
+// A framed box of w × h kept in the middle of its parent.
+eng::Panel* 居中框(eng::Node* parent, float w, float h) {
+    auto* c = parent->add<eng::Panel>("框");
     for (auto side : {eng::Control::Left, eng::Control::Top, eng::Control::Right, eng::Control::Bottom}) c->set_anchor(side, 0.5f);
     c->set_offset(eng::Control::Left, -w / 2);
     c->set_offset(eng::Control::Right, w / 2);
     c->set_offset(eng::Control::Top, -h / 2);
     c->set_offset(eng::Control::Bottom, h / 2);
+    c->color = {0.14f, 0.13f, 0.12f, 0.98f};
+    c->border_color = {0.6f, 0.5f, 0.3f, 1};
+    c->border_width = 2;
+    return c;
 }
 
 }  // namespace
@@ -198,11 +203,7 @@ void NewZDJD::搭建画面() {
     prep->set_anchors_preset(Preset::FullRect);
     prep->color = {0.02f, 0.02f, 0.03f, 0.88f};
     准备界面 = prep;
-    auto* box = prep->add<eng::Panel>("框");
-    居中放置(box, 300, 260);
-    box->color = {0.14f, 0.13f, 0.12f, 0.98f};
-    box->border_color = {0.6f, 0.5f, 0.3f, 1};
-    box->border_width = 2;
+    auto* box = 居中框(prep, 300, 260);
     标签(box, "标题", {0, 10, 300, 22}, 16)->align = eng::Label::HAlign::Center;
     box->find_as<eng::Label>("标题")->set_text("遭遇敌人");
     阵营图标 = box->add<ZYTB>();
@@ -226,11 +227,7 @@ void NewZDJD::搭建画面() {
     end->set_anchors_preset(Preset::FullRect);
     end->color = {0.02f, 0.02f, 0.03f, 0.82f};
     结算界面 = end;
-    auto* ebox = end->add<eng::Panel>("框");
-    居中放置(ebox, 280, 180);
-    ebox->color = {0.14f, 0.13f, 0.12f, 0.98f};
-    ebox->border_color = {0.6f, 0.5f, 0.3f, 1};
-    ebox->border_width = 2;
+    auto* ebox = 居中框(end, 280, 180);
     结果标签 = 标签(ebox, "结果", {0, 24, 280, 36}, 26);
     结果标签->align = eng::Label::HAlign::Center;
     战利品按钮 = 按钮(ebox, "战利品", "战利品", 15);

@@ -172,6 +172,8 @@ public:
     void 结束回合();                  // the end-turn control
     bool 准备中() const;
     bool 回合进行中() const { return 回合进行中_; }
+    // The player may pick up an action: the fight is on and it is the player's turn.
+    bool 可操作() const { return !战斗结束挂起 && !回合进行中_ && !准备中(); }
 
     // --- the player's drop: refused after the end, during the end-turn sequence,
     // while an earlier drop has not spent its points yet, and when the user cannot

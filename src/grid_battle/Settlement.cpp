@@ -9,6 +9,7 @@
 #include "engine/TextureRect.h"
 #include "engine/Assets.h"
 #include "grid_battle/GridWindow.h"
+#include "grid_battle/UnitInfo.h"
 #include "grid_battle/UnitToken.h"
 #include "heroes/HeroIds.h"
 #include "heroes/HeroTables.h"
@@ -161,14 +162,6 @@ void NewZDJD::刷新体力界面() {
         n->queue_free();
     }
     状态数组.clear();
-    for (const Var& s : v.get("状态", Array{}).arr()) {
-        std::unique_ptr<eng::Node> made = CL->英雄_状态类();
-        auto* icon = dynamic_cast<英雄_状态类*>(made.get());
-        if (!icon) continue;
-        icon->状态数据 = 状态记录(s.get("编号", 0).ii(), s.get("时间", {}), s.get("层数", {}));
-        if (icon->状态数据.is_null()) continue;
-        icon->set_custom_minimum_size({22, 22});
-        icon->刷新显示();
-        状态数组.push_back(状态栏->add_child(std::move(made)));
-    }
+    for (const Var& s : v.get("状态", Array{}).arr())
+        if (std::unique_ptr<eng::Node> icon = 状态图标件(s, 22)) 状态数组.push_back(状态栏->add_child(std::move(icon)));
 }

@@ -23,6 +23,17 @@ namespace {
 constexpr float W = 320, H = 430;
 }
 
+std::unique_ptr<eng::Node> 状态图标件(const Var& 状态, float 边长) {
+    std::unique_ptr<eng::Node> made = CL->英雄_状态类();
+    auto* icon = dynamic_cast<英雄_状态类*>(made.get());
+    if (!icon) return nullptr;
+    icon->状态数据 = 状态记录(状态.get("编号", 0).ii(), 状态.get("时间", {}), 状态.get("层数", {}));
+    if (icon->状态数据.is_null()) return nullptr;
+    icon->set_custom_minimum_size({边长, 边长});
+    icon->刷新显示();
+    return made;
+}
+
 JSXX::JSXX() : eng::Control("JSXX") {
     set_anchors_preset(Preset::FullRect);
     auto* back = add<eng::Panel>("遮罩");
@@ -90,16 +101,8 @@ void JSXX::_ready() {
         slot->道具类 = 物品对象(item) ? item : Var();
         slot->刷新();
     }
-    for (const Var& s : v.get("状态", Array{}).arr()) {
-        std::unique_ptr<eng::Node> made = CL->英雄_状态类();
-        auto* icon = dynamic_cast<英雄_状态类*>(made.get());
-        if (!icon) continue;
-        icon->状态数据 = 状态记录(s.get("编号", 0).ii(), s.get("时间", {}), s.get("层数", {}));
-        if (icon->状态数据.is_null()) continue;
-        icon->set_custom_minimum_size({26, 26});
-        icon->刷新显示();
-        状态栏->add_child(std::move(made));
-    }
+    for (const Var& s : v.get("状态", Array{}).arr())
+        if (std::unique_ptr<eng::Node> icon = 状态图标件(s, 26)) 状态栏->add_child(std::move(icon));
     NewZDJD* w = 所在战斗(this);
     const Array acts = w ? w->行动列表(角色数据, v) : v.get("行动", Array{}).arr();
     for (const Var& e : acts) {

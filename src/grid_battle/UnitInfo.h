@@ -20,6 +20,10 @@ class ProgressBar;
 }  // namespace eng
 class JP;
 class ZDJN;
+// The status icon (CL's 英雄_状态类) of a carried status {编号, 时间, 层数?}: a copy of
+// its row with the carrier's time and stacks; a press shows the status. Null for an
+// id the table lacks.
+std::unique_ptr<eng::Node> 状态图标件(const eng::Var& 状态, float 边长);
 
 class JSXX : public eng::Control {
 public:
