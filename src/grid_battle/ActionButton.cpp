@@ -106,7 +106,8 @@ Var ZDJN::get_drag_data(Vec2) {
         label->set_rect({4, 40, preview->size().x - 8, 20});
         label->align = eng::Label::HAlign::Center;
         label->mouse_filter = MouseFilter::Ignore;
-        preview->set_position(preview->size() * -0.5f);
+        // Above the finger, so the cell aimed at and the aiming line stay in sight.
+        preview->set_position({-preview->size().x / 2, -preview->size().y - 14});
         set_drag_preview(std::move(preview));
     }
     if (w) w->开始瞄准(数据);

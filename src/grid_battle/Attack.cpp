@@ -153,7 +153,7 @@ eng::Task<Var> NewZDJD::攻击(Var 攻击数据, ZD_YX* 来源, std::vector<ZD_Y
             for (const Var& item : r.get("掉落装备", Array{}).arr()) 战利品.push_back(item);
             if (down) {
                 a.有击败 = true;
-                if (a.武器 && 有词条(a.武器视图, 词条代码::浴血)) {
+                if (a.武器 && a.武器->取词条(词条代码::浴血)) {
                     const Var gear = 来源->单位->数据.get("装备", Array{});
                     const int slot = a.卡牌().get("装备编号", -1).ii(-1);
                     if (slot >= 0 && 物品对象(gear.get(slot, {})) == a.武器) 加值(a.武器->数据, "浴血", 0.01);

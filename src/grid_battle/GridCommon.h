@@ -57,17 +57,10 @@ inline eng::RandomGen& 画面随机() {
 inline int 技能级(const eng::Var& 视图, int 技能) { return 视图.get("技能").get(技能, 0).ii(); }
 inline double 数(const eng::Var& 视图, const char* 键, double def = 0) { return 视图.get(键, def).f(def); }
 
-// Whether an item view's word list holds a word code.
-inline bool 有词条(const eng::Var& 物品视图, int 词条) {
-    for (const eng::Var& w : 物品视图.get("词条").arr())
-        if (w.is_number() && w.i() == 词条) return true;
-    return false;
-}
-// A view attribute as one number: [low, high] counts its low end.
+// An item view's attribute as one number; a range [low, high] counts its low end.
 inline double 属性值(const eng::Var& 物品视图, int 属性) {
-    eng::Var v = 物品视图.get("属性").get(属性, 0);
-    if (v.is_array()) return v.get(0, 0).f();
-    return v.f();
+    const eng::Var v = 物品视图.get("属性").get(属性, 0);
+    return v.is_array() ? v.get(0, 0).f() : v.f();
 }
 
 // The damage kinds of a damage record, and its penetrations.

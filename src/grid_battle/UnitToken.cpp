@@ -58,12 +58,12 @@ ZD_YX::ZD_YX(NewZDJD& 窗口, 英雄指针 单位_, 阵营 敌我_, 格 位置_,
     底色_ = add<eng::Panel>("底色");
     底色_->set_rect({1, 1, 格宽 - 2, 格宽 - 2});
     底色_->mouse_filter = MouseFilter::Ignore;
-    底色_->border_width = 1;
+    底色_->border_width = 3;  // the side's colour, around the picture
     兵牌 = add<eng::TextureRect>("兵牌");
-    兵牌->set_rect({5, 2, 38, 38});
+    兵牌->set_rect({7, 5, 34, 34});
     兵牌->mouse_filter = MouseFilter::Ignore;
     血条 = add<eng::ProgressBar>("血条");
-    血条->set_rect({3, 41, 42, 5});
+    血条->set_rect({5, 40, 38, 5});
     血条->fill = {0.85f, 0.2f, 0.2f, 1};
     血条->mouse_filter = MouseFilter::Ignore;
     箭头 = add<eng::Panel>("箭头");
@@ -108,7 +108,8 @@ void ZD_YX::刷新() {
         return;
     }
     底色_->color = 底色(敌我);
-    底色_->border_color = 是敌方() ? eng::Color{1, 0.4f, 0.35f, 1} : eng::Color{0.5f, 0.75f, 1, 1};
+    底色_->border_color = !敌我 ? eng::Color{0.75f, 0.75f, 0.75f, 1}
+                          : 是敌方() ? eng::Color{0.95f, 0.28f, 0.22f, 1} : eng::Color{0.3f, 0.62f, 1, 1};
     选择->set_visible(是我方() && 能否释放);
     长按->set_visible(是敌方() && 能否释放);
     if (能否释放) 动画 = "待机动画";
@@ -195,7 +196,7 @@ void ZD_YX::释放震动效果() { start(晃动()); }
 
 eng::Task<> ZD_YX::晃动() {
     eng::RandomGen& g = 画面随机();
-    const Vec2 home{5, 2};
+    const Vec2 home{7, 5};
     兵牌->set_position(home + Vec2{static_cast<float>(g.range_f(-5, 5)), static_cast<float>(g.range_f(-5, 5))});
     co_await tree()->wait(0.1);
     兵牌->set_position(home);
