@@ -200,6 +200,8 @@ public:
     // --- battle
     eng::Task<eng::Var> 生成战斗(eng::Array 我方, eng::Array 敌方, eng::Dict 其他数据 = {});
     eng::Task<eng::Var> 新生成战斗(eng::Array 我方, eng::Array 敌方, eng::Dict 其他数据 = {});
+    // A card or grid battle window is open.
+    bool 战斗进行中() const;
 
     // --- music
     void 更换音乐();
@@ -242,6 +244,7 @@ private:
     bool 已启动_ = false;
     bool 自动保存中_ = false;
     bool 物资收集中_ = false;
+    eng::ScopedConnection 窗口出现_;
     bool cmd_按下_ = false;
     bool 返回_按下_ = false;
 };
