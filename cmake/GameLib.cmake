@@ -1,5 +1,6 @@
 # game_library(<name> FOLDERS <src folders...> DEPS <targets...>)
-# One static library per ring member; sources are every .cpp under the folders.
+# One library per ring member (of kind GAME_LIBRARY_KIND); sources are every .cpp
+# under the folders.
 function(game_library name)
   cmake_parse_arguments(GL "" "" "FOLDERS;DEPS" ${ARGN})
   set(srcs)
@@ -8,7 +9,7 @@ function(game_library name)
     list(APPEND srcs ${found})
   endforeach()
   if(srcs)
-    add_library(${name} STATIC ${srcs})
+    add_library(${name} ${GAME_LIBRARY_KIND} ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${GL_DEPS})
     if(NOT name STREQUAL "engine")

@@ -84,7 +84,19 @@ Array 购买敌人(int 阵营, double 强度, double 最高强度) {
     return out;
 }
 
+bool 主界面::战斗进行中() const {
+    for (const char* name : {"NNZD", "NewZDJD"})
+        if (eng::Node* w = 浮动节点 ? 浮动节点->find(name) : nullptr; w && !w->is_queued_for_deletion()) return true;
+    return false;
+}
+
 eng::Task<Var> 主界面::生成战斗(Array 我方, Array 敌方, Dict 其他数据) {
+    // One party fights one battle at a time: a second request (the console's, over an
+    // open battle) is answered as a battle the party slipped away from.
+    if (战斗进行中()) {
+        spdlog::warn("生成战斗: a battle is open already; this request is answered as fled");
+        co_return Dict{{"胜负", false}, {"我方逃跑", true}};
+    }
     主界面处理(true, true);
     auto& rnd = eng::Random::game();
     Dict 战场{{"回合", 1}, {"距离", 1}, {"开始战斗", false}};
@@ -134,8 +146,8 @@ eng::Task<Var> 主界面::生成战斗(Array 我方, Array 敌方, Dict 其他�
 }
 
 eng::Task<Var> 主界面::新生成战斗(Array 我方, Array 敌方, Dict 其他数据) {
-    if (浮动节点 && 浮动节点->find("NewZDJD")) {
-        spdlog::warn("新生成战斗: a grid battle is open already; this request gets nothing");
+    if (战斗进行中()) {
+        spdlog::warn("新生成战斗: a battle is open already; this request gets nothing");
         co_return Dict{};
     }
     主界面处理(true, false);

@@ -77,5 +77,40 @@ TEST_F(中枢, 战斗测试3_队伍对三个普通丧尸_英雄各回原位) {
     EXPECT_TRUE(hub->时钟运行());
 }
 
+eng::Task<> 请求战斗(主界面* h, bool 网格, Var* out, bool* fin) {
+    Array zombies, leader;
+    zombies.push_back(Var(ClassHero->创建英雄(英雄编号::普通丧尸)));
+    leader.push_back(0);
+    if (网格) *out = co_await h->新生成战斗(leader, zombies);
+    else *out = co_await h->生成战斗(Global->取可战斗英雄数组(), zombies);
+    *fin = true;
+}
+
+// One party fights one battle at a time: while a battle is open (the console can ask
+// for another over it), a card battle request is answered at once as fled and a grid
+// battle request with nothing; the open battle stays the only one.
+TEST_F(中枢, 战斗进行中再次请求战斗_立即答复且不叠开第二场) {
+    auto 请求 = [&](bool 网格, Var* out, bool* fin) {
+        hub->运行(请求战斗(hub, 网格, out, fin));
+        tree.step(0.05);
+    };
+    Var first, second, grid;
+    bool first_done = false, second_done = false, grid_done = false;
+    请求(false, &first, &first_done);
+    ASSERT_TRUE(hub->战斗进行中());
+    请求(false, &second, &second_done);
+    请求(true, &grid, &grid_done);
+    ASSERT_TRUE(second_done);
+    EXPECT_FALSE(second.get("胜负", true).truthy());
+    EXPECT_TRUE(second.get("我方逃跑", false).truthy());
+    ASSERT_TRUE(grid_done);
+    EXPECT_EQ(grid.size(), 0u);
+    EXPECT_FALSE(first_done);
+    int battles = 0;
+    for (const auto& c : hub->浮动节点->children()) battles += dynamic_cast<NNZD*>(c.get()) != nullptr;
+    EXPECT_EQ(battles, 1);
+    EXPECT_EQ(hub->浮动节点->find("NewZDJD"), nullptr);
+}
+
 }  // namespace
 }  // namespace hubtest

@@ -1,0 +1,108 @@
+// The monkey over the whole game from the title, headless: a new run with its own
+// user folder (exports and imports go there too), seeded draws and a clock that
+// follows the stepped time, then the seeded stream of events. MONKEY_EVENTS sets the
+// length (the ordinary suite plays a short stream, `./test asan` the long one) and
+// MONKEY_SEED the seed; a failure prints both for its replay.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "GameSetup.h"
+#include "Monkey.h"
+#include "engine/Files.h"
+#include "engine/Gui.h"
+#include "engine/Os.h"
+#include "engine/Random.h"
+#include "engine/SceneTree.h"
+#include "engine/StoreSdk.h"
+#include "fixtures/GameWorld.h"
+#include "frontend/Frontend.h"
+#include "frontend/StoreBridge.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace {
+
+int64_t 环境数(const char* name, int64_t def) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtoll(v, nullptr, 10) : def;
+}
+
+// The running monkey, for a report when the process dies under it.
+const 猴子::猴子* g_running = nullptr;
+uint64_t g_seed = 0;
+
+void 临终报告() {
+    if (!g_running) return;
+    std::fprintf(stderr, "\nmonkey died: seed %llu (replay with MONKEY_SEED=%llu and MONKEY_EVENTS one past the last "
+                         "event below)\nlast events:\n%s",
+                 static_cast<unsigned long long>(g_seed), static_cast<unsigned long long>(g_seed),
+                 g_running->最近事件().c_str());
+}
+
+void 信号报告(int sig) {
+    临终报告();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+TEST(猴子, 从标题起的种子事件流不卡住也不崩溃) {
+    const uint64_t seed = static_cast<uint64_t>(环境数("MONKEY_SEED", 1));
+    const int64_t events = 环境数("MONKEY_EVENTS", 20000);
+
+    测试::开始游戏世界();
+    eng::SceneTree tree;
+    const std::string user = 测试::临时目录("monkey", std::to_string(seed));
+    eng::Files::set_user_dir(user);
+    eng::Files::set_downloads_dir(user + "/Download");
+    std::filesystem::create_directories(user + "/Download");
+    eng::StoreSdk::get().reset();
+    eng::Os::reset();
+    eng::Os::set_clock([&tree] { return int64_t{1700000000} + static_cast<int64_t>(tree.time()); });
+    eng::Random::set_entropy_source([n = seed]() mutable { return n = n * 6364136223846793005ULL + 1442695040888963407ULL; });
+    eng::Random::game().seed_with(seed);
+    int quits = 0;
+    eng::ScopedConnection quit = eng::Os::quit_requested().connect([&] { ++quits; });
+    app::绑定按键(tree.input_map());
+    TapTapBridge->启动(tree);
+    eng::Gui::of(&tree)->set_viewport_size({360, 640});
+    前端::回到标题(tree);
+    tree.step(0.01);
+
+    猴子::猴子 monkey(tree, seed);
+    g_running = &monkey;
+    g_seed = seed;
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(临终报告);
+#endif
+    for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS}) std::signal(sig, 信号报告);
+
+    const auto start = std::chrono::steady_clock::now();
+    const 猴子::结果 r = monkey.跑(events);
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    g_running = nullptr;
+
+    std::string reached;
+    for (const auto& [name, n] : r.到过) reached += "  " + name + " (" + std::to_string(n) + ")\n";
+    std::printf("monkey: seed %llu, %lld events in %.1f s (%.0f a second), %d checks waited\nreached:\n%s",
+                static_cast<unsigned long long>(seed), static_cast<long long>(r.事件数), secs,
+                static_cast<double>(r.事件数) / std::max(secs, 1e-9), r.等待次数, reached.c_str());
+    if (!r.问题.empty()) ADD_FAILURE() << r.问题;
+    EXPECT_EQ(quits, 0) << "the monkey pressed a control that quits the program";
+
+    tree.change_scene(std::make_unique<eng::Node>());
+    tree.step(0.01);
+    eng::StoreSdk::get().reset();
+    eng::Os::reset();
+    std::filesystem::remove_all(user);
+}
+
+}  // namespace
