@@ -23,6 +23,7 @@
 #include "trade/TradeInstall.h"
 #include "world/WorldInstall.h"
 #include "world/WorldTables.h"
+#include "content/events/ExplorationTables.h"
 #include "content/places/PlaceTables.h"
 #include "content/places/SceneInstall.h"
 
@@ -57,6 +58,7 @@ bool 载入表格() {
     ok &= 建("hub", 中枢表::服务());
     ok &= 建("world map", 世界表::服务());
     ok &= 建("places", 地点表::服务());
+    ok &= 建("exploration", 探索表::服务());
     return ok;
 }
 

@@ -1,0 +1,27 @@
+#include "content/events/Exploration.h"
+
+#include <spdlog/spdlog.h>
+
+#include "main/ContentSets.h"
+
+Event_Exploration::Event_Exploration() : 事件集("错误事件_探索:") {
+    登记地点();
+    登记房间0();
+    登记房间14();
+    登记房间28();
+    登记房间40();
+    登记野外1();
+    登记野外9();
+    登记野外17();
+}
+
+bool 安装探索事件() {
+    auto set = std::make_shared<Event_Exploration>();
+    bool ok = true;
+    for (const std::string& e : set->载入错误()) {
+        spdlog::error("event set 探索: {}", e);
+        ok = false;
+    }
+    内容集::注册事件集("Exploration", set);
+    return ok;
+}
