@@ -4,7 +4,7 @@
 
 #include "main/ContentSets.h"
 
-Event_Exploration::Event_Exploration() : 事件集("错误事件_探索:") {
+Event_Exploration::Event_Exploration() : 事件集("探索", "错误事件_探索:") {
     登记地点();
     登记房间0();
     登记房间14();

@@ -12,9 +12,6 @@
 #include "content/events/ExplorationKit.h"
 #include "content/events/ExplorationTables.h"
 #include "engine/Random.h"
-#include "main/Main.h"
-#include "state/Lord.h"
-#include "world/Collect.h"
 
 using eng::Array;
 using eng::Dict;
@@ -73,11 +70,11 @@ const char* const 街区文本 =
 
 void 地点(场景& s, const 探索表::地点行& p) {
     auto it = 地点文本().find(p.编号);
-    显示(s, p.标题.c_str(), p.图像, it == 地点文本().end() ? std::string() : it->second);
+    s.窗口(p.标题.c_str(), p.图像, it == 地点文本().end() ? std::string() : it->second);
     // The rooms of the run are rolled now, before the player chooses.
-    Dict run{{"进度", 取整(p.进度下, p.进度上)}, {"类型", p.类型}};
-    选项(s, "进入探索", 推进码, run);
-    选项(s, "离开", "null");
+    Dict run{{"进度", 事件集::整数(p.进度下, p.进度上)}, {"类型", p.类型}};
+    s.加选项("进入探索", 推进码, run);
+    s.加关闭("离开", "null");
 }
 
 // The room rows of a place type for this run: the base rows, then each one-shot row
@@ -117,7 +114,7 @@ void 推进(场景& s) {
         接着(结束码, run);
         return;
     }
-    const Var row = Lord->权重随机(rows);
+    const Var row = 事件集::权重(rows);
     if (row.has("标记")) {
         Var& marks = run["标记"];
         if (!marks.is_dict()) marks = Dict{};
@@ -128,25 +125,22 @@ void 推进(场景& s) {
 }
 
 // A street place: its loot goes straight to the supply window.
-void 街边(const char* 代码) {
-    auto t = 物资(代码, false);
-    t.detach();
-}
+void 街边(const char* 代码) { 事件集::交出(掉落表(代码)); }
 
 void 街区(场景& s) {
-    显示(s, "发现街区", 3, 街区文本);
+    s.窗口("发现街区", 3, 街区文本);
     const Array rows{Dict{{"编号", "物资搜索_仓库"}, {"概率", 10}, {"文本", "搜索仓库"}},
-               Dict{{"编号", "物资搜索_食品店"}, {"概率", 10}, {"文本", "搜索零食店"}},
-               Dict{{"编号", "物资搜索_农庄"}, {"概率", 10}, {"文本", "搜索农庄"}},
-               Dict{{"编号", "物资搜索_五金店"}, {"概率", 10}, {"文本", "搜索五金店"}}};
+                     Dict{{"编号", "物资搜索_食品店"}, {"概率", 10}, {"文本", "搜索零食店"}},
+                     Dict{{"编号", "物资搜索_农庄"}, {"概率", 10}, {"文本", "搜索农庄"}},
+                     Dict{{"编号", "物资搜索_五金店"}, {"概率", 10}, {"文本", "搜索五金店"}}};
     // One to three places, each offered once: a place drawn again is drawn anew.
-    const int n = 取整(1, 4);
+    const int n = 事件集::整数(1, 4);
     std::set<std::string> offered;
     while (static_cast<int>(offered.size()) < n) {
-        const Var row = Lord->权重随机(rows);
+        const Var row = 事件集::权重(rows);
         const std::string code = row.get("编号", "").str();
         if (!offered.insert(code).second) continue;
-        选项(s, row.get("文本", "").str(), code);
+        s.加选项(row.get("文本", "").str(), code);
     }
 }
 
@@ -154,17 +148,15 @@ void 街区(场景& s) {
 
 void Event_Exploration::登记地点() {
     for (const 探索表::地点行& p : 探索表::取().地点()) 登记(p.编号, [p](场景& s) { 地点(s, p); });
-    登记("物资搜索_科学实验室", [](场景&) {
-        if (Main) Main->触发事件("副本", "实验室");
-    });
+    登记("物资搜索_科学实验室", [](场景&) { 接续("副本", "实验室"); });
     登记(推进码, [](场景& s) { 推进(s); });
     登记(终止码, [](场景& s) {
-        显示(s, "结束搜索", 35, 终止文本);
-        选项(s, "离开", "null", s.附加数据);
+        s.窗口("结束搜索", 35, 终止文本);
+        s.加关闭("离开", "null");
     });
     登记(结束码, [](场景& s) {
-        显示(s, "结束搜索", 35, 结束搜索文本);
-        选项(s, "离开", "null");
+        s.窗口("结束搜索", 35, 结束搜索文本);
+        s.加关闭("离开", "null");
     });
     登记("物资搜索1", [](场景& s) { 街区(s); });
     登记("物资搜索_食品店", [](场景&) { 街边("物资搜索_食品店"); });

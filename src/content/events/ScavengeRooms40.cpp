@@ -11,9 +11,7 @@
 #include "items/AttributeCodes.h"
 #include "items/ItemCodes.h"
 #include "items/ItemObject.h"
-#include "main/Main.h"
 #include "state/CampData.h"
-#include "state/Global.h"
 
 using eng::Array;
 using eng::Dict;
@@ -69,21 +67,19 @@ const char* const 狂暴丧尸文本 =
     "浑身肌肉虬结，双眼血红！";
 
 eng::Task<> 破解(Dict 附加数据) {
-    const auto picked = 所选物品(附加数据);
+    const auto picked = 事件集::选择的物品(附加数据);
     const double level = picked.empty() ? 0 : picked.back()->取物品能力级别(能力代码::计算);
-    英雄_数据基类* leader = 首领();
-    const double w = 20 + 6 * level + (leader ? leader->取数据().get("智慧", 0).f() : 0);
+    const double w = 20 + 6 * level + 事件集::领队数据().get("智慧", 0).f();
     const Array labels{"设备效率", "智慧"};
-    const bool ok = co_await 成败检定(w, labels);
+    const bool ok = co_await 事件集::检定成功(w, labels);
     接着(房 + (ok ? "47_结果B" : "47_结果A"), 附加数据);
 }
 
 eng::Task<> 跳跃(Dict 附加数据) {
-    英雄_数据基类* leader = 首领();
-    const Var v = leader ? leader->取数据() : Var(Dict{});
+    const Var v = 事件集::领队数据();
     const double w = 20 + 2 * v.get("敏捷", 0).f() + v.get("幸运", 0).f();
     const Array labels{"幸运", "敏捷"};
-    const bool ok = co_await 成败检定(w, labels);
+    const bool ok = co_await 事件集::检定成功(w, labels);
     接着(房 + (ok ? "49_结果B" : "49_结果A"), 附加数据);
 }
 
@@ -92,20 +88,16 @@ eng::Task<> 狂暴丧尸(Dict 附加数据) {
     Array enemies;
     if (auto z = ClassHero->创建英雄(英雄编号::红魔丧尸)) enemies.push_back(Var(z));
     Dict options{{"阵营", 阵营编号::丧尸}, {"距离", 2}, {"失败结束", true}, {"允许逃跑", true}, {"指定地图", 1}};
-    Var r = Dict{{"胜负", false}};
-    if (Main) {
-        Array party = Global->取可战斗英雄数组();
-        r = co_await Main->生成战斗(party, enemies, options);
-    }
-    接着(r.get("胜负", false).truthy() ? 推进码 : 结束码, 附加数据);
+    const Var r = co_await 事件集::战斗(enemies, options);
+    接着(事件集::胜利(r) ? 推进码 : 结束码, 附加数据);
 }
 }  // namespace
 
 void Event_Exploration::登记房间40() {
     for (const 物资房& r : kRooms)
         登记(房 + std::to_string(r.号), [&r](场景& s) {
-            显示(s, r.标题, r.图像, r.内容);
-            选项(s, r.按钮, 房 + std::to_string(r.号) + "_后续", s.附加数据);
+            s.窗口(r.标题, r.图像, r.内容);
+            s.加选项(r.按钮, 房 + std::to_string(r.号) + "_后续", s.附加数据);
         });
     for (const char* k : kLoot) {
         const std::string code = 房 + k;
@@ -113,57 +105,59 @@ void Event_Exploration::登记房间40() {
     }
 
     登记(房 + "44", [](场景& s) {
-        显示(s, "恼人的烟尘", 190, 烟尘文本);
-        选项(s, "(咳嗽)", 房 + "26_结果", s.附加数据);
+        s.窗口("恼人的烟尘", 190, 烟尘文本);
+        s.加选项("(咳嗽)", 房 + "26_结果", s.附加数据);
     });
 
     // The implant store: an earlier pick is dropped, so "放弃" hands on none.
     登记(房 + "47", [](场景& s) {
         s.附加数据.erase("选择物品");
-        显示(s, "生化插件储藏室", 204, 插件文本);
-        Dict hack = s.附加数据.duplicate(true);
-        hack["选择要求"] = Dict{{"选择物品提示", "选择使用的骇入工具:"}, {"要求", Dict{{"要求_技能", Dict{{能力代码::计算, 3}}}}}};
-        选项(s, "尝试破解", 房 + "47_后续", hack, std::string("进行检定(物品计算、智慧)"));
-        选项(s, "放弃", 推进码, s.附加数据);
+        s.窗口("生化插件储藏室", 204, 插件文本);
+        事件集::物品要求 hack;
+        hack.提示 = "选择使用的骇入工具:";
+        hack.要求 = Dict{{"要求_技能", Dict{{能力代码::计算, 3}}}};
+        hack.社区 = false;
+        s.加物品选项("尝试破解", 房 + "47_后续", hack, std::string("进行检定(物品计算、智慧)"));
+        s.加选项("放弃", 推进码, s.附加数据);
     });
     登记(房 + "47_后续", [](场景& s) {
-        if (所选物品(s.附加数据).empty()) {
+        if (事件集::选择的物品(s.附加数据).empty()) {
             spdlog::warn("{}47_后续: no hacking tool was picked", 房);
             return;
         }
         运行(破解(s.附加数据));
     });
     登记(房 + "47_结果A", [](场景& s) {
-        显示(s, "生化插件储藏室:失败的尝试", 204, 破解失败文本);
-        选项(s, "......", 推进码, s.附加数据);
+        s.窗口("生化插件储藏室:失败的尝试", 204, 破解失败文本);
+        s.加选项("......", 推进码, s.附加数据);
     });
     登记(房 + "47_结果B", [](场景& s) {
-        显示(s, "生化插件储藏室:成功破解", 204, 破解成功文本);
-        选项(s, "“太好了!”", 房 + "47_结果B_后续", s.附加数据);
+        s.窗口("生化插件储藏室:成功破解", 204, 破解成功文本);
+        s.加选项("“太好了!”", 房 + "47_结果B_后续", s.附加数据);
     });
 
     登记(房 + "49", [](场景& s) {
-        显示(s, "紫色液体", 207, 紫色液体文本);
-        选项(s, "一跃而过", 房 + "49_后续", s.附加数据, std::string("进行检定(敏捷、幸运)"));
-        选项(s, "“太危险了...”", 结束码, s.附加数据, std::string("结束这次搜索"));
+        s.窗口("紫色液体", 207, 紫色液体文本);
+        s.加选项("一跃而过", 房 + "49_后续", s.附加数据, std::string("进行检定(敏捷、幸运)"));
+        s.加选项("“太危险了...”", 结束码, s.附加数据, std::string("结束这次搜索"));
     });
     登记(房 + "49_后续", [](场景& s) { 运行(跳跃(s.附加数据)); });
     登记(房 + "49_结果A", [](场景& s) {
-        显示(s, "紫色液体:失误的代价", 207, 失误文本);
-        选项(s, "“哦，Fuck！”", 房 + "49_结果A_结算", s.附加数据);
+        s.窗口("紫色液体:失误的代价", 207, 失误文本);
+        s.加选项("“哦，Fuck！”", 房 + "49_结果A_结算", s.附加数据);
     });
     登记(房 + "49_结果A_结算", [](场景& s) {
-        全队损伤(Dict{{损伤代码::中毒, 取整(2, 7)}, {损伤代码::擦伤, 5}});
+        事件集::全队损伤(Dict{{损伤代码::中毒, 事件集::整数(2, 7)}, {损伤代码::擦伤, 5}});
         接着(推进码, s.附加数据);
     });
     登记(房 + "49_结果B", [](场景& s) {
-        显示(s, "紫色液体:险中求胜", 207, 险中求胜文本);
-        选项(s, "“惊险...”", 推进码, s.附加数据);
+        s.窗口("紫色液体:险中求胜", 207, 险中求胜文本);
+        s.加选项("“惊险...”", 推进码, s.附加数据);
     });
 
     登记(房 + "50", [](场景& s) {
-        显示(s, "狂暴丧尸", 161, 狂暴丧尸文本);
-        选项(s, "“什么？”", 房 + "50_后续", s.附加数据);
+        s.窗口("狂暴丧尸", 161, 狂暴丧尸文本);
+        s.加选项("“什么？”", 房 + "50_后续", s.附加数据);
     });
     登记(房 + "50_后续", [](场景& s) { 运行(狂暴丧尸(s.附加数据)); });
 }

@@ -8,13 +8,11 @@
 
 #include "content/events/Exploration.h"
 #include "content/events/ExplorationKit.h"
-#include "engine/Random.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroTables.h"
 #include "items/AttributeCodes.h"
 #include "items/ItemCodes.h"
 #include "main/Main.h"
-#include "state/Global.h"
 
 using eng::Array;
 using eng::Dict;
@@ -49,51 +47,47 @@ const char* const 治疗文本 = "医生接过食物，小心地收进包里，�
 
 // A search of the wild: the minutes pass, then the loot is shown and awaited.
 eng::Task<> 花时间搜(std::string 代码, int 分钟) {
-    if (Main && 分钟 > 0) Main->时间流逝(分钟);
-    co_await 物资(std::move(代码), true);
+    事件集::流逝(分钟);
+    co_await 事件集::收集(掉落表(代码));
 }
 
 void 采集(场景& s, const char* 标题, int 图像, const char* 内容, const char* 按钮, const std::string& 代码,
           const char* 离开) {
-    显示(s, 标题, 图像, 内容);
-    选项(s, 按钮, 代码, s.附加数据, 半小时);
-    选项(s, 离开, "离开");
+    s.窗口(标题, 图像, 内容);
+    s.加选项(按钮, 代码, s.附加数据, 半小时);
+    s.加关闭(离开, "离开");
 }
 
 // Between n + 1 and 4n killer rabbits, n the party's size; the hub's default fight.
 eng::Task<> 杀人兔() {
-    const double n = static_cast<double>(Global->英雄数组.size());
-    const int count = static_cast<int>(std::ceil(eng::Random::game().range_f(n, 4 * n)));
+    const double n = 事件集::队伍人数();
+    const int count = static_cast<int>(std::ceil(事件集::实数(n, 4 * n)));
     Array rabbits;
     for (int i = 0; i < count; ++i)
         if (auto h = ClassHero->创建英雄(英雄编号::杀人兔)) rabbits.push_back(Var(h));
-    if (!Main) co_return;
-    Array party = Global->取可战斗英雄数组();
     Dict defaults;
-    co_await Main->生成战斗(party, rabbits, defaults);
+    co_await 事件集::战斗(rabbits, defaults);
 }
 
 void 医治(场景& s) {
-    const double k = static_cast<double>(所选物品(s.附加数据).size());
+    const double k = static_cast<double>(事件集::选择的物品(s.附加数据).size());
     if (k == 0) {
         spdlog::warn("{}8_选项A: no food was picked", 野);
         return;
     }
     // The food is taken whole, whatever it holds.
-    const Var picks = s.附加数据.get("选择物品", {});
     事件集::取走选择物品(s.附加数据);
-    s.附加数据["选择物品"] = picks;
     if (Main) Main->新刷新仓库();
-    全队损伤(Dict{{损伤代码::中毒, -10 * k}, {损伤代码::流血, -8 * k}, {损伤代码::擦伤, -10 * k}, {损伤代码::小伤口, -5 * k}});
-    显示(s, "游方医生:治疗", 83, 治疗文本);
-    选项(s, "感觉不错", 野 + "8_选项A_后续", s.附加数据);
+    事件集::全队损伤(Dict{{损伤代码::中毒, -10 * k}, {损伤代码::流血, -8 * k}, {损伤代码::擦伤, -10 * k}, {损伤代码::小伤口, -5 * k}});
+    s.窗口("游方医生:治疗", 83, 治疗文本);
+    s.加选项("感觉不错", 野 + "8_选项A_后续", s.附加数据);
 }
 }  // namespace
 
 void Event_Exploration::登记野外1() {
     登记(野 + "1", [](场景& s) {
-        显示(s, "抛锚的汽车", 56, 汽车文本);
-        选项(s, "带走有用的东西", 野 + "1_结果", s.附加数据);
+        s.窗口("抛锚的汽车", 56, 汽车文本);
+        s.加选项("带走有用的东西", 野 + "1_结果", s.附加数据);
     });
     登记(野 + "1_结果", [](场景&) { 运行(花时间搜(野 + "1_结果", 0)); });
     登记(野 + "2", [](场景& s) { 采集(s, "发现蘑菇", 86, 蘑菇文本, "采摘一些", 野 + "2_结果", "别浪费时间了"); });
@@ -106,37 +100,40 @@ void Event_Exploration::登记野外1() {
     }
 
     登记(野 + "5", [](场景& s) {
-        显示(s, "疾风骤雨", 76, 风雨文本);
+        s.窗口("疾风骤雨", 76, 风雨文本);
         const Array outcomes{Dict{{"编号", 野 + "5_结果A"}, {"概率", 30}}, Dict{{"编号", 野 + "5_结果B"}, {"概率", 10}}};
-        选项(s, "逆风前行", 抽取(outcomes), s.附加数据);
-        选项(s, "寻找避雨的场所", 野 + "5_结果C", s.附加数据, 半小时);
+        s.加选项("逆风前行", 抽取(outcomes), s.附加数据);
+        s.加选项("寻找避雨的场所", 野 + "5_结果C", s.附加数据, 半小时);
     });
     登记(野 + "5_结果A", [](场景& s) {
-        显示(s, "疾风骤雨:逆风前行", 76, 风雨A文本);
-        选项(s, "呜...", 野 + "5_结果A_结果", s.附加数据);
+        s.窗口("疾风骤雨:逆风前行", 76, 风雨A文本);
+        s.加选项("呜...", 野 + "5_结果A_结果", s.附加数据);
     });
-    登记(野 + "5_结果A_结果", [](场景&) { 全队需求(Dict{{属性代码::心情, -5}, {属性代码::健康, -5}}); });
+    登记(野 + "5_结果A_结果", [](场景&) { 事件集::全队需求(Dict{{属性代码::心情, -5}, {属性代码::健康, -5}}); });
     登记(野 + "5_结果B", [](场景& s) {
-        显示(s, "疾风骤雨:逆风前行", 76, 风雨B文本);
-        选项(s, "小小风雨奈我何", 野 + "5_结果B_结果", s.附加数据);
+        s.窗口("疾风骤雨:逆风前行", 76, 风雨B文本);
+        s.加选项("小小风雨奈我何", 野 + "5_结果B_结果", s.附加数据);
     });
-    登记(野 + "5_结果B_结果", [](场景&) { 全队需求(Dict{{属性代码::心情, 5}}); });
+    登记(野 + "5_结果B_结果", [](场景&) { 事件集::全队需求(Dict{{属性代码::心情, 5}}); });
     登记(野 + "5_结果C", [](场景&) {
-        if (Main) Main->时间流逝(30);
+        事件集::流逝(30);
     });
 
     登记(野 + "7", [](场景& s) {
-        显示(s, "杀人兔的袭击", 82, 杀人兔文本);
-        选项(s, "一群...兔子?", 野 + "7_选项A");
+        s.窗口("杀人兔的袭击", 82, 杀人兔文本);
+        s.加选项("一群...兔子?", 野 + "7_选项A");
     });
     登记(野 + "7_选项A", [](场景&) { 运行(杀人兔()); });
 
     登记(野 + "8", [](场景& s) {
-        显示(s, "游方医生", 83, 医生文本);
-        选项(s, "给他食物", 野 + "8_选项A",
-             物品请求(s.附加数据, "选择给出的食物:", Dict{{"要求_词条", Dict{{词条代码::食物, true}}}},
-                      Dict{{"多选", true}, {"多选数量", 3}}));
-        选项(s, "离开", "null");
+        s.窗口("游方医生", 83, 医生文本);
+        事件集::物品要求 food;
+        food.提示 = "选择给出的食物:";
+        food.要求 = Dict{{"要求_词条", Dict{{词条代码::食物, true}}}};
+        food.多选 = true;
+        food.多选数量 = 3;
+        s.加物品选项("给他食物", 野 + "8_选项A", food);
+        s.加关闭("离开", "null");
     });
     登记(野 + "8_选项A", [](场景& s) { 医治(s); });
     登记(野 + "8_选项A_后续", [](场景&) {});
