@@ -96,10 +96,10 @@ TEST_F(探索测试, 按名触发却缺少输入的代码只写日志) {
         野 + "11", 野 + "11_选项A", 野 + "11_选项B", 野 + "17_结果A", 野 + "21_后续", 野 + "26_后续", 野 + "27_选项A"};
     for (const std::string& code : codes) {
         SCOPED_TRACE(code);
-        窗口记录.clear();
+        player.答复.记录.clear();
         触发(code, Dict{{"选择编号", 7}});
         EXPECT_EQ(窗(), nullptr);
-        EXPECT_TRUE(窗口记录.empty());
+        EXPECT_TRUE(player.答复.记录.empty());
         EXPECT_EQ(Global->主数据.get("资金", 0).i(), 5000);
     }
 }
@@ -120,7 +120,7 @@ TEST_F(探索测试, 大树_工具名在磨损前读出_断了也照样点名) {
     EXPECT_NE(body.find(name), std::string::npos) << body;
     EXPECT_TRUE(Lord->背包[0].is_null()) << "the worn-out axe broke";
     选("“轻轻松松”");
-    const size_t n = 最后("WZSJ").size();
+    const size_t n = 物资窗口().size();
     EXPECT_TRUE(n >= 2 && n <= 4) << n;
 }
 
@@ -143,7 +143,7 @@ TEST_F(探索测试, 不看运气的物资恰好N件_农民按工具件数给) {
     for (int i = 0; i < 2; ++i) picks.push_back(放入背包(物品代码::扳手, i).get(0, {}));
     触发(野 + "9");
     选("用工具交换食物", picks);
-    EXPECT_EQ(最后("WZSJ").size(), 10u);
+    EXPECT_EQ(物资窗口().size(), 10u);
     EXPECT_TRUE(Lord->背包[0].is_null() && Lord->背包[1].is_null()) << "the tools are given away";
 
     Global->主数据["资金"] = 1500;
@@ -152,7 +152,7 @@ TEST_F(探索测试, 不看运气的物资恰好N件_农民按工具件数给) {
     EXPECT_FALSE(按钮("大买特买").get("禁用", false).truthy());
     选("大买特买");
     EXPECT_EQ(Global->主数据.get("资金", -1).i(), 0);
-    const Var goods = 最后("WZSJ");
+    const Var goods = 物资窗口();
     ASSERT_EQ(goods.size(), 3u);
     for (const Var& g : goods.arr())
         EXPECT_TRUE(g.as<背包_道具基类>()->取词条(词条代码::未鉴定));
@@ -172,7 +172,7 @@ TEST_F(探索测试, 钱不够的选项变灰_争执的提示) {
     EXPECT_EQ(按钮("\"不要。\"").get("事件", {}).get("编号", "").str(), "Null");
     选("少买一些");
     EXPECT_EQ(Global->主数据.get("资金", -1).i(), 10);
-    const size_t n = 最后("WZSJ").size();
+    const size_t n = 物资窗口().size();
     EXPECT_TRUE(n == 2 || n == 3) << n;
 
     触发(野 + "25");

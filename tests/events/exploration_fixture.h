@@ -1,7 +1,7 @@
-// A game world with the main screen for the exploration set: the windows that wait
-// for the player (battle, check wheel, supply window, item picker) answer at once from
-// one table and record what they were opened with; the open event windows can be read
-// and an option chosen as the player would, with a pick where the option asks one.
+// The events fixture for the exploration set, step by step: the windows that wait for
+// the player answer at once from the step player's table and record what they were
+// opened with; the open event windows can be read and an option chosen as the player
+// would, with a pick where the option asks one.
 #pragma once
 
 #include <map>
@@ -13,50 +13,21 @@
 #include "main/ContentSets.h"
 #include "narrative/EventWindow.h"
 #include "state/WindowTable.h"
-#include "world/world_fixture.h"
+#include "events/events_fixture.h"
 
 namespace exploretest {
 
-using namespace worldtest;
+using namespace eventtest;
 
-// A window that records its input and answers at once.
-class 即答窗口 : public 窗口 {
-public:
-    即答窗口(std::string 名, Var 答, std::vector<std::pair<std::string, Var>>* 去处)
-        : 窗口(名), 名_(std::move(名)), 答_(std::move(答)), 去处_(去处) {}
-    // The supply window's record is the item list it was opened on, as it stood then.
-    void 设置输入(const Var& in) override {
-        去处_->push_back({名_, 名_ == "WZSJ" ? Var(Lord->可收集物资.get("道具", Array{}).arr().duplicate()) : in});
-    }
-    Var 取结果() const override { return 答_; }
-    void _ready() override { queue_free(); }
-
-private:
-    std::string 名_;
-    Var 答_;
-    std::vector<std::pair<std::string, Var>>* 去处_;
-};
-
-class 探索测试 : public 世界 {
+class 探索测试 : public eventtest::事件测试 {
 protected:
-    std::vector<std::pair<std::string, Var>> 窗口记录;
-    std::map<std::string, Var> 答复{
-        {"NJNJD", Dict{{"结果编号", 0}, {"结果", "成功"}}},
-        {"NNZD", Dict{{"胜负", true}, {"得分", 0}}},
-        {"WZSJ", Var()},
-        {"WPXZ", Var()},
-    };
-
     void SetUp() override {
-        世界::SetUp();
-        for (const auto& [name, v] : 答复) 答(name, v);
+        事件测试::SetUp();
+        player.答复.安装();
         for (auto& u : 世界地图->地图单位数组) u->移除();
         Global->地图事件.clear();
     }
-    void 答(const std::string& name, Var v) {
-        答复[name] = v;
-        窗口表::注册(name, [this, name] { return std::make_unique<即答窗口>(name, 答复[name], &窗口记录); });
-    }
+    void 答(const std::string& name, Var v) { player.答复.设(name, std::move(v)); }
     std::shared_ptr<事件集> 探索集() const {
         return std::dynamic_pointer_cast<事件集>(内容集::事件集(内容集::事件集词干("探索")));
     }
@@ -118,16 +89,9 @@ protected:
         for (EVENT* w : 窗口们()) w->关闭();
         步(2);
     }
-    int 次数(const std::string& name) const {
-        int n = 0;
-        for (const auto& [w, in] : 窗口记录) n += w == name;
-        return n;
-    }
-    Var 最后(const std::string& name) const {
-        for (auto it = 窗口记录.rbegin(); it != 窗口记录.rend(); ++it)
-            if (it->first == name) return it->second;
-        return {};
-    }
+    // What the last window of that name was opened with; the supply window's items.
+    Var 最后(const std::string& name) const { return player.答复.最后输入(name); }
+    Var 物资窗口() const { return 最后("WZSJ").get("道具", Array{}); }
 };
 
 }  // namespace exploretest

@@ -49,6 +49,10 @@ TEST(探索表格, 权重总数与每个代码的处理) {
     auto set = std::dynamic_pointer_cast<事件集>(内容集::事件集("Exploration"));
     ASSERT_TRUE(set);
     EXPECT_TRUE(set->载入错误().empty());
+    size_t scavenging = 0, wilderness = 0;
+    for (const std::string& c : set->全部代码()) (c.rfind("野外_", 0) == 0 ? wilderness : scavenging)++;
+    EXPECT_EQ(scavenging, 142u);
+    EXPECT_EQ(wilderness, 80u);
     int64_t places = 0, wild = 0;
     for (const Var& row : GlobalData::搜刮地点表()) {
         places += row.get("概率", 0).i();
@@ -242,7 +246,7 @@ TEST_F(探索测试, 街边的地方直接打开物资窗口) {
              {"物资搜索_食品店", 5}, {"物资搜索_农庄", 5}, {"物资搜索_五金店", 2}}) {
         触发(code);
         EXPECT_EQ(窗(), nullptr);
-        EXPECT_EQ(最后("WZSJ").size(), n) << code;
+        EXPECT_EQ(物资窗口().size(), n) << code;
     }
 }
 
