@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "content/events/ExplorationKit.h"
 #include "main/ContentSets.h"
 
 Event_Exploration::Event_Exploration() : 事件集("探索", "错误事件_探索:") {
@@ -13,6 +14,10 @@ Event_Exploration::Event_Exploration() : 事件集("探索", "错误事件_探�
     登记野外1();
     登记野外9();
     登记野外17();
+}
+
+void Event_Exploration::登记物资房(const std::string& 代码) {
+    登记(代码, [代码](场景& s) { 运行(探索::物资后推进(代码, s.附加数据)); });
 }
 
 bool 安装探索事件() {

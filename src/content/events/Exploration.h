@@ -23,6 +23,8 @@ private:
     void 登记野外1();    // wilderness events 1 to 8 (Wilderness1.cpp)
     void 登记野外9();    // wilderness events 9 to 16 (Wilderness9.cpp)
     void 登记野外17();   // wilderness events 17 to 28 (Wilderness17.cpp)
+    // A loot room's follow-up: its loot, awaited, then the run step.
+    void 登记物资房(const std::string& 代码);
 };
 
 // Registers the one instance under its stem; false (logged) when a code was registered twice.

@@ -14,6 +14,13 @@ namespace 探索 {
 
 void 接着(const std::string& 编号, const Dict& 附加数据) { 事件集::接续(集, 编号, 附加数据); }
 
+std::string 房间码(int 号) { return 房间前缀 + std::to_string(号); }
+
+void 单选窗口(场景& s, const 单选房间& r) {
+    s.窗口(r.标题, r.图像, r.内容);
+    s.加选项(r.按钮, 房间码(r.号) + r.后缀, s.附加数据);
+}
+
 std::string 抽取(const Array& 行) { return 事件集::权重(行).get("编号", "").str(); }
 
 事件集::掉落 掉落表(const std::string& 代码, std::optional<int> N) {

@@ -23,6 +23,20 @@ void 接着(const std::string& 编号, const eng::Dict& 附加数据 = {});
 // The code of a row drawn by weight from {编号, 概率} rows.
 std::string 抽取(const eng::Array& 行);
 
+// A room with one window whose one option fires its follow-up (the room code and
+// 后缀), handing on the run: most rooms of a run read so.
+struct 单选房间 {
+    int 号;
+    const char* 标题;
+    int 图像;
+    const char* 按钮;
+    const char* 后缀;
+    const char* 内容;
+};
+inline const std::string 房间前缀 = "物资搜索_随机事件";
+std::string 房间码(int 号);
+void 单选窗口(场景& s, const 单选房间& r);
+
 // The loot of a rolling code (the exploration tables): N drawn from the code's range
 // unless given, the leader's luck as the table says. A code without loot rows logs
 // and rolls nothing.

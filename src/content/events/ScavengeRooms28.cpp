@@ -12,19 +12,9 @@ using eng::Var;
 using namespace 探索;
 
 namespace {
-const std::string 房 = "物资搜索_随机事件";
+const std::string& 房 = 房间前缀;
 
-// A loot room: one window whose one option rolls the loot of 房 + 号 + 后缀.
-struct 物资房 {
-    int 号;
-    const char* 标题;
-    int 图像;
-    const char* 按钮;
-    const char* 后缀;
-    const char* 内容;
-};
-
-const 物资房 kRooms[] = {
+const 单选房间 kRooms[] = {
     {30, "废弃的机床", 155, "收集有用的物资", "_结果",
      "车间里的机床东倒西歪，有几台已经彻底散了架，零件撒了一地。[^队伍:0:名称^]蹲下来翻了翻，有些东西还能用。"},
     {31, "搜索地下室", 157, "收集物资", "_结果",
@@ -74,15 +64,8 @@ void 上锁结果(场景& s, const char* 标题, int 图像, const char* 内容,
 }  // namespace
 
 void Event_Exploration::登记房间28() {
-    for (const 物资房& r : kRooms)
-        登记(房 + std::to_string(r.号), [&r](场景& s) {
-            s.窗口(r.标题, r.图像, r.内容);
-            s.加选项(r.按钮, 房 + std::to_string(r.号) + r.后缀, s.附加数据);
-        });
-    for (const char* k : kLoot) {
-        const std::string code = 房 + k;
-        登记(code, [code](场景& s) { 运行(物资后推进(code, s.附加数据)); });
-    }
+    for (const 单选房间& r : kRooms) 登记(房间码(r.号), [&r](场景& s) { 单选窗口(s, r); });
+    for (const char* k : kLoot) 登记物资房(房 + k);
 
     登记(房 + "28", [](场景& s) {
         s.窗口("沉默的见证", 151, 沉默文本);
