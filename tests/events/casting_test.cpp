@@ -246,4 +246,22 @@ TEST_F(铸造, 剑留在窗口里也算_林克莱特的任务) {
     }
 }
 
+// Fired from the console without a forging in progress (no 铸造数据) or without the
+// items a step spends, a code logs and does nothing: no window, nothing spent.
+TEST_F(铸造, 控制台缺少输入时什么也不做) {
+    备料(3);
+    const Array before = Lord->背包.duplicate();
+    auto* set = dynamic_cast<事件集*>(内容集::事件集("Casting").get());
+    ASSERT_TRUE(set);
+    for (const std::string& code : set->全部代码()) {
+        if (code == "开始铸造") continue;
+        SCOPED_TRACE(code);
+        开("铸造", code);
+        EXPECT_TRUE(事件窗口().empty());
+        EXPECT_EQ(答复.次数("WZSJ"), 0);
+    }
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Lord->背包[i], before[i]);
+    EXPECT_EQ(Lord->全局开关.get("打造兵器", 0).i(), 0);
+}
+
 }  // namespace
