@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include "events_fixture.h"
@@ -18,15 +20,12 @@ using namespace eventtest;
 
 namespace {
 
-// The event pictures listed for the asset manifest (tools/event_pictures.tsv).
+// The event pictures listed with their captions for the asset manifest.
 std::set<int> 图片清单() {
     std::set<int> out;
-    std::ifstream f(std::string(GAME_SOURCE_DIR) + "/tools/event_pictures.tsv");
-    std::string line;
-    while (std::getline(f, line)) {
-        if (line.empty() || line[0] == '#' || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
-        out.insert(std::stoi(line));
-    }
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/event_pictures.json");
+    if (!in.good()) return out;
+    for (const auto& row : nlohmann::json::parse(in)) out.insert(row.at("编号").get<int>());
     return out;
 }
 
@@ -123,7 +122,7 @@ TEST_F(每个代码, 每个集的每个代码在每种答法下都走得通) {
                 }
             }
         }
-    for (int p : shown) EXPECT_TRUE(listed.count(p)) << "picture " << p << " is not in tools/event_pictures.tsv";
+    for (int p : shown) EXPECT_TRUE(listed.count(p)) << "picture " << p << " is not in tools/event_pictures.json";
     EXPECT_GT(plays, static_cast<int>(codes.size()) * 2);
 }
 
