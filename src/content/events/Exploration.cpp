@@ -1,9 +1,7 @@
 #include "content/events/Exploration.h"
 
-#include <spdlog/spdlog.h>
-
 #include "content/events/ExplorationKit.h"
-#include "main/ContentSets.h"
+#include "content/events/EventSets.h"
 
 Event_Exploration::Event_Exploration() : 事件集("探索", "错误事件_探索:") {
     登记地点();
@@ -20,13 +18,4 @@ void Event_Exploration::登记物资房(const std::string& 代码) {
     登记(代码, [代码](场景& s) { 运行(探索::物资后推进(代码, s.附加数据)); });
 }
 
-bool 安装探索事件() {
-    auto set = std::make_shared<Event_Exploration>();
-    bool ok = true;
-    for (const std::string& e : set->载入错误()) {
-        spdlog::error("event set 探索: {}", e);
-        ok = false;
-    }
-    内容集::注册事件集("Exploration", set);
-    return ok;
-}
+std::shared_ptr<事件集> 创建探索事件集() { return std::make_shared<Event_Exploration>(); }

@@ -1,8 +1,8 @@
 // The event set 探索: the scavenging runs (the places a map event offers, the run step
 // that draws the rooms of a place by weight, the rooms with their follow-ups, the ends
 // of a run, the developer street event) and the wilderness events met on the map or by
-// a roaming unit's contact. One instance, registered from the event sets' install
-// step; a run lives only in its payload, so a suspended branch resumes on that alone.
+// a roaming unit's contact. One instance, made by 创建探索事件集 (EventSets.h) for the
+// event sets' install step; a run lives only in its payload, so a suspended branch resumes on that alone.
 // The codes are registered by family, each family in its own file.
 #pragma once
 
@@ -26,6 +26,3 @@ private:
     // A loot room's follow-up: its loot, awaited, then the run step.
     void 登记物资房(const std::string& 代码);
 };
-
-// Registers the one instance under its stem; false (logged) when a code was registered twice.
-bool 安装探索事件();

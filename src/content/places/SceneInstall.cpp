@@ -2,7 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "content/events/Exploration.h"
 #include "content/events/Instance.h"
 #include "content/places/Camp.h"
 #include "content/places/Places.h"
@@ -19,7 +18,6 @@ bool 安装地点脚本() {
     注册小地点();
     注册实验室房间();
     bool ok = 安装副本事件();
-    ok &= 安装探索事件();
     for (const std::string& e : 地点脚本::载入错误()) {
         spdlog::error("places: {}", e);
         ok = false;
