@@ -1,6 +1,7 @@
 // The scavenging runs: the tables behind them, the run step's room lists with their
 // one-shot rooms, a warehouse run played from the map event to its end window, the
 // grocery that has no rooms, and the developer street event.
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -66,6 +67,46 @@ TEST(探索表格, 权重总数与每个代码的处理) {
     EXPECT_EQ(wild, 1240);
     for (const auto& [code, loot] : t.全部物资()) EXPECT_TRUE(set->有代码(code)) << code;
     for (const auto& p : t.地点()) EXPECT_TRUE(set->有代码(p.编号)) << p.编号;
+}
+
+TEST(探索表格, 打包的表就是工具写出的_坏表被拒绝) {
+    const std::string cmd = "python3 " + std::string(GAME_SOURCE_DIR) + "/tools/exploration_tables.py --check > /dev/null";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    测试::开始游戏世界();
+    // A good file with one place list, then each fault put into it.
+    auto 表 = [](const std::string& loot, const std::string& rooms = R"([{"类型": 0, "总权重": 5, "行": [{"房间": 1, "概率": 5}], "追加": []}])") {
+        return R"({"地点": [], "房间表": )" + rooms + R"(, "物资": )" + loot + "}";
+    };
+    struct 例 {
+        const char* 名;
+        std::string 文本;
+        const char* 应含;
+    };
+    const 例 cases[] = {
+        {"unknown item", 表(R"({"甲": {"总权重": 5, "行": [{"内容": "没有的东西", "概率": 5, "质量": [0, 75]}]}})"),
+         "tables/exploration.json: 物资.甲.行[0].内容: unknown item 没有的东西"},
+        {"a loot list's total", 表(R"({"甲": {"总权重": 9, "行": [{"内容": "绷带", "概率": 10, "质量": [0, 75]}]}})"),
+         "tables/exploration.json: 物资.甲.总权重: the weights sum to 10, not 9"},
+        {"unknown key", 表(R"({"甲": {"总权重": 5, "数量": 2, "行": [{"内容": "绷带", "概率": 5, "质量": [0, 75]}]}})"),
+         "tables/exploration.json: 物资.甲.数量: unknown key"},
+        {"not JSON", "{", "tables/exploration.json"},
+        {"unknown content",
+         表(R"({"甲": {"总权重": 5, "行": [{"内容": "饮料锡罐", "概率": 5, "质量": [0, 75], "附加内容": {"预设储存": [{"编号": "无", "质量": 80}]}}]}})"),
+         "物资.甲.行[0].附加内容.预设储存[0].编号: unknown item 无"},
+        {"unknown word",
+         表(R"({"甲": {"总权重": 5, "行": [{"内容": "绷带", "概率": 5, "质量": [0, 75], "附加内容": {"增加词条": ["没有"]}}]}})"),
+         "unknown word 没有"},
+        {"a room list's total", 表("{}", R"([{"类型": 0, "总权重": 4, "行": [{"房间": 1, "概率": 5}], "追加": []}])"),
+         "房间表[0].总权重: the weights sum to 5, not 4"},
+        {"a place type without its list", 表("{}"), "房间表: has no list of place type 1"},
+    };
+    for (const 例& c : cases) {
+        SCOPED_TRACE(c.名);
+        探索表 t(eng::TableSet{}.with("exploration.json", c.文本));
+        bool found = false;
+        for (const std::string& e : t.加载错误()) found = found || e.find(c.应含) != std::string::npos;
+        EXPECT_TRUE(found) << ::testing::PrintToString(t.加载错误());
+    }
 }
 
 // The run step alone: the room it fires goes to a recorder in place of the set.
