@@ -87,12 +87,7 @@ protected:
             if (auto it = v.as<背包_道具基类>(); it && it->数据.get("编号", -1).ii(-1) == 编号) ++n;
         return n;
     }
-    std::vector<EVENT*> 事件窗口() {
-        std::vector<EVENT*> out;
-        for (auto& c : hub->浮动节点->children())
-            if (auto* w = dynamic_cast<EVENT*>(c.get()); w && !w->is_queued_for_deletion()) out.push_back(w);
-        return out;
-    }
+    std::vector<EVENT*> 事件窗口() { return 测试::打开的事件窗口(*hub); }
     void 关闭事件窗口() {
         for (EVENT* w : 事件窗口()) w->关闭();
         步(2);

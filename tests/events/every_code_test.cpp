@@ -1,5 +1,6 @@
-// Every code of every built event set, played headless by the every-step player with
-// an empty payload and with a representative one, under the standard rows of answers
+// Every code of the event sets 社区, 特殊, 旧金山, 铸造 and 城市, played headless by the
+// every-step player with an empty payload and with a representative one, under the
+// standard rows of answers
 // (a row is played where the first play met the window it answers differently):
 // nothing throws or logs an error, every titled window can be left, every address is
 // a code of its set or a close code, every party tag resolves, every waiting branch
@@ -82,8 +83,10 @@ TEST_F(每个代码, 每个集的每个代码在每种答法下都走得通) {
     ASSERT_FALSE(listed.empty());
     const auto rows = 测试::标准答法();
     std::vector<std::pair<std::string, std::string>> codes;
+    // The scavenging set 探索 has its own play of every code, with run and contact payloads.
     for (事件集* set : 事件集列表())
-        for (const std::string& c : set->全部代码()) codes.push_back({set->集名(), c});
+        if (set->集名() != "探索")
+            for (const std::string& c : set->全部代码()) codes.push_back({set->集名(), c});
     ASSERT_GT(codes.size(), 60u);
     std::set<int> shown;
     int plays = 0;

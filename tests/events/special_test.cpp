@@ -266,4 +266,20 @@ TEST_F(特殊集, 测试物品移除选中的物品) {
     EXPECT_TRUE(事件窗口().empty());
 }
 
+// Fired from the console without what their window would have put in the payload
+// (the picked material, the rest's length, the picked items), the steps do nothing.
+TEST_F(特殊集, 控制台缺少输入时什么也不做) {
+    Lord->全局开关["黑鸟镇_尸潮剧情_加固"] = 20;
+    const int64_t minutes = Global->主数据.get("时", 0).i() * 60 + Global->主数据.get("分", 0).i();
+    for (const char* code : {"黑鸟镇_加固防御_木板", "黑鸟镇_加固防御_铁片", "凯撒宫_休息_后续", "移除物品"}) {
+        SCOPED_TRACE(code);
+        开("特殊", code);
+        EXPECT_TRUE(事件窗口().empty());
+    }
+    EXPECT_EQ(答复.次数("NJNJD"), 0);
+    EXPECT_EQ(Lord->全局开关.get("黑鸟镇_尸潮剧情_加固", 0).i(), 20);
+    EXPECT_EQ(Global->主数据.get("时", 0).i() * 60 + Global->主数据.get("分", 0).i(), minutes);
+    EXPECT_FALSE(领队()->是否有状态(状态编号::休息));
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
 #include "main/Main.h"
+#include "narrative/EventWindow.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/Window.h"

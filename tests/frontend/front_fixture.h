@@ -21,7 +21,6 @@
 #include "frontend/Frontend.h"
 #include "frontend/StoreBridge.h"
 #include "main/Main.h"
-#include "narrative/EventWindow.h"
 #include "state/NewGame.h"
 
 namespace fronttest {
@@ -78,8 +77,7 @@ protected:
     void 读完开场() {
         if (!Main) return;
         if (auto* found = Main->浮动节点->find_as<窗口>("FXJD")) found->关闭();
-        for (const auto& c : Main->浮动节点->children())
-            if (auto* story = dynamic_cast<EVENT*>(c.get())) story->关闭();
+        测试::关闭开场故事(*Main);
         for (int i = 0; i < 3; ++i) tree.step(0.1);
     }
     template <class T>

@@ -176,12 +176,7 @@ protected:
         }
     }
     // The event windows open on the popup layer (the sets that are built show theirs).
-    std::vector<EVENT*> 事件窗口() {
-        std::vector<EVENT*> out;
-        for (auto& c : hub->浮动节点->children())
-            if (auto* w = dynamic_cast<EVENT*>(c.get()); w && !w->is_queued_for_deletion()) out.push_back(w);
-        return out;
-    }
+    std::vector<EVENT*> 事件窗口() { return 测试::打开的事件窗口(*hub); }
     void 关闭事件窗口() {
         for (EVENT* w : 事件窗口()) w->关闭();
         步();

@@ -19,7 +19,6 @@
 #include "main/Main.h"
 #include "state/NeighbourHooks.h"
 #include "main/Notices.h"
-#include "narrative/EventWindow.h"
 #include "state/SaveFormat.h"
 #include "state/Global.h"
 #include "state/Lord.h"
@@ -73,9 +72,7 @@ protected:
         新局准备();
         hub = static_cast<主界面*>(tree.change_scene(std::make_unique<主界面>()));
         tree.step(0.001);
-        // The origin's opening story is read.
-        for (const auto& c : hub->浮动节点->children())
-            if (auto* story = dynamic_cast<EVENT*>(c.get())) story->关闭();
+        测试::关闭开场故事(*hub);
         tree.step(0.001);
         Lord->设置数据["待机时"] = 0;
         // Tests drive the clock themselves.
