@@ -66,8 +66,8 @@ TEST_F(集基础, 步骤表_重复的编号_离开_未知的编号) {
     {
         日志 log;
         开始("查克", "不存在");
-        EXPECT_TRUE(调用者.done());
-        EXPECT_EQ(驾驶->窗口(), nullptr);
+        EXPECT_TRUE(调用者已继续());
+        EXPECT_EQ(对话窗口::当前(), nullptr);
         EXPECT_TRUE(log.有("no step 不存在"));
         set->静默 = true;
         开始("查克", "也不存在");
@@ -75,19 +75,19 @@ TEST_F(集基础, 步骤表_重复的编号_离开_未知的编号) {
     }
     // A step that throws is counted and the caller goes on.
     开始("查克", "出错");
-    EXPECT_TRUE(调用者.done());
+    EXPECT_TRUE(调用者已继续());
     EXPECT_EQ(对话集::故障次数(), 1);
     对话集::故障次数() = 0;
 
     // A step that queues: the caller waits for the window; 离开 closes it.
     开始("查克", "问候");
     EXPECT_EQ(set->次数, 1);
-    ASSERT_NE(驾驶->窗口(), nullptr);
-    EXPECT_FALSE(调用者.done());
+    ASSERT_NE(对话窗口::当前(), nullptr);
+    EXPECT_FALSE(调用者已继续());
     hub->对话_触发对话("查克", "离开").detach();
     步(40);
-    EXPECT_EQ(驾驶->窗口(), nullptr);
-    EXPECT_TRUE(调用者.done());
+    EXPECT_EQ(对话窗口::当前(), nullptr);
+    EXPECT_TRUE(调用者已继续());
 }
 
 TEST_F(集基础, 每个集都装好了且答得上离开) {
@@ -113,8 +113,8 @@ TEST_F(集基础, 缺数据的步骤什么也不排且调用者继续) {
     for (auto [set, step] : steps) {
         SCOPED_TRACE(step);
         开始(set, step);
-        EXPECT_TRUE(调用者.done());
-        EXPECT_EQ(驾驶->窗口(), nullptr);
+        EXPECT_TRUE(调用者已继续());
+        EXPECT_EQ(对话窗口::当前(), nullptr);
         EXPECT_EQ(资金(), 5000);
     }
 }
@@ -144,7 +144,7 @@ TEST_F(集基础, 交易后的好感按每200取整且封顶100) {
     for (const Case& c : std::vector<Case>{{399, 0, 1}, {199, 7, 7}, {0, 7, 7}, {1000, 98, 100}, {400, 10.5, 12.5}}) {
         SCOPED_TRACE(c.购入);
         Lord->全局开关["史莱姆好感度"] = c.之前;
-        答复.购入 = c.购入;
+        玩家.答复.设("JYJM", 回答::交易(c.购入, 0));
         Var r;
         auto t = 做交易({.角色 = "3", .类型 = true, .好感键 = "史莱姆好感度"}, &r);
         步(3);
@@ -154,8 +154,7 @@ TEST_F(集基础, 交易后的好感按每200取整且封顶100) {
     }
     // Prosperity in the shop form: int(卖出 / 300) + int(购入 / 150).
     Lord->全局开关["黑鸟镇_繁荣度"] = 0;
-    答复.购入 = 450;
-    答复.卖出 = 600;
+    玩家.答复.设("JYJM", 回答::交易(450, 600));
     Var r;
     auto t = 做交易({.角色 = 8, .类型 = false, .据点 = "黑鸟镇"}, &r);
     步(3);
@@ -186,7 +185,7 @@ TEST_F(集基础, 预算抽取正好花完预算) {
 TEST_F(集基础, 买来的东西没拿走就留在地上_白给的就丢了) {
     for (bool 留地上 : {true, false}) {
         SCOPED_TRACE(留地上);
-        答复.拿走物品 = false;
+        玩家.答复.设("WZSJ", 回答::固定({}));
         const Var pos = Global->主数据.get("位置", {});
         Global->地图资源 = Dict{};
         Array items{Var(Item->创建物品(物品代码::武士刀, 60)), Var()};
@@ -197,13 +196,13 @@ TEST_F(集基础, 买来的东西没拿走就留在地上_白给的就丢了) {
         const bool on_ground = !pile.is_null() && pile.get("物品", Array{}).size() > 0;
         EXPECT_EQ(on_ground, 留地上);
         bool toast = false;
-        for (const std::string& s : 提示文本()) toast = toast || s == "未带走的物品留在了地上。";
+        toast = 有提示("未带走的物品留在了地上。");
         EXPECT_EQ(toast, 留地上);
         for (auto& c : hub->排序框->children()) c->queue_free();
         步();
     }
     // Taken into the bag: nothing is left and nothing is said.
-    答复.拿走物品 = true;
+    玩家.答复.设("WZSJ", 回答::全部收下());
     Global->地图资源 = Dict{};
     auto t = 交付物品(Array{Var(Item->创建物品(物品代码::武士刀, 60))}, 留下::放到地上);
     步(3);

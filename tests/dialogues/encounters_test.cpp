@@ -5,6 +5,7 @@
 #include "heroes/HeroTables.h"
 #include "state/CampData.h"
 #include "world/LocationPage.h"
+#include "world/MapView.h"
 
 using namespace dlgtest;
 
@@ -13,10 +14,10 @@ namespace {
 using 遭遇 = 对话测试;
 
 // The enemy count of each battle window opened, in order.
-std::vector<size_t> 敌人数(const std::vector<测试::窗口记录>& ws) {
+std::vector<size_t> 敌人数(const std::vector<std::pair<std::string, Var>>& ws) {
     std::vector<size_t> out;
-    for (const auto& w : ws)
-        if (w.名称 == "NNZD") out.push_back(w.输入.get("敌方英雄", Array{}).size());
+    for (const auto& [name, in] : ws)
+        if (name == "NNZD") out.push_back(in.get("敌方英雄", Array{}).size());
     return out;
 }
 
@@ -36,16 +37,16 @@ TEST_F(遭遇, 巴比斯的三条路与拒绝次数) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.名);
-        窗口们.clear();
+        清空记录();
         Lord->全局开关["巴比斯_已击败"] = false;
         Lord->全局开关["成就"] = Array{};
-        答复.检定成功 = c.检定;
+        应答("NJNJD", 回答::检定(c.检定 ? "成功" : "失败"));
         std::vector<std::string> script(static_cast<size_t>(c.拒绝), "这事得好好想想。");
         script.push_back("同意");
         script.push_back(c.冲法);
         开始("巴比斯", "巴比斯_剧情_1");
         播完(script);
-        EXPECT_EQ(敌人数(窗口们), c.敌人);
+        EXPECT_EQ(敌人数(玩家.答复.记录), c.敌人);
         EXPECT_EQ(看到("嘴皮子都磨破了"), c.抱怨);
         EXPECT_TRUE(开关值("巴比斯_已击败").truthy());
         EXPECT_EQ(开关值("成就").arr().has(Var(static_cast<int64_t>(成就编号::你必须去))), c.拒绝 >= 3);
@@ -63,17 +64,9 @@ TEST_F(遭遇, 巴比斯的三条路与拒绝次数) {
     }
 }
 
-TEST_F(遭遇, 巴比斯_第六次拒绝是犟种_打输了就没有下文) {
+TEST_F(遭遇, 巴比斯_第六次拒绝是犟种) {
     std::vector<std::string> script(6, "这事得好好想想。");
     script.push_back("同意");
-    答复.战斗 = 测试::对话答复::战果::败;
-    开始("巴比斯", "巴比斯_剧情_1");
-    // The convoy battle is lost: the game-over story takes over and nothing follows.
-    auto r = 走完();
-    EXPECT_TRUE(r.关闭);
-    EXPECT_EQ(敌人数(窗口们).size(), 1u);
-    EXPECT_FALSE(开关值("巴比斯_已击败").truthy());
-    答复.战斗 = 测试::对话答复::战果::胜;
     开始("巴比斯", "巴比斯_剧情_1");
     播完(script);
     const Array got = 开关值("成就").arr();
@@ -81,30 +74,39 @@ TEST_F(遭遇, 巴比斯_第六次拒绝是犟种_打输了就没有下文) {
     EXPECT_TRUE(got.has(Var(static_cast<int64_t>(成就编号::犟种))));
 }
 
+// Last in its test: a lost battle that ends the game may take the main screen away.
+TEST_F(遭遇, 巴比斯_打输了就没有下文) {
+    应答("NNZD", 回答::战败());
+    开始("巴比斯", "巴比斯_剧情_1");
+    结局 = 玩家.播放(测试::逐步播放器::继续(), 答);
+    EXPECT_EQ(敌人数(玩家.答复.记录).size(), 1u);
+    EXPECT_FALSE(开关值("巴比斯_已击败").truthy());
+    EXPECT_TRUE(对话件::内容错误().empty());
+}
+
 TEST_F(遭遇, 深水巷的劫匪) {
-    using 战果 = 测试::对话答复::战果;
     struct Case {
         const char* 名;
         int64_t 资金;
         std::vector<std::string> 脚本;
-        战果 战斗;
+        测试::应答 战斗;
         int64_t 之后;
         int 层;
     };
     const std::vector<Case> cases = {
-        {"付钱", 100, {"付钱"}, 战果::胜, 0, 30},
-        {"打赢", 300, {"拒绝付钱"}, 战果::胜, 300, 30},
-        {"敌人跑了", 300, {"拒绝付钱"}, 战果::敌逃, 300, 30},
-        {"逃跑", 300, {"拒绝付钱"}, 战果::逃, 300, 1},
-        {"打输", 300, {"拒绝付钱"}, 战果::败, 0, 1},
-        {"打输钱多", 800, {"拒绝付钱"}, 战果::败, 300, 1},
+        {"付钱", 100, {"付钱"}, 回答::战胜(), 0, 30},
+        {"打赢", 300, {"拒绝付钱"}, 回答::战胜(), 300, 30},
+        {"敌人跑了", 300, {"拒绝付钱"}, 回答::敌人逃跑(), 300, 30},
+        {"逃跑", 300, {"拒绝付钱"}, 回答::逃跑(), 300, 1},
+        {"打输", 300, {"拒绝付钱"}, 回答::战败(), 0, 1},
+        {"打输钱多", 800, {"拒绝付钱"}, 回答::战败(), 300, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.名);
         Global->主数据["位置"] = Array{4, 33, 1};
         设资金(c.资金);
-        答复.战斗 = c.战斗;
-        窗口们.clear();
+        应答("NNZD", c.战斗);
+        清空记录();
         开始("深水巷", "旧金山_深水巷_拦路抢劫");
         播完(c.脚本);
         EXPECT_EQ(资金(), c.之后);
@@ -143,10 +145,11 @@ TEST_F(遭遇, 深水巷招工) {
         SCOPED_TRACE(c.名);
         Global->主数据["空闲成年人力"] = 0;
         设资金(5000);
-        答复.数值取上限 = c.取上限;
+        清空记录();
+        应答("SZXZ", c.取上限 ? 回答::最大数值() : 回答::最小数值());
         开始("深水巷", "旧金山_深水巷_招募劳工", Dict{{"招募人数", c.人数}});
         播完({c.选择});
-        const int64_t stayed = 驾驶->窗口() ? 0 : 最后输入("SZXZ").get("最大值", 0).i();
+        const int64_t stayed = 窗口次数("SZXZ") ? 最后输入("SZXZ").get("最大值", 0).i() : 0;
         EXPECT_LE(5000 - 资金(), c.最多花费);
         EXPECT_EQ(5000 - 资金(), (std::string(c.选择) == "请每人吃一顿饱饭" ? 50 : 100) * stayed);
         EXPECT_EQ(Global->主数据.get("空闲成年人力", 0).i(), c.取上限 ? stayed : 0);
@@ -155,7 +158,8 @@ TEST_F(遭遇, 深水巷招工) {
     hub->移动位置(Array{4, 33, 30});
     步(3);
     Global->主数据["空闲成年人力"] = 0;
-    答复.数值取上限 = true;
+    应答("SZXZ", 回答::最大数值());
+    装答复();
     ASSERT_EQ(世界地图->视图->页面()->当前脚本名(), "SanFrancisco_30");
     世界地图->视图->页面()->当前脚本()->执行项目("旧金山_深水巷_招募劳工", {}).detach();
     步(2);
@@ -165,40 +169,38 @@ TEST_F(遭遇, 深水巷招工) {
 }
 
 TEST_F(遭遇, 路上的劫匪) {
-    using 战果 = 测试::对话答复::战果;
     struct Case {
         const char* 名;
         int 件数;
         const char* 选择;
-        战果 战斗;
+        测试::应答 战斗;
         int 剩下;
         bool 单位还在;
     };
     const std::vector<Case> cases = {
-        {"空包认怂", 0, "好好好，东西都给你们……", 战果::胜, 0, true},
-        {"三件认怂", 3, "好好好，东西都给你们……", 战果::胜, 0, true},
-        {"六件认怂", 6, "好好好，东西都给你们……", 战果::胜, 2, true},
-        {"打赢", 6, "想要？自己来拿！", 战果::胜, 6, false},
-        {"敌人跑了", 6, "想要？自己来拿！", 战果::敌逃, 6, false},
-        {"逃跑", 6, "想要？自己来拿！", 战果::逃, 6, true},
-        {"打输被抢", 6, "想要？自己来拿！", 战果::败, 2, true},
+        {"空包认怂", 0, "好好好，东西都给你们……", 回答::战胜(), 0, true},
+        {"三件认怂", 3, "好好好，东西都给你们……", 回答::战胜(), 0, true},
+        {"六件认怂", 6, "好好好，东西都给你们……", 回答::战胜(), 2, true},
+        {"打赢", 6, "想要？自己来拿！", 回答::战胜(), 6, false},
+        {"敌人跑了", 6, "想要？自己来拿！", 回答::敌人逃跑(), 6, false},
+        {"逃跑", 6, "想要？自己来拿！", 回答::逃跑(), 6, true},
+        {"打输被抢", 6, "想要？自己来拿！", 回答::战败(), 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.名);
         清空背包();
         放入(物品代码::绷带, c.件数, 50);
-        答复.战斗 = c.战斗;
-        窗口们.clear();
+        应答("NNZD", c.战斗);
+        装答复();
+        清空记录();
         Global->地图单位.push_back(Dict{{"x", 30}, {"y", 30}, {"单位编号", 单位组编号::荒野掠夺者},
                                          {"单位", Array{英雄编号::荒野掠夺者士兵, 英雄编号::荒野掠夺者士兵}},
                                          {"强度", 2}, {"形象", 7}, {"移动时间", 3}, {"消失倒计时", 60}});
         世界地图->刷新地图单位();
         auto unit = 世界地图->地图单位数组.back();
-        驾驶->清空记录();
         世界地图->接触事件(unit).detach();
         步(2);
-        auto r = 走完({c.选择});
-        EXPECT_TRUE(r.关闭) << r.问题;
+        播完({c.选择});
         EXPECT_EQ(件数(物品代码::绷带), c.剩下);
         EXPECT_EQ(unit->存活(), c.单位还在);
         if (c.件数 == 0) EXPECT_TRUE(看到("穷光蛋"));
@@ -214,7 +216,7 @@ TEST_F(遭遇, 陈查理的检定和冷却) {
         SCOPED_TRACE(ok);
         Lord->探索冷却 = Dict{};
         Lord->全局开关["月亮村_陈查理初始剧情结束"] = false;
-        答复.检定成功 = ok;
+        应答("NJNJD", 回答::检定(ok ? "成功" : "失败"));
         开始("陈查理", "陈查理_进村事件");
         播完({"交涉"});
         EXPECT_EQ(开关值("月亮村_陈查理初始剧情结束").truthy(), ok);
@@ -225,7 +227,8 @@ TEST_F(遭遇, 陈查理的检定和冷却) {
         // while the cooldown runs.
         开始("陈查理", "陈查理_交谈");
         ASSERT_TRUE(推进到选项());
-        EXPECT_EQ(标签(), ok ? std::vector<std::string>{"再说一遍故事", "离开"} : std::vector<std::string>{"离开"});
+        const std::vector<std::string> want = ok ? std::vector<std::string>{"再说一遍故事", "离开"} : std::vector<std::string>{"离开"};
+        EXPECT_EQ(标签(), want);
         播完(ok ? std::vector<std::string>{"再说一遍故事"} : std::vector<std::string>{});
     }
 }
@@ -233,14 +236,12 @@ TEST_F(遭遇, 陈查理的检定和冷却) {
 TEST_F(遭遇, 拍卖会展示后就结束_什么都不变) {
     const Var flags = Lord->全局开关.duplicate(true);
     设资金(1234);
-    驾驶->允许 = {"旧金山拍卖会/拍卖物品_中国剑", "旧金山拍卖会/拍卖物品_防护服三件套", "旧金山拍卖会/拍卖物品_大铠三件套",
-                 "旧金山拍卖会/0_叫价", "旧金山拍卖会/1_叫价", "旧金山拍卖会/2_叫价", "旧金山拍卖会/3_叫价", "旧金山拍卖会/4_叫价"};
     for (int i = 0; i < 6; ++i) {
         开始("旧金山拍卖会", "参与拍卖");
         播完();
     }
     EXPECT_EQ(资金(), 1234);
-    EXPECT_EQ(Lord->全局开关, flags.dict());
+    EXPECT_TRUE(Var(Lord->全局开关) == flags) << "no flag changes";
     EXPECT_EQ(件数(物品代码::武士刀), 0);
     开始("旧金山拍卖会", "格里菲斯_普通交流");
     播完({"询问业务", "询问业务"});

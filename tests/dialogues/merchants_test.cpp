@@ -90,7 +90,7 @@ TEST_F(商人, 每次相遇只记一次) {
 TEST_F(商人, 交易的两句话看有没有成交) {
     for (double bought : {0.0, 450.0}) {
         SCOPED_TRACE(bought);
-        答复.购入 = bought;
+        应答("JYJM", 回答::交易(bought, 0));
         开始("西塞罗", "西塞罗_交谈");
         播完({"交易"});
         EXPECT_EQ(看到("不识货"), bought == 0);
@@ -138,12 +138,12 @@ TEST_F(商人, 打磨的价格和拒绝) {
         Global->地图资源 = Dict{};
         开始("法塔比尔", "法塔比尔_交谈");
         ASSERT_TRUE(推进到选项());
-        ASSERT_TRUE(驾驶->选("打磨武器"));
+        ASSERT_TRUE(选("打磨武器"));
         if (c.比例 == 0) {
             ASSERT_TRUE(推进到选项());
-            EXPECT_TRUE(看到("垃圾"));
             EXPECT_NE(选项("交易"), nullptr) << "back at the greeting";
             播完({"拒绝"});
+            EXPECT_TRUE(看到("垃圾"));
             EXPECT_EQ(资金(), price + 10);
             EXPECT_EQ(Lord->背包[3], c.武器);
             continue;
@@ -167,7 +167,7 @@ TEST_F(商人, 打磨后没拿走的武器留在地上_穿着的武器也能打�
     worn[0] = weapon;
     领队()->数据["装备"] = worn;
     设资金(100000);
-    答复.拿走物品 = false;
+    应答("WZSJ", 回答::固定({}));
     Global->地图资源 = Dict{};
     开始("法塔比尔", "法塔比尔_交谈");
     播完({"打磨武器", "打磨武器"});
@@ -175,9 +175,7 @@ TEST_F(商人, 打磨后没拿走的武器留在地上_穿着的武器也能打�
     const Var pile = Global->取地面堆(Global->主数据.get("位置", {}));
     ASSERT_FALSE(pile.is_null());
     EXPECT_TRUE(pile.get("物品", Array{}).arr().has(weapon));
-    bool toast = false;
-    for (const std::string& s : 提示文本()) toast = toast || s == "未带走的物品留在了地上。";
-    EXPECT_TRUE(toast);
+    EXPECT_TRUE(有提示("未带走的物品留在了地上。"));
 }
 
 TEST_F(商人, 商店交易后回到菜单并显示声名) {
@@ -185,12 +183,12 @@ TEST_F(商人, 商店交易后回到菜单并显示声名) {
         SCOPED_TRACE(set);
         开始(set, entry);
         ASSERT_TRUE(推进到选项());
-        ASSERT_TRUE(驾驶->选("交易"));
+        ASSERT_TRUE(选("交易"));
         ASSERT_TRUE(推进到选项()) << "back at the menu";
         EXPECT_NE(选项("交易"), nullptr);
         EXPECT_EQ(最后输入("JYJM").get("数据", {}).get("角色", 0).i(), trader);
         EXPECT_FALSE(最后输入("JYJM").get("数据", {}).get("类型", true).truthy());
-        EXPECT_EQ(驾驶->窗口()->内置数据.get("显示声名", false).truthy(), std::string(set) == "戈麦斯");
+        EXPECT_EQ(对话窗口::当前()->内置数据.get("显示声名", false).truthy(), std::string(set) == "戈麦斯");
         播完({"离开"});
     }
 }
@@ -220,7 +218,7 @@ TEST_F(商人, 皮特的两段剧情) {
         EXPECT_EQ(has("旁敲侧击的询问情况"), c.阶段 == 1);
         EXPECT_EQ(has("“贿赂”"), c.阶段 == 3);
         if (c.阶段 == 3 && c.包数 < 8) {
-            EXPECT_FALSE(驾驶->选("“贿赂”"));
+            EXPECT_FALSE(选("“贿赂”"));
         }
         播完(c.脚本);
         EXPECT_EQ(开关值("皮特剧情阶段").i(), c.之后);

@@ -23,10 +23,10 @@ int64_t 花费(const std::vector<对话件::预算行>& t, const Var& items) {
 }
 
 TEST_F(预算, 艾薇拉的答题和奖励) {
-    enum 答 { 对, 错, 超时 };
+    enum 作答 { 对, 错, 超时 };
     struct Case {
         const char* 名;
-        std::vector<答> 答案;
+        std::vector<作答> 答案;
         int64_t 预算;  // −1: no reward
     };
     // A right answer fires one hold tick after the bar started: 4 points.
@@ -39,26 +39,24 @@ TEST_F(预算, 艾薇拉的答题和奖励) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.名);
-        窗口们.clear();
+        清空记录();
         开始("艾薇拉", "艾薇拉_交谈");
-        size_t next = 0;
-        bool accepted = false;
-        auto r = 驾驶->走完([&](const std::vector<DHX*>& opts) -> std::optional<size_t> {
-            if (!accepted) {
-                accepted = true;
-                for (size_t i = 0; i < opts.size(); ++i)
-                    if (opts[i]->数据.get("文本", "").str() == "我准备好了。") return i;
+        ASSERT_TRUE(推进到选项());
+        ASSERT_TRUE(选("我准备好了。"));
+        for (作答 a : c.答案) {
+            if (!推进到选项()) break;  // the second wrong answer ends the quiz
+            DHX* right = nullptr;
+            DHX* wrong = nullptr;
+            for (DHX* o : 对话窗口::可选项())
+                (o->数据.get("指向", {}).get("编号", "").str() == "艾薇拉_答题_正确" ? right : wrong) = o;
+            ASSERT_TRUE(right && wrong);
+            if (a == 超时) {
+                for (int i = 0; i < 40 && 对话窗口::计时中(); ++i) tree.step(0.25);
+            } else {
+                ASSERT_TRUE(对话窗口::选(tree, a == 对 ? right : wrong));
             }
-            const 答 a = next < c.答案.size() ? c.答案[next] : 超时;
-            ++next;
-            if (a == 超时) return std::nullopt;
-            for (size_t i = 0; i < opts.size(); ++i) {
-                const bool right = opts[i]->数据.get("指向", {}).get("编号", "").str() == "艾薇拉_答题_正确";
-                if (right == (a == 对)) return i;
-            }
-            return 0;
-        });
-        ASSERT_TRUE(r.关闭) << r.问题;
+        }
+        播完();
         EXPECT_EQ(对话集::故障次数(), 0);
         const bool rewarded = 窗口次数("WZSJ") == 1;
         EXPECT_EQ(rewarded, c.预算 >= 0);
@@ -68,7 +66,7 @@ TEST_F(预算, 艾薇拉的答题和奖励) {
         // The five questions are five rows, numbered as asked.
         std::set<std::string> asked;
         int numbered = 0;
-        for (const std::string& t : 驾驶->台词())
+        for (const std::string& t : 结局.台词)
             if (auto at = t.find("个问题:"); at != std::string::npos) {
                 ++numbered;
                 asked.insert(t.substr(at));
@@ -88,7 +86,7 @@ TEST_F(预算, 可乐的供品和积分商店) {
     for (const Case& c : std::vector<Case>{{5, false, 5}, {6, true, 0}, {100, true, 20}}) {
         SCOPED_TRACE(c.点数);
         Lord->全局开关["可乐_点数"] = c.点数;
-        窗口们.clear();
+        清空记录();
         开始("可乐", "可乐_对话");
         ASSERT_TRUE(推进到选项());
         DHX* shop = 选项("兑换奖励");
@@ -96,7 +94,7 @@ TEST_F(预算, 可乐的供品和积分商店) {
         EXPECT_EQ(shop->可选(), c.可兑换);
         EXPECT_EQ(shop->数据.get("提示", "").str(), "奖励点数:" + std::to_string(static_cast<int>(c.点数)));
         if (c.可兑换) {
-            ASSERT_TRUE(驾驶->选(shop));
+            ASSERT_TRUE(对话窗口::选(tree, shop));
             ASSERT_TRUE(推进到选项()) << "back at the greeting";
             EXPECT_EQ(花费(对话表::取().可乐商店, 最后输入("WZSJ").get("道具", Array{})), static_cast<int64_t>(c.点数 - c.剩下));
         }

@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "content/places/PlaceKit.h"
 #include "engine/Random.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroTables.h"
@@ -23,13 +24,6 @@ using eng::Var;
 namespace 对话件 {
 
 namespace {
-void 记错(const std::string& what) {
-    auto& e = 内容错误();
-    if (std::find(e.begin(), e.end(), what) != e.end()) return;
-    spdlog::error("dialogues: {}", what);
-    e.push_back(what);
-}
-
 Var 地址(const std::string& 集, const std::string& 编号) { return Dict{{"对话集", 集}, {"编号", 编号}}; }
 }  // namespace
 
@@ -178,27 +172,13 @@ Var 权重抽(const Array& 行) { return 行.empty() ? Var() : Lord->权重随�
 
 // --- flags
 
-std::vector<std::string>& 内容错误() {
-    static std::vector<std::string> e;
-    return e;
-}
-
-Var 开关(const std::string& 名称) {
-    const Var* v = Lord->全局开关.find(名称.c_str());
-    if (!v) {
-        记错("unknown flag " + 名称);
-        return {};
-    }
-    return *v;
-}
+// The content's one checked reader of flags by name (the places' kit).
+std::vector<std::string>& 内容错误() { return 地点::内容错误(); }
+Var 开关(const std::string& 名称) { return 地点::开关(名称); }
 int64_t 开关数(const std::string& 名称) { return 开关(名称).i(0); }
 double 开关值(const std::string& 名称) { return 开关(名称).f(0); }
 bool 开关真(const std::string& 名称) { return 开关(名称).truthy(); }
-
-void 设开关(const std::string& 名称, Var 值) {
-    if (!Lord->全局开关.has(名称)) 记错("unknown flag " + 名称);
-    Lord->全局开关[名称] = std::move(值);
-}
+void 设开关(const std::string& 名称, Var 值) { 地点::设开关(名称, std::move(值)); }
 
 namespace {
 // The whole value of a number that is one (2.0 counts, 2.5 does not).
@@ -322,6 +302,21 @@ eng::Task<Array> 递交物品(Dict 要求, int 上限) {
         ++n;
     }
     co_return out;
+}
+
+eng::Task<递交进度> 累计递交(Dict 要求, int 目标, std::string 计数键, std::string 价值键) {
+    递交进度 r;
+    const int64_t held = 开关数(计数键);
+    const Array given = co_await 递交物品(要求, static_cast<int>(std::max<int64_t>(0, 目标 - held)));
+    r.价值 = 价值键.empty() ? 0.0 : 开关值(价值键);
+    if (given.empty()) co_return r;
+    r.交了 = true;
+    for (const Var& it : given) r.价值 += 物品视图(it).get("价值", 0).f();
+    const int64_t count = held + static_cast<int64_t>(given.size());
+    设开关(计数键, count);
+    if (!价值键.empty()) 设开关(价值键, r.价值);
+    r.完成 = count >= 目标;
+    co_return r;
 }
 
 // --- recipe lesson

@@ -111,8 +111,9 @@ double 均匀(double 下限, double 上限);
 // The weighted pick over rows {概率, ...}: the chosen row itself.
 eng::Var 权重抽(const eng::Array& 行);
 
-// --- flags of 全局开关. A name the game does not have is noted in 内容错误 (and
-// reads null), so a misspelt flag fails the content tests instead of reading false.
+// --- flags of 全局开关, through the content's one checked reader (content/places/
+// PlaceKit.h): a name the game does not have is logged, noted in 内容错误 and reads
+// null, so a misspelt flag fails the content tests instead of reading false.
 
 eng::Var 开关(const std::string& 名称);
 int64_t 开关数(const std::string& 名称);
@@ -179,6 +180,17 @@ void 完成任务(int 任务代码);
 // 要求_词条, ...}) from the bag. The picked items leave their slots and come back in
 // the picker's order; nothing when the player picked nothing.
 eng::Task<eng::Array> 递交物品(eng::Dict 要求, int 上限);
+
+// The hand-in of a task that counts items over visits: the picker for what is still
+// missing of 目标; the counter flag 计数键 rises by the items given and, when 价值键 is
+// named, that flag by their values. The result says whether anything was given and
+// whether the goal is now reached; the caller then pays and resets the counters.
+struct 递交进度 {
+    bool 交了 = false;
+    bool 完成 = false;
+    double 价值 = 0;  // the summed value so far (with 价值键)
+};
+eng::Task<递交进度> 累计递交(eng::Dict 要求, int 目标, std::string 计数键, std::string 价值键 = {});
 
 // --- recipe lesson
 

@@ -253,24 +253,14 @@ private:
     }
 
     eng::Task<> 交贵金属() {
-        const int64_t held = 开关数("旧金山商会任务_贵金属");
-        Dict req{{"要求_编号_真", Array{物品代码::金锭, 物品代码::银锭}}};
-        const Array given = co_await 递交物品(req, static_cast<int>(6 - held));
-        if (given.empty()) {
-            排(Array{回菜单(false)});
-            co_return;
-        }
-        double value = 开关值("旧金山商会任务_贵金属价值");
-        for (const Var& it : given) value += 物品视图(it).get("价值", 0).f();
-        const int64_t count = held + static_cast<int64_t>(given.size());
-        设开关("旧金山商会任务_贵金属价值", value);
-        设开关("旧金山商会任务_贵金属", count);
-        if (count < 6) {
+        const Dict req{{"要求_编号_真", Array{物品代码::金锭, 物品代码::银锭}}};
+        const 递交进度 r = co_await 累计递交(req, 6, "旧金山商会任务_贵金属", "旧金山商会任务_贵金属价值");
+        if (!r.完成) {
             排(Array{回菜单(false)});
             co_return;
         }
         完成任务(任务代码::收集贵金属_勒克莱尔);
-        变更资金(static_cast<int64_t>(3 * value));
+        变更资金(static_cast<int64_t>(3 * r.价值));
         设开关("旧金山商会任务_贵金属", 0);
         设开关("旧金山商会任务_贵金属价值", 0);
         设开关("旧金山商会任务", Var());
@@ -278,14 +268,11 @@ private:
     }
 
     eng::Task<> 交乌图姆物资() {
-        const int64_t held = 开关数("乌图姆任务_物资");
-        Dict req{{"要求_编号_真", Array{物品代码::撬棍, 物品代码::强酸, 物品代码::强碱, 物品代码::LCD屏幕, 物品代码::电池组,
-                                         物品代码::冲击钻}},
-                 {"要求_词条", Dict{{词条代码::特殊, true}}}};
-        const Array given = co_await 递交物品(req, static_cast<int>(4 - held));
-        const int64_t count = held + static_cast<int64_t>(given.size());
-        if (!given.empty()) 设开关("乌图姆任务_物资", count);
-        if (given.empty() || count < 4) {
+        const Dict req{{"要求_编号_真", Array{物品代码::撬棍, 物品代码::强酸, 物品代码::强碱, 物品代码::LCD屏幕, 物品代码::电池组,
+                                               物品代码::冲击钻}},
+                       {"要求_词条", Dict{{词条代码::特殊, true}}}};
+        const 递交进度 r = co_await 累计递交(req, 4, "乌图姆任务_物资");
+        if (!r.完成) {
             排(Array{回菜单(false)});
             co_return;
         }

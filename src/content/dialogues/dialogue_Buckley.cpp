@@ -112,12 +112,9 @@ private:
     }
 
     eng::Task<> 交树枝() {
-        const int64_t held = 开关数("巴克利任务_树枝");
         const Dict req{{"要求_编号_真", Array{物品代码::树枝}}};
-        const Array given = co_await 递交物品(req, static_cast<int>(15 - held));
-        const int64_t count = held + static_cast<int64_t>(given.size());
-        if (!given.empty()) 设开关("巴克利任务_树枝", count);
-        if (given.empty() || count < 15) {
+        const 递交进度 r = co_await 累计递交(req, 15, "巴克利任务_树枝");
+        if (!r.完成) {
             排(Array{回菜单()});
             co_return;
         }
@@ -139,23 +136,13 @@ private:
     }
 
     eng::Task<> 交零食() {
-        const int64_t held = 开关数("巴克利任务_零食数量");
         const Dict req{{"要求_编号_真", Array{物品代码::巧克力, 物品代码::小包装饼干, 物品代码::糖果}}};
-        const Array given = co_await 递交物品(req, static_cast<int>(8 - held));
-        if (given.empty()) {
+        const 递交进度 r = co_await 累计递交(req, 8, "巴克利任务_零食数量", "巴克利任务_零食价值");
+        if (!r.完成) {
             排(Array{回菜单()});
             co_return;
         }
-        double value = 开关值("巴克利任务_零食价值");
-        for (const Var& it : given) value += 物品视图(it).get("价值", 0).f();
-        const int64_t count = held + static_cast<int64_t>(given.size());
-        设开关("巴克利任务_零食价值", value);
-        设开关("巴克利任务_零食数量", count);
-        if (count < 8) {
-            排(Array{回菜单()});
-            co_return;
-        }
-        变更资金(static_cast<int64_t>(3 * value));
+        变更资金(static_cast<int64_t>(3 * r.价值));
         设开关("巴克利任务_零食数量", 0);
         设开关("巴克利任务_零食价值", 0);
         完成(任务代码::收集零食_巴克利);

@@ -204,17 +204,12 @@ private:
         排(Array{说(埃里克, 随机句(lines), true), 选项条(options)}, false);
     }
 
+    // The chain has no task flag and no favour; its counters are never reset, and a
+    // task completes only when both counters of its pair are full.
     eng::Task<> 递交(const 递交行& d) {
-        const int64_t held = 开关数(d.计数);
         const Dict req{{"要求_编号_真", Array{d.物品}}};
-        const Array given = co_await 递交物品(req, static_cast<int>(std::max<int64_t>(0, d.目标 - held)));
-        if (given.empty()) {
-            排(Array{回去()});
-            co_return;
-        }
-        const int64_t count = held + static_cast<int64_t>(given.size());
-        设开关(d.计数, count);
-        if (count < d.目标 || 开关数(d.另一计数) < d.另一目标) {
+        const 递交进度 r = co_await 累计递交(req, d.目标, d.计数);
+        if (!r.完成 || 开关数(d.另一计数) < d.另一目标) {
             排(Array{回去()});
             co_return;
         }
