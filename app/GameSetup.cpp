@@ -29,6 +29,8 @@
 #include "content/events/ExplorationTables.h"
 #include "content/places/PlaceTables.h"
 #include "content/places/SceneInstall.h"
+#include "content/dialogues/DialogueInstall.h"
+#include "content/dialogues/DialogueTables.h"
 
 namespace app {
 
@@ -63,6 +65,7 @@ bool 载入表格() {
     ok &= 建("places", 地点表::服务());
     ok &= 建("events", 事件表::服务());
     ok &= 建("exploration", 探索表::服务());
+    ok &= 建("dialogues", 对话表::服务());
     return ok;
 }
 
@@ -83,6 +86,7 @@ const 安装步骤 kSteps[] = {
     {"world map", 安装世界地图},
     {"places", 安装地点脚本},
     {"event sets", 安装事件集},
+    {"dialogues", 安装对话集},
     {"trade", 步<安装交易>},
     {"card battle", 步<安装卡牌战斗>},
     {"grid battle", 步<安装网格战斗>},
