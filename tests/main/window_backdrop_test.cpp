@@ -12,16 +12,21 @@
 
 using namespace hubtest;
 
+namespace {
+// One step of the tree, drawn off-screen.
+eng::Image 拍(eng::SceneTree& tree, eng::SdlRenderer& r) {
+    tree.step(0.01);
+    r.begin_frame();
+    eng::CanvasDraw::draw(tree.root(), r);
+    r.end_frame();
+    return r.read_pixels();
+}
+}  // namespace
+
 TEST_F(中枢, 全屏窗口的底色不透出主界面) {
     auto r = eng::SdlRenderer::offscreen();
     ASSERT_TRUE(r);
-    auto shot = [&] {
-        tree.step(0.01);
-        r->begin_frame();
-        eng::CanvasDraw::draw(tree.root(), *r);
-        r->end_frame();
-        return r->read_pixels().rgba;
-    };
+    auto shot = [&] { return 拍(tree, *r).rgba; };
     auto* 资金 = dynamic_cast<eng::Label*>(hub->find_child_recursive("资金标题"));
     auto* 时间 = dynamic_cast<eng::Label*>(hub->find_child_recursive("时间标题"));
     ASSERT_TRUE(资金 && 时间);
@@ -48,13 +53,7 @@ TEST_F(中枢, 全屏窗口的底色不透出主界面) {
 TEST_F(中枢, 窗口的底板不透出顶栏的字) {
     auto r = eng::SdlRenderer::offscreen();
     ASSERT_TRUE(r);
-    auto shot = [&] {
-        tree.step(0.01);
-        r->begin_frame();
-        eng::CanvasDraw::draw(tree.root(), *r);
-        r->end_frame();
-        return r->read_pixels();
-    };
+    auto shot = [&] { return 拍(tree, *r); };
     auto* 资金 = dynamic_cast<eng::Label*>(hub->find_child_recursive("资金标题"));
     auto* 时间 = dynamic_cast<eng::Label*>(hub->find_child_recursive("时间标题"));
     ASSERT_TRUE(资金 && 时间);
