@@ -26,6 +26,9 @@ struct 入口 {
     const char* 编号;
     enum { 普通, 招工, 接触 } 种 = 普通;
 };
+// The sets whose steps read the flag states below (and the quiz, for more draws of its
+// questions and answers); the others are played from a new game.
+const std::set<std::string> kStateful = {"戈麦斯", "大湾区商会总部", "巴克利", "可乐", "埃里克", "陈查理", "艾薇拉"};
 const std::vector<入口> kEntries = {
     {"卡洛斯", "卡洛斯_交谈"}, {"布尔基奇", "布尔基奇_交谈"}, {"西塞罗", "西塞罗_交谈"}, {"法塔比尔", "法塔比尔_交谈"},
     {"埃米利亚诺", "埃米利亚诺_对话选项"}, {"戈麦斯", "戈麦斯_对话选项"}, {"巴比斯", "巴比斯_剧情_1"},
@@ -151,13 +154,15 @@ protected:
 TEST_F(每一步, 每个入口在每种状态和每种回答下都能走完_每个步骤都走到) {
     std::set<std::string> 走过;
     for (const 状态& st : kStates)
-        for (const 入口& e : kEntries)
+        for (const 入口& e : kEntries) {
+            if (&st != &kStates[0] && !kStateful.count(e.集)) continue;
             for (const 测试::答法& row : 行()) {
                 SCOPED_TRACE(std::string(st.名) + " / " + e.集 + " / " + e.编号 + " / " + row.名);
                 进入(st);
                 播(门(e), row, 走过);
                 if (::testing::Test::HasFailure()) return;
             }
+        }
     std::set<std::string> missing;
     for (const auto& s : 已安装对话集())
         for (const std::string& id : s->全部步骤()) {
