@@ -140,6 +140,13 @@ JP::JP(std::string name) : eng::Control(std::move(name)) {
     图片_->set_anchors_preset(Preset::FullRect);
     叠加_ = add<eng::Label>("叠加数量");
     标题_ = add<eng::Label>("标题");
+    标题_->set_font_size(10);
+    标题_->align = eng::Label::HAlign::Center;
+    标题_->mouse_filter = MouseFilter::Ignore;
+    标题_->set_anchors_preset(Preset::BottomWide);
+    标题_->set_offset(Top, -kCaption);
+    标题_->set_offset(Bottom, 0);
+    标题_->hide();
     闪光_ = add<eng::Control>("闪光");
     闪光_->set_anchors_preset(Preset::FullRect);
     闪光_->mouse_filter = MouseFilter::Ignore;
@@ -172,12 +179,11 @@ void JP::刷新() {
             叠加_->hide();
         }
     }
-    if (其他数据.has("文本")) {
-        标题_->set_text(其他数据.get("文本").str());
-        标题_->show();
-    } else {
-        标题_->hide();
-    }
+    // A caption takes a line under the picture, never a place over it.
+    const bool 有标题 = 其他数据.has("文本");
+    标题_->set_visible(有标题);
+    if (有标题) 标题_->set_text(其他数据.get("文本").str());
+    图片_->set_offset(Bottom, 有标题 ? -kCaption : 0);
 }
 
 void JP::播放动画(const std::string& 名称) {
