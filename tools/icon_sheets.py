@@ -169,11 +169,11 @@ def credits_text(manifest, info, package_version):
         f'Authors: {author.get("name", "")}{" — " + author["url"] if author.get("url") else ""}.',
         f'Licence: {lic.get("title", "")} ({lic.get("spdx", "")}){" — " + lic["url"] if lic.get("url") else ""}.',
         "",
-        "What was changed: each icon was recoloured from its black glyph to a light one, scaled from its "
+        "What was changed: each glyph was coloured light (one colour per sheet; status icons in the colours "
+        "of their kind, positive, ordinary or negative; a few rows in a colour of their own), scaled from its "
         f"512 × 512 box to the frame size below with a margin of {round(MARGIN * 100)} % on each side, set on a "
-        "dark tile with rounded corners and a rim, and rasterised to PNG; several frames are packed into one "
-        "sheet. Status icons take the colours of their kind (positive, ordinary, negative). No icon's "
-        "shape was altered.",
+        "dark tile with rounded corners and a rim, and rasterised to PNG; the frames of a sheet are packed "
+        "into one picture. No icon's shape was altered.",
         "",
     ]
     sheets = manifest.get("图集", {})
@@ -254,7 +254,7 @@ def main(argv=None):
             written.append("CREDITS.md")
             os.makedirs(os.path.join(work, "gfx"), exist_ok=True)
             with open(os.path.join(work, "gfx", "sheets.json"), "w", encoding="utf-8") as f:
-                json.dump(defs, f, ensure_ascii=False, indent=1, sort_keys=True)
+                json.dump(defs, f, ensure_ascii=False, sort_keys=True)
             written.append("gfx/sheets.json")  # last: the game reads the sheets through it
             for rel in written:
                 (out / rel).parent.mkdir(parents=True, exist_ok=True)
