@@ -76,6 +76,15 @@ std::string lookup_caption(const std::string& key) {
     return it == c.end() ? std::string() : it->second;
 }
 
+// The frame at (x, y) of a sheet's picture; empty where the picture is short of it.
+Image cut_frame(const Image& img, int x, int y, int fw, int fh) {
+    if (x < 0 || y < 0 || x + fw > img.width || y + fh > img.height) return {};
+    Image cut(fw, fh);
+    for (int row = 0; row < fh; ++row)
+        std::memcpy(&cut.rgba[size_t(row) * fw * 4], &img.rgba[(size_t(y + row) * img.width + x) * 4], size_t(fw) * 4);
+    return cut;
+}
+
 }  // namespace
 
 std::string AssetLibrary::caption(const std::string& sheet, int n) { return lookup_caption(sheet + "#" + std::to_string(n)); }
@@ -218,36 +227,46 @@ TextureRef AssetLibrary::frame(const std::string& sheet_name, int n) {
     const SheetDef* def = sheet(sheet_name);
     SheetDef ad_hoc{sheet_name};
     if (!def) def = &ad_hoc;
-    int fw = std::max(1, def->frame_w), fh = std::max(1, def->frame_h);
-    TextureRef whole = def->path.empty() ? nullptr : texture(def->path);
-    if (!whole || is_placeholder(whole)) report_missing_sheet(sheet_name, def == &ad_hoc ? "is not defined" : "has no picture");
-    // The cell that holds frame n: listed frames are packed in their order.
-    int cell = n;
-    if (!def->frames.empty()) {
+    const int fw = std::max(1, def->frame_w), fh = std::max(1, def->frame_h);
+    std::string label = caption(sheet_name, n);
+    if (label.empty()) label = std::to_string(n);
+    // The placeholder is drawn only when something needs its pixels.
+    auto placeholder = [&] {
+        return Texture::from_source(fw, fh, [sheet_name, label, fw, fh] { return placeholder_image(sheet_name, label, fw, fh); },
+                                    "placeholder:" + key);
+    };
+    const std::string file = resolve(def->path);
+    if (file.empty()) {
+        report_missing_sheet(sheet_name, def == &ad_hoc ? "is not defined" : "has no picture");
+        return frames_[key] = placeholder();
+    }
+    if (!def->frames.empty() && def->columns > 0) {
+        // A packed sheet: the cell of frame n is known from its definition, so the sheet is
+        // read only when a frame's pixels are first needed; a frame it does not list, or a
+        // picture that turns out short of the cell, is the placeholder.
         auto it = std::find(def->frames.begin(), def->frames.end(), n);
-        cell = it == def->frames.end() ? -1 : int(it - def->frames.begin());
+        if (it == def->frames.end()) return frames_[key] = placeholder();
+        const int cell = int(it - def->frames.begin());
+        const int x = (cell % def->columns) * fw, y = (cell / def->columns) * fh;
+        auto& pixels = sheet_pixels_[file];
+        if (!pixels) pixels = std::make_shared<SheetPixels>(SheetPixels{file, {}, false});
+        auto load = [pixels, x, y, fw, fh, sheet_name, label] {
+            if (!pixels->read) pixels->image = load_image(pixels->file), pixels->read = true;
+            Image cut = cut_frame(pixels->image, x, y, fw, fh);
+            return cut.empty() ? placeholder_image(sheet_name, label, fw, fh) : cut;
+        };
+        return frames_[key] = Texture::from_source(fw, fh, load, key);
     }
-    TextureRef out;
-    if (whole && !is_placeholder(whole) && cell >= 0) {
+    TextureRef whole = texture(def->path);
+    if (is_placeholder(whole)) report_missing_sheet(sheet_name, "cannot be read");
+    Image cut;
+    if (!is_placeholder(whole) && n >= 0) {
         const Image& img = *whole->image();
-        int cols = def->columns > 0 ? def->columns : std::max(1, img.width / fw);
-        int x = (cell % cols) * fw, y = (cell / cols) * fh;
-        if (x + fw <= img.width && y + fh <= img.height) {
-            Image cut(fw, fh);
-            for (int row = 0; row < fh; ++row)
-                std::memcpy(&cut.rgba[size_t(row) * fw * 4], &img.rgba[(size_t(y + row) * img.width + x) * 4],
-                            size_t(fw) * 4);
-            out = Texture::from_image(std::move(cut), key);
-        } else {
-            spdlog::warn("assets: sheet '{}' has no frame {}", sheet_name, n);
-        }
+        const int cols = def->columns > 0 ? def->columns : std::max(1, img.width / fw);
+        cut = cut_frame(img, (n % cols) * fw, (n / cols) * fh, fw, fh);
+        if (cut.empty()) spdlog::warn("assets: sheet '{}' has no frame {}", sheet_name, n);
     }
-    if (!out) {
-        std::string label = caption(sheet_name, n);
-        if (label.empty()) label = std::to_string(n);
-        out = Texture::from_image(placeholder_image(sheet_name, label, fw, fh), "placeholder:" + key);
-    }
-    return frames_[key] = out;
+    return frames_[key] = cut.empty() ? placeholder() : Texture::from_image(std::move(cut), key);
 }
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 // reach it as `eng::Assets->texture("gfx/x.png")` (a Service, fresh in every test).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -68,6 +69,13 @@ private:
     std::unordered_map<std::string, TextureRef> textures_;
     std::unordered_map<std::string, TextureRef> frames_;
     std::unordered_map<std::string, SheetDef> sheets_;
+    // A packed sheet's pixels, read from its file on the first frame drawn.
+    struct SheetPixels {
+        std::string file;
+        Image image;
+        bool read = false;
+    };
+    std::unordered_map<std::string, std::shared_ptr<SheetPixels>> sheet_pixels_;
     std::unordered_set<std::string> reported_;
     bool sheet_table_read_ = false;
 };

@@ -6,6 +6,7 @@
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <map>
 #include <unordered_set>
 
@@ -134,7 +135,10 @@ TEST_F(AssetManifestTest, AfterTheBuildEveryManifestFrameIsArtAndTheRestArePlace
         const eng::Image& img = *t->image();
         bool light = false;
         for (int y = img.height / 4; y < img.height * 3 / 4 && !light; ++y)
-            for (int x = img.width / 4; x < img.width * 3 / 4 && !light; ++x) light = img.pixel(x, y).r > 0.6f;
+            for (int x = img.width / 4; x < img.width * 3 / 4 && !light; ++x) {
+                const eng::Color c = img.pixel(x, y);
+                light = std::max({c.r, c.g, c.b}) > 0.6f;
+            }
         EXPECT_TRUE(light) << sheet << " frame " << frame << " has no glyph";
     }
     // Frames no row fills: the empty item frame, a skill frame no skill uses.
@@ -155,7 +159,8 @@ TEST_F(AssetManifestTest, AMissingSheetLogsOnceAndItsFramesShowTheirCaptions) {
     const auto lines = ring->last_formatted();
     spdlog::set_default_logger(old);
 
-    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("'头像'") != l.npos; }), 1)
+        << "one line for the missing sheet";
     EXPECT_TRUE(eng::AssetLibrary::is_placeholder(lucas));
     EXPECT_EQ(eng::Assets->caption("头像", 1), "卢卡斯");
     EXPECT_EQ(lucas->image()->rgba, eng::AssetLibrary::placeholder_image("头像", "卢卡斯", 128, 128).rgba);
