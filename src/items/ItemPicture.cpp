@@ -139,7 +139,18 @@ JP::JP(std::string name) : eng::Control(std::move(name)) {
     图片_ = add<ItemPos>("图片");
     图片_->set_anchors_preset(Preset::FullRect);
     叠加_ = add<eng::Label>("叠加数量");
-    标题_ = add<eng::Label>("标题");
+    // The caption is a band along the foot of the picture, dark behind its text, so it
+    // reads over any picture and leaves the rest of it in view.
+    标题底_ = add<eng::Control>("标题底");
+    标题底_->set_size({56, 13});
+    标题底_->set_anchors_preset(Preset::BottomWide);
+    标题底_->mouse_filter = MouseFilter::Ignore;
+    标题底_->draw_fn = [this](eng::Renderer& r) { r.fill_rect({{}, 标题底_->size()}, {0.05f, 0.05f, 0.06f, 0.72f}); };
+    标题_ = 标题底_->add<eng::Label>("标题");
+    标题_->set_font_size(10);
+    标题_->align = eng::Label::HAlign::Center;
+    标题_->set_anchors_preset(Preset::FullRect);
+    标题_->mouse_filter = MouseFilter::Ignore;
     闪光_ = add<eng::Control>("闪光");
     闪光_->set_anchors_preset(Preset::FullRect);
     闪光_->mouse_filter = MouseFilter::Ignore;
@@ -174,9 +185,9 @@ void JP::刷新() {
     }
     if (其他数据.has("文本")) {
         标题_->set_text(其他数据.get("文本").str());
-        标题_->show();
+        标题底_->show();
     } else {
-        标题_->hide();
+        标题底_->hide();
     }
 }
 

@@ -90,6 +90,7 @@ protected:
 private:
     ItemPos* 图片_;
     eng::Label* 叠加_;
+    eng::Control* 标题底_;
     eng::Label* 标题_;
     eng::Button* 按钮_;
     eng::Control* 闪光_;
