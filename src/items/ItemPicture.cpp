@@ -138,12 +138,11 @@ JP::JP(std::string name) : eng::Control(std::move(name)) {
     set_custom_minimum_size({56, 56});
     图片_ = add<ItemPos>("图片");
     图片_->set_anchors_preset(Preset::FullRect);
-    叠加_ = add<eng::Label>("叠加数量");
-    // The caption is a band along the foot of the picture, dark behind its text, so it
+    // The caption is a band along the top of the picture, dark behind its text, so it
     // reads over any picture and leaves the rest of it in view.
     标题底_ = add<eng::Control>("标题底");
     标题底_->set_size({56, 13});
-    标题底_->set_anchors_preset(Preset::BottomWide);
+    标题底_->set_anchors_preset(Preset::TopWide);
     标题底_->mouse_filter = MouseFilter::Ignore;
     标题底_->draw_fn = [this](eng::Renderer& r) { r.fill_rect({{}, 标题底_->size()}, {0.05f, 0.05f, 0.06f, 0.72f}); };
     标题_ = 标题底_->add<eng::Label>("标题");
@@ -151,6 +150,13 @@ JP::JP(std::string name) : eng::Control(std::move(name)) {
     标题_->align = eng::Label::HAlign::Center;
     标题_->set_anchors_preset(Preset::FullRect);
     标题_->mouse_filter = MouseFilter::Ignore;
+    // The stack count in the foot's corner, clear of the caption.
+    叠加_ = add<eng::Label>("叠加数量");
+    叠加_->set_font_size(11);
+    叠加_->align = eng::Label::HAlign::Right;
+    叠加_->set_size({40, 15});
+    叠加_->set_anchors_preset(Preset::BottomRight);
+    叠加_->mouse_filter = MouseFilter::Ignore;
     闪光_ = add<eng::Control>("闪光");
     闪光_->set_anchors_preset(Preset::FullRect);
     闪光_->mouse_filter = MouseFilter::Ignore;
