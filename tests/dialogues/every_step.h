@@ -2,7 +2,8 @@
 // group of sets: every way into a set is played to its end from a new game and from
 // the flag states the sets turn on, under each row of answers (trade nothing, or 450
 // bought and 600 sold; picker none, one or full; number window at each bound; check
-// 成功 or 失败; battle won, fled, lost or the enemy fled, and won with a high score;
+// 成功 or 失败; battle won, fled, lost or the enemy fled, and where asked won with a high
+// score;
 // loot taken or left; colour game 1 or 3 stars; the recipe popup learnt), with the
 // choices rotating through the options and the timed bars left to run out. Each play
 // fails on what the player checks (a throw, a window left open, a caller never
@@ -54,6 +55,7 @@ struct 走法 {
     std::set<std::string> 仅控制台;
     std::vector<std::pair<int, int>> 背包;  // item code, count (quality 60)
     std::vector<int> 特殊物品;               // one each, marked 特殊
+    bool 高分 = false;  // also a row of battles won with a high score (the arena's tips)
 };
 
 class 每一步 : public 对话测试 {
@@ -121,8 +123,8 @@ protected:
             row("逃跑", 1, {{"NNZD", 回答::逃跑()}}),
             row("战败", 0, {{"NNZD", 回答::战败()}}),
             row("敌人逃跑", 1, {{"NNZD", 回答::敌人逃跑()}, {"NJNJD", 回答::检定("失败")}}),
-            row("高分胜利", 0, {{"NNZD", 回答::战胜(80)}, {"JYJM", 回答::交易(450, 600)}}),
         };
+        if (法 && 法->高分) rows.push_back(row("高分胜利", 0, {{"NNZD", 回答::战胜(80)}, {"JYJM", 回答::交易(450, 600)}}));
         rows[1].让计时走完 = true;
         return rows;
     }

@@ -5,7 +5,9 @@
 // hire, the two shopkeepers; and what a save keeps of them.
 #include <map>
 
+#include "content/dialogues/DialogueInstall.h"
 #include "content/dialogues/DialogueTables.h"
+#include "content/places/PlaceDemo.h"
 #include "dialogue_fixture.h"
 #include "engine/Random.h"
 #include "heroes/HeroTables.h"
@@ -533,6 +535,37 @@ TEST_F(拉斯维加斯, 存档保留连胜筹码房期雇佣和冷却) {
     ASSERT_TRUE(推进到选项());
     EXPECT_EQ(选项("关于下一场鲜血竞技..."), nullptr);
     播完({"离开"});
+}
+
+// The ids no list offers ("拉斯维加斯_小吃摊位" from the front street, the console's
+// test ids) land in the sets' silence: nothing queued, nothing changed, the caller on.
+TEST_F(拉斯维加斯, 城市的集不认识的编号什么也不做) {
+    for (const auto& s : 已安装对话集())
+        for (const char* name : {"凯文", "拉斯维加斯", "蔷薇", "西奥多", "黄海洋", "罗西尼", "盐湖城", "林克莱特", "洛奇", "一柳", "索菲亚"})
+            if (s->名称() == name) EXPECT_TRUE(s->静默) << name;
+    const Var before = Lord->全局开关.duplicate(true);
+    开始("拉斯维加斯", "拉斯维加斯_小吃摊位");
+    EXPECT_TRUE(调用者已继续());
+    EXPECT_EQ(对话窗口::当前(), nullptr);
+    EXPECT_EQ(Var(Lord->全局开关), before);
+}
+
+// The developer option's looks at these sets (tools/screenshot.sh --open NAME) open
+// their conversation through the page.
+TEST_F(拉斯维加斯, 截图用的演示都打开对话) {
+    for (const char* name : {"vegas-arena", "vegas-arena-offer", "vegas-casino", "vegas-vending", "vegas-hotel",
+                             "vegas-hotel-rooms", "slc-smithy", "slc-fortune"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(地点演示(name));
+        步(40, 0.05);
+        ASSERT_NE(对话窗口::当前(), nullptr);
+        EXPECT_FALSE(对话窗口::可选项().empty()) << "stepped up to the options";
+        for (int i = 0; i < 40 && 对话窗口::当前(); ++i) {
+            hub->对话前进();
+            步(2);
+        }
+        EXPECT_EQ(对话窗口::当前(), nullptr);
+    }
 }
 
 }  // namespace

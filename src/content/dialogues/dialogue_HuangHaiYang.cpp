@@ -24,12 +24,8 @@ public:
                              项("\"为什么有这么多奇怪的商品？\"", "黄海洋_询问商品"), 项("离开", "离开")})},
                false);
         });
-        登记等待("黄海洋_交易", [this](步参) -> eng::Task<> {
-            const 交易设定 trade{.角色 = 16, .类型 = false};
-            const Array none;
-            const eng::Var back = 接续(菜单);
-            co_await 交易后回(trade, none, none, back);
-        });
+        // No favour, no prosperity, no line: straight back to the menu.
+        登记交易("黄海洋_交易", {.角色 = 16, .类型 = false}, {}, {}, 接续(菜单));
         登记("黄海洋_询问职业", [this](步参) {
             排(Array{说(黄海洋, "我？大灾变之前，我是个律师，在这条街上开了间小小的事务所。"),
                      说(黄海洋, "那时候我天天西装革履，替人打官司、拟合同，日子过得还算体面。"), 说(主角, "那你怎么开起杂货铺来了？"),

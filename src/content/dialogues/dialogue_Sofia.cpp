@@ -30,12 +30,7 @@ public:
                              项("离开", "离开")})},
                false);
         });
-        登记等待("索菲亚_交易", [this](步参) -> eng::Task<> {
-            const 交易设定 trade{.角色 = 24, .类型 = false};
-            const Array none;
-            const eng::Var back = 接续(菜单);
-            co_await 交易后回(trade, none, none, back);
-        });
+        登记交易("索菲亚_交易", {.角色 = 24, .类型 = false}, {}, {}, 接续(菜单));
         登记("索菲亚_占卜", [this](步参) {
             const bool bad = 均匀(0, 100) > 70;
             变更资金(-30);
