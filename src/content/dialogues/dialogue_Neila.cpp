@@ -90,7 +90,9 @@ public:
     }
 
 private:
-    eng::Var 回菜单() const { return 接续(菜单); }
+    // The menu advances through its greeting into the options by itself, so the way
+    // back does not advance again (an empty queue would close the window).
+    eng::Var 回菜单() const { return 接续(菜单, {}, false); }
 
     void 选项菜单() {
         static const std::vector<std::string> 问候 = {

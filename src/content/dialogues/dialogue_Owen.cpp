@@ -23,7 +23,7 @@ public:
         登记等待("欧文_交易", [this](步参) -> eng::Task<> {
             const 交易设定 trade{.角色 = 18, .类型 = false};
             co_await 交易(trade);
-            排(Array{接续("欧文_对话选项")});
+            排(Array{接续("欧文_对话选项", {}, false)});  // the menu advances into its options by itself
         });
     }
 };

@@ -22,7 +22,9 @@ public:
         登记等待("拾荒帮_交易", [this](步参) -> eng::Task<> {
             const 交易设定 trade{.角色 = 25, .类型 = false};
             co_await 交易(trade);
-            排(Array{接续("拾荒帮_对话选项")});
+            // The menu shows its line and options by itself: the chained entry must not
+            // advance past them (an empty queue would close the window).
+            排(Array{接续("拾荒帮_对话选项", {}, false)});
         });
         登记("拾荒帮_对话选项", [this](步参) {
             static const std::vector<std::string> 闲话 = {

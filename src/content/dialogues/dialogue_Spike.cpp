@@ -13,6 +13,8 @@ using namespace 对话件;
 
 namespace {
 const 角色 斯派克{"斯派克", 6};
+// The menu advances through its greeting into the options by itself: every way back
+// is a chained entry that does not advance again.
 const char* const 菜单 = "斯派克_对话选项";
 
 class 斯派克集 : public 对话集 {
@@ -49,14 +51,14 @@ public:
         登记等待("斯派克_龙药", [this](步参) -> eng::Task<> {
             Array gift{新物品(物品代码::龙药, 100)};
             co_await 交付物品(gift);
-            排(Array{接续(菜单)});
+            排(Array{接续(菜单, {}, false)});
         });
         登记("锻炼失败", [this](步参) {
             变更资金(-100);
             排(Array{接续(菜单, {}, false)}, false);
         });
         登记("斯派克_询问居住原因", [this](步参) {
-            排(Array{说(斯派克, "为什么住这儿？也许是他们嫉妒我的肌肉吧！（他得意地绷紧了胸肌）"), 接续(菜单)});
+            排(Array{说(斯派克, "为什么住这儿？也许是他们嫉妒我的肌肉吧！（他得意地绷紧了胸肌）"), 接续(菜单, {}, false)});
         });
     }
 };

@@ -32,7 +32,7 @@ public:
         登记等待("伍德_交易", [this](步参) -> eng::Task<> {
             const 交易设定 trade{.角色 = 12, .类型 = false, .好感键 = "伍德好感度", .据点 = "黑鸟镇"};
             co_await 交易(trade);
-            排(Array{接续(菜单)});
+            排(Array{接续(菜单, {}, false)});  // the menu advances into its options by itself
         });
         登记("伍德_尸潮危机", [this](步参) {
             设开关("黑鸟镇_尸潮剧情", 2);
