@@ -30,6 +30,15 @@ const 对话表::内拉任务行* 当前任务() {
     return id ? 任务行(*id) : nullptr;
 }
 
+// The task the draw handed on (附加数据.编号); none, logged, for a console start
+// without it or with an id of no task.
+const 对话表::内拉任务行* 递来的任务(const Dict& 附加数据, const std::string& 步骤) {
+    if (!有数据(附加数据, {"编号"}, 步骤)) return nullptr;
+    const auto* row = 任务行(附加数据.get("编号", 0).i());
+    if (!row) 缺少(步骤, "a task of hers");
+    return row;
+}
+
 class 内拉集 : public 对话集 {
 public:
     内拉集() : 对话集("内拉") {
@@ -41,23 +50,15 @@ public:
             排(Array{接续("内拉_接取任务_后续", Dict{{"编号", id}})});
         });
         登记("内拉_接取任务_后续", [this](步参 p) {
-            if (!有数据(p.附加数据, {"编号"}, "内拉_接取任务_后续")) return;
-            const auto* row = 任务行(p.附加数据.get("编号", 0).i());
-            if (!row) {
-                缺少("内拉_接取任务_后续", "a task of hers");
-                return;
-            }
+            const auto* row = 递来的任务(p.附加数据, "内拉_接取任务_后续");
+            if (!row) return;
             排(Array{说(内拉, "我的研究还需要更多的地球果实。人类，你能帮我找来吗？"), 任务卡(row->任务代码),
                      选项条({项("接受", "内拉_接取任务_同意").附加(p.附加数据), 项("拒绝", "内拉_接取任务_拒绝")})},
                false);
         });
         登记("内拉_接取任务_同意", [this](步参 p) {
-            if (!有数据(p.附加数据, {"编号"}, "内拉_接取任务_同意")) return;
-            const auto* row = 任务行(p.附加数据.get("编号", 0).i());
-            if (!row) {
-                缺少("内拉_接取任务_同意", "a task of hers");
-                return;
-            }
+            const auto* row = 递来的任务(p.附加数据, "内拉_接取任务_同意");
+            if (!row) return;
             接取任务("内拉_任务", row->编号, row->任务代码);
             设开关("内拉任务_数量", row->数量);
             排(Array{说(内拉, "谢谢你，1503号人类。我会记住你的。"), 回菜单()});
