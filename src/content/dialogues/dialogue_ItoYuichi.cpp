@@ -171,9 +171,9 @@ private:
             "哟，是你啊。今天有什么需要？",
         };
         const auto quest = 当前任务();
-        const int64_t money = 资金();
+        // No disabled option here adds a text of its own.
         auto paid = [&](const char* label, const char* step, int64_t price) {
-            return 项(label, step).提示("花费" + std::to_string(price) + "资金").禁用(money < price);
+            return 项(label, step).付费(price, "花费" + std::to_string(price) + "资金", "");
         };
         排(Array{说(伊藤雄一, 随机句(问候)),
                  选项条({项("交易", "伊藤雄一_交易"), paid("喝草药凉茶", "伊藤雄一_喝草药凉茶", 茶价()),

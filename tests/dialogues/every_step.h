@@ -1,13 +1,18 @@
-// The every-step walk's shared ground: the flag states a walk starts from, the ways
-// into a set (with the record the caller hands and an optional script of labels),
-// the bag every walk starts with (what the sets ask for), the rows of answers, and
-// one play that checks what the player checks and records the steps it reached.
+// The every-step walk over the dialogue sets, shared by the files that each cover a
+// group of sets: every way into a set is played to its end from a new game and from
+// the flag states the sets turn on, under each row of answers (trade nothing, or 450
+// bought and 600 sold; picker none, one or full; number window at each bound; check
+// 成功 or 失败; battle won, fled, lost or the enemy fled, and won with a high score;
+// loot taken or left; colour game 1 or 3 stars; the recipe popup learnt), with the
+// choices rotating through the options and the timed bars left to run out. Each play
+// fails on what the player checks (a throw, a window left open, a caller never
+// resumed, an error log, a target no set answers, a built set logged as not built);
+// and the plays must reach every step id of the covered sets but the few only the
+// console reaches.
 #pragma once
 
+#include <functional>
 #include <set>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "content/dialogues/DialogueInstall.h"
 #include "dialogue_fixture.h"
@@ -17,66 +22,66 @@ namespace dlgtest {
 
 using 测试::逐步播放器;
 
-struct 状态 {
-    const char* 名;
-    std::vector<std::pair<const char*, Var>> 开关;
-};
-
-// A way in: a page's action or entry event, a map event, an item use, the console;
+// A way in: a place's action or entry event, a merchant map event, an item use.
 // 附加 is the record the caller hands (a head count, a mode, a task id); 脚本, when
-// given, is played once more with these labels chosen first.
+// given, is played once more with these labels chosen first; 只在新游戏 keeps a way in
+// of a set played in every state to the new game.
 struct 入口 {
     const char* 集;
     const char* 编号;
     enum { 普通, 招工, 接触 } 种 = 普通;
     Dict 附加 = {};
     std::vector<std::string> 脚本 = {};
+    bool 只在新游戏 = false;
 };
 
-class 每一步夹具 : public 对话测试 {
+struct 状态 {
+    const char* 名;
+    std::vector<std::pair<const char*, Var>> 开关;
+};
+
+// One group of sets: its ways in, the flag states its steps read, the sets played in
+// every state (the others from a new game only), the steps only the console reaches
+// ("集/编号") and the bag the player carries.
+struct 走法 {
+    std::vector<入口> 入口表;
+    std::vector<状态> 状态表;
+    std::set<std::string> 多状态集;
+    std::set<std::string> 仅控制台;
+    std::vector<std::pair<int, int>> 背包;  // item code, count (quality 60)
+    std::vector<int> 特殊物品;               // one each, marked 特殊
+    std::function<void()> 准备 = {};          // more of the party's kit, after the bag
+};
+
+class 每一步 : public 对话测试 {
 protected:
     Dict 新局开关;
     Var 新局主数据;
+    const 走法* 法 = nullptr;
 
     void SetUp() override {
         对话测试::SetUp();
         // The window reseeds the game's draws at each step: a new seed each time, so
         // the draws (task offers, greetings) vary from play to play, reproducibly.
         eng::Random::set_entropy_source([n = uint64_t{1}]() mutable { return n++; });
-        Lord->背包.resize(160);
+        应答("PFZJS", 回答::学会配方());
+        Lord->背包.resize(100);
         新局开关 = Lord->全局开关.duplicate(true);
         新局主数据 = Global->主数据.duplicate(true);
     }
 
-    // 驿站物品: the bag also holds what the outposts ask for.
-    void 进入(const 状态& s, bool 驿站物品 = false) {
+    void 进入(const 状态& s) {
         Lord->全局开关 = 新局开关.duplicate(true);
         for (const auto& [k, v] : s.开关) Lord->全局开关[k] = v;
         Global->主数据 = 新局主数据.duplicate(true);
         Global->主数据["资金"] = 100000;
         Lord->探索冷却 = Dict{};
-        Lord->背包.resize(160);
+        Lord->背包.resize(100);
         清空背包();
-        for (auto [code, n] : {std::pair{物品代码::树枝, 15}, {物品代码::金锭, 3}, {物品代码::银锭, 3}, {物品代码::香烟蜜蜂牌, 8},
-                               {物品代码::猫粮, 4}, {物品代码::大口黑鲈, 2}, {物品代码::铁锭, 5}, {物品代码::主板, 3},
-                               {物品代码::苹果, 8}, {物品代码::梨, 4}, {物品代码::巧克力, 8}, {物品代码::妖刀村正, 1},
-                               {物品代码::武士刀, 1}, {物品代码::旧金山贸易许可证, 1}})
-            放入(code, n, 60);
-        for (int code : {物品代码::撬棍, 物品代码::强酸, 物品代码::LCD屏幕, 物品代码::冲击钻})
-            放入(code, 50, Dict{{"增加词条", Array{词条代码::特殊}}});
-        if (!驿站物品) return;
-        // The outposts: water and bullets, a fire and a bomb, a bottle, 内拉's produce,
-        // ores and wine, and plug-ins to merge.
-        for (auto [code, n] : {std::pair{物品代码::净水, 8}, {物品代码::小型子弹, 3}, {物品代码::中型子弹, 2}, {物品代码::篝火, 1},
-                               {物品代码::朗姆酒瓶, 1}, {物品代码::西瓜, 2}, {物品代码::蒲公英, 3}, {物品代码::白蘑菇, 2},
-                               {物品代码::棕蘑菇, 1}, {物品代码::土豆, 3}, {物品代码::卷心菜, 3}, {物品代码::铁矿石, 5},
-                               {物品代码::葡萄酒液, 5}})
-            放入(code, n, 60);
-        // No catalogue item blasts at level 3; this one is given the ability.
-        auto bomb = 放入(物品代码::土制炸弹).as<背包_道具基类>();
-        bomb->数据["能力"] = Array{Dict{{"编号", 能力代码::爆破}, {"等级", 3}}};
-        领队()->数据["生化插件"] = Array{Var(Item->创建物品(物品代码::液压肌肉纤维, 60)), Var(Item->创建物品(物品代码::电子义眼, 60)),
-                                         Var(Item->创建物品(物品代码::液压肌肉纤维, 60))};
+        if (!法) return;
+        for (auto [code, n] : 法->背包) 放入(code, n, 60);
+        for (int code : 法->特殊物品) 放入(code, 50, Dict{{"增加词条", Array{词条代码::特殊}}});
+        if (法->准备) 法->准备();
     }
 
     逐步播放器::入口 门(const 入口& e) {
@@ -112,6 +117,7 @@ protected:
             row("逃跑", 1, {{"NNZD", 回答::逃跑()}}),
             row("战败", 0, {{"NNZD", 回答::战败()}}),
             row("敌人逃跑", 1, {{"NNZD", 回答::敌人逃跑()}, {"NJNJD", 回答::检定("失败")}}),
+            row("高分胜利", 0, {{"NNZD", 回答::战胜(80)}, {"JYJM", 回答::交易(450, 600)}}),
         };
         rows[1].让计时走完 = true;
         return rows;
@@ -128,36 +134,39 @@ protected:
         if (r.回到标题) 重开();
     }
 
-    // One way in under every row of answers, then its script (if any) once.
-    void 播全部(const 状态& st, const 入口& e, std::set<std::string>& 走过, bool 驿站物品 = false) {
-        for (const 测试::答法& row : 行()) {
-            SCOPED_TRACE(std::string(st.名) + " / " + e.集 + " / " + e.编号 + " / " + row.名);
-            进入(st, 驿站物品);
-            播(门(e), row, 走过);
-            if (::testing::Test::HasFailure()) return;
-        }
-        if (e.脚本.empty()) return;
-        SCOPED_TRACE(std::string(st.名) + " / " + e.集 + " / " + e.编号 + " / " + e.脚本.back());
-        测试::答法 scripted = 答;
-        scripted.名 = "脚本";
-        scripted.对话脚本 = e.脚本;
-        进入(st, 驿站物品);
-        播(门(e), scripted, 走过);
-    }
-
-    // The steps of the sets the entries name that no play reached, but those listed.
-    static std::set<std::string> 未走到(const std::vector<入口>& 入口们, const std::set<std::string>& 走过,
-                                      const std::set<std::string>& 除外) {
-        std::set<std::string> named, missing;
-        for (const 入口& e : 入口们) named.insert(e.集);
+    // Plays every way in of 走 in every state and row; then every step of the sets it
+    // enters must have been reached (or be one only the console reaches).
+    void 走遍(const 走法& 走) {
+        法 = &走;
+        std::set<std::string> 走过, sets;
+        for (const 入口& e : 走.入口表) sets.insert(e.集);
+        for (const 状态& st : 走.状态表)
+            for (const 入口& e : 走.入口表) {
+                if (&st != &走.状态表.front() && (!走.多状态集.count(e.集) || e.只在新游戏)) continue;
+                for (const 测试::答法& row : 行()) {
+                    SCOPED_TRACE(std::string(st.名) + " / " + e.集 + " / " + e.编号 + " / " + row.名);
+                    进入(st);
+                    播(门(e), row, 走过);
+                    if (::testing::Test::HasFailure()) return;
+                }
+                if (e.脚本.empty()) continue;
+                SCOPED_TRACE(std::string(st.名) + " / " + e.集 + " / " + e.编号 + " / " + e.脚本.back());
+                测试::答法 scripted = 答;
+                scripted.名 = "脚本";
+                scripted.对话脚本 = e.脚本;
+                进入(st);
+                播(门(e), scripted, 走过);
+                if (::testing::Test::HasFailure()) return;
+            }
+        std::set<std::string> missing;
         for (const auto& s : 已安装对话集()) {
-            if (!named.count(s->名称())) continue;
+            if (!sets.count(s->名称())) continue;
             for (const std::string& id : s->全部步骤()) {
                 const std::string key = s->名称() + "/" + id;
-                if (!走过.count(key) && !除外.count(key)) missing.insert(key);
+                if (!走过.count(key) && !走.仅控制台.count(key)) missing.insert(key);
             }
         }
-        return missing;
+        EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
     }
 };
 
