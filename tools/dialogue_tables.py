@@ -8,6 +8,14 @@
     内拉_任务     内拉's delivery tasks by task id ({编号, 任务代码, 物品 [names], 数量, 名称})
     内拉_奖励     内拉's reward exchange, bought with her points ({内容, 概率, 分数})
     约翰逊_推销   约翰逊's seven sales pitches, one drawn at each refusal
+    凯文_对手     the blood arena's opponent groups ({编号, 概率, 内容: [{内容: unit
+                  template id, 概率, 花费: strength points}]}), group 编号 = its place
+    凯文_打赏     what the arena's audience throws to a winner, bought with the tip
+                  budget ({内容, 概率, 分数})
+    售货机_食物, 售货机_饮料
+                  the casino's vending machine, one roll each ({内容, 概率, 内装?: the
+                  drink that fills a container with two portions})
+    先锋节_礼物   the Salt Lake City festival's gifts ({内容, 概率})
   data/tables/quiz.json
     问题组        the quiz merchant's questions in theme blocks
                   [{主题, 问题: [{文本, 选项 [4], 正确答案, 原因}]}]
@@ -39,6 +47,39 @@ COLA = [
     ("金汤勺", 2, 30), ("液压肌肉纤维", 10, 40), ("电子义眼", 10, 40), ("肾上腺素泵", 10, 40), ("妖刀村正", 1, 40),
     ("屠杀者长矛", 5, 40), ("水晶之弩", 5, 40), ("钓鱼佬的鱼篓", 5, 40), ("哲学的面具", 5, 40),
 ]
+
+# The arena's opponent groups: (group weight, [(unit template id, weight, cost)]).
+# Templates: 32 剑斗士, 29 黑熊, 28 公狮子, 5 普通丧尸, 7 强壮丧尸, 15 毒素丧尸,
+# 16 疾行丧尸, 17 爆炸丧尸, 25 邪教信徒, 9 荒野掠夺者士兵, 11 荒野掠夺者小队长, 40 剑术大师.
+ARENA = [
+    (80, [(32, 100, 1.5)]),
+    (10, [(29, 100, 6)]),
+    (10, [(28, 100, 6)]),
+    (80, [(5, 100, 1), (7, 100, 2), (15, 100, 2), (16, 100, 1.5), (17, 100, 1.5)]),
+    (50, [(25, 100, 1.5)]),
+    (50, [(9, 100, 1.5), (11, 100, 2.5)]),
+    (25, [(40, 100, 4)]),
+]
+
+# The audience's tips, in table order; 三叉戟 stands twice on purpose.
+TIPS = [
+    ("钱袋", 100, 2), ("木制啤酒杯", 50, 1), ("糖果", 100, 1), ("面包", 100, 1), ("巧克力", 50, 1), ("苹果", 100, 1),
+    ("腌肉", 50, 2), ("创可贴", 100, 2), ("翡翠碎片", 50, 2), ("金戒指", 50, 4), ("皮鲁姆重标枪", 50, 1), ("飞斧", 50, 1),
+    ("角斗士头盔", 50, 5), ("罗马短剑", 50, 6), ("角斗士护臂", 50, 7), ("罗马大盾", 50, 7), ("好运吊坠", 50, 8),
+    ("装饰短剑", 50, 8), ("屠杀者战斧", 50, 9), ("锁子甲", 50, 10), ("维京头盔", 50, 10), ("金锭", 50, 10),
+    ("三叉戟", 50, 15), ("屠龙刀", 50, 22), ("三叉戟", 50, 15), ("屠杀者匕首", 50, 16), ("陶瓷餐盘", 50, 15),
+    ("钢片甲", 50, 25), ("无名之衣", 50, 40),
+]
+
+VENDING_FOOD = [("糖果", 50), ("小包装饼干", 50), ("能量棒", 50), ("巧克力", 50), ("香蕉", 10), ("苹果", 10), ("梨", 10),
+                ("无限石榴", 1)]
+# (container, weight, its drink or None)
+VENDING_DRINKS = [("朗姆酒瓶", 50, "朗姆酒液"), ("葡萄酒瓶", 50, "葡萄酒液"), ("饮料锡罐", 50, "碳酸饮料液体"),
+                  ("饮料锡罐", 5, "草药茶"), ("饮料锡罐", 5, "净水"), ("饮料锡罐", 5, "蔬菜浓汤"), ("时光酒壶", 1, None)]
+
+FESTIVAL = [("朗姆酒瓶", 100), ("罐装啤酒1", 100), ("香烟蜜蜂牌", 50), ("香烟普通", 100), ("糖果", 350),
+            ("小包装饼干", 100), ("能量棒", 100), ("梨", 100), ("香肠", 100), ("烤肉", 100), ("面包", 100), ("蛋糕", 100),
+            ("黄油面包", 100), ("抹茶蛋糕", 100), ("香蕉", 100)]
 
 # Catalogue codes 159 to 164, in code order.
 COUPONS = [("旧金山优惠券90", 50), ("旧金山优惠券80", 40), ("旧金山优惠券75", 20), ("旧金山优惠券70", 10),
@@ -349,6 +390,12 @@ def tables():
                                 for i, items, n, name in NEILA_TASKS]},
             "内拉_奖励": budget(NEILA_REWARD),
             "约翰逊_推销": {"行": pitches(JOHNSON_PITCHES)},
+            "凯文_对手": {"行": [{"编号": i, "概率": w, "内容": [{"内容": t, "概率": p, "花费": c} for t, p, c in rows]}
+                                 for i, (w, rows) in enumerate(ARENA)]},
+            "凯文_打赏": budget(TIPS),
+            "售货机_食物": {"行": [{"内容": n, "概率": w} for n, w in VENDING_FOOD]},
+            "售货机_饮料": {"行": [dict({"内容": n, "概率": w}, **({"内装": d} if d else {})) for n, w, d in VENDING_DRINKS]},
+            "先锋节_礼物": {"行": [{"内容": n, "概率": w} for n, w in FESTIVAL]},
         },
         "quiz.json": quiz(),
     }

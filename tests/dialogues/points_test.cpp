@@ -136,22 +136,34 @@ TEST(对话表格, 问题组的条数_主题顺序_答案分布) {
 
 TEST(对话表格, 拒绝并指明文件和路径) {
     测试::开始游戏世界();
-    // The tables of the outposts' sets, good, with a slot for a bad one in their place.
+    // The city tables, with 竞技场 standing for the arena's groups, and the outposts'
+    // tables, with a slot for a bad task row or pitch in their place.
+    auto city = [](const std::string& 竞技场, const std::string& 饮料) {
+        return R"("凯文_对手": {"行": [)" + 竞技场 + R"(]}, "凯文_打赏": {"行": [{"内容": "糖果", "概率": 100, "分数": 1}]},
+            "售货机_食物": {"行": [{"内容": "糖果", "概率": 50}]}, "售货机_饮料": {"行": [)" + 饮料 + R"(]},
+            "先锋节_礼物": {"行": [{"内容": "糖果", "概率": 350}]})";
+    };
     auto outposts = [](const std::string& 任务行, const std::string& 推销) {
         return R"(, "内拉_任务": {"行": [)" + 任务行 + R"(]}, "内拉_奖励": {"行": [{"内容": "香肠", "概率": 100, "分数": 1}]},
         "约翰逊_推销": {"行": [)" + 推销 + "]}";
     };
+    const std::string arena = R"({"编号": 0, "概率": 80, "内容": [{"内容": 32, "概率": 100, "花费": 1.5}]})";
+    const std::string can = R"({"内容": "饮料锡罐", "概率": 50, "内装": "净水"})";
     const std::string 好任务 = R"({"编号": 12, "任务代码": 12, "物品": ["苹果"], "数量": 3, "名称": "苹果"})";
     const std::string 好推销 = R"("朋友，再看一眼吧！")";
-    const std::string mine = outposts(好任务, 好推销);
-    const std::string budgets = R"({"艾薇拉_奖励": {"行": [{"内容": "净水", "概率": 100, "分数": 1}]},
-        "可乐_商店": {"行": [{"内容": "耳坠", "概率": 100, "分数": 1}]},
-        "商会_优惠券": {"行": [{"内容": "旧金山优惠券90", "概率": 50}]})" + mine + "}";
-    auto with = [](const std::string& 其余) {
+    // The other tables of the file, after the three budget and coupon tables.
+    const std::string mine = ", " + city(arena, can) + outposts(好任务, 好推销);
+    auto with_city = [&](const std::string& 竞技场, const std::string& 饮料) {
+        return R"({"艾薇拉_奖励": {"行": [{"内容": "净水", "概率": 100, "分数": 1}]},
+            "可乐_商店": {"行": [{"内容": "耳坠", "概率": 100, "分数": 1}]},
+            "商会_优惠券": {"行": [{"内容": "旧金山优惠券90", "概率": 50}]}, )" + city(竞技场, 饮料) + outposts(好任务, 好推销) + "}";
+    };
+    auto with = [&](const std::string& 其余) {
         return R"({"艾薇拉_奖励": {"行": [{"内容": "净水", "概率": 100, "分数": 1}]},
         "可乐_商店": {"行": [{"内容": "耳坠", "概率": 100, "分数": 1}]},
-        "商会_优惠券": {"行": [{"内容": "旧金山优惠券90", "概率": 50}]})" + 其余 + "}";
+        "商会_优惠券": {"行": [{"内容": "旧金山优惠券90", "概率": 50}]}, )" + city(arena, can) + 其余 + "}";
     };
+    const std::string budgets = with_city(arena, can);
     auto quiz = [](const std::string& row) { return R"({"问题组": [{"主题": "测试", "问题": [)" + row + "]}]}"; };
     const std::string good = R"({"文本": "一加一等于几？", "选项": ["二", "三", "四", "五"], "正确答案": 0, "原因": "一加一等于二，这是最基本的加法运算，小学一年级就会学到。"})";
     // Five good rows of their own texts, then 额外.
@@ -166,6 +178,8 @@ TEST(对话表格, 拒绝并指明文件和路径) {
         对话表 t(eng::TableSet{}.with("dialogues.json", budgets).with("quiz.json", quiz(five(""))));
         EXPECT_TRUE(t.加载错误().empty()) << ::testing::PrintToString(t.加载错误());
         EXPECT_EQ(t.问题组.size(), 5u);
+        ASSERT_EQ(t.售货机饮料.size(), 1u);
+        EXPECT_EQ(t.售货机饮料[0].get("附加内容", {}).get("预设储存", Array{}).size(), 2u) << "two portions";
     }
     struct 例 {
         const char* 名;
@@ -177,6 +191,14 @@ TEST(对话表格, 拒绝并指明文件和路径) {
          quiz(five("")), "tables/dialogues.json: 艾薇拉_奖励.行: has no row of cost 1"},
         {"unknown item", R"({"艾薇拉_奖励": {"行": [{"内容": "不存在的东西", "概率": 1, "分数": 1}]}, "可乐_商店": {"行": [{"内容": "耳坠", "概率": 100, "分数": 1}]}, "商会_优惠券": {"行": [{"内容": "旧金山优惠券90", "概率": 50}]})" + mine + "}",
          quiz(five("")), "tables/dialogues.json: 艾薇拉_奖励.行[0].内容: unknown item 不存在的东西"},
+        {"arena group out of place", with_city(R"({"编号": 1, "概率": 80, "内容": [{"内容": 32, "概率": 100, "花费": 1.5}]})", can),
+         quiz(five("")), "凯文_对手.行[0].编号: is not the group's place 0"},
+        {"arena opponent", with_city(R"({"编号": 0, "概率": 80, "内容": [{"内容": 9999, "概率": 100, "花费": 0}]})", can),
+         quiz(five("")), "凯文_对手.行[0].内容[0].内容: is not a unit template"},
+        {"arena cost", with_city(R"({"编号": 0, "概率": 80, "内容": [{"内容": 32, "概率": 100, "花费": 0}]})", can),
+         quiz(five("")), "凯文_对手.行[0].内容[0].花费: is not above 0"},
+        {"drink", with_city(arena, R"({"内容": "饮料锡罐", "概率": 50, "内装": "没有的酒"})"), quiz(five("")),
+         "售货机_饮料.行[0].内装: unknown item 没有的酒"},
         {"repeated question", budgets, quiz(five("," + good + "," + good)), "repeats a question"},
         {"short question", budgets, quiz(five(R"(,{"文本": "几？", "选项": ["二", "三", "四", "五"], "正确答案": 0, "原因": "一加一等于二，这是最基本的加法运算，小学一年级就会学到。"})")),
          "tables/quiz.json: 问题组[0].问题[5].文本: 2 characters, not 6 to 34"},

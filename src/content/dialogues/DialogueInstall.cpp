@@ -25,6 +25,11 @@ constexpr 工厂 kSets[] = {
     dialogue_Slim,           dialogue_Special, dialogue_SpiderCave, dialogue_Spike,
     dialogue_Stark,          dialogue_Testor,  dialogue_Utum,       dialogue_Wood,
     dialogue_xlmz,
+    // Las Vegas and Salt Lake City.
+    dialogue_HuangHaiYang,   dialogue_Kevin,   dialogue_Las_Vegas,
+    dialogue_Linklater,      dialogue_Rocky,   dialogue_Rose,
+    dialogue_Rossini,        dialogue_Salt_Lake_City, dialogue_Sofia,
+    dialogue_Theodore,       dialogue_Willow,
 };
 
 struct 已装 {

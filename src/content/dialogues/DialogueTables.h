@@ -1,5 +1,5 @@
 // The dialogue sets' constant tables, read once from data/tables/dialogues.json
-// (reward, shop and coupon rows) and data/tables/quiz.json (the quiz merchant's
+// (reward, shop, coupon, arena, vending-machine and festival rows) and data/tables/quiz.json (the quiz merchant's
 // questions), both written by tools/dialogue_tables.py; a table service of the
 // install table built after the item catalogue. The reader resolves every item name
 // to its catalogue code and names the file and JSON path of every fault:
@@ -8,6 +8,8 @@
 // - 内拉's tasks name a task of the task table, at least one accepted item and a
 //   count of 1 or more, each id once;
 // - 约翰逊's pitches are plain texts (no markup), at least one;
+// - an arena group holds at least one opponent, a unit template of the game, at a
+//   cost above 0, and the groups are numbered by their place;
 // - a quiz row has a question of 6 to 34 characters, four different answers, the
 //   right one's index 0 to 3 and an explanation of 22 to 89 characters, without
 //   markup or pronoun tags; no question repeats; the rows come in theme blocks and
@@ -55,6 +57,23 @@ public:
     std::vector<内拉任务行> 内拉任务;         // in table order: the draw's order
     std::vector<对话件::预算行> 内拉奖励;      // 内拉's reward exchange, by her points
     std::vector<std::string> 约翰逊推销;       // 约翰逊's pitches
+    // The blood arena's opponent groups, by their number.
+    struct 对手 {
+        int 模板 = 0;   // unit template
+        int 概率 = 0;
+        double 花费 = 0;  // strength points
+    };
+    struct 对手组 {
+        int 编号 = 0;
+        int 概率 = 0;
+        std::vector<对手> 内容;
+    };
+    std::vector<对手组> 凯文对手;
+    std::vector<对话件::预算行> 凯文打赏;  // the audience's tips, by the tip budget
+    // Loot rows of the loot roller ({内容: item code, 概率, 质量, 附加内容?}): the
+    // vending machine's food and drinks (quality 60 to 99; a drink container comes
+    // with two portions at 80) and the festival's gifts (quality 0 to 74).
+    eng::Array 售货机食物, 售货机饮料, 先锋节礼物;
 
 private:
     eng::TableErrors 错误_;
