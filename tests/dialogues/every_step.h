@@ -36,6 +36,10 @@ struct 入口 {
     enum { 普通, 招工, 接触, 地点 } 种 = 普通;
     int x = 0, y = 0, 层 = 0;
     std::vector<std::string> 脚本 = {};
+    // The record the caller hands (a head count, a mode, a task id); a way in of a set
+    // played in every state that is played from a new game only.
+    Dict 附加 = {};
+    bool 只在新游戏 = false;
 };
 
 // Flags to set over a new game, and what else the state needs (recipes forgotten ...).
@@ -56,6 +60,7 @@ struct 走法 {
     std::vector<std::pair<int, int>> 背包;  // item code, count (quality 60)
     std::vector<int> 特殊物品;               // one each, marked 特殊
     bool 高分 = false;  // also a row of battles won with a high score (the arena's tips)
+    std::function<void()> 准备 = {};          // more of the party's kit, after the bag
 };
 
 class 每一步 : public 对话测试 {
@@ -87,11 +92,12 @@ protected:
         if (!法) return;
         for (auto [code, n] : 法->背包) 放入(code, n, 60);
         for (int code : 法->特殊物品) 放入(code, 50, Dict{{"增加词条", Array{词条代码::特殊}}});
+        if (法->准备) 法->准备();
     }
 
     逐步播放器::入口 门(const 入口& e) {
         if (e.种 == 入口::招工) return 逐步播放器::对话(e.集, e.编号, Dict{{"招募人数", 7}});
-        if (e.种 == 入口::普通) return 逐步播放器::对话(e.集, e.编号);
+        if (e.种 == 入口::普通) return 逐步播放器::对话(e.集, e.编号, e.附加.duplicate(true));
         if (e.种 == 入口::地点) return 逐步播放器::地点行动(e.x, e.y, e.层, e.编号);
         return {"a raider's contact", [](逐步播放器&) {
                     Global->地图单位.push_back(Dict{{"x", 30}, {"y", 30}, {"单位编号", 单位组编号::荒野掠夺者},
@@ -164,7 +170,7 @@ protected:
         for (const 入口& e : 走.入口表) sets.insert(e.集);
         for (const 状态& st : 走.状态表)
             for (const 入口& e : 走.入口表) {
-                if (&st != &走.状态表.front() && !走.多状态集.count(e.集)) continue;
+                if (&st != &走.状态表.front() && (!走.多状态集.count(e.集) || e.只在新游戏)) continue;
                 for (测试::答法 row : 行()) {
                     if (!e.脚本.empty()) row.对话脚本 = e.脚本;
                     SCOPED_TRACE(std::string(st.名) + " / " + e.集 + " / " + e.编号 + " / " + row.名 +

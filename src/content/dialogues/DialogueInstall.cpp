@@ -19,6 +19,12 @@ constexpr 工厂 kSets[] = {
     dialogue_Deepwater_Lane, dialogue_Elvira,  dialogue_EmilianoOrtega,
     dialogue_Eric,           dialogue_Exploration, dialogue_Fatehbir,
     dialogue_Gomez,
+    // Outposts, travellers and the opening story.
+    dialogue_ItoYuichi,      dialogue_Johnson, dialogue_MorishitaLei, dialogue_Neila,
+    dialogue_Owen,           dialogue_Remington, dialogue_Sartre,   dialogue_ScavengerGang,
+    dialogue_Slim,           dialogue_Special, dialogue_SpiderCave, dialogue_Spike,
+    dialogue_Stark,          dialogue_Testor,  dialogue_Utum,       dialogue_Wood,
+    dialogue_xlmz,
     // Las Vegas and Salt Lake City.
     dialogue_HuangHaiYang,   dialogue_Kevin,   dialogue_Las_Vegas,
     dialogue_Linklater,      dialogue_Rocky,   dialogue_Rose,
