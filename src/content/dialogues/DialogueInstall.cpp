@@ -19,6 +19,10 @@ constexpr 工厂 kSets[] = {
     dialogue_Deepwater_Lane, dialogue_Elvira,  dialogue_EmilianoOrtega,
     dialogue_Eric,           dialogue_Exploration, dialogue_Fatehbir,
     dialogue_Gomez,
+    // San Francisco and the stock terminals
+    dialogue_San_Francisco, dialogue_SanFranciscoAuctionHouse, dialogue_Stock_Machine, dialogue_red_spider_tavern,
+    dialogue_Moritz, dialogue_Viper, dialogue_chuck, dialogue_KimYoungJin, dialogue_Tabi,
+    dialogue_Shark_Tale, dialogue_Jabba, dialogue_Susan,
 };
 
 struct 已装 {
