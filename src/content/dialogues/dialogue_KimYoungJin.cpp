@@ -3,10 +3,9 @@
 // priced per point of injury; the implant of a bio plug-in from the bag for 1000, up
 // to the hero's limit; trade with his medicines (trader 13); and a word on his
 // missing licence. The clinic keeps nothing between visits.
-#include <cmath>
-
 #include "content/dialogues/DialogueSet.h"
 #include "content/dialogues/DialogueSets.h"
+#include "content/dialogues/ShopPrices.h"
 #include "heroes/Hero.h"
 #include "items/AttributeCodes.h"
 #include "items/ItemCatalogue.h"
@@ -52,7 +51,7 @@ template <size_t N>
         const std::string name = 伤名(p.代码);
         const double points = 损伤.get(name, Dict{}).get("数值", 0).f();
         if (points <= 0) continue;
-        const auto price = static_cast<int64_t>(std::trunc(points * p.单价));
+        const int64_t price = 深水巷价格::治疗费(points, p.单价);
         b.有伤 = true;
         b.总价 += price;
         b.提示 += name + " " + std::to_string(price) + " ";

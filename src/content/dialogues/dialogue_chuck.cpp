@@ -3,10 +3,9 @@
 // purchase, no prosperity) and the repair of a worn gun from the bag, whose fee
 // grows with the durability it lacks. A repaired gun the player leaves in the
 // supply window goes to the party's pile: it was the party's own.
-#include <cmath>
-
 #include "content/dialogues/DialogueSet.h"
 #include "content/dialogues/DialogueSets.h"
+#include "content/dialogues/ShopPrices.h"
 #include "engine/RichTextMarkup.h"
 #include "items/ItemCodes.h"
 #include "items/ItemObject.h"
@@ -22,12 +21,6 @@ const 角色 查克{"\"爆裂\"查克", 22};
 const char* const 选项步 = "旧金山_查克枪械店_对话选项";
 const char* const 好感 = "查克好感度";
 const char* const 到店 = "[^队伍:0:名称^]推开一扇沉重的铁门，门轴吱呀作响。柜台后面，一个戴着眼罩的年轻人抬起头来，冲你咧嘴一笑。";
-
-// The repair's fee: the share of durability missing times the gun's value times 0.9,
-// in that order, cut toward zero.
-int64_t 修理费(double 耐久度, double 上限, double 价值) {
-    return static_cast<int64_t>(std::trunc((上限 - 耐久度) / 上限 * 价值 * 0.9));
-}
 
 Var 槽位记录(const ItemSlotRef& r) {
     return Dict{{"类型", r.类型}, {"编号", r.编号}, {"物品", r.物品}, {"数组", r.数组}};
@@ -156,7 +149,7 @@ private:
             co_return;
         }
         const Var view = gun->取属性();
-        const int64_t fee = 修理费(now, most, view.get("价值", 0).f());
+        const int64_t fee = 深水巷价格::修枪费(now, most, view.get("价值", 0).f());
         const std::string price = std::to_string(fee);
         const bool short_ = 资金() < fee;
         排(Array{旁白("查克接过枪，眯起那只独眼仔细端详了一番。"),

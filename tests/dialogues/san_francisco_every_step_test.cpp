@@ -1,0 +1,170 @@
+// The every-step walk over San Francisco's sets and the stock terminals: every way in
+// played to its end from a new game and from the states the sets read (old
+// acquaintances with a quest half done and stolen goods about, a save read back, the
+// Chamber cold or hostile), under each row of answers, with the choices rotating;
+// the plays must reach every step id. Then each way in from the location pages,
+// pressed as the player presses it: every one plays its set.
+#include "every_step_fixture.h"
+#include "items/AttributeCodes.h"
+#include "state/CampData.h"
+
+using namespace dlgtest;
+
+namespace {
+
+struct 城市状态 {
+    开关状态 状态;
+    std::set<std::string> 集;  // the sets played in this state (empty: all)
+    int 商会关系 = 0;
+    bool 老相识 = false;        // stolen goods worn and carried, the permanent pass
+};
+const std::vector<城市状态> kStates = {
+    {{"新游戏", {}}, {}},
+    {{"老相识",
+      {{"旧金山审查", true}, {"莫里茨初次登场", true}, {"查克初次对话", true}, {"塔比初次登场", true}, {"瓦伦蒂娜出现", true},
+       {"伊万任务", 1}, {"伊万任务_水果", 5}, {"伊万任务_水果价值", 100}, {"21点赢钱", 900}, {"查克好感度", 99},
+       {"塔比好感度", 99}, {"红蜘蛛酒馆好感度", 120}, {"莫里茨好感度", 99}}},
+     {"旧金山", "红蜘蛛酒馆", "莫里茨", "查克", "塔比"},
+     0,
+     true},
+    {{"读回的存档", {{"伊万任务", 1.0}, {"伊万任务_水果", 7.0}, {"伊万任务_水果价值", 80.0}, {"旧金山审查", true}}},
+     {"旧金山", "红蜘蛛酒馆"}},
+    {{"商会冷淡", {}}, {"旧金山"}, -40},
+    {{"商会为敌", {}}, {"旧金山"}, -70},
+};
+
+const std::vector<步入口> kEntries = {
+    {"旧金山", "初次进入旧金山外围"},
+    {"旧金山", "旧金山入城审查"},
+    {"旧金山", "旧金山警察_交谈", 步入口::接触, 单位组编号::旧金山警察},
+    {"旧金山", "左岸餐厅_前菜"},
+    {"旧金山拍卖行", "参与拍卖"},
+    {"股票机器", "旧金山股票"},
+    {"股票机器", "拉斯维加斯股票"},
+    {"红蜘蛛酒馆", "旧金山_红蜘蛛酒馆_初见瓦伦蒂娜"},
+    {"红蜘蛛酒馆", "旧金山_和瓦伦蒂娜交谈"},
+    {"红蜘蛛酒馆", "旧金山_红蜘蛛酒馆_和酒保交流"},
+    {"红蜘蛛酒馆", "旧金山_红蜘蛛酒馆_玩21点"},
+    {"莫里茨", "交谈"},
+    {"蝮蛇", "蝮蛇_初次交流"},
+    {"蝮蛇", "蝮蛇_普通交流"},
+    {"查克", "旧金山_进入查克枪械店"},
+    {"金英振", "金英振_对话"},
+    {"塔比", "塔比_初次登场"},
+    {"塔比", "塔比_普通交流"},
+};
+// Plays that choose by label first, where the rotation alone would rarely go: the
+// pass shown, the bribe after a search, the quest refused, a wound treated.
+struct 脚本入口 {
+    size_t 状态;
+    步入口 入;
+    std::vector<std::string> 脚本;
+};
+const std::vector<脚本入口> kScripted = {
+    {1, {"旧金山", "旧金山入城审查"}, {"展示通行证"}},
+    {1, {"旧金山", "旧金山入城审查"}, {"购买一次性通行证", "贿赂警卫"}},
+    {0, {"红蜘蛛酒馆", "旧金山_红蜘蛛酒馆_和酒保交流"}, {"接取任务", "拒绝"}},
+    {0, {"金英振", "金英振_对话"}, {"治疗", "外科治疗【测试者】"}},
+};
+// Nothing in the game reaches these sets; they answer 离开 only.
+const std::set<std::string> kConsoleOnly = {"鲨鱼帮/离开", "贾巴/离开", "苏珊/离开"};
+
+class 旧金山每一步 : public 每一步 {
+protected:
+    const 城市状态* 当前状态 = nullptr;
+
+    // A party of two with wounds, poison and radiation; a worn gun, a whole one and a
+    // plug-in in the bag; the old acquaintances' stolen goods and pass.
+    void 布置(const 开关状态&) override {
+        const 城市状态& st = *当前状态;
+        Global->英雄数组.resize(1);
+        auto mate = ClassHero->创建英雄(0);
+        Global->英雄数组.push_back(Var(mate));
+        auto leader = 领队();
+        leader->数据["生化插件"] = Array{};
+        leader->损伤变更(Dict{{属性代码::擦伤, 2.5}, {属性代码::骨折, 1}, {属性代码::中毒, 1}});
+        mate->损伤变更(Dict{{属性代码::辐射过量, 2}});
+        auto gun = 放入(物品代码::霰弹枪, 80).as<背包_道具基类>();
+        gun->置物品耐久度(40, true, true);
+        放入(物品代码::土制小手枪, 80);
+        放入(物品代码::副脑, 80);
+        if (st.老相识) {
+            leader->数据["社交"] = 6;  // enough to bribe the guard
+            const Dict stolen{{"增加词条", Array{词条代码::鲨鱼帮赃物}}};
+            放入(物品代码::武士刀, 60, stolen);
+            mate->装备列表()[0] = Var(Item->创建物品(物品代码::武士刀, 60, stolen));
+            放入(物品代码::旧金山永久通行证, 70);
+        }
+        CampData->阵营["5"]["关系"] = st.商会关系;
+        CampData->阵营["5"]["临时关系"] = 0;
+    }
+};
+
+TEST_F(旧金山每一步, 每个入口在每种状态和每种回答下都能走完_每个步骤都走到) {
+    std::set<std::string> 走过, sets;
+    for (const 城市状态& st : kStates)
+        for (const 步入口& e : kEntries) {
+            sets.insert(e.集);
+            if (!st.集.empty() && !st.集.count(e.集)) continue;
+            for (const 测试::答法& row : 行()) {
+                SCOPED_TRACE(std::string(st.状态.名) + " / " + e.集 + " / " + e.编号 + " / " + row.名);
+                当前状态 = &st;
+                进入(st.状态);
+                播(门(e), row, 走过);
+                if (::testing::Test::HasFailure()) return;
+            }
+        }
+    for (const 脚本入口& e : kScripted)
+        for (测试::答法 row : 行()) {
+            SCOPED_TRACE(std::string(e.入.集) + " / " + e.脚本.back() + " / " + row.名);
+            row.对话脚本 = e.脚本;
+            当前状态 = &kStates[e.状态];
+            进入(kStates[e.状态].状态);
+            播(门(e.入), row, 走过);
+            if (::testing::Test::HasFailure()) return;
+        }
+    for (const char* stub : {"鲨鱼帮", "贾巴", "苏珊"}) sets.insert(stub);
+    const std::set<std::string> missing = 未走到(走过, sets, kConsoleOnly);
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+// Each way in from a location page, pressed as the player presses it, plays its set
+// (a set that is built never logs as not built, and nothing is left waiting).
+TEST_F(旧金山每一步, 地点页面的每个入口都打开它的对话集) {
+    struct 页 {
+        int x, y, 层;
+        const char* 键;
+        std::vector<std::pair<const char*, Var>> 开关;
+        const char* 集;
+    };
+    const std::vector<页> pages = {
+        {4, 33, 2, "旧金山_进入富人区", {}, "旧金山"},
+        {4, 33, 3, "旧金山_在左岸餐厅吃饭", {}, "旧金山"},
+        {4, 33, 3, "旧金山_进入TST服装店", {}, "莫里茨"},
+        {4, 33, 4, "旧金山_股票交易", {}, "股票机器"},
+        {38, 41, 8, "拉斯维加斯_股票交易", {{"拉斯维加斯_凯撒宫住宿时间", 24}}, "股票机器"},
+        {4, 33, 14, "旧金山拍卖行_参与拍卖", {}, "旧金山拍卖行"},
+        {4, 33, 11, "旧金山_红蜘蛛酒馆_喝酒", {}, "红蜘蛛酒馆"},
+        {4, 33, 11, "旧金山_红蜘蛛酒馆_玩21点", {}, "红蜘蛛酒馆"},
+        {4, 33, 11, "旧金山_和瓦伦蒂娜交谈", {{"瓦伦蒂娜出现", true}}, "红蜘蛛酒馆"},
+        {4, 33, 12, "黑鸟镇_和金英振交谈", {}, "金英振"},
+        {4, 33, 13, "旧金山_和查克交谈", {}, "查克"},
+        {4, 33, 30, "旧金山_塔比_交流", {{"塔比初次登场", true}}, "塔比"},
+        {4, 33, 40, "鲨鱼帮_和蝮蛇交谈", {}, "蝮蛇"},
+        {4, 33, 40, "鲨鱼帮_和蝮蛇交谈", {{"蝮蛇_初次交谈", true}}, "蝮蛇"},
+    };
+    const 城市状态 plain{{"新游戏", {}}, {}};
+    当前状态 = &plain;
+    for (const 页& p : pages) {
+        SCOPED_TRACE(p.键);
+        进入(plain.状态);
+        for (const auto& [k, v] : p.开关) Lord->全局开关[k] = v;
+        std::set<std::string> 走过;
+        播(逐步播放器::地点行动(p.x, p.y, p.层, p.键), 答, 走过);
+        bool reached = false;
+        for (const std::string& s : 走过) reached = reached || s.rfind(std::string(p.集) + "/", 0) == 0;
+        EXPECT_TRUE(reached) << "no step of " << p.集;
+    }
+}
+
+}  // namespace
