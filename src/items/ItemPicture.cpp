@@ -138,7 +138,13 @@ JP::JP(std::string name) : eng::Control(std::move(name)) {
     set_custom_minimum_size({56, 56});
     图片_ = add<ItemPos>("图片");
     图片_->set_anchors_preset(Preset::FullRect);
+    // The stack count sits in the picture's top corner, clear of the caption line below.
     叠加_ = add<eng::Label>("叠加数量");
+    叠加_->set_font_size(11);
+    叠加_->align = eng::Label::HAlign::Right;
+    叠加_->set_size({40, 15});
+    叠加_->set_anchors_preset(Preset::TopRight);
+    叠加_->mouse_filter = MouseFilter::Ignore;
     标题_ = add<eng::Label>("标题");
     标题_->set_font_size(10);
     标题_->align = eng::Label::HAlign::Center;
