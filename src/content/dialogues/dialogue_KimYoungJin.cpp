@@ -11,6 +11,7 @@
 #include "items/ItemCatalogue.h"
 #include "items/ItemCodes.h"
 #include "items/ItemObject.h"
+#include "items/ItemStacks.h"
 #include "main/Main.h"
 #include "state/Global.h"
 
@@ -60,49 +61,16 @@ template <size_t N>
     return b;
 }
 
-// How many plug-ins one entry stands for (a missing count is one).
-int64_t 插件堆叠数(const Var& 插件) {
-    auto it = 插件.as<背包_道具基类>();
-    return it ? std::max<int64_t>(1, it->数据.get("堆叠数量", 1).i(1)) : 0;
-}
-int 插件编号(const Var& 插件) {
-    auto it = 插件.as<背包_道具基类>();
-    return it ? it->编号() : -1;
-}
-
-// Entries of one code folded into the first: each later one adds its own stack.
-void 折叠插件(Array& 列表) {
-    Array out;
-    for (const Var& e : 列表) {
-        if (插件编号(e) < 0) continue;
-        bool joined = false;
-        for (Var& kept : out)
-            if (插件编号(kept) == 插件编号(e)) {
-                auto k = kept.as<背包_道具基类>();
-                k->数据["堆叠数量"] = 插件堆叠数(kept) + 插件堆叠数(e);
-                joined = true;
-                break;
-            }
-        if (!joined) out.push_back(e);
-    }
-    列表.clear();
-    for (const Var& e : out) 列表.push_back(e);
-}
-
+// The plug-in joins the first entry of its code, adding its own stack, or goes at
+// the end.
 void 加入插件(Array& 列表, const Var& 插件) {
+    auto placed = 物品对象(插件);
     for (Var& kept : 列表)
-        if (插件编号(kept) == 插件编号(插件)) {
-            kept.as<背包_道具基类>()->数据["堆叠数量"] = 插件堆叠数(kept) + 插件堆叠数(插件);
+        if (auto k = 物品对象(kept); k && placed && k->编号() == placed->编号()) {
+            k->数据["堆叠数量"] = 物品堆叠::数量(kept) + 物品堆叠::数量(插件);
             return;
         }
     列表.push_back(插件);
-}
-
-// The plug-ins a hero carries, each entry counting its stack.
-int64_t 已装插件数(const Array& 插件) {
-    int64_t n = 0;
-    for (const Var& it : 插件) n += 插件堆叠数(it);
-    return n;
 }
 
 class 金英振集 : public 对话集 {
@@ -192,7 +160,7 @@ private:
             auto h = Global->英雄数组[i].as<英雄_数据基类>();
             if (!h) continue;
             const Var d = h->取数据({});
-            const int64_t fitted = 已装插件数(h->数据.get("生化插件", Array{}).arr());
+            const int64_t fitted = 物品堆叠::总数(h->数据.get("生化插件", Array{}).arr());
             const int64_t most = d.get("生化插件上限", 0).i();
             std::string hint = poor ? "花费1000资金(资金不足)" : "花费1000资金";
             hint += " 生化插件上限 " + std::to_string(fitted) + "/" + std::to_string(most);
@@ -215,11 +183,9 @@ private:
         auto h = Global->英雄数组.get(p.附加数据.get("英雄编号", 0).ii(), {}).as<英雄_数据基类>();
         const std::vector<ItemSlotRef> picked = 选中物品(p.附加数据);
         if (!h || picked.empty()) return 缺少("金英振_安装生化插件_后续", "a hero and a plug-in");
-        Var& slot = h->数据["生化插件"];
-        if (!slot.is_array()) slot = Array{};
-        Array list = slot.arr();
-        折叠插件(list);
+        Array list = 物品堆叠::合并同类(h->数据.get("生化插件", Array{}).arr());
         加入插件(list, picked[0].物品);
+        h->数据["生化插件"] = list;
         取走(picked);
         变更资金(-植入费);
         if (Main) Main->时间流逝(120);
