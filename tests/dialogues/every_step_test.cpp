@@ -1,14 +1,7 @@
-// The every-step player over the dialogue sets: every way into a set is played to
-// its end from a new game and from the flag states the sets turn on, under each row
-// of answers (trade nothing, or 450 bought and 600 sold; picker none, one or full;
-// number window at each bound; check 成功 or 失败; battle won, fled, lost or the
-// enemy fled; loot taken or left; colour game 1 or 3 stars), with the choices
-// rotating through the options and the timed bars left to run out; then every step
-// id is started as the console starts it. Each play fails on what the player checks
-// (a throw, a window left open, a caller never resumed, an error log, a target no
-// set answers, a built set logged as not built); and the plays must reach every
-// step id but the few only the console reaches.
-#include "every_step_fixture.h"
+// The every-step walk (every_step.h) over the first run of sets (the travelling
+// merchants, map encounters and first characters), and every step id of every set
+// of the game started as the console starts it.
+#include "every_step.h"
 
 using namespace dlgtest;
 
@@ -16,7 +9,6 @@ namespace {
 
 // The ways in: the pages' actions and entry events, the merchant map events, the item
 // use of the hideout maps, the lane's hire with its head count, a raider's contact.
-using 入口 = 步入口;
 // The sets whose steps read the flag states below (and the quiz, for more draws of its
 // questions and answers); the others are played from a new game.
 const std::set<std::string> kStateful = {"戈麦斯", "大湾区商会总部", "巴克利", "可乐", "埃里克", "陈查理", "艾薇拉"};
@@ -41,7 +33,6 @@ const std::set<std::string> kConsoleOnly = {
     "陈查理/陈查理_进村事件_1_结果B",
 };
 
-using 状态 = 开关状态;
 const std::vector<状态> kStates = {
     {"新游戏", {}},
     {"任务在手",
@@ -57,30 +48,26 @@ const std::vector<状态> kStates = {
     {"汽水免费", {{"曙光汽水_修复工厂", 5}}},
 };
 
-TEST_F(每一步, 每个入口在每种状态和每种回答下都能走完_每个步骤都走到) {
-    std::set<std::string> 走过;
-    for (const 状态& st : kStates)
-        for (const 入口& e : kEntries) {
-            if (&st != &kStates[0] && !kStateful.count(e.集)) continue;
-            for (const 测试::答法& row : 行()) {
-                SCOPED_TRACE(std::string(st.名) + " / " + e.集 + " / " + e.编号 + " / " + row.名);
-                进入(st);
-                播(门(e), row, 走过);
-                if (::testing::Test::HasFailure()) return;
-            }
-        }
-    std::set<std::string> sets;
-    for (const 入口& e : kEntries) sets.insert(e.集);
-    const std::set<std::string> missing = 未走到(走过, sets, kConsoleOnly);
-    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+const 走法& 首批() {
+    static const 走法 t{kEntries, kStates, kStateful, kConsoleOnly,
+                        {{物品代码::树枝, 15}, {物品代码::金锭, 3}, {物品代码::银锭, 3}, {物品代码::香烟蜜蜂牌, 8},
+                         {物品代码::猫粮, 4}, {物品代码::大口黑鲈, 2}, {物品代码::铁锭, 5}, {物品代码::主板, 3},
+                         {物品代码::苹果, 8}, {物品代码::梨, 4}, {物品代码::巧克力, 8}, {物品代码::妖刀村正, 1},
+                         {物品代码::武士刀, 1}, {物品代码::旧金山贸易许可证, 1}},
+                        {物品代码::撬棍, 物品代码::强酸, 物品代码::LCD屏幕, 物品代码::冲击钻}};
+    return t;
 }
 
+TEST_F(每一步, 每个入口在每种状态和每种回答下都能走完_每个步骤都走到) { 走遍(首批()); }
+
+// Every step id of every set, as the console starts it, from a new game.
 TEST_F(每一步, 控制台启动每个步骤) {
     std::set<std::string> 走过;
+    法 = &首批();
     for (const auto& s : 已安装对话集())
         for (const std::string& id : s->全部步骤()) {
             SCOPED_TRACE(s->名称() + " / " + id);
-            进入(kStates[0]);
+            进入(状态{"新游戏", {}});
             播(逐步播放器::对话(s->名称(), id), 答, 走过);
             if (::testing::Test::HasFailure()) return;
         }

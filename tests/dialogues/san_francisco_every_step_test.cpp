@@ -4,7 +4,7 @@
 // Chamber cold or hostile), under each row of answers, with the choices rotating;
 // the plays must reach every step id. Then each way in from the location pages,
 // pressed as the player presses it: every one plays its set.
-#include "every_step_fixture.h"
+#include "every_step.h"
 #include "items/AttributeCodes.h"
 #include "state/CampData.h"
 
@@ -12,31 +12,11 @@ using namespace dlgtest;
 
 namespace {
 
-struct 城市状态 {
-    开关状态 状态;
-    std::set<std::string> 集;  // the sets played in this state (empty: all)
-    int 商会关系 = 0;
-    bool 老相识 = false;        // stolen goods worn and carried, the permanent pass
-};
-const std::vector<城市状态> kStates = {
-    {{"新游戏", {}}, {}},
-    {{"老相识",
-      {{"旧金山审查", true}, {"莫里茨初次登场", true}, {"查克初次对话", true}, {"塔比初次登场", true}, {"瓦伦蒂娜出现", true},
-       {"伊万任务", 1}, {"伊万任务_水果", 5}, {"伊万任务_水果价值", 100}, {"21点赢钱", 900}, {"查克好感度", 99},
-       {"塔比好感度", 99}, {"红蜘蛛酒馆好感度", 120}, {"莫里茨好感度", 99}}},
-     {"旧金山", "红蜘蛛酒馆", "莫里茨", "查克", "塔比"},
-     0,
-     true},
-    {{"读回的存档", {{"伊万任务", 1.0}, {"伊万任务_水果", 7.0}, {"伊万任务_水果价值", 80.0}, {"旧金山审查", true}}},
-     {"旧金山", "红蜘蛛酒馆"}},
-    {{"商会冷淡", {}}, {"旧金山"}, -40},
-    {{"商会为敌", {}}, {"旧金山"}, -70},
-};
-
-const std::vector<步入口> kEntries = {
+// The ways in: the pages' actions and entry events, the police patrol's contact.
+const std::vector<入口> kEntries = {
     {"旧金山", "初次进入旧金山外围"},
     {"旧金山", "旧金山入城审查"},
-    {"旧金山", "旧金山警察_交谈", 步入口::接触, 单位组编号::旧金山警察},
+    {"旧金山", "旧金山警察_交谈", 入口::接触, 单位组编号::旧金山警察},
     {"旧金山", "左岸餐厅_前菜"},
     {"旧金山拍卖行", "参与拍卖"},
     {"股票机器", "旧金山股票"},
@@ -53,80 +33,70 @@ const std::vector<步入口> kEntries = {
     {"塔比", "塔比_初次登场"},
     {"塔比", "塔比_普通交流"},
 };
-// Plays that choose by label first, where the rotation alone would rarely go: the
-// pass shown, the bribe after a search, the quest refused, a wound treated.
-struct 脚本入口 {
-    size_t 状态;
-    步入口 入;
-    std::vector<std::string> 脚本;
+// The states the sets read: old acquaintances (passes bought, first meetings over, a
+// quest half done, stolen goods worn and carried, the permanent pass), a save read
+// back (numbers as reals), the Chamber cold (refusal) or hostile (the standoff).
+const std::vector<状态> kStates = {
+    {"新游戏", {}},
+    {"老相识",
+     {{"旧金山审查", true}, {"莫里茨初次登场", true}, {"查克初次对话", true}, {"塔比初次登场", true}, {"瓦伦蒂娜出现", true},
+      {"伊万任务", 1}, {"伊万任务_水果", 5}, {"伊万任务_水果价值", 100}, {"21点赢钱", 900}, {"查克好感度", 99},
+      {"塔比好感度", 99}, {"红蜘蛛酒馆好感度", 120}, {"莫里茨好感度", 99}}},
+    {"读回的存档", {{"伊万任务", 1.0}, {"伊万任务_水果", 7.0}, {"伊万任务_水果价值", 80.0}, {"旧金山审查", true}}},
+    {"商会冷淡", {}},
+    {"商会为敌", {}},
 };
-const std::vector<脚本入口> kScripted = {
-    {1, {"旧金山", "旧金山入城审查"}, {"展示通行证"}},
-    {1, {"旧金山", "旧金山入城审查"}, {"购买一次性通行证", "贿赂警卫"}},
-    {0, {"红蜘蛛酒馆", "旧金山_红蜘蛛酒馆_和酒保交流"}, {"接取任务", "拒绝"}},
-    {0, {"金英振", "金英振_对话"}, {"治疗", "外科治疗【测试者】"}},
-};
+const std::set<std::string> kStateful = {"旧金山", "红蜘蛛酒馆", "莫里茨", "查克", "塔比"};
 // Nothing in the game reaches these sets; they answer 离开 only.
 const std::set<std::string> kConsoleOnly = {"鲨鱼帮/离开", "贾巴/离开", "苏珊/离开"};
 
-class 旧金山每一步 : public 每一步 {
-protected:
-    const 城市状态* 当前状态 = nullptr;
-
-    // A party of two with wounds, poison and radiation; a worn gun, a whole one and a
-    // plug-in in the bag; the old acquaintances' stolen goods and pass.
-    void 布置(const 开关状态&) override {
-        const 城市状态& st = *当前状态;
-        Global->英雄数组.resize(1);
-        auto mate = ClassHero->创建英雄(0);
-        Global->英雄数组.push_back(Var(mate));
-        auto leader = 领队();
-        leader->数据["生化插件"] = Array{};
-        leader->损伤变更(Dict{{属性代码::擦伤, 2.5}, {属性代码::骨折, 1}, {属性代码::中毒, 1}});
-        mate->损伤变更(Dict{{属性代码::辐射过量, 2}});
-        auto gun = 放入(物品代码::霰弹枪, 80).as<背包_道具基类>();
-        gun->置物品耐久度(40, true, true);
-        放入(物品代码::土制小手枪, 80);
-        放入(物品代码::副脑, 80);
-        if (st.老相识) {
-            leader->数据["社交"] = 6;  // enough to bribe the guard
-            const Dict stolen{{"增加词条", Array{词条代码::鲨鱼帮赃物}}};
-            放入(物品代码::武士刀, 60, stolen);
-            mate->装备列表()[0] = Var(Item->创建物品(物品代码::武士刀, 60, stolen));
-            放入(物品代码::旧金山永久通行证, 70);
-        }
-        CampData->阵营["5"]["关系"] = st.商会关系;
-        CampData->阵营["5"]["临时关系"] = 0;
+// A party of two with wounds, poison and radiation; a worn gun, a whole one and a
+// plug-in in the bag; the old acquaintances' stolen goods and pass, and a leader
+// sociable enough to bribe; the Chamber's standing of the state.
+void 布置(const 状态& st) {
+    const std::string name = st.名;
+    Global->英雄数组.resize(1);
+    auto mate = ClassHero->创建英雄(0);
+    Global->英雄数组.push_back(Var(mate));
+    auto leader = Global->英雄数组[0].as<英雄_数据基类>();
+    leader->数据["生化插件"] = Array{};
+    leader->损伤变更(Dict{{属性代码::擦伤, 2.5}, {属性代码::骨折, 1}, {属性代码::中毒, 1}});
+    mate->损伤变更(Dict{{属性代码::辐射过量, 2}});
+    auto put = [](int code, double q, const Var& extra = {}) {
+        for (Var& slot : Lord->背包)
+            if (slot.is_null()) return (slot = Var(Item->创建物品(code, q, extra)));
+        return Var();
+    };
+    put(物品代码::霰弹枪, 80).as<背包_道具基类>()->置物品耐久度(40, true, true);
+    put(物品代码::土制小手枪, 80);
+    put(物品代码::副脑, 80);
+    if (name == "老相识") {
+        leader->数据["社交"] = 6;
+        const Dict stolen{{"增加词条", Array{词条代码::鲨鱼帮赃物}}};
+        put(物品代码::武士刀, 60, stolen);
+        mate->装备列表()[0] = Var(Item->创建物品(物品代码::武士刀, 60, stolen));
+        put(物品代码::旧金山永久通行证, 70);
     }
-};
-
-TEST_F(旧金山每一步, 每个入口在每种状态和每种回答下都能走完_每个步骤都走到) {
-    std::set<std::string> 走过, sets;
-    for (const 城市状态& st : kStates)
-        for (const 步入口& e : kEntries) {
-            sets.insert(e.集);
-            if (!st.集.empty() && !st.集.count(e.集)) continue;
-            for (const 测试::答法& row : 行()) {
-                SCOPED_TRACE(std::string(st.状态.名) + " / " + e.集 + " / " + e.编号 + " / " + row.名);
-                当前状态 = &st;
-                进入(st.状态);
-                播(门(e), row, 走过);
-                if (::testing::Test::HasFailure()) return;
-            }
-        }
-    for (const 脚本入口& e : kScripted)
-        for (测试::答法 row : 行()) {
-            SCOPED_TRACE(std::string(e.入.集) + " / " + e.脚本.back() + " / " + row.名);
-            row.对话脚本 = e.脚本;
-            当前状态 = &kStates[e.状态];
-            进入(kStates[e.状态].状态);
-            播(门(e.入), row, 走过);
-            if (::testing::Test::HasFailure()) return;
-        }
-    for (const char* stub : {"鲨鱼帮", "贾巴", "苏珊"}) sets.insert(stub);
-    const std::set<std::string> missing = 未走到(走过, sets, kConsoleOnly);
-    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+    CampData->阵营["5"]["关系"] = name == "商会冷淡" ? -40 : name == "商会为敌" ? -70 : 0;
+    CampData->阵营["5"]["临时关系"] = 0;
 }
+
+const 走法& 旧金山() {
+    static const 走法 t{kEntries, kStates, kStateful, kConsoleOnly,
+                        {{物品代码::苹果, 8}, {物品代码::梨, 4}}, {},
+                        布置,
+                        // The pass shown, the bribe after a search, the quest refused, a wound treated.
+                        {{1, {"旧金山", "旧金山入城审查"}, {"展示通行证"}},
+                         {1, {"旧金山", "旧金山入城审查"}, {"购买一次性通行证", "贿赂警卫"}},
+                         {0, {"红蜘蛛酒馆", "旧金山_红蜘蛛酒馆_和酒保交流"}, {"接取任务", "拒绝"}},
+                         {0, {"金英振", "金英振_对话"}, {"治疗", "外科治疗【测试者】"}}},
+                        {"鲨鱼帮", "贾巴", "苏珊"}};
+    return t;
+}
+
+using 旧金山每一步 = 每一步;
+
+TEST_F(旧金山每一步, 每个入口在每种状态和每种回答下都能走完_每个步骤都走到) { 走遍(旧金山()); }
 
 // Each way in from a location page, pressed as the player presses it, plays its set
 // (a set that is built never logs as not built, and nothing is left waiting).
@@ -153,11 +123,10 @@ TEST_F(旧金山每一步, 地点页面的每个入口都打开它的对话集) 
         {4, 33, 40, "鲨鱼帮_和蝮蛇交谈", {}, "蝮蛇"},
         {4, 33, 40, "鲨鱼帮_和蝮蛇交谈", {{"蝮蛇_初次交谈", true}}, "蝮蛇"},
     };
-    const 城市状态 plain{{"新游戏", {}}, {}};
-    当前状态 = &plain;
+    法 = &旧金山();
     for (const 页& p : pages) {
         SCOPED_TRACE(p.键);
-        进入(plain.状态);
+        进入(kStates[0]);
         for (const auto& [k, v] : p.开关) Lord->全局开关[k] = v;
         std::set<std::string> 走过;
         播(逐步播放器::地点行动(p.x, p.y, p.层, p.键), 答, 走过);
