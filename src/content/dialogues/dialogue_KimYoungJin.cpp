@@ -101,8 +101,8 @@ public:
         登记("金英振_安装生化插件_后续", [this](步参 p) { 植入(p); });
         登记等待("金英振_交易", [this](步参) -> eng::Task<> {
             const 交易设定 how{.角色 = 13, .类型 = false};
-            co_await 交易(how);
-            排(Array{回去()});
+            const Var back = 回去();
+            co_await 交易后回(how, {}, {}, back);
         });
         登记(治疗步, [this](步参) { 治疗单(); });
         登记("金英振_治疗外科", [this](步参 p) { 治疗(p, kSurgical, 104, "伤口都处理好了，这几天别乱动。"); });

@@ -74,18 +74,16 @@ public:
                      说(塔比, "今天是来看新货的，还是来找我聊天的？"), 接续(普通选项)});
         });
         登记(普通选项, [this](步参) {
-            排(Array{选项条({项("闲聊", "塔比_普通闲聊").冷却("对话_塔比_普通闲聊", 90), 项("交易", "塔比_普通交易"),
+            排(Array{选项条({项("闲聊", "塔比_普通闲聊").冷却(城市冷却::塔比_闲聊), 项("交易", "塔比_普通交易"),
                              项("离开", "离开")})},
                false);
         });
         登记等待("塔比_普通交易", [this](步参) -> eng::Task<> {
             const 交易设定 how{.角色 = "5", .类型 = false, .好感键 = 好感};
-            const Var r = co_await 交易(how);
-            if (!有成交(r)) {
-                排(Array{说(塔比, "一件都不买？这么好的机会，错过了可就没有了。"), 接续(普通选项)});
-                co_return;
-            }
-            排(Array{旁白("塔比的好感度上升了。"), 说(塔比, "嘿嘿，祝你发大财！"), 接续(普通选项)});
+            const Array empty{说(塔比, "一件都不买？这么好的机会，错过了可就没有了。")};
+            const Array bought{旁白("塔比的好感度上升了。"), 说(塔比, "嘿嘿，祝你发大财！")};
+            const Var back = 接续(普通选项);
+            co_await 交易后回(how, empty, bought, back);
         });
         登记("塔比_普通闲聊", [this](步参) { 闲聊(); });
     }
@@ -93,8 +91,7 @@ public:
 private:
     // Four topics, the last a little rarer; the favour rises before any line shows.
     void 闲聊() {
-        const int topic = 随机行(4, 0.1);
-        加好感(好感, 3);
+        const int topic = 闲聊话题(好感, 4);
         Array lines;
         switch (topic) {
             case 0:
