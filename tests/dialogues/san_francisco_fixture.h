@@ -82,22 +82,14 @@ protected:
     void 站在(int x, int y, int 层) { Global->主数据["位置"] = Array{x, y, 层}; }
     Var 位置() const { return Global->主数据.get("位置", {}); }
 
-    // Saves, then loads the save through the loading screen's road (a checked request,
-    // fresh state, a new main screen).
+    // Saves, then loads the save through the loading screen's road: a checked request,
+    // then fresh state and a new main screen, which takes the checked save.
     void 存读() {
         auto t = hub->保存游戏("", Var("测试"), Var("旧金山"));
         for (int i = 0; i < 10 && !t.done(); ++i) tree.step(0.01);
         ASSERT_TRUE(t.done() && t.result());
         ASSERT_TRUE(请求读档("旧金山"));
-        tree.change_scene(std::make_unique<eng::Node>());
-        tree.step(0.001);
-        新局准备();
-        hub = static_cast<主界面*>(tree.change_scene(std::make_unique<主界面>()));
-        tree.step(0.001);
-        Lord->设置数据["待机时"] = 0;
-        hub->主界面处理(true);
-        玩家.答复.安装();
-        步(3);
+        重开();
     }
 };
 
