@@ -64,9 +64,7 @@ eng::Task<> 点过对话(std::vector<std::string> 选择) {
                     ok->press();
                     break;
                 }
-                continue;
-            }
-            if (DHX* o = 可选的(want)) {
+            } else if (DHX* o = 可选的(want)) {
                 if (want.empty()) co_return;  // the options to look at
                 o->开始计时();
                 co_await tree->wait(长按计时器::间隔 * 3);
