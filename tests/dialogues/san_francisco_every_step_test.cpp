@@ -2,8 +2,8 @@
 // played to its end from a new game and from the states the sets read (old
 // acquaintances with a quest half done and stolen goods about, a save read back, the
 // Chamber cold or hostile), under each row of answers, with the choices rotating;
-// the plays must reach every step id. Then each way in from the location pages,
-// pressed as the player presses it: every one plays its set.
+// the plays must reach every step id, and every way in from a location page, pressed
+// as the player presses it, must play its set.
 #include "every_step.h"
 #include "items/AttributeCodes.h"
 #include "state/CampData.h"
@@ -12,26 +12,37 @@ using namespace dlgtest;
 
 namespace {
 
-// The ways in: the pages' actions and entry events, the police patrol's contact.
+// The ways in: each page action that leads into one of the sets, pressed as the
+// player presses it; the outskirts' entry event, the chance meetings on the way into
+// the tavern and the lane, and the gate for the standoff the page never leads to,
+// started as their callers start them; the police patrol met on the map; and the
+// plays that choose by label first where the rotation alone would rarely go (the
+// pass shown, the bribe after a search, the quest refused, a wound treated).
+constexpr int SF = 4, SFY = 33;
 const std::vector<入口> kEntries = {
     {"旧金山", "初次进入旧金山外围"},
+    {"旧金山", "旧金山_进入富人区", 入口::地点, SF, SFY, 2},
+    {"旧金山", "旧金山_进入富人区", 入口::地点, SF, SFY, 2, {"展示通行证"}},
+    {"旧金山", "旧金山_进入富人区", 入口::地点, SF, SFY, 2, {"购买一次性通行证", "贿赂警卫"}},
     {"旧金山", "旧金山入城审查"},
-    {"旧金山", "旧金山警察_交谈", 入口::接触, 单位组编号::旧金山警察},
-    {"旧金山", "左岸餐厅_前菜"},
-    {"旧金山拍卖行", "参与拍卖"},
-    {"股票机器", "旧金山股票"},
-    {"股票机器", "拉斯维加斯股票"},
+    {"旧金山", "旧金山警察_交谈", 入口::接触, 0, 0, 0, {}, 单位组编号::旧金山警察},
+    {"旧金山", "旧金山_在左岸餐厅吃饭", 入口::地点, SF, SFY, 3},
+    {"旧金山拍卖行", "旧金山拍卖行_参与拍卖", 入口::地点, SF, SFY, 14},
+    {"股票机器", "旧金山_股票交易", 入口::地点, SF, SFY, 4},
+    {"股票机器", "拉斯维加斯_股票交易", 入口::地点, 38, 41, 8},
     {"红蜘蛛酒馆", "旧金山_红蜘蛛酒馆_初见瓦伦蒂娜"},
-    {"红蜘蛛酒馆", "旧金山_和瓦伦蒂娜交谈"},
-    {"红蜘蛛酒馆", "旧金山_红蜘蛛酒馆_和酒保交流"},
-    {"红蜘蛛酒馆", "旧金山_红蜘蛛酒馆_玩21点"},
-    {"莫里茨", "交谈"},
-    {"蝮蛇", "蝮蛇_初次交流"},
+    {"红蜘蛛酒馆", "旧金山_和瓦伦蒂娜交谈", 入口::地点, SF, SFY, 11},
+    {"红蜘蛛酒馆", "旧金山_红蜘蛛酒馆_喝酒", 入口::地点, SF, SFY, 11},
+    {"红蜘蛛酒馆", "旧金山_红蜘蛛酒馆_喝酒", 入口::地点, SF, SFY, 11, {"接取任务", "拒绝"}},
+    {"红蜘蛛酒馆", "旧金山_红蜘蛛酒馆_玩21点", 入口::地点, SF, SFY, 11},
+    {"莫里茨", "旧金山_进入TST服装店", 入口::地点, SF, SFY, 3},
+    {"蝮蛇", "鲨鱼帮_和蝮蛇交谈", 入口::地点, SF, SFY, 40},
     {"蝮蛇", "蝮蛇_普通交流"},
-    {"查克", "旧金山_进入查克枪械店"},
-    {"金英振", "金英振_对话"},
+    {"查克", "旧金山_和查克交谈", 入口::地点, SF, SFY, 13},
+    {"金英振", "黑鸟镇_和金英振交谈", 入口::地点, SF, SFY, 12},
+    {"金英振", "黑鸟镇_和金英振交谈", 入口::地点, SF, SFY, 12, {"治疗", "外科治疗【测试者】"}},
     {"塔比", "塔比_初次登场"},
-    {"塔比", "塔比_普通交流"},
+    {"塔比", "旧金山_塔比_交流", 入口::地点, SF, SFY, 30},
 };
 // The states the sets read: old acquaintances (passes bought, first meetings over, a
 // quest half done, stolen goods worn and carried, the permanent pass), a save read
@@ -82,14 +93,7 @@ void 布置(const 状态& st) {
 }
 
 const 走法& 旧金山() {
-    static const 走法 t{kEntries, kStates, kStateful, kConsoleOnly,
-                        {{物品代码::苹果, 8}, {物品代码::梨, 4}}, {},
-                        布置,
-                        // The pass shown, the bribe after a search, the quest refused, a wound treated.
-                        {{1, {"旧金山", "旧金山入城审查"}, {"展示通行证"}},
-                         {1, {"旧金山", "旧金山入城审查"}, {"购买一次性通行证", "贿赂警卫"}},
-                         {0, {"红蜘蛛酒馆", "旧金山_红蜘蛛酒馆_和酒保交流"}, {"接取任务", "拒绝"}},
-                         {0, {"金英振", "金英振_对话"}, {"治疗", "外科治疗【测试者】"}}},
+    static const 走法 t{kEntries, kStates, kStateful, kConsoleOnly, {{物品代码::苹果, 8}, {物品代码::梨, 4}}, {}, false, 布置,
                         {"鲨鱼帮", "贾巴", "苏珊"}};
     return t;
 }
@@ -97,43 +101,5 @@ const 走法& 旧金山() {
 using 旧金山每一步 = 每一步;
 
 TEST_F(旧金山每一步, 每个入口在每种状态和每种回答下都能走完_每个步骤都走到) { 走遍(旧金山()); }
-
-// Each way in from a location page, pressed as the player presses it, plays its set
-// (a set that is built never logs as not built, and nothing is left waiting).
-TEST_F(旧金山每一步, 地点页面的每个入口都打开它的对话集) {
-    struct 页 {
-        int x, y, 层;
-        const char* 键;
-        std::vector<std::pair<const char*, Var>> 开关;
-        const char* 集;
-    };
-    const std::vector<页> pages = {
-        {4, 33, 2, "旧金山_进入富人区", {}, "旧金山"},
-        {4, 33, 3, "旧金山_在左岸餐厅吃饭", {}, "旧金山"},
-        {4, 33, 3, "旧金山_进入TST服装店", {}, "莫里茨"},
-        {4, 33, 4, "旧金山_股票交易", {}, "股票机器"},
-        {38, 41, 8, "拉斯维加斯_股票交易", {{"拉斯维加斯_凯撒宫住宿时间", 24}}, "股票机器"},
-        {4, 33, 14, "旧金山拍卖行_参与拍卖", {}, "旧金山拍卖行"},
-        {4, 33, 11, "旧金山_红蜘蛛酒馆_喝酒", {}, "红蜘蛛酒馆"},
-        {4, 33, 11, "旧金山_红蜘蛛酒馆_玩21点", {}, "红蜘蛛酒馆"},
-        {4, 33, 11, "旧金山_和瓦伦蒂娜交谈", {{"瓦伦蒂娜出现", true}}, "红蜘蛛酒馆"},
-        {4, 33, 12, "黑鸟镇_和金英振交谈", {}, "金英振"},
-        {4, 33, 13, "旧金山_和查克交谈", {}, "查克"},
-        {4, 33, 30, "旧金山_塔比_交流", {{"塔比初次登场", true}}, "塔比"},
-        {4, 33, 40, "鲨鱼帮_和蝮蛇交谈", {}, "蝮蛇"},
-        {4, 33, 40, "鲨鱼帮_和蝮蛇交谈", {{"蝮蛇_初次交谈", true}}, "蝮蛇"},
-    };
-    法 = &旧金山();
-    for (const 页& p : pages) {
-        SCOPED_TRACE(p.键);
-        进入(kStates[0]);
-        for (const auto& [k, v] : p.开关) Lord->全局开关[k] = v;
-        std::set<std::string> 走过;
-        播(逐步播放器::地点行动(p.x, p.y, p.层, p.键), 答, 走过);
-        bool reached = false;
-        for (const std::string& s : 走过) reached = reached || s.rfind(std::string(p.集) + "/", 0) == 0;
-        EXPECT_TRUE(reached) << "no step of " << p.集;
-    }
-}
 
 }  // namespace
