@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <sstream>
 
 #include "engine/Json.h"
@@ -273,27 +275,41 @@ std::optional<std::string> 读字面(const std::string& 代码, size_t 位置, s
     f.原文 = std::move(文本);
     切分(f.原文, f.代码, f.串);
     读常量(f, f.文字常量, f.整数常量, f.串);
-    // A name the file also takes as a parameter or a variable is not that constant there.
-    auto shadowed = [&](const std::string& n) {
-        for (const char* form : {"& ", "string ", "* ", "auto "})
-            for (const char* end : {",", ")", " =", ";"}) {
-                const std::string d = std::string(form) + n + end;
-                for (size_t at = f.代码.find(d); at != std::string::npos; at = f.代码.find(d, at + 1)) {
-                    const size_t s0 = 语句起点(f.代码, at);
-                    const std::string head = f.代码.substr(s0, at - s0);
-                    if (!(有词(head, "constexpr") || (有词(head, "const") && head.find('(') == std::string::npos))) return true;
-                }
-            }
-        return false;
-    };
+    // A name the file also takes as a parameter or a variable is not that constant there:
+    // "& NAME", "string NAME", "* NAME" or "auto NAME" before ",", ")", " =" or ";", not
+    // in a constant's own declaration. One pass over the file.
+    std::set<std::string> declared;
+    for (const char* form : {"& ", "string ", "* ", "auto "}) {
+        const std::string key = form;
+        for (size_t at = f.代码.find(key); at != std::string::npos; at = f.代码.find(key, at + 1)) {
+            size_t e = at + key.size();
+            const size_t n0 = e;
+            while (e < f.代码.size() && 标识符字节(static_cast<unsigned char>(f.代码[e]))) ++e;
+            if (e == n0 || e >= f.代码.size()) continue;
+            const char next = f.代码[e];
+            const bool ends = next == ',' || next == ')' || next == ';' || (next == ' ' && e + 1 < f.代码.size() && f.代码[e + 1] == '=');
+            if (!ends) continue;
+            const size_t s0 = 语句起点(f.代码, at);
+            const std::string head = f.代码.substr(s0, at - s0);
+            if (有词(head, "constexpr") || (有词(head, "const") && head.find('(') == std::string::npos)) continue;
+            declared.insert(f.代码.substr(n0, e - n0));
+        }
+    }
+    auto shadowed = [&](const std::string& n) { return declared.count(n) > 0; };
     if (头文件) {
         // The constants of the project headers it includes, where the file has none of that name.
         for (size_t at = f.代码.find("#include \""); at != std::string::npos; at = f.代码.find("#include \"", at + 1)) {
             const size_t a = at + 10, b = f.代码.find('"', a);
             if (b == std::string::npos) break;
-            auto text = 头文件(f.代码.substr(a, b - a));
-            if (!text) continue;
-            源文件 h = 源("", *text);
+            // Each header's constants are read once per run.
+            static std::map<std::string, std::shared_ptr<const 源文件>> headers;
+            const std::string inc = f.代码.substr(a, b - a);
+            auto& h_ptr = headers[inc];
+            if (!h_ptr) {
+                auto text = 头文件(inc);
+                h_ptr = std::make_shared<const 源文件>(text ? 源("", *text) : 源文件{});
+            }
+            const 源文件& h = *h_ptr;
             for (auto& [k, v] : h.文字常量)
                 if (!shadowed(k)) f.文字常量.emplace(k, v);
             for (auto& [k, v] : h.整数常量)

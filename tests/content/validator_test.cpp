@@ -20,6 +20,7 @@
 // A name built at run time is listed below beside the rule that builds it. Each
 // finding names its file (and line, or JSON path) and the key.
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -1280,4 +1281,90 @@ TEST_F(内容校验, 图片和声音都在资源清单里) {
 TEST_F(内容校验, 每个词干都已注册或列为待建) {
     const 发现表 f = 检查词干(游戏名录());
     EXPECT_TRUE(f.empty()) << 列出(f);
+}
+
+namespace {
+
+// One broken name in a fixture copy of a source file or a table, and the finding it must give.
+struct 坏例 {
+    const char* 名;
+    const char* 文件;
+    const char* 从;
+    const char* 到;
+    发现表 (*检查)(const 输入&);
+    const char* 报文件;
+    const char* 报键;
+};
+
+std::string 换掉(const std::string& text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << "the fixture copy no longer holds " << from;
+    if (at == std::string::npos) return text;
+    return text.substr(0, at) + to + text.substr(at + from.size());
+}
+
+}  // namespace
+
+TEST_F(内容校验, 夹具副本里的坏名字报出文件和键) {
+    const 坏例 cases[] = {
+        {"an option to a step its set lacks", "src/content/dialogues/dialogue_Carlos.cpp", "\"卡洛斯_离开\")", "\"卡洛斯_离去\")",
+         检查地址, "src/content/dialogues/dialogue_Carlos.cpp", "卡洛斯/卡洛斯_离去"},
+        {"a location action to a set the hub lacks", "src/content/places/Outposts.cpp", "对话(\"乌图姆\", \"乌图姆_普通交谈\")",
+         "对话(\"乌图母\", \"乌图姆_普通交谈\")", 检查地址, "src/content/places/Outposts.cpp", "乌图母/乌图姆_普通交谈"},
+        {"an event option to a code its set lacks", "src/content/events/Special.cpp", "\"搜索休眠仓2\")", "\"搜索休眠仓3\")",
+         检查地址, "src/content/events/Special.cpp", "特殊/搜索休眠仓3"},
+        {"a map unit's contact to a set the hub lacks", "data/tables/unit_groups.json", "\"事件集\": \"探索\"", "\"事件集\": \"探所\"",
+         检查地址, "data/tables/unit_groups.json: 单位组[0].接触事件[1].内容.事件集", "探所/野外_随机事件11"},
+        {"a step built at run time that no list names", "src/content/dialogues/dialogue_Buckley.cpp", "\"巴克利_接取任务_\" +",
+         "\"巴克利_任务_\" +", 检查地址, "src/content/dialogues/dialogue_Buckley.cpp", ""},
+        {"a flag the table lacks", "src/content/places/Outposts.cpp", "开关真(\"月亮村_陈查理进村剧情\")", "开关真(\"月亮村_陈查理进村剧本\")",
+         检查开关, "src/content/places/Outposts.cpp", "月亮村_陈查理进村剧本"},
+        {"a cooldown nothing sets", "src/content/places/SanFranciscoInner.cpp", "探索冷却.get(\"旧金山拍卖行_参与拍卖\"",
+         "探索冷却.get(\"旧金山拍卖行_参加拍卖\"", 检查冷却, "src/content/places/SanFranciscoInner.cpp", "旧金山拍卖行_参加拍卖"},
+        {"a move to no place", "src/content/places/Outposts.cpp", "移动(16, 15, 99)", "移动(16, 15, 98)", 检查移动,
+         "src/content/places/Outposts.cpp", "[16, 15, 98]"},
+        {"a window nobody registers", "src/state/HubInterface.cpp", "等待窗口(\"SZXZ\"", "等待窗口(\"SZXX\"", 检查窗口,
+         "src/state/HubInterface.cpp", "SZXX"},
+        {"a party tag of no rule", "src/content/dialogues/dialogue_Buckley.cpp", "旁白(\"[^队伍:0:名称^]把伊藤雄一",
+         "旁白(\"[^队伍:0:名字^]把伊藤雄一", 检查代词, "src/content/dialogues/dialogue_Buckley.cpp", "[^队伍:0:名字^]"},
+        {"a template id the heroes lack", "src/content/dialogues/dialogue_Bacchus.cpp", "{英雄编号::荒野掠夺者小队长, 3}",
+         "{英雄编号::荒野掠夺者队长, 3}", 检查名称, "src/content/dialogues/dialogue_Bacchus.cpp", "英雄编号::荒野掠夺者队长"},
+        {"a trader the trade tables lack", "src/content/dialogues/dialogue_Cicero.cpp", ".角色 = \"19\"", ".角色 = \"91\"", 检查名称,
+         "src/content/dialogues/dialogue_Cicero.cpp", "交易者 91"},
+        {"a misspelt sound", "src/world/Travel.cpp", "\"bgm/footstep.wav\"", "\"bgm/footsteps.wav\"", 检查资源,
+         "src/world/Travel.cpp", "bgm/footsteps.wav"},
+        {"a picture the manifest lost", "data/asset_manifest.json", "\"路径\": \"gfx/card/null.png\"", "\"路径\": \"gfx/card/nul.png\"",
+         检查资源, "src/main/HubWindows.cpp", "gfx/card/null.png"},
+    };
+    const 输入 game = 输入::游戏();
+    for (const 坏例& c : cases) {
+        SCOPED_TRACE(c.名);
+        输入 in = game;
+        const std::string path = c.文件;
+        if (开头(path, "src/")) {
+            in.换源(path, 换掉(读文件(path).value_or(""), c.从, c.到));
+        } else {
+            in.换表(path, 换掉(读文件(path).value_or(""), c.从, c.到));
+        }
+        const 发现表 f = c.检查(in);
+        bool named = false;
+        for (const 发现& x : f) named = named || (x.处.rfind(c.报文件, 0) == 0 && (!*c.报键 || x.键 == c.报键));
+        EXPECT_TRUE(named) << "wanted " << c.报文件 << ": " << c.报键 << ", got:\n" << 列出(f);
+    }
+}
+
+TEST_F(内容校验, 开关表副本少了一个开关就报出读它的文件) {
+    std::string flags = 读文件("data/tables/flags.json").value_or("");
+    flags = 换掉(flags, "\"皮特剧情阶段\"", "\"皮特剧情阶段X\"");
+    测试::开始游戏世界(eng::TableSet{}.with("flags.json", flags));
+    输入 in = 输入::游戏();
+    in.换表("data/tables/flags.json", flags);
+    const 发现表 f = 检查开关(in);
+    EXPECT_TRUE(报出(f, "src/content/places/SaltLakeCity.cpp", "皮特剧情阶段")) << 列出(f);
+    EXPECT_TRUE(报出(f, "data/tables/flags.json", "皮特剧情阶段X")) << 列出(f);
+}
+
+TEST(资源清单, 打包的清单就是工具写出的) {
+    const std::string cmd = "cd " + std::string(GAME_SOURCE_DIR) + " && python3 tools/make_asset_manifest.py --check > /dev/null";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
 }
