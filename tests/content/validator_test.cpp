@@ -25,6 +25,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@
 #include "content/events/EventSet.h"
 #include "fixtures/GameWorld.h"
 #include "fixtures/StepPlayer.h"
+#include "heroes/HeroIds.h"
 #include "heroes/HeroTables.h"
 #include "items/AttributeCodes.h"
 #include "items/ItemCatalogue.h"
@@ -945,12 +947,36 @@ std::vector<用处> 开关用处(const 输入& in, 发现表& 问题) {
             return ClassHero->模板(it->second).get("编号", -1).ii() == it->second ? "" : "no template of that number";
         }
         if (ns == "单位组编号") return groups.count(n) ? "" : "no unit group of that name";
+        // The enumerations of ids: the name is one of them, its id a row of the table.
+        auto id_of = [&](const std::vector<std::pair<std::string_view, int>>& all) -> std::optional<int> {
+            for (const auto& [name, id] : all)
+                if (name == n) return id;
+            return std::nullopt;
+        };
+        if (ns == "状态编号" || ns == "状态号") {
+            auto id = ns == "状态号" && n == "架盾" ? std::optional<int>(状态号::架盾) : id_of(状态编号::全部());
+            if (!id) return "no status of that name";
+            return 状态表::取().行(*id) ? "" : "no status row of that id";
+        }
+        if (ns == "任务代码") {
+            auto id = id_of(任务代码::全部());
+            return !id ? "no task of that name" : TaskClass->取任务(*id) ? "" : "no task row of that id";
+        }
+        if (ns == "成就编号") {
+            auto id = id_of(成就编号::全部());
+            return !id ? "no achievement of that name" : CampData->取成就(*id) ? "" : "no achievement row of that id";
+        }
+        if (ns == "阵营编号") {
+            auto id = id_of(阵营编号::全部());
+            return !id ? "no faction of that name" : CampData->取阵营(*id) ? "" : "no faction row of that id";
+        }
         return "";
     };
-    const std::vector<std::string> spaces = {"技能号", "卡牌号", "行动号", "词条代码", "能力代码", "物品代码",
-                                             "属性代码", "英雄编号", "单位组编号"};
+    const std::vector<std::string> spaces = {"技能号", "卡牌号", "行动号", "词条代码", "能力代码", "物品代码", "属性代码",
+                                             "英雄编号", "单位组编号", "状态编号", "状态号", "任务代码", "成就编号", "阵营编号"};
     for (const 源文件& f : in.源码) {
-        if (开头(f.路径, "src/skills/SkillIds.h") || 开头(f.路径, "src/items/ItemCodes.h") || f.路径 == "src/heroes/HeroTables.h")
+        if (f.路径 == "src/skills/SkillIds.h" || f.路径 == "src/items/ItemCodes.h" || f.路径 == "src/heroes/HeroTables.h" ||
+            f.路径 == "src/heroes/HeroIds.h")
             continue;  // where the constants are defined
         const std::string& c = f.代码;
         for (const std::string& ns : spaces) {
@@ -983,6 +1009,19 @@ std::vector<用处> 开关用处(const 输入& in, 发现表& 问题) {
             for (const 调用& call : 找调用(f, n))
                 if (auto g = call.数(0); g && !Item->配方数据.has(std::to_string(*g)) && !Item->配方数据.has(Var(*g)))
                     out.push_back({call.处(), "配方组 " + std::to_string(*g), "no recipe group of that number"});
+        // Rows named by number in a call: an achievement, a task, a faction, a template.
+        const std::tuple<const char*, size_t, const char*, std::function<bool(int)>> numbered[] = {
+            {"解锁成就", 0, "成就", [](int id) { return CampData->取成就(id) != nullptr; }},
+            {"任务卡", 0, "任务", [](int id) { return TaskClass->取任务(id) != nullptr; }},
+            {"完成任务", 0, "任务", [](int id) { return TaskClass->取任务(id) != nullptr; }},
+            {"接取任务", 2, "任务", [](int id) { return TaskClass->取任务(id) != nullptr; }},
+            {"强度战斗", 0, "阵营", [](int id) { return CampData->取阵营(id) != nullptr; }},
+            {"创建英雄", 0, "英雄模板", [](int id) { return ClassHero->模板(id).get("编号", -1).ii() == id; }},
+        };
+        for (const auto& [n, i, what, has] : numbered)
+            for (const 调用& call : 找调用(f, n))
+                if (auto id = call.数(i); id && !has(static_cast<int>(*id)))
+                    out.push_back({call.处(), std::string(what) + " " + std::to_string(*id), std::string("no ") + what + " row of that number"});
         for (const 调用& call : 找调用(f, "市场序号"))
             if (auto m = call.字(0); m && 交易表::默认()->市场序号(*m) < 0) out.push_back({call.处(), "市场 " + *m, "no market of that name"});
     }
@@ -1329,6 +1368,8 @@ TEST_F(内容校验, 夹具副本里的坏名字报出文件和键) {
          "旁白(\"[^队伍:0:名字^]把伊藤雄一", 检查代词, "src/content/dialogues/dialogue_Buckley.cpp", "[^队伍:0:名字^]"},
         {"a template id the heroes lack", "src/content/dialogues/dialogue_Bacchus.cpp", "{英雄编号::荒野掠夺者小队长, 3}",
          "{英雄编号::荒野掠夺者队长, 3}", 检查名称, "src/content/dialogues/dialogue_Bacchus.cpp", "英雄编号::荒野掠夺者队长"},
+        {"an achievement the table lacks", "src/content/dialogues/dialogue_Bacchus.cpp", "成就编号::犟种", "成就编号::倔种", 检查名称,
+         "src/content/dialogues/dialogue_Bacchus.cpp", "成就编号::倔种"},
         {"a trader the trade tables lack", "src/content/dialogues/dialogue_Cicero.cpp", ".角色 = \"19\"", ".角色 = \"91\"", 检查名称,
          "src/content/dialogues/dialogue_Cicero.cpp", "交易者 91"},
         {"a misspelt sound", "src/world/Travel.cpp", "\"bgm/footstep.wav\"", "\"bgm/footsteps.wav\"", 检查资源,
