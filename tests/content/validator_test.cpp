@@ -40,6 +40,7 @@
 #include "items/AttributeCodes.h"
 #include "items/ItemCatalogue.h"
 #include "main/ContentSets.h"
+#include "narrative/SpeechViews.h"
 #include "skills/BattleSkillTables.h"
 #include "state/CampData.h"
 #include "state/Flags.h"
@@ -1105,7 +1106,9 @@ std::vector<规则资源> 规则所求() {
         {"src/grid_battle: status-style action icons", {}},
         {"src/main/HubWindows.cpp: a card hand's pictures, suit tag and rank, and the face-down card", {"gfx/card/null.png"}},
         {"src/battle/BattleScreen.cpp: the battle music, 1 to 3", {"bgm/battle/battle_1", "bgm/battle/battle_2", "bgm/battle/battle_3"}},
+        {"src/grid_battle: the effects it plays by id", {}},
     };
+    for (int id : {0, 2, 10, 15, 16, 17, 18, 28, 33, 36}) out.back().键.push_back("gfx/effects/" + std::to_string(id) + ".png");
     for (int i = 0; i <= 2; ++i) out[6].键.push_back("网格地形#" + std::to_string(i));
     for (int i = 10; i <= 29; ++i) out[6].键.push_back("网格内容#" + std::to_string(i));
     for (int i = 40; i <= 44; ++i) out[6].键.push_back("网格内容#" + std::to_string(i));
@@ -1209,6 +1212,36 @@ std::vector<所求> 所求资源(const 输入& in, 发现表& 问题) {
                 if (auto p = 读字面(f.代码, k + std::string("{\"内容\", ").size())) out.push_back({*p, f.处(at)});
             }
     }
+    // --- rules of the code that build a picture's path
+    for (const 源文件& f : in.源码) {
+        const std::string& c = f.代码;
+        // The card battle's effects: "gfx/effects/" + id, the ids of its drawn stand-ins
+        // ({"7", {形::爆炸 ...}}) and those the code plays by literal.
+        if (f.路径 == "src/battle/EffectWidgets.cpp")
+            for (const 字面量& lit : 全部字面量(f))
+                if (const std::string tail = ", {形::"; c.compare(lit.位置 + lit.值.size() + 2, tail.size(), tail) == 0)
+                    out.push_back({"gfx/effects/" + lit.值 + ".png", f.处(lit.位置)});
+        if (开头(f.路径, "src/battle/") || 开头(f.路径, "src/grid_battle/")) {
+            for (const 调用& call : 找调用(f, "创建动画"))
+                if (auto id = call.字(1)) out.push_back({"gfx/effects/" + *id + ".png", call.处()});
+            for (const char* tag : {"{\"动画\", \"", "动画 = \"", "get(\"动画\", \""})
+                for (size_t at = c.find(tag); at != std::string::npos; at = c.find(tag, at + 1)) {
+                    const size_t v = at + std::string(tag).size() - 1;
+                    if (auto id = 读字面(c, v); id && !id->empty() && std::isdigit(static_cast<unsigned char>((*id)[0])))
+                        out.push_back({"gfx/effects/" + *id + ".png", f.处(at)});
+                }
+        }
+        // The battle's backgrounds by land type: "gfx/battle/bg_" + id, the ids of 背景表.
+        if (f.路径 == "src/battle/BattleWindow.cpp") {
+            const size_t a = c.find("背景表() {"), b = a == std::string::npos ? a : c.find("return t;", a);
+            if (a != std::string::npos && b != std::string::npos)
+                for (const 字面量& lit : 全部字面量(f))
+                    if (lit.位置 > a && lit.位置 < b) out.push_back({"gfx/battle/bg_" + lit.值 + ".png", f.处(lit.位置)});
+        }
+    }
+    // The speech views' emotion icons: "gfx/emotion/" + name.
+    for (const std::string& n : DH::情绪图标()) out.push_back({"gfx/emotion/" + n + ".png", "src/narrative/SpeechViews.cpp: 情绪图标"});
+
     // --- what the running game lists
     for (const 据点行& r : 世界常量::取().据点列表()) {
         out.push_back({"map_places#" + std::to_string(r.图像), "data/tables/strongholds.json: " + r.名称 + ".图像"});

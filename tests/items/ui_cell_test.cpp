@@ -95,7 +95,7 @@ TEST_F(CellTest, DroppingOnItsOwnSlotOnlyPlaysTheSound) {
     cell->放下物品(载荷("仓库", 2));
     EXPECT_TRUE(cell->上次结果().同格);
     EXPECT_EQ(Lord->背包[2], it);
-    EXPECT_EQ(音效, std::vector<std::string>{"放下音效"});
+    EXPECT_EQ(音效, std::vector<std::string>{界面音效::放下});
     EXPECT_TRUE(提示.empty());
 }
 
