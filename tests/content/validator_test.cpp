@@ -1309,46 +1309,23 @@ protected:
     void SetUp() override { 测试::开始游戏世界(); }
 };
 
-TEST_F(内容校验, 对话与事件的地址都有人接) {
-    const 输入 in = 输入::游戏();
-    const 发现表 f = 检查地址(in);
+// Each rule over the game's own code and tables: no finding.
+struct 规则 {
+    const char* 名;
+    发现表 (*检查)(const 输入&);
+};
+class 游戏内容 : public 内容校验, public ::testing::WithParamInterface<规则> {};
+
+TEST_P(游戏内容, 没有一处点错名字) {
+    const 发现表 f = GetParam().检查(输入::游戏());
     EXPECT_TRUE(f.empty()) << 列出(f);
 }
 
-TEST_F(内容校验, 开关都在开关表里且有读有写) {
-    const 发现表 f = 检查开关(输入::游戏());
-    EXPECT_TRUE(f.empty()) << 列出(f);
-}
-
-TEST_F(内容校验, 冷却键有人设置且各归一处) {
-    const 发现表 f = 检查冷却(输入::游戏());
-    EXPECT_TRUE(f.empty()) << 列出(f);
-}
-
-TEST_F(内容校验, 地点脚本的移动都落在地点上) {
-    const 发现表 f = 检查移动(输入::游戏());
-    EXPECT_TRUE(f.empty()) << 列出(f);
-}
-
-TEST_F(内容校验, 窗口名都已注册) {
-    const 发现表 f = 检查窗口(输入::游戏());
-    EXPECT_TRUE(f.empty()) << 列出(f);
-}
-
-TEST_F(内容校验, 队伍代词标签都合规) {
-    const 发现表 f = 检查代词(输入::游戏());
-    EXPECT_TRUE(f.empty()) << 列出(f);
-}
-
-TEST_F(内容校验, 代码点名的行都在表里) {
-    const 发现表 f = 检查名称(输入::游戏());
-    EXPECT_TRUE(f.empty()) << 列出(f);
-}
-
-TEST_F(内容校验, 图片和声音都在资源清单里) {
-    const 发现表 f = 检查资源(输入::游戏());
-    EXPECT_TRUE(f.empty()) << 列出(f);
-}
+INSTANTIATE_TEST_SUITE_P(规则, 游戏内容,
+                         ::testing::Values(规则{"addresses", 检查地址}, 规则{"flags", 检查开关}, 规则{"cooldowns", 检查冷却},
+                                           规则{"moves", 检查移动}, 规则{"windows", 检查窗口}, 规则{"party_tags", 检查代词},
+                                           规则{"named_rows", 检查名称}, 规则{"pictures_and_sounds", 检查资源}),
+                         [](const ::testing::TestParamInfo<规则>& i) { return std::string(i.param.名); });
 
 TEST_F(内容校验, 每个词干都已注册或列为待建) {
     const 发现表 f = 检查词干(游戏名录());
