@@ -565,10 +565,24 @@ struct 用处 {
     bool 读 = false, 写 = false;
 };
 
+using 已列出 = std::function<bool(const 调用&, const 实参&)>;
+
+// One key an argument names: a literal, either of a choice, or one built at run time
+// (a finding unless a listed rule covers it).
+void 记用处(const 调用& c, const 实参* a, bool read, bool write, const 已列出& listed, std::vector<用处>& out, 发现表& 问题) {
+    if (!a) return;
+    if (a->字面) {
+        out.push_back({*a->字面, c.处(), read, write});
+    } else if (!a->候选.empty()) {
+        for (const std::string& n : a->候选) out.push_back({n, c.处(), read, write});
+    } else if (a->含字面 && !listed(c, *a)) {
+        问题.push_back({c.处(), a->文字, "a key built at run time: list it beside its rule"});
+    }
+}
+
 // Accesses of a record by literal key: NAME[key] (a write when assigned), NAME.get,
 // .has, .find, .at (reads), .set, .erase (writes); NAME is the record or an alias of it.
-void 记录访问(const 源文件& f, const std::string& 记录, const std::function<bool(const 调用&, const 实参&)>& 已列出,
-              std::vector<用处>& out, 发现表& 问题) {
+void 记录访问(const 源文件& f, const std::string& 记录, const 已列出& listed, std::vector<用处>& out, 发现表& 问题) {
     const std::string& c = f.代码;
     std::vector<std::string> names{记录};
     // Aliases: "Dict& flags = Lord->全局开关;".
@@ -582,16 +596,7 @@ void 记录访问(const 源文件& f, const std::string& 记录, const std::func
             --a;
         if (a < e) names.push_back(c.substr(a, e - a));
     }
-    auto 记 = [&](const 调用& call, const 实参* arg, bool read, bool write) {
-        if (!arg) return;
-        if (arg->字面) {
-            out.push_back({*arg->字面, call.处(), read, write});
-        } else if (!arg->候选.empty()) {
-            for (const std::string& n : arg->候选) out.push_back({n, call.处(), read, write});
-        } else if (arg->含字面 && !已列出(call, *arg)) {
-            问题.push_back({call.处(), arg->文字, "a key built at run time: list it beside its rule"});
-        }
-    };
+    auto 记 = [&](const 调用& call, const 实参* arg, bool read, bool write) { 记用处(call, arg, read, write, listed, out, 问题); };
     for (const std::string& n : names) {
         for (const char* m : {"get", "has", "find", "at", "set", "erase"})
             for (const 调用& call : 找调用(f, m))
@@ -634,22 +639,12 @@ std::vector<用处> 开关用处(const 输入& in, 发现表& 问题) {
                 used.insert(&r);
                 for (const std::string& n : r.名字) out.push_back({n, f.路径 + " (" + r.写法 + ")", r.读, r.写});
             }
-        const auto 已列出 = [&](const 调用& c, const 实参& a) {
+        const 已列出 listed = [&](const 调用& c, const 实参& a) {
             for (const 运行时开关& r : kBuiltFlags)
                 if (c.文件->路径 == r.文件 && a.文字.find(r.写法) != std::string::npos) return true;
             return false;
         };
-        auto 记 = [&](const 调用& c, size_t i, bool read, bool write) {
-            const 实参* a = c.参(i);
-            if (!a) return;
-            if (a->字面) {
-                out.push_back({*a->字面, c.处(), read, write});
-            } else if (!a->候选.empty()) {
-                for (const std::string& n : a->候选) out.push_back({n, c.处(), read, write});
-            } else if (a->含字面 && !已列出(c, *a)) {
-                问题.push_back({c.处(), a->文字, "a flag built at run time: list it beside its rule"});
-            }
-        };
+        auto 记 = [&](const 调用& c, size_t i, bool read, bool write) { 记用处(c, c.参(i), read, write, listed, out, 问题); };
         for (const char* n : {"开关", "开关数", "开关真", "开关值", "阶段", "任务号"})
             for (const 调用& c : 找调用(f, n)) 记(c, 0, true, false);
         for (const char* n : {"设开关", "接取任务"})
@@ -667,7 +662,7 @@ std::vector<用处> 开关用处(const 输入& in, 发现表& 问题) {
             const std::string tag = ".好感键 =";
             if (b >= tag.size() && f.代码.compare(b - tag.size(), tag.size(), tag) == 0) out.push_back({lit.值, f.处(lit.位置), true, true});
         }
-        记录访问(f, "全局开关", 已列出, out, 问题);
+        记录访问(f, "全局开关", listed, out, 问题);
     }
     for (const 运行时开关& r : kBuiltFlags) {
         bool there = false;
