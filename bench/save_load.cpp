@@ -14,6 +14,7 @@ void 过日子(基准::活着的世界& w, int days) {
         w.hub->时间流逝(120);
         w.照料();
         w.tree.step(0.25);
+        if (!w.应答窗口()) return;
         if (i % 12 == 11) w.补货();
     }
 }
