@@ -2,6 +2,7 @@
 // by fog and distance, and contacts that run one after another.
 #include <fstream>
 
+#include "main/Qj.h"
 #include "state/WindowTable.h"
 #include "world/MapView.h"
 #include "world_fixture.h"
@@ -226,22 +227,45 @@ TEST_F(单位, 行进中一步等战斗时不再检查) {
 
 namespace {
 
-TEST_F(单位, 读档换掉地图上的单位而不是再加一份) {
+// Every public road a save takes into the running game, ten times each: the saved
+// units replace those on the map, so the save written after a load is the save loaded.
+TEST_F(单位, 每条读档路都换掉地图上的单位而不是再加一份) {
     站在(40, 40);
     放(20, 20);
     放(22, 20);
     const std::string text = 存档格式::生成存档文本();
     eng::Files::make_dirs(目录 + "/GameSave");
     std::ofstream(目录 + "/GameSave/单位.json") << text;
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        ASSERT_TRUE(hub->读取游戏("单位"));
-        const Array saved = 世界地图->活动单位数据();
-        ASSERT_EQ(saved.size(), 2u);
-        EXPECT_EQ(saved.get(0, {}).get("x", 0).i(), 20);
-        EXPECT_EQ(saved.get(1, {}).get("x", 0).i(), 22);
-        EXPECT_EQ(存档格式::生成存档文本(), text) << "the save after a load is the save loaded";
-    }
+    auto checked = [&] {
+        auto r = 存档格式::检查存档文本(text);
+        EXPECT_TRUE(r.ok) << r.错误;
+        return r.数据;
+    };
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"存档格式::载入", [&] { 存档格式::载入(checked()); }},
+        {"载入已检查存档", [&] { hub->载入已检查存档(checked()); }},
+        {"读取游戏", [&] { EXPECT_TRUE(hub->读取游戏("单位")); }},
+        {"请求读档 and the loading screen's new main screen",
+         [&] {
+             ASSERT_TRUE(请求读档("单位").成功);
+             tree.change_scene(std::make_unique<eng::Node>());
+             tree.step(0.001);
+             新局准备();
+             hub = static_cast<主界面*>(tree.change_scene(std::make_unique<主界面>()));
+             tree.step(0.001);
+             hub->主界面处理(true);
+         }},
+    };
+    for (const auto& [road, load] : roads)
+        for (int round = 0; round < 10; ++round) {
+            SCOPED_TRACE(std::string(road) + ", load " + std::to_string(round + 1));
+            load();
+            const Array saved = 世界地图->活动单位数据();
+            ASSERT_EQ(saved.size(), 2u);
+            EXPECT_EQ(saved.get(0, {}).get("x", 0).i(), 20);
+            EXPECT_EQ(saved.get(1, {}).get("x", 0).i(), 22);
+            ASSERT_EQ(存档格式::生成存档文本(), text) << "the save after a load is the save loaded";
+        }
 }
 
 }  // namespace
