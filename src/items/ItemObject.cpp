@@ -139,25 +139,29 @@ uint64_t 背包_道具基类::输入版本() {
     if (!数据.is_dict()) 数据 = Dict{};
     const uint64_t gen = eng::Services::generation(), writes = eng::frozen_writes();
     记录变化 c = 记录变化::其他;
-    Var row = Item->定义(编号());
-    if (!快照_.is_null() && gen == 服务代_ && writes == 冻结写_ && row.identical(定义_) &&
-        (!随资金_ || 当前资金() == 资金_)) {
+    // The catalogue and its rows are frozen tables: with no frozen write since, the
+    // same service and the same record (its code above all), the row is the same.
+    if (!快照_.is_null() && gen == 服务代_ && writes == 冻结写_ && (!随资金_ || 当前资金() == 资金_)) {
         c = 比较记录(数据, 快照_);
-        // The contents' worth is part of the view.
-        const Var* inner = 数据.find("储存内容");
-        size_t k = 0;
-        if (inner && inner->is_array())
-            for (const Var& e : inner->arr().items()) {
-                auto* child = dynamic_cast<背包_道具基类*>(e.obj_ptr());
-                if (!child) continue;
-                if (k >= 内容版本_.size() || child->输入版本() != 内容版本_[k]) c = 记录变化::其他;
-                ++k;
-            }
-        if (k != 内容版本_.size()) c = 记录变化::其他;
+        // The contents' worth is part of the view; the same record keys, the same
+        // list of contents (or none).
+        if (c != 记录变化::其他 && 有内容_) {
+            const Var* inner = 数据.find("储存内容");
+            size_t k = 0;
+            if (inner && inner->is_array())
+                for (const Var& e : inner->arr().items()) {
+                    auto* child = dynamic_cast<背包_道具基类*>(e.obj_ptr());
+                    if (!child) continue;
+                    if (k >= 内容版本_.size() || child->输入版本() != 内容版本_[k]) c = 记录变化::其他;
+                    ++k;
+                }
+            if (k != 内容版本_.size()) c = 记录变化::其他;
+        }
     }
     if (c == 记录变化::无) return 版本_;
     版本_ = 新版本();
     if (c == 记录变化::其他) {
+        const Var row = Item->定义(编号());
         结构版本_ = 版本_;
         缓存_.clear();
         随资金_ = false;
@@ -168,7 +172,9 @@ uint64_t 背包_道具基类::输入版本() {
         服务代_ = gen;
         冻结写_ = writes;
         内容版本_.clear();
-        if (const Var* inner = 数据.find("储存内容"); inner && inner->is_array())
+        const Var* inner = 数据.find("储存内容");
+        有内容_ = inner != nullptr;
+        if (inner && inner->is_array())
             for (const Var& e : inner->arr().items())
                 if (auto* child = dynamic_cast<背包_道具基类*>(e.obj_ptr())) 内容版本_.push_back(child->输入版本());
         快照_ = 数据.duplicate(true);

@@ -185,9 +185,8 @@ void 清理一库(Array list, const std::string& 库, bool 提示开) {
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].is_null()) continue;
         Var view = 取属性(list[i]);
-        const std::string name = view.get("名称", "").s();
         if (view.has("耐久度") && 记录(list[i]).get("耐久度", view.get("耐久度")).i() <= 0) {
-            const std::string 灭 = 库 + "中的【" + name + "】" +
+            const std::string 灭 = 库 + "中的【" + view.get("名称", "").s() + "】" +
                                   (带词(view, 词条代码::投掷物) ? "消耗殆尽。" : "因耐久度过低而损坏。");
             const std::string note = 按耗尽处理(list, i, "耐久度耗尽", 库, 灭);
             if (提示开 && !note.empty()) 提示(note);

@@ -126,14 +126,15 @@ void GlobalData::物品运算(bool 每时) {
             if (item.is_null()) continue;
             Var rec = 记录(item);
             const Var view = 槽位视图::取属性(item);
-            const std::string 原名 = view.get("名称", "").s();
+            auto 原名 = [&view] { return view.get("名称", "").s(); };
             auto gone = [&] { return !(e.数组[i] == item); };
             bool settle = false;
             int64_t 内过滤 = 0;
             bool 内酒 = false;
 
             // 1. Liquids.
-            const int64_t code = view.get("编号", rec.get("编号", -1)).i();
+            const Var* shown_code = view.find("编号");
+            const int64_t code = shown_code ? shown_code->i() : rec.get("编号", -1).i();
             if (code == 物::净水 || code == 物::污水) {
                 if (e.酒) {
                     const int64_t n = rec.get("彼处水如酒", 0).i() + 5;
@@ -240,7 +241,7 @@ void GlobalData::物品运算(bool 每时) {
                             added.erase(static_cast<size_t>(at));
                             rec.dict().erase("鉴定进度");
                             rec.dict().erase("鉴定上限");
-                            提示("鉴定完成，该物品是【" + 原名 + "】。");
+                            提示("鉴定完成，该物品是【" + 原名() + "】。");
                         }
                     }
                 } else if (id == 词::思维涌动) {
@@ -255,7 +256,7 @@ void GlobalData::物品运算(bool 每时) {
                 if (row.has("耐久度耗尽")) {
                     const Var made = 转换物品(item, row.get("耐久度耗尽"), true);
                     e.数组[i] = made;
-                    if (!made.is_null()) 提示("背包中的【" + 原名 + "】转变为了【" + 槽位视图::名称(made) + "】。");
+                    if (!made.is_null()) 提示("背包中的【" + 原名() + "】转变为了【" + 槽位视图::名称(made) + "】。");
                 }
                 continue;
             }
