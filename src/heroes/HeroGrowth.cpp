@@ -53,9 +53,11 @@ void 英雄_数据基类::升级判断() {
     const std::vector<Var>& exp_keys = ClassHero->知识经验键;
     for (const auto& [id, row] : table) {
         // The name is a text value already: it keys the record as it is.
-        const Var name = row.get("名称");
-        double top = row.get("等级上限", 20).f(20);
-        double lv = 取整(读(数据, name));
+        const Var& name = row.at("名称");
+        const Var* top_v = row.find("等级上限");
+        const double top = top_v ? top_v->f(20) : 20;
+        const Var* now = 数据.find(name);
+        double lv = 取整(now ? now->f(0) : 0);
         if (lv >= top) continue;
         auto need_at = [&](double l) {
             size_t idx = static_cast<size_t>(std::min(20.0, std::max(0.0, l)));
@@ -71,7 +73,10 @@ void 英雄_数据基类::升级判断() {
             加(数据, exp_key, -need);
             need = need_at(lv);
         }
-        数据[name] = 数值(lv);
+        // Written only when it changes: twice an advance for every hero, it mostly does not.
+        const Var whole = 数值(lv);
+        now = 数据.find(name);
+        if (!now || !now->identical(whole)) 数据[name] = whole;
     }
 }
 

@@ -169,6 +169,7 @@ uint64_t 背包_道具基类::输入版本() {
         // own rows are once loaded (a row a test adds later), a change to it is seen.
         定义_ = row;
         定义_.freeze(true, Var::Freeze::table);
+        有套装_ = 定义_.has("套装效果");
         服务代_ = gen;
         冻结写_ = writes;
         内容版本_.clear();
@@ -197,7 +198,7 @@ Var 背包_道具基类::取属性(const Var& 内容) {
         return nullptr;
     };
     // Only rows with set bonuses read the wearer's word counts.
-    const Var* all = 定义_.has("套装效果") ? 内容.find("全词条") : nullptr;
+    const Var* all = 有套装_ ? 内容.find("全词条") : nullptr;
     const Var words = all && all->is_dict() ? *all : Var();
     if (缓存视图* hit = find(words)) {
         if (eng::shared_checks() && !hit->视图.identical(hit->校验)) eng::shared_value_changed("物品视图 (取属性)");

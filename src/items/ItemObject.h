@@ -73,6 +73,7 @@ private:
     eng::Var 定义_;                      // the catalogue row then
     std::vector<uint64_t> 内容版本_;     // the contents' 输入版本 then
     bool 有内容_ = false;                // the record had 储存内容 then
+    bool 有套装_ = false;                // the row has set bonuses (its views read 全词条)
     uint64_t 服务代_ = 0, 冻结写_ = 0;
     bool 随资金_ = false;                // a view read the money (金欲)
     double 资金_ = 0;

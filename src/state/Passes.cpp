@@ -159,7 +159,7 @@ void GlobalData::物品运算(bool 每时) {
             }
 
             // 2. Abilities.
-            for (const Var& ab : view.get("能力").arr()) {
+            for (const Var& ab : view.at("能力").arr()) {
                 const int64_t id = ab.get("编号", -1).i();
                 const int64_t lv = ab.get("等级", 0).i();
                 if (id < 0) continue;
@@ -180,7 +180,7 @@ void GlobalData::物品运算(bool 每时) {
             }
 
             // 3. Affixes.
-            for (const Var& af : view.get("词条").arr()) {
+            for (const Var& af : view.at("词条").arr()) {
                 if (gone()) break;
                 const int64_t id = af.i(-1);
                 if (id < 0) continue;
@@ -262,7 +262,8 @@ void GlobalData::物品运算(bool 每时) {
             }
 
             // 5. Contents.
-            const Var inner = rec.get("储存内容").is_array() ? rec.get("储存内容") : view.get("储存内容");
+            const Var* own = rec.find("储存内容");
+            const Var inner = own && own->is_array() ? *own : view.get("储存内容");
             if (inner.is_array()) work.push_back({inner.arr(), "储存内容", {}, item, 内过滤, 内酒});
         }
     }

@@ -87,16 +87,48 @@ TEST_F(单位, 寿命耗尽即被移除且不再存档) {
     auto u = 放(20, 20, 6, Dict{{"消失倒计时", 1}});
     auto keep = 放(22, 20);
     EXPECT_EQ(世界地图->活动单位数据().size(), 2u);
-    const size_t all = 世界地图->地图单位数组.size();
     小时();
     EXPECT_FALSE(u->存活());
-    EXPECT_EQ(世界地图->地图单位数组.size(), all);  // removed ones stay, skipped
     const Array saved = 世界地图->活动单位数据();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved.get(0, {}).get("x", 0).i(), 22);
     EXPECT_FALSE(世界地图->单位在格(20, 20));
     EXPECT_EQ(世界地图->视图->单位标记(*u), nullptr);
     EXPECT_NE(世界地图->视图->单位标记(*keep), nullptr);
+    // Gone units leave the list at the next pass, so a long game walks only live ones.
+    小时();
+    ASSERT_EQ(世界地图->地图单位数组.size(), 1u);
+    EXPECT_EQ(世界地图->地图单位数组.front(), keep);
+}
+
+// The nearest unfogged cell of a marker's window (offsets −5..4, held to the map),
+// against a plain scan of the window, over fog of every density and cells on the
+// edges; asked twice, the second answer is the kept one.
+TEST_F(单位, 标记窗口里最近的明格) {
+    eng::RandomGen rng(11);
+    for (int density : {0, 30, 90, 99, 100}) {
+        for (Var& row : Lord->地图探索数据)
+            for (Var& c : row.arr()) c["迷雾"] = rng.range(0, 99) < density;
+        世界地图->格子.同步();
+        for (int k = 0; k < 60; ++k) {
+            const int x = k < 4 ? (k % 2) * 47 : static_cast<int>(rng.range(0, 47));
+            const int y = k < 4 ? (k / 2) * 47 : static_cast<int>(rng.range(0, 47));
+            int best = -1;
+            for (int i = -5; i <= 4; ++i)
+                for (int j = -5; j <= 4; ++j) {
+                    const int cx = std::clamp(x + i, 0, 47), cy = std::clamp(y + j, 0, 47);
+                    if (世界地图->格子.迷雾(cx, cy)) continue;
+                    const int d = std::max(std::abs(cx - x), std::abs(cy - y));
+                    if (best < 0 || d < best) best = d;
+                }
+            for (int twice = 0; twice < 2; ++twice)
+                ASSERT_EQ(世界地图->格子.最近明格距离(x, y), best) << "density " << density << " at " << x << "," << y;
+        }
+    }
+    // All fog now; a cell the party reveals changes what was kept.
+    EXPECT_EQ(世界地图->格子.最近明格距离(22, 21), -1);
+    世界地图->格子.置迷雾(20, 20, false);
+    EXPECT_EQ(世界地图->格子.最近明格距离(22, 21), 2);
 }
 
 TEST_F(单位, 标记的显隐透明度与威胁) {
