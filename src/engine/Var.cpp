@@ -639,6 +639,12 @@ size_t Dict::size() const { return rep_ ? rep_->entries.size() : 0; }
 namespace {
 const Var* dict_find(const DictRep* d, const Var& key) {
     if (!d || d->entries.empty()) return nullptr;
+    // A key that is a symbol itself (a key taken from a dictionary) is found by
+    // identity: a text key equals only a text key, and each text has one symbol.
+    if (key.is_text() && VarAccess::text(key)->symbol) {
+        size_t i = d->find_symbol(VarAccess::text(key));
+        return i == DictRep::npos ? nullptr : &d->entries[i].second;
+    }
     size_t i = d->find(key, d->indexed() ? key_hash(key) : 0);
     return i == DictRep::npos ? nullptr : &d->entries[i].second;
 }
@@ -651,6 +657,14 @@ const Var* dict_find_text(const DictRep* d, const char* key) {
     return i == DictRep::npos ? nullptr : &d->entries[i].second;
 }
 Var& dict_index(DictRep* d, const Var& key) {
+    if (key.is_text() && VarAccess::text(key)->symbol) {
+        TextRep* sym = VarAccess::text(key);
+        size_t i = d->entries.empty() ? DictRep::npos : d->find_symbol(sym);
+        if (i != DictRep::npos) {
+            reached(d);
+            return d->entries[i].second;
+        }
+    }
     uint64_t h = key_hash(key);
     size_t i = d->entries.empty() ? DictRep::npos : d->find(key, h);
     if (i != DictRep::npos) {
