@@ -1069,6 +1069,29 @@ bool Var::frozen() const {
     return false;
 }
 
+bool Var::take_back(size_t 持有) {
+    if (type_ == Type::Array && u_.a->refs == 持有) {
+        u_.a->frozen = 0;
+        return true;
+    }
+    if (type_ == Type::Dict && u_.m->refs == 持有) {
+        u_.m->frozen = 0;
+        return true;
+    }
+    return false;
+}
+
+bool Var::same(const Var& o) const {
+    if (type_ != o.type_) return false;
+    switch (type_) {
+        case Type::Text: return u_.s == o.u_.s;
+        case Type::Array: return u_.a == o.u_.a;
+        case Type::Dict: return u_.m == o.u_.m;
+        case Type::Obj: return u_.o == o.u_.o || u_.o->p == o.u_.o->p;
+        default: return false;
+    }
+}
+
 bool Var::identical(const Var& o) const { return identical_at(o, 0); }
 
 bool Var::identical_at(const Var& o, int depth) const {

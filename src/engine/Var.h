@@ -290,6 +290,13 @@ public:
     enum class Freeze : uint8_t { table = 1, handed_out = 2 };
     void freeze(bool deep = true, Freeze how = Freeze::handed_out);  // not deep: this container alone
     bool frozen() const;
+    // A cache whose own references (持有) are the only ones to a container it froze
+    // may take it back to change it in place: the container itself is no longer
+    // frozen; what it holds stays frozen. False, and nothing changes, while anyone
+    // else shares it.
+    bool take_back(size_t 持有);
+    // Whether both hold the very same text, container or object.
+    bool same(const Var& o) const;
 
     // Exactly the same: the same type (2 is not 2.0), texts, entries in the same
     // order with identical values; objects the same object.

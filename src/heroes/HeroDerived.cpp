@@ -756,15 +756,22 @@ Var 英雄_数据基类::取数据(const Dict& 参数) {
         if (c == 记录变化::易变 && (moved & e->已改键) == 0) {
             // Only the needs, injuries, experience, life or stamina moved: the kept
             // record with their new values and the rules that read them, as a
-            // rebuild sets them.
-            Var r = e->记录.duplicate(false);
+            // rebuild sets them. When nobody but this cache holds the kept record
+            // (the entry and 临时数据), it is brought up to date in place; else a
+            // new one is made beside it for the readers that hold the old.
+            const bool in_place = e->记录.take_back(临时数据.same(e->记录) ? 2 : 1);
+            Var r = in_place ? e->记录 : e->记录.duplicate(false);
             Dict rd = r.dict();
+            auto put = [&rd](const Var& k, Var v) {
+                v.freeze();
+                rd.set(k, std::move(v));
+            };
             Dict snap = e->快照.dict();
             auto& now = 数据.dict().entries();
             auto& then = snap.entries();
             for (size_t i : changed) {
                 Var copy = 共享拷贝(now[i].second, then[i].second);
-                rd.set(now[i].first, copy);
+                put(now[i].first, copy);
                 then[i].second = copy;
             }
             if ((moved & 位(心情)) && e->exp_from_mood)
@@ -783,10 +790,11 @@ Var 英雄_数据基类::取数据(const Dict& 参数) {
                     fresh["概率"] = w;
                     Array d = deck.arr().duplicate(false);
                     d[at] = fresh;
-                    rd.set("卡牌", d);
+                    put(Var("卡牌"), d);
                 }
             }
-            r.freeze();
+            // What it holds is frozen already or was frozen as it was put in.
+            r.freeze(false);
             if (eng::shared_checks()) {
                 if (!构建记录(*this, 参数)->rec.identical(r)) eng::shared_value_changed("英雄派生记录: 更新与重建不同");
                 e->校验 = r.duplicate(true);
