@@ -1094,19 +1094,41 @@ bool Var::same(const Var& o) const {
 
 bool Var::identical(const Var& o) const { return identical_at(o, 0); }
 
+// The leaves that fill records (numbers, shared texts) decided in place, since long
+// records of them are compared on every hour's reads: 1 or 0, or -1 when the full
+// comparison must say.
+inline int Var::leaf_identical(const Var& a, const Var& b) {
+    if (a.type_ != b.type_) return 0;
+    switch (a.type_) {
+        case Type::Null: return 1;
+        case Type::Int: return a.u_.i == b.u_.i ? 1 : 0;
+        case Type::Text: return a.u_.s == b.u_.s ? 1 : -1;
+        default: return -1;
+    }
+}
+
+bool Var::differing_entries(const Var& o, std::vector<size_t>& differ) const {
+    differ.clear();
+    if (type_ != Type::Dict || o.type_ != Type::Dict) return false;
+    if (u_.m == o.u_.m) return true;
+    const auto& x = u_.m->entries;
+    const auto& y = o.u_.m->entries;
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i) {
+        const Var& kx = x[i].first;
+        const Var& ky = y[i].first;
+        // Stored text keys are symbols: the same key is the same block.
+        if (kx.type_ == Type::Text && ky.type_ == Type::Text ? kx.u_.s != ky.u_.s : !kx.identical(ky)) return false;
+        const Var& a = x[i].second;
+        const Var& b = y[i].second;
+        const int v = leaf_identical(a, b);
+        if (v == 0 || (v < 0 && !a.identical_at(b, 1))) differ.push_back(i);
+    }
+    return true;
+}
+
 bool Var::identical_at(const Var& o, int depth) const {
-    // The leaves that fill records (numbers, shared texts) decided in place, since
-    // long records of them are compared on every hour's reads: 1 or 0, or -1 when
-    // the full comparison must say.
-    auto leaf = [](const Var& a, const Var& b) -> int {
-        if (a.type_ != b.type_) return 0;
-        switch (a.type_) {
-            case Type::Null: return 1;
-            case Type::Int: return a.u_.i == b.u_.i ? 1 : 0;
-            case Type::Text: return a.u_.s == b.u_.s ? 1 : -1;
-            default: return -1;
-        }
-    };
+    auto leaf = [](const Var& a, const Var& b) { return leaf_identical(a, b); };
     if (type_ != o.type_) return false;
     switch (type_) {
         case Type::Null: return true;

@@ -667,16 +667,10 @@ enum class 记录变化 { 无, 易变, 其他 };
 // How the saved record differs from its copy: not at all, only in 易变键 (their
 // places in `changed`), or otherwise.
 记录变化 比较(const Var& now, const Var& then, std::vector<size_t>& changed) {
-    changed.clear();
-    if (!now.is_dict() || !then.is_dict()) return 记录变化::其他;
+    if (!now.differing_entries(then, changed)) return 记录变化::其他;
     const auto& a = now.dict().entries();
-    const auto& b = then.dict().entries();
-    if (a.size() != b.size()) return 记录变化::其他;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i].second.identical(b[i].second) && a[i].first.identical(b[i].first)) continue;
-        if (!a[i].first.identical(b[i].first) || 易变序号(a[i].first) < 0) return 记录变化::其他;
-        changed.push_back(i);
-    }
+    for (size_t i : changed)
+        if (易变序号(a[i].first) < 0) return 记录变化::其他;
     return changed.empty() ? 记录变化::无 : 记录变化::易变;
 }
 

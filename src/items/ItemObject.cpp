@@ -104,19 +104,16 @@ enum class 记录变化 { 无, 照抄字段, 其他 };
 // How the record differs from its copy at the last check.
 记录变化 比较记录(const Var& now, const Var& then) {
     if (!now.is_dict() || !then.is_dict()) return now.identical(then) ? 记录变化::无 : 记录变化::其他;
+    static std::vector<size_t> differ;  // kept to spare allocations; nothing here reenters
+    if (!now.differing_entries(then, differ)) return 记录变化::其他;
     const auto& a = now.dict().entries();
     const auto& b = then.dict().entries();
-    if (a.size() != b.size()) return 记录变化::其他;
-    bool copied = false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (!a[i].first.identical(b[i].first)) return 记录变化::其他;
-        if (a[i].second.identical(b[i].second)) continue;
+    for (size_t i : differ) {
         const bool plain = !a[i].second.is_array() && !a[i].second.is_dict() && !b[i].second.is_array() &&
                            !b[i].second.is_dict();
         if (!plain || !照抄字段(a[i].first)) return 记录变化::其他;
-        copied = true;
     }
-    return copied ? 记录变化::照抄字段 : 记录变化::无;
+    return differ.empty() ? 记录变化::无 : 记录变化::照抄字段;
 }
 
 uint64_t 新版本() {
