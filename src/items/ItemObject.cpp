@@ -306,6 +306,66 @@ Var 背包_道具基类::计算属性(const Var& 内容) {
     return v;
 }
 
+namespace {
+背包_道具基类::视图要点 要点之于(const Var& view) {
+    背包_道具基类::视图要点 s;
+    if (const Var* c = view.find("编号")) {
+        s.有编号 = true;
+        s.编号 = c->i();
+    }
+    for (const Var& w : view.at("词条").arr()) {
+        s.词条.push_back(w.i(-1));
+        if (w.is_number()) s.数词条.push_back(w.i());
+    }
+    for (const Var& a : view.at("能力").arr())
+        s.能力.push_back({a.get("编号", -1).i(), a.get("等级", 0).i(), a.get("等级", 0).f()});
+    s.有耐久度 = view.has("耐久度");
+    s.有新鲜度 = view.has("新鲜度");
+    s.耐久度 = view.get("耐久度");
+    s.新鲜度 = view.get("新鲜度");
+    s.储存内容 = view.get("储存内容");
+    s.耐久度上限 = view.get("耐久度上限", 0).f();
+    return s;
+}
+}  // namespace
+
+bool 背包_道具基类::视图要点::有词条(int64_t 词) const {
+    return std::find(数词条.begin(), 数词条.end(), 词) != 数词条.end();
+}
+
+bool 背包_道具基类::视图要点::有码(int64_t 词) const { return std::find(词条.begin(), 词条.end(), 词) != 词条.end(); }
+
+double 背包_道具基类::视图要点::能力级别(int64_t 能) const {
+    for (const 能力项& a : 能力)
+        if (a.编号 == 能) return a.级数;
+    return 0;
+}
+
+bool 背包_道具基类::视图要点::operator==(const 视图要点& o) const {
+    auto same_abilities = [&] {
+        if (能力.size() != o.能力.size()) return false;
+        for (size_t i = 0; i < 能力.size(); ++i)
+            if (能力[i].编号 != o.能力[i].编号 || 能力[i].级 != o.能力[i].级 || 能力[i].级数 != o.能力[i].级数) return false;
+        return true;
+    };
+    return 有编号 == o.有编号 && 编号 == o.编号 && 词条 == o.词条 && 数词条 == o.数词条 && same_abilities() &&
+           有耐久度 == o.有耐久度 && 有新鲜度 == o.有新鲜度 &&
+           耐久度.identical(o.耐久度) && 新鲜度.identical(o.新鲜度) && 储存内容.identical(o.储存内容) &&
+           耐久度上限 == o.耐久度上限;
+}
+
+const 背包_道具基类::视图要点& 背包_道具基类::要点() {
+    if (要点版本_ != 0 && 要点版本_ == 输入版本()) {
+        // Under the checks a kept summary must be what the view gives now.
+        if (eng::shared_checks() && !(要点之于(取属性({})) == 要点_)) eng::shared_value_changed("物品视图要点: 已过时");
+        return 要点_;
+    }
+    要点_ = 要点之于(取属性({}));
+    // The first view may fill fields of the record: the version as it is now.
+    要点版本_ = 输入版本();
+    return 要点_;
+}
+
 bool 背包_道具基类::取词条(int 词条) { return Item->取物品词条(取属性({}), 词条); }
 
 double 背包_道具基类::取物品能力级别(int 能力) { return Item->内部取物品能力级别(取属性({}), 能力); }
