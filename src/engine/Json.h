@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -42,6 +43,11 @@ struct JsonParse {
 };
 // Parses the whole text; nesting deeper than max_depth and a NUL byte are refused.
 JsonParse parse_json(const std::string& text, JsonNumbers numbers = JsonNumbers::Real, int max_depth = kJsonMaxDepth);
+// Reads a table file, whose nesting the caller has checked (json_structure_error):
+// whole numbers stay whole (one past the int64 range is a real, for the field's
+// range check), and every key written twice in one record is added to `repeated`
+// by its path ("a.b[2].c"), the last value kept in the first place.
+JsonParse parse_json_table(const std::string& text, std::vector<std::string>& repeated);
 // The scan parse_json runs first, for loaders that parse with nlohmann themselves:
 // "" when the text nests at most max_depth arrays and records and holds no NUL
 // byte, else the reason. Linear, without recursion; the rest of the syntax is
