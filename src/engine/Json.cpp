@@ -558,13 +558,14 @@ private:
 
 JsonParse parse_json(const std::string& text, JsonNumbers numbers, int max_depth) {
     JsonParse r;
-    // Before anything is built: a deep value would be built and freed recursively.
-    r.error = json_structure_error(text, max_depth);
-    if (!r.error.empty()) return r;
+    // The reader stops at the first level past max_depth, so a deep text is never
+    // built. A text it refuses is scanned for the reasons that come first: nesting
+    // and a NUL byte (which text it reads holds neither).
     Reader reader(text, numbers == JsonNumbers::Real ? Numbers::Real : Numbers::Keep, max_depth, nullptr);
     Var v;
     if (!reader.read(v)) {
-        r.error = reader.error.empty() ? "not valid JSON" : reader.error;
+        r.error = json_structure_error(text, max_depth);
+        if (r.error.empty()) r.error = reader.error.empty() ? "not valid JSON" : reader.error;
         return r;
     }
     r.value = std::move(v);
@@ -574,10 +575,11 @@ JsonParse parse_json(const std::string& text, JsonNumbers numbers, int max_depth
 
 JsonParse parse_json_table(const std::string& text, std::vector<std::string>& repeated) {
     JsonParse r;
-    Reader reader(text, Numbers::Table, INT_MAX, &repeated);
+    Reader reader(text, Numbers::Table, kJsonMaxDepth, &repeated);
     Var v;
     if (!reader.read(v)) {
-        r.error = "not valid JSON";
+        r.error = json_structure_error(text);
+        if (r.error.empty()) r.error = "not valid JSON";
         return r;
     }
     r.value = std::move(v);

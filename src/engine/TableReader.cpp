@@ -14,15 +14,15 @@ Var parse_table(const std::string& text, const std::string& file, TableErrors& e
         errors.push_back(fmt::format("{}: missing or empty", file));
         return {};
     }
-    // Before nlohmann builds anything: its records copy deep values recursively.
-    if (std::string bad = json_structure_error(text); !bad.empty()) {
-        errors.push_back(fmt::format("{}: not JSON: {}", file, bad));
-        return {};
-    }
     // A key written twice in one record would silently keep one value, so the read
     // reports the key's path.
     std::vector<std::string> repeated;
     JsonParse r = parse_json_table(text, repeated);
+    if (!r.ok && r.error != "not valid JSON") {
+        // Too deep or holding a NUL byte: that is all there is to say of it.
+        errors.push_back(fmt::format("{}: not JSON: {}", file, r.error));
+        return {};
+    }
     for (const std::string& path : repeated) errors.push_back(fmt::format("{}: {}: repeats key", file, path));
     if (!r.ok) {
         errors.push_back(fmt::format("{}: not JSON", file));

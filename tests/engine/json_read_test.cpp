@@ -150,6 +150,21 @@ TEST(JsonRead, ReadsWhatTheReferenceReaderReads) {
     for (const char* f : {"tables/items.json", "tables/skills.json", "tables/hero_templates.json", "gfx/map.json",
                           "tables/traders.json", "tables/places.json"})
         texts.push_back(eng::Files::read_text(std::string(GAME_SOURCE_DIR) + "/data/" + f).value_or(""));
+    // And texts a byte or two away from valid ones, for what the lists above miss.
+    const std::string seeds[] = {R"({"a": [1, -2.5e3, "x\u00e9\n", true, null], "b": {"c": "漢"}})", R"([0, {"": []}, "\uD83D\uDE00"])"};
+    const char bytes[] = {'"', '\\', '[', ']', '{', '}', ',', ':', '-', '.', 'e', '0', '9', 'u', ' ', '\x7F', '\xC3', '\xA9', '\xE6', '\xBC', '\xA2', '\xFF'};
+    uint32_t seed = 7;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int k = 0; k < 4000; ++k) {
+        std::string t = seeds[k % 2];
+        for (int edits = 1 + static_cast<int>(next() % 2); edits > 0; --edits) {
+            const size_t at = next() % (t.size() + 1);
+            const char b = bytes[next() % sizeof bytes];
+            if (next() % 2 && at < t.size()) t[at] = b;
+            else t.insert(at, 1, b);
+        }
+        texts.push_back(t);
+    }
     for (const std::string& t : texts)
         for (JsonNumbers numbers : {JsonNumbers::Real, JsonNumbers::Keep}) {
             SCOPED_TRACE(t.size() < 80 ? t : t.substr(0, 80));
