@@ -14,6 +14,7 @@
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
 #include "main/Main.h"
+#include "narrative/EventWindow.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/Window.h"
@@ -39,10 +40,7 @@ protected:
         tree.change_scene(std::make_unique<LDZZ>());
         for (int i = 0; i < 200 && !当前<主界面>(); ++i) tree.step(1.0 / 60);
         ASSERT_TRUE(Main);
-        // This origin starts in San Francisco, found at once: its discovery popup
-        // holds the clock until the player closes it.
-        if (auto* found = Main->浮动节点->find_as<窗口>("FXJD")) found->关闭();
-        for (int i = 0; i < 3; ++i) tree.step(0.1);
+        读完开场();
         kzt = Main->控制台->find_as<KZT>("KZT");
         ASSERT_TRUE(kzt);
         Main->打开控制台();
@@ -234,7 +232,7 @@ TEST_F(控制台测试, 缺少英雄时测试按钮只记录不动作) {
 }
 
 TEST_F(控制台测试, 两个网格战斗按钮的请求) {
-    窗口表::注册("NNZD", [] { return std::make_unique<记录窗口>(); });
+    窗口表::注册("战斗_新战场类", [] { return std::make_unique<记录窗口>(); });
     struct Case {
         const char* 按钮;
         int 模板, 数量, 子弹;
@@ -247,23 +245,62 @@ TEST_F(控制台测试, 两个网格战斗按钮的请求) {
         kzt->start(测试面板::执行(*kzt, c.按钮));
         tree.step(0.01);
         const Dict& in = 记录窗口::输入;
-        EXPECT_EQ(in.get("我方英雄", {}).size(), 1u);
-        EXPECT_EQ(in.get("我方英雄", {}).get(0, -1).i(), 0);
-        const Var foes = in.get("敌方英雄", Array{});
+        // The leader itself, knowing its index.
+        ASSERT_EQ(in.get("我方", {}).size(), 1u);
+        auto leader = in.get("我方", {}).get(0, {}).as<英雄_数据基类>();
+        ASSERT_TRUE(leader);
+        EXPECT_EQ(leader.get(), Global->英雄数组.get(0, {}).as<英雄_数据基类>().get());
+        EXPECT_EQ(leader->战斗数据.get("编号", -1).i(), 0);
+        const Var foes = in.get("敌方", Array{});
         ASSERT_EQ(foes.size(), static_cast<size_t>(c.数量));
         for (const Var& f : foes.arr()) EXPECT_EQ(f.as<英雄_数据基类>()->数据.get("编号", -1).i(), c.模板);
-        const Var field = in.get("战场数据", {});
-        const Var ammo = field.get("敌方物资", Array{});
+        const Var opts = in.get("数据", {});
+        const Var ammo = opts.get("敌方物资", Array{});
         ASSERT_EQ(ammo.size(), 1u);
         auto bullet = ammo.get(0, {}).as<背包_道具基类>();
         ASSERT_TRUE(bullet);
         EXPECT_EQ(bullet->编号(), c.子弹);
         EXPECT_EQ(bullet->数据.get("质量", 0).f(), 100);
-        EXPECT_EQ(field.get("掉落装备", true).truthy(), c.掉落);
-        EXPECT_EQ(field.get("掉落道具", true).truthy(), c.掉落);
+        EXPECT_EQ(opts.get("掉落装备", true).truthy(), c.掉落);
+        EXPECT_EQ(opts.get("掉落道具", true).truthy(), c.掉落);
         for (const auto& ch : Main->浮动节点->children())
             if (dynamic_cast<记录窗口*>(ch.get())) ch->queue_free();
         tree.step(0.05);
+    }
+}
+
+// The console's event command and the test panel's event buttons play the game's
+// event sets: each opens its set's window.
+TEST_F(控制台测试, 触发事件和测试按钮打开事件集的窗口) {
+    auto 窗口标题 = [&] {
+        std::vector<std::string> out;
+        for (const auto& c : Main->浮动节点->children())
+            if (auto* w = dynamic_cast<EVENT*>(c.get()); w && !w->is_queued_for_deletion())
+                out.push_back(w->事件文本.get("标题", "").str());
+        return out;
+    };
+    auto 关掉 = [&] {
+        for (const auto& c : Main->浮动节点->children())
+            if (auto* w = dynamic_cast<EVENT*>(c.get())) w->关闭();
+        tree.step(0.05);
+    };
+    EXPECT_EQ(输入("触发事件 特殊 搜索实验室"), "触发事件 特殊 搜索实验室");
+    EXPECT_EQ(窗口标题(), (std::vector<std::string>{"搜索实验室"}));
+    关掉();
+    Global->主数据["资金"] = 0;
+    输入("触发事件 旧金山 购买房屋");
+    EXPECT_EQ(窗口标题(), (std::vector<std::string>{"购买房屋"}));
+    关掉();
+    struct 例 {
+        const char* 按钮;
+        const char* 标题;
+    };
+    for (const 例& c : {例{"按钮20", "这是一个测试事件"}, 例{"按钮43", "死亡"}}) {
+        SCOPED_TRACE(c.按钮);
+        kzt->start(测试面板::执行(*kzt, c.按钮));
+        tree.step(0.05);
+        EXPECT_EQ(窗口标题(), (std::vector<std::string>{c.标题}));
+        关掉();
     }
 }
 
