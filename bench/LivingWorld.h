@@ -3,8 +3,8 @@
 // drinks, whoever is hungry eats, through the game's own eating rules), a bag
 // kept full (each day the emptied slots are stocked again) and every window the
 // game opens answered as a player could (应答窗口): a battle is fought to its end,
-// the party's turns played by the game's own battle logic, and any other window is
-// closed through its close control. The checks say what a benchmark must have
+// the party's turns played by the game's own battle logic, an event takes its first
+// option that can be taken, and any other window is closed through its close control. The checks say what a benchmark must have
 // reached for its figure to mean anything, a window left waiting among them: a
 // contact battle nobody plays holds the map's hourly pass for good.
 #pragma once
@@ -28,6 +28,7 @@
 #include "items/ItemCatalogue.h"
 #include "items/ItemObject.h"
 #include "main/Main.h"
+#include "narrative/EventWindow.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/NewGame.h"
@@ -158,6 +159,12 @@ public:
     // Empty when the run reached what it was meant to: the clock fields in range, the
     // clock moved by exactly 分钟, the whole party of 人数 alive with its leader first.
     std::string 问题(int64_t 分钟, size_t 人数) const {
+        if (!未应答_.empty()) return "the window " + 未应答_ + " was left waiting";
+        {
+            std::vector<窗口*> open;
+            等待的窗口(*hub->浮动节点, open);
+            if (!open.empty()) return "the window " + open.front()->name() + " still waits at the end";
+        }
         const eng::Var& d = Global->主数据;
         struct R {
             const char* k;
@@ -170,12 +177,6 @@ public:
         }
         if (时刻() - 开始 != 分钟)
             return "the clock moved " + std::to_string(时刻() - 开始) + " minutes, not " + std::to_string(分钟);
-        if (!未应答_.empty()) return "the window " + 未应答_ + " was left waiting";
-        {
-            std::vector<窗口*> open;
-            等待的窗口(*hub->浮动节点, open);
-            if (!open.empty()) return "the window " + open.front()->name() + " still waits at the end";
-        }
         if (Global->游戏已结束) return "the leader died";
         if (Global->英雄数组.size() != 人数)
             return std::to_string(Global->英雄数组.size()) + " of " + std::to_string(人数) + " heroes are alive";
@@ -206,6 +207,14 @@ private:
         if (auto* battle = dynamic_cast<NNZD*>(&w)) {
             打仗(*battle);
             return;
+        }
+        // An event: the first option that can be taken, held until it fires.
+        if (auto* event = dynamic_cast<EVENT*>(&w)) {
+            for (EVENT_AN* option : event->按钮())
+                if (option->可确认()) {
+                    option->计时进度();
+                    return;
+                }
         }
         bool found = false;
         if (auto* close = eng::find_close_control(w, &found)) {

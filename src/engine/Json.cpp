@@ -556,12 +556,13 @@ private:
 };
 }  // namespace
 
-JsonParse parse_json(const std::string& text, JsonNumbers numbers, int max_depth) {
+namespace {
+// The reader stops at the first level past max_depth, so a deep text is never built.
+// A text it refuses is scanned for the reasons that come first: nesting and a NUL
+// byte (a text it reads holds neither).
+JsonParse read_whole(const std::string& text, Numbers numbers, int max_depth, std::vector<std::string>* repeated) {
     JsonParse r;
-    // The reader stops at the first level past max_depth, so a deep text is never
-    // built. A text it refuses is scanned for the reasons that come first: nesting
-    // and a NUL byte (which text it reads holds neither).
-    Reader reader(text, numbers == JsonNumbers::Real ? Numbers::Real : Numbers::Keep, max_depth, nullptr);
+    Reader reader(text, numbers, max_depth, repeated);
     Var v;
     if (!reader.read(v)) {
         r.error = json_structure_error(text, max_depth);
@@ -572,19 +573,14 @@ JsonParse parse_json(const std::string& text, JsonNumbers numbers, int max_depth
     r.ok = true;
     return r;
 }
+}  // namespace
+
+JsonParse parse_json(const std::string& text, JsonNumbers numbers, int max_depth) {
+    return read_whole(text, numbers == JsonNumbers::Real ? Numbers::Real : Numbers::Keep, max_depth, nullptr);
+}
 
 JsonParse parse_json_table(const std::string& text, std::vector<std::string>& repeated) {
-    JsonParse r;
-    Reader reader(text, Numbers::Table, kJsonMaxDepth, &repeated);
-    Var v;
-    if (!reader.read(v)) {
-        r.error = json_structure_error(text);
-        if (r.error.empty()) r.error = "not valid JSON";
-        return r;
-    }
-    r.value = std::move(v);
-    r.ok = true;
-    return r;
+    return read_whole(text, Numbers::Table, kJsonMaxDepth, &repeated);
 }
 
 }  // namespace eng
