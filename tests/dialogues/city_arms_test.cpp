@@ -31,12 +31,8 @@ struct 试验城集 : 对话集 {
             话题.push_back(闲聊话题("洛奇好感度", 4));
             排(Array{说(摊主, "聊天。"), 接续("菜单", {}, false)});
         });
-        登记等待("交易", [this](步参) -> eng::Task<> {
-            const 交易设定 trade{.角色 = 7, .类型 = false, .好感键 = "洛奇好感度", .据点 = "盐湖城"};
-            const Array empty{说(摊主, "空手而归。")}, thanks{说(摊主, "多谢惠顾。")};
-            const Var back = 接续("菜单", {}, false);
-            co_await 交易后回(trade, empty, thanks, back);
-        });
+        登记交易("交易", {.角色 = 7, .类型 = false, .好感键 = "洛奇好感度", .据点 = "盐湖城"}, {说(摊主, "空手而归。")},
+                 {说(摊主, "多谢惠顾。")}, 接续("菜单", {}, false));
         登记("上课", [this](步参) {
             if (!配方课({4, 5}, {说(摊主, "上课。")}, 名称(), "解锁")) 排(Array{说(摊主, "没得教了。"), 接续("菜单")});
         });
@@ -114,7 +110,7 @@ TEST_F(城市分支, 交易分支的好感繁荣和两句话) {
         播完({"交易", "离开"});
         EXPECT_DOUBLE_EQ(开关值("洛奇好感度").f(), c.好感);
         EXPECT_EQ(开关值("盐湖城_繁荣度").i(), c.繁荣);
-        EXPECT_TRUE(看到(c.台词));
+        EXPECT_EQ(std::count(结局.台词.begin(), 结局.台词.end(), std::string(c.台词)), 1) << "one line, visit after visit";
         EXPECT_FALSE(最后输入("JYJM").get("数据", {}).get("类型", true).truthy());
     }
 }

@@ -18,6 +18,7 @@
 #include "items/ItemCatalogue.h"
 #include "items/ItemCodes.h"
 #include "items/ItemObject.h"
+#include "main/Qj.h"
 #include "narrative/DialogueWindow.h"
 #include "narrative/OptionViews.h"
 #include "world/world_fixture.h"
@@ -71,6 +72,16 @@ protected:
         玩家.答复.安装();
         Lord->背包.resize(60);
         步(3);
+    }
+
+    // Saves the game and loads it back by the loading screen's road: fresh state and a
+    // new main screen that takes the save.
+    void 存读() {
+        auto t = hub->保存游戏("", Var("测试"), Var("对话测试"));
+        for (int i = 0; i < 10 && !t.done(); ++i) tree.step(0.01);
+        ASSERT_TRUE(t.done() && t.result());
+        ASSERT_TRUE(请求读档("对话测试"));
+        重开();
     }
 
     void 应答(const std::string& 窗口, 测试::应答 a) { 答.答[窗口] = std::move(a); }

@@ -2,7 +2,8 @@
 // group of sets: every way into a set is played to its end from a new game and from
 // the flag states the sets turn on, under each row of answers (trade nothing, or 450
 // bought and 600 sold; picker none, one or full; number window at each bound; check
-// 成功 or 失败; battle won, fled, lost or the enemy fled, and won with a high score;
+// 成功 or 失败; battle won, fled, lost or the enemy fled, and where asked won with a high
+// score;
 // loot taken or left; colour game 1 or 3 stars; the recipe popup learnt), with the
 // choices rotating through the options and the timed bars left to run out. Each play
 // fails on what the player checks (a throw, a window left open, a caller never
@@ -11,26 +12,37 @@
 // console reaches.
 #pragma once
 
+#include <functional>
 #include <set>
 
 #include "content/dialogues/DialogueInstall.h"
 #include "dialogue_fixture.h"
 #include "heroes/HeroTables.h"
+#include "world/LocationPage.h"
+#include "world/MapView.h"
 
 namespace dlgtest {
 
 using 测试::逐步播放器;
 
-// A way in: a place's action or entry event, a merchant map event, an item use.
+// A way in: a dialogue step started as its caller does (a merchant map event, an
+// item use, an entry event), a raider's contact, or the action 编号 of the page at
+// [x, y, 层] pressed as the player does, which must lead into the set 集. 脚本: labels
+// chosen first wherever they are offered (a way through that the rows' rotation
+// would not take), then the row's rule.
 struct 入口 {
     const char* 集;
     const char* 编号;
-    enum { 普通, 招工, 接触 } 种 = 普通;
+    enum { 普通, 招工, 接触, 地点 } 种 = 普通;
+    int x = 0, y = 0, 层 = 0;
+    std::vector<std::string> 脚本 = {};
 };
 
+// Flags to set over a new game, and what else the state needs (recipes forgotten ...).
 struct 状态 {
     const char* 名;
     std::vector<std::pair<const char*, Var>> 开关;
+    std::function<void()> 另外 = {};
 };
 
 // One group of sets: its ways in, the flag states its steps read, the sets played in
@@ -43,6 +55,7 @@ struct 走法 {
     std::set<std::string> 仅控制台;
     std::vector<std::pair<int, int>> 背包;  // item code, count (quality 60)
     std::vector<int> 特殊物品;               // one each, marked 特殊
+    bool 高分 = false;  // also a row of battles won with a high score (the arena's tips)
 };
 
 class 每一步 : public 对话测试 {
@@ -66,6 +79,7 @@ protected:
         Lord->全局开关 = 新局开关.duplicate(true);
         for (const auto& [k, v] : s.开关) Lord->全局开关[k] = v;
         Global->主数据 = 新局主数据.duplicate(true);
+        if (s.另外) s.另外();
         Global->主数据["资金"] = 100000;
         Lord->探索冷却 = Dict{};
         Lord->背包.resize(100);
@@ -78,6 +92,7 @@ protected:
     逐步播放器::入口 门(const 入口& e) {
         if (e.种 == 入口::招工) return 逐步播放器::对话(e.集, e.编号, Dict{{"招募人数", 7}});
         if (e.种 == 入口::普通) return 逐步播放器::对话(e.集, e.编号);
+        if (e.种 == 入口::地点) return 逐步播放器::地点行动(e.x, e.y, e.层, e.编号);
         return {"a raider's contact", [](逐步播放器&) {
                     Global->地图单位.push_back(Dict{{"x", 30}, {"y", 30}, {"单位编号", 单位组编号::荒野掠夺者},
                                                      {"单位", Array{英雄编号::荒野掠夺者士兵, 英雄编号::荒野掠夺者小队长}},
@@ -108,39 +123,60 @@ protected:
             row("逃跑", 1, {{"NNZD", 回答::逃跑()}}),
             row("战败", 0, {{"NNZD", 回答::战败()}}),
             row("敌人逃跑", 1, {{"NNZD", 回答::敌人逃跑()}, {"NJNJD", 回答::检定("失败")}}),
-            row("高分胜利", 0, {{"NNZD", 回答::战胜(80)}, {"JYJM", 回答::交易(450, 600)}}),
         };
+        if (法 && 法->高分) rows.push_back(row("高分胜利", 0, {{"NNZD", 回答::战胜(80)}, {"JYJM", 回答::交易(450, 600)}}));
         rows[1].让计时走完 = true;
         return rows;
     }
 
-    void 播(const 逐步播放器::入口& e, const 测试::答法& row, std::set<std::string>& 走过) {
+    // The page at [x, y, 层] lists the action 键 in the state entered (actions that
+    // a stage or a flag lists are played where they are listed).
+    bool 列出(int x, int y, int 层, const std::string& 键) {
+        hub->移动位置(Array{x, y, 层});
+        步(3);
+        行动页面* page = 世界地图->视图 ? 世界地图->视图->页面() : nullptr;
+        return page && page->按钮(键);
+    }
+
+    // The play's steps go into 走过; true when it started a step of the set 集.
+    bool 播(const 逐步播放器::入口& e, const 测试::答法& row, std::set<std::string>& 走过, const std::string& 集 = {}) {
         // The row's answers before the entry: a step may open a window at once.
         for (const auto& [k, v] : row.答) 玩家.答复.设(k, v);
         const auto r = 玩家.播放(e, row);
         EXPECT_TRUE(r.好()) << r.说明();
         EXPECT_TRUE(对话件::内容错误().empty()) << ::testing::PrintToString(对话件::内容错误());
         对话件::内容错误().clear();
-        for (const auto& [set, step] : r.对话) 走过.insert(set + "/" + step);
+        bool entered = false;
+        for (const auto& [set, step] : r.对话) {
+            走过.insert(set + "/" + step);
+            entered = entered || set == 集;
+        }
         if (r.回到标题) 重开();
+        return entered;
     }
 
-    // Plays every way in of 走 in every state and row; then every step of the sets it
-    // enters must have been reached (or be one only the console reaches).
+    // Plays every way in of 走 in every state and row; then every page action must
+    // have led into its set, and every step of the sets entered must have been
+    // reached (or be one only the console reaches).
     void 走遍(const 走法& 走) {
         法 = &走;
-        std::set<std::string> 走过, sets;
+        std::set<std::string> 走过, sets, 进了;
         for (const 入口& e : 走.入口表) sets.insert(e.集);
         for (const 状态& st : 走.状态表)
             for (const 入口& e : 走.入口表) {
                 if (&st != &走.状态表.front() && !走.多状态集.count(e.集)) continue;
-                for (const 测试::答法& row : 行()) {
-                    SCOPED_TRACE(std::string(st.名) + " / " + e.集 + " / " + e.编号 + " / " + row.名);
+                for (测试::答法 row : 行()) {
+                    if (!e.脚本.empty()) row.对话脚本 = e.脚本;
+                    SCOPED_TRACE(std::string(st.名) + " / " + e.集 + " / " + e.编号 + " / " + row.名 +
+                                 (e.脚本.empty() ? "" : " / " + e.脚本.back()));
                     进入(st);
-                    播(门(e), row, 走过);
+                    if (e.种 == 入口::地点 && !列出(e.x, e.y, e.层, e.编号)) continue;
+                    if (播(门(e), row, 走过, e.集)) 进了.insert(e.编号);
                     if (::testing::Test::HasFailure()) return;
                 }
             }
+        for (const 入口& e : 走.入口表)
+            if (e.种 == 入口::地点) EXPECT_TRUE(进了.count(e.编号)) << e.编号 << " never led into " << e.集;
         std::set<std::string> missing;
         for (const auto& s : 已安装对话集()) {
             if (!sets.count(s->名称())) continue;

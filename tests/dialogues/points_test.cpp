@@ -136,9 +136,20 @@ TEST(对话表格, 问题组的条数_主题顺序_答案分布) {
 
 TEST(对话表格, 拒绝并指明文件和路径) {
     测试::开始游戏世界();
-    const std::string budgets = R"({"艾薇拉_奖励": {"行": [{"内容": "净水", "概率": 100, "分数": 1}]},
-        "可乐_商店": {"行": [{"内容": "耳坠", "概率": 100, "分数": 1}]},
-        "商会_优惠券": {"行": [{"内容": "旧金山优惠券90", "概率": 50}]}})";
+    // The city tables, with 竞技场 standing for the arena's groups.
+    auto city = [](const std::string& 竞技场, const std::string& 饮料) {
+        return R"("凯文_对手": {"行": [)" + 竞技场 + R"(]}, "凯文_打赏": {"行": [{"内容": "糖果", "概率": 100, "分数": 1}]},
+            "售货机_食物": {"行": [{"内容": "糖果", "概率": 50}]}, "售货机_饮料": {"行": [)" + 饮料 + R"(]},
+            "先锋节_礼物": {"行": [{"内容": "糖果", "概率": 350}]})";
+    };
+    const std::string arena = R"({"编号": 0, "概率": 80, "内容": [{"内容": 32, "概率": 100, "花费": 1.5}]})";
+    const std::string can = R"({"内容": "饮料锡罐", "概率": 50, "内装": "净水"})";
+    auto with_city = [&](const std::string& 竞技场, const std::string& 饮料) {
+        return R"({"艾薇拉_奖励": {"行": [{"内容": "净水", "概率": 100, "分数": 1}]},
+            "可乐_商店": {"行": [{"内容": "耳坠", "概率": 100, "分数": 1}]},
+            "商会_优惠券": {"行": [{"内容": "旧金山优惠券90", "概率": 50}]}, )" + city(竞技场, 饮料) + "}";
+    };
+    const std::string budgets = with_city(arena, can);
     auto quiz = [](const std::string& row) { return R"({"问题组": [{"主题": "测试", "问题": [)" + row + "]}]}"; };
     const std::string good = R"({"文本": "一加一等于几？", "选项": ["二", "三", "四", "五"], "正确答案": 0, "原因": "一加一等于二，这是最基本的加法运算，小学一年级就会学到。"})";
     // Five good rows of their own texts, then 额外.
@@ -153,6 +164,8 @@ TEST(对话表格, 拒绝并指明文件和路径) {
         对话表 t(eng::TableSet{}.with("dialogues.json", budgets).with("quiz.json", quiz(five(""))));
         EXPECT_TRUE(t.加载错误().empty()) << ::testing::PrintToString(t.加载错误());
         EXPECT_EQ(t.问题组.size(), 5u);
+        ASSERT_EQ(t.售货机饮料.size(), 1u);
+        EXPECT_EQ(t.售货机饮料[0].get("附加内容", {}).get("预设储存", Array{}).size(), 2u) << "two portions";
     }
     struct 例 {
         const char* 名;
@@ -164,6 +177,14 @@ TEST(对话表格, 拒绝并指明文件和路径) {
          quiz(five("")), "tables/dialogues.json: 艾薇拉_奖励.行: has no row of cost 1"},
         {"unknown item", R"({"艾薇拉_奖励": {"行": [{"内容": "不存在的东西", "概率": 1, "分数": 1}]}, "可乐_商店": {"行": [{"内容": "耳坠", "概率": 100, "分数": 1}]}, "商会_优惠券": {"行": [{"内容": "旧金山优惠券90", "概率": 50}]}})",
          quiz(five("")), "tables/dialogues.json: 艾薇拉_奖励.行[0].内容: unknown item 不存在的东西"},
+        {"arena group out of place", with_city(R"({"编号": 1, "概率": 80, "内容": [{"内容": 32, "概率": 100, "花费": 1.5}]})", can),
+         quiz(five("")), "凯文_对手.行[0].编号: is not the group's place 0"},
+        {"arena opponent", with_city(R"({"编号": 0, "概率": 80, "内容": [{"内容": 9999, "概率": 100, "花费": 0}]})", can),
+         quiz(five("")), "凯文_对手.行[0].内容[0].内容: is not a unit template"},
+        {"arena cost", with_city(R"({"编号": 0, "概率": 80, "内容": [{"内容": 32, "概率": 100, "花费": 0}]})", can),
+         quiz(five("")), "凯文_对手.行[0].内容[0].花费: is not above 0"},
+        {"drink", with_city(arena, R"({"内容": "饮料锡罐", "概率": 50, "内装": "没有的酒"})"), quiz(five("")),
+         "售货机_饮料.行[0].内装: unknown item 没有的酒"},
         {"repeated question", budgets, quiz(five("," + good + "," + good)), "repeats a question"},
         {"short question", budgets, quiz(five(R"(,{"文本": "几？", "选项": ["二", "三", "四", "五"], "正确答案": 0, "原因": "一加一等于二，这是最基本的加法运算，小学一年级就会学到。"})")),
          "tables/quiz.json: 问题组[0].问题[5].文本: 2 characters, not 6 to 34"},

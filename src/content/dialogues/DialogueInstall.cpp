@@ -19,6 +19,11 @@ constexpr 工厂 kSets[] = {
     dialogue_Deepwater_Lane, dialogue_Elvira,  dialogue_EmilianoOrtega,
     dialogue_Eric,           dialogue_Exploration, dialogue_Fatehbir,
     dialogue_Gomez,
+    // Las Vegas and Salt Lake City.
+    dialogue_HuangHaiYang,   dialogue_Kevin,   dialogue_Las_Vegas,
+    dialogue_Linklater,      dialogue_Rocky,   dialogue_Rose,
+    dialogue_Rossini,        dialogue_Salt_Lake_City, dialogue_Sofia,
+    dialogue_Theodore,       dialogue_Willow,
 };
 
 struct 已装 {

@@ -483,8 +483,9 @@ int 闲聊话题(const std::string& 好感键, int 话题数) {
 
 eng::Task<Var> 交易后回(交易设定 设定, Array 空手, Array 成交, Var 回去) {
     const Var r = co_await 交易(std::move(设定));
-    Array beats = 有成交(r) ? std::move(成交) : std::move(空手);
-    beats.push_back(std::move(回去));
+    // A copy: the lists may be a registered step's own, shared from call to call.
+    Array beats = (有成交(r) ? 成交 : 空手).duplicate(true);
+    beats.push_back(回去.duplicate(true));
     排(std::move(beats));
     co_return r;
 }

@@ -31,6 +31,10 @@ void 对话集::登记等待(const std::string& 编号, 等待步 f) {
     表_[编号] = std::move(f);
 }
 
+void 对话集::登记交易(const std::string& 编号, 对话件::交易设定 设定, eng::Array 空手, eng::Array 成交, Var 回去) {
+    登记等待(编号, [设定, 空手, 成交, 回去](步参) -> eng::Task<> { co_await 对话件::交易后回(设定, 空手, 成交, 回去); });
+}
+
 std::vector<std::string> 对话集::全部步骤() const {
     std::vector<std::string> out;
     for (const auto& [k, f] : 表_) out.push_back(k);

@@ -73,6 +73,9 @@ public:
 protected:
     void 登记(const std::string& 编号, 即时步 f);
     void 登记等待(const std::string& 编号, 等待步 f);
+    // A trade step: the trade of 设定, then 空手 (nothing bought or sold; empty: straight
+    // back) or 成交, and 回去 (the trade arm of DialogueKit.h).
+    void 登记交易(const std::string& 编号, 对话件::交易设定 设定, eng::Array 空手, eng::Array 成交, eng::Var 回去);
 
     // An option of this set pointing at step 编号 (the window starts it when chosen).
     对话件::选项 项(std::string 文本, const std::string& 编号) const;

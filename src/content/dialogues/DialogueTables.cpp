@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
 
 using eng::Array;
@@ -55,6 +56,52 @@ Array 权重表(TableReader& r) {
     return out;
 }
 
+// {行: [{内容, 概率, 内装?}]}: loot rows at quality [低, 高); 内装 fills the item with
+// two portions of that drink at quality 80.
+Array 掉落表(TableReader& r, int 低, int 高) {
+    Array out;
+    r.each("行", true, [&](TableReader& row, size_t) {
+        const int code = 物品(row, "内容");
+        const int w = row.req_int("概率");
+        if (w < 0) row.error(row.at("概率"), "is below 0");
+        Dict loot{{"内容", code}, {"概率", w}, {"质量", Array{低, 高}}};
+        if (row.raw("内装", false)) {
+            const int drink = 物品(row, "内装");
+            const Array two{Dict{{"编号", drink}, {"质量", 80}}, Dict{{"编号", drink}, {"质量", 80}}};
+            loot["附加内容"] = Dict{{"预设储存", two}};
+        }
+        out.push_back(loot);
+        row.finish();
+    });
+    if (out.empty()) r.error(r.at("行"), "has no rows");
+    r.finish();
+    return out;
+}
+
+std::vector<对话表::对手组> 对手表(TableReader& r) {
+    std::vector<对话表::对手组> out;
+    r.each("行", true, [&](TableReader& row, size_t i) {
+        对话表::对手组 g{row.req_int("编号"), row.req_int("概率"), {}};
+        if (g.编号 != static_cast<int>(i)) row.error(row.at("编号"), "is not the group's place " + std::to_string(i));
+        if (g.概率 < 0) row.error(row.at("概率"), "is below 0");
+        row.each("内容", true, [&](TableReader& o, size_t) {
+            对话表::对手 x{o.req_int("内容"), o.req_int("概率"), o.req_number("花费")};
+            if (ClassHero->模板(x.模板).get("名称", "").str().empty())
+                o.error(o.at("内容"), "is not a unit template");
+            if (x.概率 < 0) o.error(o.at("概率"), "is below 0");
+            if (!(x.花费 > 0)) o.error(o.at("花费"), "is not above 0");
+            g.内容.push_back(x);
+            o.finish();
+        });
+        if (g.内容.empty()) row.error(row.at("内容"), "has no opponents");
+        out.push_back(std::move(g));
+        row.finish();
+    });
+    if (out.empty()) r.error(r.at("行"), "has no groups");
+    r.finish();
+    return out;
+}
+
 bool 有标记(const std::string& s) { return s.find('[') != std::string::npos || s.find(']') != std::string::npos; }
 
 void 检查文本(TableReader& row, const char* key, const std::string& s, size_t 最少, size_t 最多) {
@@ -79,6 +126,16 @@ eng::Service<对话表>& 对话表::服务() {
         可乐商店 = 预算表(shop);
         TableReader coupons = r.child("商会_优惠券", true);
         商会优惠券 = 权重表(coupons);
+        TableReader arena = r.child("凯文_对手", true);
+        凯文对手 = 对手表(arena);
+        TableReader tips = r.child("凯文_打赏", true);
+        凯文打赏 = 预算表(tips);
+        TableReader food = r.child("售货机_食物", true);
+        售货机食物 = 掉落表(food, 60, 100);
+        TableReader drinks = r.child("售货机_饮料", true);
+        售货机饮料 = 掉落表(drinks, 60, 100);
+        TableReader gifts = r.child("先锋节_礼物", true);
+        先锋节礼物 = 掉落表(gifts, 0, 75);
         r.finish();
     }
     const Var q = eng::parse_table(表格, "quiz.json", 错误_);

@@ -22,10 +22,68 @@ void 站到(int x, int y) {
     Global->主数据["位置"] = Array{x, y, 0};
     世界地图->停止移动();
 }
+
+// A conversation reached through a page: the party walks into the place and the
+// page's action is pressed, or, where 集 is given, the step an option of it would
+// start is started (a look at the arena's offer and the like); then the window is
+// stepped 步进 times, up to the options.
+struct 演示对话行 {
+    const char* 名;
+    int x, y, 层;
+    const char* 行动;
+    std::vector<std::pair<const char*, Var>> 开关;
+    int 步进 = 0;
+    const char* 集 = nullptr;
+    const char* 步 = nullptr;
+    int64_t 资金 = 5000;
+};
+const std::vector<演示对话行>& 对话演示表() {
+    static const std::vector<演示对话行> t = {
+        {"vegas-arena", 38, 41, 4, "和凯文交谈", {{"拉斯维加斯_连胜次数", 3}}},
+        {"vegas-arena-offer", 38, 41, 4, nullptr, {{"拉斯维加斯_连胜次数", 10}, {"拉斯维加斯_阿提利乌斯_剧情1", true}}, 4,
+         "凯文", "凯文_参加鲜血竞技"},
+        {"vegas-casino", 38, 41, 2, "拉斯维加斯_纵情游戏", {{"拉斯维加斯_筹码", 37}}},
+        {"vegas-vending", 38, 41, 2, "拉斯维加斯_使用投币式自动售货机", {{"拉斯维加斯_筹码", 2}, {"拉斯维加斯_自动售货机冷却", 3}}, 1},
+        {"vegas-hotel", 38, 41, 1, "拉斯维加斯_前往凯撒宫", {}},
+        {"vegas-hotel-rooms", 38, 41, 8, nullptr, {}, 0, "蔷薇", "蔷薇_订房", 300},
+        {"slc-smithy", 31, 19, 3, "和林克莱特交谈",
+         {{"林克莱特任务", 2}, {"林克莱特任务_铸剑为犁数量", 4}, {"林克莱特任务_铸剑为犁", 4200}}, 1},
+        {"slc-fortune", 31, 19, 2, "盐湖城_和索菲亚交谈", {}},
+    };
+    return t;
+}
+
+bool 对话演示(const std::string& 名称) {
+    for (const 演示对话行& d : 对话演示表()) {
+        if (名称 != d.名) continue;
+        站到(d.x, d.y);
+        Lord->全局开关["随机城市事件倒计时"] = 0;
+        Lord->全局开关["盐湖城_节日随机"] = true;
+        for (const auto& [k, v] : d.开关) Lord->全局开关[k] = v;
+        Global->主数据["资金"] = d.资金;
+        世界地图->进入据点();
+        世界地图->移动位置(Array{d.x, d.y, d.层});
+        // The row goes in as an argument: a coroutine keeps its arguments, not a
+        // lambda's captures.
+        Main->运行([](const 演示对话行* row) -> eng::Task<> {
+            const 演示对话行& d = *row;
+            co_await Main->tree()->wait(0.3);
+            if (d.集) Main->对话_触发对话(d.集, d.步).detach();
+            else if (tsxd* b = 世界地图->视图->页面()->按钮(d.行动)) b->press();
+            for (int i = 0; i < d.步进; ++i) {
+                co_await Main->tree()->wait(0.3);
+                Main->对话前进();
+            }
+        }(&d));
+        return true;
+    }
+    return false;
+}
 }  // namespace
 
 bool 地点演示(const std::string& 名称) {
     if (!Main || !世界地图->视图) return false;
+    if (对话演示(名称)) return true;
     if (名称 == "vegas" || 名称 == "vegas-end") {
         站到(38, 41);
         Lord->全局开关["随机城市事件倒计时"] = 0;  // no city news over the street

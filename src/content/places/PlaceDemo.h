@@ -2,7 +2,9 @@
 // "vegas" (Las Vegas's front street, entered from the map; "vegas-end" with its list
 // scrolled to the way out), "lab" (a fresh
 // laboratory, standing in its reception with the ways out) and "blackbird-box"
-// (the Blackbird Town house's box open in the supply window). False for any other
+// (the Blackbird Town house's box open in the supply window), and conversations
+// reached through a page's action: "vegas-arena", "vegas-arena-offer", "vegas-casino",
+// "vegas-vending", "vegas-hotel", "vegas-hotel-rooms", "slc-smithy", "slc-fortune". False for any other
 // name.
 #pragma once
 
