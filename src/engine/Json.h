@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -40,8 +41,14 @@ struct JsonParse {
     bool ok = false;
     std::string error;
 };
-// Parses the whole text; nesting deeper than max_depth and a NUL byte are refused.
+// Parses the whole text; nesting deeper than max_depth and a NUL byte are refused
+// with those reasons, before any other.
 JsonParse parse_json(const std::string& text, JsonNumbers numbers = JsonNumbers::Real, int max_depth = kJsonMaxDepth);
+// Reads a table file: whole numbers stay whole (one past the int64 range is a real,
+// for the field's range check), and every key written twice in one record is added
+// to `repeated` by its path ("a.b[2].c"), the last value kept in the first place.
+// A refusal's error is json_structure_error's reason when there is one.
+JsonParse parse_json_table(const std::string& text, std::vector<std::string>& repeated);
 // The scan parse_json runs first, for loaders that parse with nlohmann themselves:
 // "" when the text nests at most max_depth arrays and records and holds no NUL
 // byte, else the reason. Linear, without recursion; the rest of the syntax is

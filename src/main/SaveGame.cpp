@@ -96,9 +96,6 @@ bool 主界面::读取游戏(const std::string& 路径, const std::string& 替�
         新增提示(存档格式::拒绝提示(r.原因), 10);
         return false;
     }
-    // The map keeps nothing of the game this load replaces (its units above all: the
-    // save brings its own), as the start of a game does.
-    调用(MapHooks->重置);
     载入已检查存档(r.数据);
     return true;
 }
