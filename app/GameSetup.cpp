@@ -1,8 +1,10 @@
 #include "GameSetup.h"
 
+#include <SDL2/SDL_keycode.h>
 #include <spdlog/spdlog.h>
 
 #include "battle/BattleInstall.h"
+#include "engine/Input.h"
 #include "frontend/Frontend.h"
 #include "grid_battle/GridInstall.h"
 #include "heroes/HeroSetup.h"
@@ -112,6 +114,13 @@ bool 安装游戏(const eng::TableSet& 表格) {
     }
     表格_ = nullptr;
     return ok;
+}
+
+void 绑定按键(eng::InputMap& 按键表) {
+    按键表.bind("cmd", SDLK_BACKQUOTE);
+    按键表.bind("ui_accept", SDLK_RETURN);
+    按键表.bind("ui_accept", SDLK_KP_ENTER);
+    按键表.bind("ui_cancel", SDLK_ESCAPE);
 }
 
 }  // namespace app

@@ -64,11 +64,7 @@ bool step_quit_hook(app::App& a) {
 }
 
 bool step_actions(app::App& a) {
-    auto& m = a.tree.input_map();
-    m.bind("cmd", SDLK_BACKQUOTE);
-    m.bind("ui_accept", SDLK_RETURN);
-    m.bind("ui_accept", SDLK_KP_ENTER);
-    m.bind("ui_cancel", SDLK_ESCAPE);
+    app::绑定按键(a.tree.input_map());
     return true;
 }
 

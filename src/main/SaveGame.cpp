@@ -1,12 +1,12 @@
 // Saving and loading through the hub: the naming window, the save file before its
 // list entry, both written durably, and a load that changes nothing unless the
 // whole file checked out.
-#include <ctime>
 
 #include <spdlog/spdlog.h>
 
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "engine/Os.h"
 #include "heroes/Hero.h"
 #include "main/Main.h"
 #include "state/NeighbourHooks.h"
@@ -42,10 +42,8 @@ std::string 列表条目(const std::string& 名称) {
               {"队伍大小", static_cast<int64_t>(Global->英雄数组.size())},
               {"所处位置", 所处位置()},
               {"存活时间", Global->主数据.get("存活时间", 1)}};
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    Array when{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    const eng::DateTime t = eng::Os::local_datetime();
+    Array when{t.year, t.month, t.day, t.hour, t.minute, t.second};
     return "{\n\"显示信息\": " + eng::to_json_text(info, eng::JsonStyle::pretty()).value_or("{}") +
            ",\n\"时间\": " + eng::to_json_text(when, eng::JsonStyle::compact()).value_or("[]") +
            ",\n\"存档名称\": " + eng::to_json_text(Var(名称), eng::JsonStyle::compact()).value_or("\"新存档\"") + "\n}";
