@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 #include <variant>
 #include <cmath>
 
@@ -206,7 +207,7 @@ namespace {
 // a key written twice keeps its first place and its last value.
 class VarBuilder {
 public:
-    explicit VarBuilder(JsonNumbers numbers) : numbers_(numbers) {}
+    VarBuilder(JsonNumbers numbers, size_t max_memory) : numbers_(numbers), budget_(max_memory) {}
     Var root;
 
     bool null() { return put(Var()); }
@@ -223,30 +224,39 @@ public:
         bool whole = literal.find_first_not_of("-0123456789") == std::string::npos;
         return whole ? past_int64(literal, d) : put(Var(d));
     }
-    bool string(std::string& s) { return put(Var(std::move(s))); }
+    bool string(std::string& s) { return spend(text_cost(s.size())) && put(Var(std::move(s))); }
     bool binary(nlohmann::json::binary_t&) { return false; }
     bool start_object(std::size_t) {
+        if (!spend(kDictBlock)) return false;
         Dict d;
         put(Var(d));
         open_.emplace_back(std::move(d));
+        counts_.push_back(0);
         return true;
     }
     bool key(std::string& k) {
+        // A key new to this text becomes a symbol of its own (and an entry here).
+        if (budget_ && keys_.insert(std::hash<std::string_view>{}(k)).second && !spend(text_cost(k.size()) + 48))
+            return false;
         key_ = std::move(k);
         return true;
     }
     bool end_object() {
         open_.pop_back();
+        counts_.pop_back();
         return true;
     }
     bool start_array(std::size_t) {
+        if (!spend(kArrayBlock)) return false;
         Array a;
         put(Var(a));
         open_.emplace_back(std::move(a));
+        counts_.push_back(0);
         return true;
     }
     bool end_array() {
         open_.pop_back();
+        counts_.pop_back();
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
@@ -260,23 +270,52 @@ private:
         return false;
     }
     bool put(Var v) {
-        if (open_.empty()) root = std::move(v);
-        else if (auto* a = std::get_if<Array>(&open_.back())) a->push_back(std::move(v));
+        if (open_.empty()) {
+            root = std::move(v);
+            return true;
+        }
+        // The container's storage doubles as it fills; a record past eight entries
+        // keeps a hash and an index slot per entry too.
+        const size_t n = counts_.back()++;
+        const bool list = std::holds_alternative<Array>(open_.back());
+        const size_t each = list ? sizeof(Var) : 2 * sizeof(Var);
+        if (n == 0 || (n & (n - 1)) == 0) {
+            const size_t grown = n == 0 ? 1 : 2 * n;
+            if (!spend(grown * each + kChunk)) return false;
+            if (n) given_back(n * each + kChunk);
+        }
+        if (!list && n >= 8 && !spend(32)) return false;
+        if (auto* a = std::get_if<Array>(&open_.back())) a->push_back(std::move(v));
         else std::get<Dict>(open_.back()).set(Var(std::move(key_)), std::move(v));
         return true;
     }
+    // What the value built so far takes, roughly as the allocator counts it.
+    static constexpr size_t kChunk = 16;
+    static constexpr size_t kDictBlock = 96, kArrayBlock = 48;
+    static size_t text_cost(size_t bytes) { return 64 + (bytes > 15 ? bytes + 1 + kChunk : 0); }
+    bool spend(size_t bytes) {
+        if (!budget_) return true;
+        used_ += bytes;
+        if (used_ <= budget_) return true;
+        error = kJsonTooCostly;
+        return false;
+    }
+    void given_back(size_t bytes) { used_ -= std::min(used_, bytes); }
     JsonNumbers numbers_;
+    size_t budget_ = 0, used_ = 0;
     std::vector<std::variant<Array, Dict>> open_;  // shared with the values already put
+    std::vector<size_t> counts_;                   // entries of each open container
+    std::unordered_set<uint64_t> keys_;            // the keys met so far, by hash
     std::string key_;
 };
 }  // namespace
 
-JsonParse parse_json(const std::string& text, JsonNumbers numbers, int max_depth) {
+JsonParse parse_json(const std::string& text, JsonNumbers numbers, int max_depth, size_t max_memory) {
     JsonParse r;
     // Before anything is built: a deep value would be built and freed recursively.
     r.error = json_structure_error(text, max_depth);
     if (!r.error.empty()) return r;
-    VarBuilder b(numbers);
+    VarBuilder b(numbers, max_memory);
     if (!nlohmann::json::sax_parse(text, &b)) {
         r.error = b.error.empty() ? "not valid JSON" : b.error;
         return r;

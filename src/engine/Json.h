@@ -41,7 +41,13 @@ struct JsonParse {
     std::string error;
 };
 // Parses the whole text; nesting deeper than max_depth and a NUL byte are refused.
-JsonParse parse_json(const std::string& text, JsonNumbers numbers = JsonNumbers::Real, int max_depth = kJsonMaxDepth);
+// max_memory (0: none) bounds what the value built may take, counted as it is built
+// (records, lists, texts, their growth and each new key); past it the text is
+// refused ("needs more memory than allowed") before more is built, so a file of
+// many small values cannot cost many times its size.
+JsonParse parse_json(const std::string& text, JsonNumbers numbers = JsonNumbers::Real, int max_depth = kJsonMaxDepth,
+                     size_t max_memory = 0);
+inline constexpr const char* kJsonTooCostly = "needs more memory to read than allowed";
 // The scan parse_json runs first, for loaders that parse with nlohmann themselves:
 // "" when the text nests at most max_depth arrays and records and holds no NUL
 // byte, else the reason. Linear, without recursion; the rest of the syntax is
