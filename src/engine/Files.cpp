@@ -171,10 +171,12 @@ bool Files::write_atomic(const std::string& path, const std::string& text) {
 
 bool Files::move_into_place(const std::string& from, const std::string& path) {
     int step = 0;
-    return rename_and_flush(from, path, [&step] {
+    auto next = [&step] {
         if (auto& p = write_probe()) p(step);
         ++step;
-    });
+    };
+    next();
+    return rename_and_flush(from, path, next);
 }
 
 bool Files::exists(const std::string& path) {

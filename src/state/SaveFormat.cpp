@@ -377,15 +377,76 @@ namespace {
     return r;
 }
 
+namespace {
+constexpr std::string_view kStaged = ".new.tmp";
+
+// FNV-1a over the text: the same on every machine and build.
+std::string 摘要(const std::string& text) {
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return fmt::format("{:016x}", h);
+}
+
+Var 读条目(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > 最大条目字节) return {};
+    auto text = eng::Files::read_text(path);
+    return text ? eng::parse_json(*text).value : Var();
+}
+}  // namespace
+
 std::string 写入存档与条目(const std::string& 存档, const std::string& 存档文本, const std::string& 条目,
                          const std::string& 条目文本) {
-    const std::string staged = 存档 + ".new.tmp";
+    const std::string staged = 存档 + std::string(kStaged);
     if (!eng::Files::write_atomic(staged, 存档文本)) return 存档;
     if (!eng::Files::write_atomic(条目, 条目文本)) {
         eng::Files::remove(staged);
         return 条目;
     }
     return eng::Files::move_into_place(staged, 存档) ? "" : 存档;
+}
+
+Dict 存档校验(const std::string& 存档文本) {
+    return Dict{{"大小", static_cast<int64_t>(存档文本.size())}, {"摘要", 摘要(存档文本)}};
+}
+
+bool 条目符合(const Var& 条目, const std::string& 存档文本) {
+    const Var named = 条目.get(校验键, {});
+    if (named.is_null()) return true;
+    return named.get("大小", -1).i() == static_cast<int64_t>(存档文本.size()) && named.get("摘要", "").s() == 摘要(存档文本);
+}
+
+int 整理未完成存档() {
+    const std::string folder = eng::Files::user_path("GameSave");
+    int placed = 0;
+    for (const std::string& dir : {folder, folder + "/Data"}) {
+        if (!eng::Files::exists(dir)) continue;
+        const eng::Files::Listing list = eng::Files::list_dir(dir);
+        for (const eng::Files::Entry& e : list.entries) {
+            if (e.is_dir || !e.name.ends_with(".tmp")) continue;
+            const std::string path = dir + "/" + e.name;
+            const bool staged = dir == folder && e.name.ends_with(kStaged);
+            const std::string save = staged ? e.name.substr(0, e.name.size() - kStaged.size()) : "";
+            if (staged && save.ends_with(".json")) {
+                auto text = eng::Files::read_text(path);
+                const Var entry = 读条目(folder + "/Data/" + save);
+                if (text && entry.has(校验键) && 条目符合(entry, *text)) {
+                    if (eng::Files::move_into_place(path, folder + "/" + save)) {
+                        spdlog::warn("save: {} was cut off after its list entry; put in place", save);
+                        ++placed;
+                    }
+                    continue;
+                }
+            }
+            spdlog::warn("save: {} is left from a write cut off; removed", path);
+            eng::Files::remove(path);
+        }
+    }
+    return placed;
 }
 
 void 载入(const Var& d) {

@@ -164,6 +164,20 @@ void 载入(const eng::Var& 数据);
 // written; a failure before the last step leaves the old save and entry as they were.
 std::string 写入存档与条目(const std::string& 存档, const std::string& 存档文本, const std::string& 条目,
                          const std::string& 条目文本);
+// What a list entry holds to name the save it describes: {大小, 摘要} of the save's
+// text, under the entry's key 存档校验.
+inline constexpr const char* 校验键 = "存档校验";
+eng::Dict 存档校验(const std::string& 存档文本);
+// Whether a parsed list entry names this save text; an entry of an older build
+// names none and is taken at its word.
+bool 条目符合(const eng::Var& 条目, const std::string& 存档文本);
+// A list entry is a few hundred bytes; past this it is no entry the game wrote.
+inline constexpr size_t 最大条目字节 = 64 * 1024;
+// At start, for a write cut off by the end of the program: a staged save whose
+// list entry names it (the entry was written, the save not yet put in place) is put
+// in place, any other staged save is removed, and so is every other file a write
+// left half done in GameSave/ and GameSave/Data/. The saves put in place.
+int 整理未完成存档();
 
 // --- what owners' writers, checkers and readers share
 // A camp's cell key from the text the save writes ("[25, 26]"; "[25,26]" and "25, 26"

@@ -1,5 +1,6 @@
 #include <signal.h>
 #include <functional>
+#include <map>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 
 #include "engine/Base64.h"
 #include "engine/Json.h"
+#include "frontend/SaveList.h"
 #include "hub_fixture.h"
 #include "items/ItemCatalogue.h"
 #include "main/Qj.h"
@@ -474,6 +476,10 @@ TEST_F(存档, 存档与条目同在或同无) {
     }
 }
 
+// A write killed at any of its steps (each 4 KiB chunk, each flush, each rename,
+// the folder flushes, and the steps between the entry and the save's rename), then
+// the next start: the save and its list entry are the old pair or the new pair, the
+// entry describes the save, and nothing half written is left.
 TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
     const std::string folder = 目录 + "/GameSave";
     ASSERT_TRUE(存(hub, tree, "K"));
@@ -481,12 +487,26 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
     hub->时间流逝(2000);
     Global->主数据["资金"] = 999;
     const std::string new_save = 存档格式::生成存档文本();
-    const std::string new_entry = "{\"存档名称\": \"新\"}";
-    // A save is a few dozen steps: each 4 KiB chunk, the flush, the rename, the folder.
-    const int steps = static_cast<int>(new_save.size() / 4096) + 8;
-    eng::RandomGen rnd(99);
-    for (int round = 0; round < 40; ++round) {
-        const int kill_at = static_cast<int>(rnd.range(0, steps * 2));
+    const std::string new_entry = "{\"存档名称\": \"新\", \"存档校验\": " +
+                                  eng::to_json_text(存档格式::存档校验(new_save)).value_or("") + "}";
+    auto write = [&] { return 存档格式::写入存档与条目(folder + "/K.json", new_save, folder + "/Data/K.json", new_entry).empty(); };
+    // Every step of one whole write, by the write it belongs to (a step 0 starts one).
+    std::vector<std::pair<int, int>> steps;
+    int writes = -1;
+    eng::Files::write_probe() = [&](int step) {
+        if (step == 0) ++writes;
+        steps.emplace_back(writes, step);
+    };
+    ASSERT_TRUE(write());
+    eng::Files::write_probe() = nullptr;
+    ASSERT_EQ(writes, 2) << "the staged save, the entry, the save put in place";
+    const int chunks = static_cast<int>((new_save.size() + 4095) / 4096);
+    for (int kill_at = 0; kill_at < static_cast<int>(steps.size()); ++kill_at) {
+        // The save's middle chunks are all alike: its first two and its last stand for them.
+        const auto [which, step] = steps[static_cast<size_t>(kill_at)];
+        if (which == 0 && step > 2 && step < chunks) continue;
+        ASSERT_TRUE(eng::Files::write_atomic(folder + "/K.json", old_save));
+        ASSERT_TRUE(eng::Files::write_atomic(folder + "/Data/K.json", old_entry));
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -494,27 +514,36 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
             eng::Files::write_probe() = [&seen, kill_at](int) {
                 if (seen++ == kill_at) ::raise(SIGKILL);
             };
-            bool ok = 存档格式::写入存档与条目(folder + "/K.json", new_save, folder + "/Data/K.json", new_entry).empty();
-            ::_exit(ok ? 0 : 1);
+            ::_exit(write() ? 0 : 1);
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
-        SCOPED_TRACE("killed at step " + std::to_string(kill_at));
-        const std::string now = 读(folder + "/K.json");
-        EXPECT_TRUE(now == old_save || now == new_save);
+        SCOPED_TRACE("killed at step " + std::to_string(step) + " of write " + std::to_string(which));
+        EXPECT_TRUE(WIFSIGNALED(status)) << "the write ran to its end";
+        存档格式::整理未完成存档();
+        const std::string now = 读(folder + "/K.json"), entry = 读(folder + "/Data/K.json");
+        EXPECT_TRUE((now == old_save && entry == old_entry) || (now == new_save && entry == new_entry));
         EXPECT_TRUE(存档格式::检查存档文件("K").ok);
-        const std::string entry = 读(folder + "/Data/K.json");
-        EXPECT_TRUE(entry == old_entry || entry == new_entry);
-        // The entry lands before the save is put in place: a new save always has its entry.
-        if (now == new_save) {
-            EXPECT_EQ(entry, new_entry);
-        }
-        // Put the old game back for the next round.
-        ASSERT_TRUE(eng::Files::write_atomic(folder + "/K.json", old_save));
-        ASSERT_TRUE(eng::Files::write_atomic(folder + "/Data/K.json", old_entry));
-        for (const char* left : {"/K.json.tmp", "/K.json.new.tmp", "/K.json.new.tmp.tmp", "/Data/K.json.tmp"})
-            std::filesystem::remove(folder + left);
+        EXPECT_TRUE(存档格式::条目符合(eng::parse_json(entry).value, now));
+        for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+            EXPECT_NE(e.path().extension(), ".tmp") << "left behind: " << e.path();
     }
+}
+
+// What the saves page lists: an entry that names a save of another size, or one far
+// larger than any entry the game writes, is shown broken.
+TEST_F(存档, 与存档不符或过大的条目显示为损坏) {
+    ASSERT_TRUE(存(hub, tree, "A"));
+    ASSERT_TRUE(存(hub, tree, "B"));
+    ASSERT_TRUE(存(hub, tree, "C"));
+    const std::string folder = 目录 + "/GameSave";
+    ASSERT_TRUE(eng::Files::write_atomic(folder + "/B.json", 读(folder + "/B.json") + " "));
+    std::string big = 读(folder + "/Data/C.json");
+    big.insert(big.size() - 1, ",\"填充\": \"" + std::string(存档格式::最大条目字节, 'x') + "\"");
+    ASSERT_TRUE(eng::Files::write_atomic(folder + "/Data/C.json", big));
+    std::map<std::string, bool> broken;
+    for (const 存档条目& e : 存档列表::读取()) broken[e.真实名()] = e.存档错误;
+    EXPECT_EQ(broken, (std::map<std::string, bool>{{"A", false}, {"B", true}, {"C", true}}));
 }
 
 }  // namespace

@@ -96,6 +96,26 @@ TEST_F(LordSettings, FarOutOfRangeValuesAreClampedNotZeroed) {
     }
 }
 
+// A value of the wrong kind is damage, not a missing key: the setting takes its
+// default (autosave every 3 minutes), where a missing key takes the fallback 0.
+TEST_F(LordSettings, WrongKindsTakeTheDefaultsMissingKeysTheFallbacks) {
+    for (const char* bad : {"\"5\"", "true", "null", "[3]", "{\"分\": 3}"}) {
+        SCOPED_TRACE(bad);
+        std::string rec;
+        for (const char* k : {"音乐大小", "音效大小", "选择速度", "优化模式", "自动保存", "移动加速", "待机时"})
+            rec += std::string(rec.empty() ? "" : ", ") + "\"" + k + "\": " + bad;
+        write("{\"设置数据\": {" + rec + "}}");
+        设置规则::读取设置(Lord->设置数据);
+        const eng::Dict want{{"音乐大小", 80}, {"音效大小", 80}, {"选择速度", 3}, {"优化模式", 0},
+                        {"自动保存", 3},  {"移动加速", 3},  {"待机时", 1}};
+        EXPECT_EQ(Lord->设置数据, want);
+    }
+    write(R"({"设置数据": {"音乐大小": 30}})");
+    设置规则::读取设置(Lord->设置数据);
+    EXPECT_EQ(Lord->设置数据.get("自动保存", -1).i(), 0);
+    EXPECT_EQ(Lord->设置数据.get("选择速度", -1).i(), 0);
+}
+
 // A file that cannot be used gives the defaults, written back, and stays beside them as
 // Settings.json.bad, so what the player had is not lost unseen.
 TEST_F(LordSettings, BrokenFilesAreKeptAsBadAndGiveTheDefaults) {

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Refuses a conditional operator (?:) inside the expression of a co_await.
+
+g++ 12 destroys a temporary made by ?: in a co_await expression twice: in
+`co_await wait(built ? Var() : stand_in)` the stand-in record the caller got back
+was already freed. The value is chosen in a named local before the co_await
+instead. Run on every test run (CTest `coroutine_waits`).
+
+Usage: check_coroutines.py DIR [DIR ...]   or   --self-test
+"""
+import os
+import re
+import sys
+import tempfile
+
+TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|R"(?P<d>[^(]*)\(.*?\)(?P=d)"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|'
+                   r'[^\W\d]\w*|::|\S', re.S)
+
+
+def tokens(text):
+    """(token, line) pairs without comments, texts and characters."""
+    for m in TOKEN.finditer(text):
+        t = m.group(0)
+        if t[0] in '"\'' or t.startswith('//') or t.startswith('/*') or t.startswith('R"'):
+            continue
+        yield t, text.count('\n', 0, m.start()) + 1
+
+
+def faults(text):
+    """Lines of the co_awaits whose expression holds a ?:."""
+    toks = list(tokens(text))
+    out = []
+    for i, (t, line) in enumerate(toks):
+        if t != 'co_await':
+            continue
+        depth = 0
+        for u, _ in toks[i + 1:]:
+            if u in '([{':
+                depth += 1
+            elif u in ')]}':
+                if depth == 0:
+                    break
+                depth -= 1
+            elif u in (';', ',') and depth == 0:
+                break
+            elif u == '?':
+                out.append(line)
+                break
+    return out
+
+
+def check(dirs):
+    bad = 0
+    for top in dirs:
+        for root, _, files in os.walk(top):
+            for f in sorted(files):
+                if not f.endswith(('.cpp', '.h')):
+                    continue
+                path = os.path.join(root, f)
+                with open(path, encoding='utf-8', errors='replace') as fh:
+                    for line in faults(fh.read()):
+                        print(f'{path}:{line}: a ?: inside a co_await; choose the value in a named local first')
+                        bad += 1
+    return bad
+
+
+def self_test():
+    cases = [
+        ('a stand-in chosen in the wait', 'Var r = co_await wait("A", built ? Var() : x);', 1),
+        ('over two lines', 'auto r = co_await f(a,\n  b ? c : d);', 1),
+        ('chosen before the wait', 'const Var x = built ? Var() : y;\nVar r = co_await wait("A", x);', 0),
+        ('after the wait', 'Var r = co_await f(x);\nint n = r ? 1 : 2;', 0),
+        ('a ?: after the awaited value', 'co_return (co_await f(x)) ? 1 : 2;', 0),
+        ('texts and comments', 'co_await f("a ? b : c"); // co_await g(a ? b : c)\nchar q = \'?\';', 0),
+    ]
+    failed = 0
+    for name, text, want in cases:
+        with tempfile.TemporaryDirectory() as d:
+            with open(os.path.join(d, 'a.cpp'), 'w', encoding='utf-8') as fh:
+                fh.write(text)
+            with open(os.devnull, 'w') as null:
+                saved, sys.stdout = sys.stdout, null
+                try:
+                    got = check([d])
+                finally:
+                    sys.stdout = saved
+        if got != want:
+            print(f'self test "{name}": got {got}, want {want}')
+            failed = 1
+    return failed
+
+
+if __name__ == '__main__':
+    if sys.argv[1:] == ['--self-test']:
+        sys.exit(self_test())
+    if len(sys.argv) < 2:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(1 if check(sys.argv[1:]) else 0)
