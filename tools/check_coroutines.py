@@ -11,7 +11,9 @@ Usage: check_coroutines.py DIR [DIR ...]   or   --self-test
 import os
 import re
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import selftest  # noqa: E402
 
 TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|R"(?P<d>[^(]*)\(.*?\)(?P=d)"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|'
                    r'[^\W\d]\w*|::|\S', re.S)
@@ -73,22 +75,7 @@ def self_test():
         ('a ?: after the awaited value', 'co_return (co_await f(x)) ? 1 : 2;', 0),
         ('texts and comments', 'co_await f("a ? b : c"); // co_await g(a ? b : c)\nchar q = \'?\';', 0),
     ]
-    failed = 0
-    for name, text, want in cases:
-        with tempfile.TemporaryDirectory() as d:
-            with open(os.path.join(d, 'a.cpp'), 'w', encoding='utf-8') as fh:
-                fh.write(text)
-            with open(os.devnull, 'w') as null:
-                saved, sys.stdout = sys.stdout, null
-                try:
-                    got = check([d])
-                finally:
-                    sys.stdout = saved
-        if got != want:
-            print(f'self test "{name}": got {got}, want {want}')
-            failed = 1
-    return failed
-
+    return selftest.run(check, [(name, {'a.cpp': text}, want) for name, text, want in cases])
 
 if __name__ == '__main__':
     if sys.argv[1:] == ['--self-test']:

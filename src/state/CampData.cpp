@@ -183,7 +183,7 @@ void CampDataService::注册存档成员() {
     using eng::Var;
     using namespace 存档格式;
     // Each faction of the table by its id: its standing, found or not, its intelligence.
-    const 形状表 relation = 形::整数(-100, 100), whole = 形::整数(-最大精确整数, 最大精确整数);
+    const 形状表 relation = 形::整数(-100, 100), number = 形::数(-最大精确整数, 最大精确整数);
     存档格式::注册成员("阵营数据", {[] { return 美化文本(CampData->阵营); }, nullptr,
                                    [](const Var& v) {
                                        for (const auto& [k, e] : v.dict()) CampData->阵营.set(k.str(), e);
@@ -194,6 +194,6 @@ void CampDataService::注册存档成员() {
                                           },
                                           "a faction id",
                                           形::记录({形::要("关系", relation), 形::可("临时关系", relation), 形::可("发现", 形::布尔()),
-                                                    形::可("情报进度", whole), 形::可("传记情报", 形::列表())}))},
+                                                    形::可("情报进度", number), 形::可("传记情报", 形::列表())}))},
                      {24, false, 190});
 }

@@ -1,4 +1,6 @@
 #include <signal.h>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sys/wait.h>
@@ -384,6 +386,56 @@ TEST_F(存档, 每个成员的形状拦下它不许的值) {
         EXPECT_FALSE(r.ok) << d.应说;
         EXPECT_EQ(r.错误.substr(0, d.应说.size()), d.应说) << r.错误;
     }
+}
+
+// What checking a file costs in memory, whatever its shape: files of a few MiB of
+// the tiniest values (records, lists, numbers, texts, new keys) and a played save,
+// each checked in a child process whose peak resident
+// memory is measured from the moment before the check.
+TEST_F(存档, 检查文件的内存不超过文件大小的十倍) {
+    玩一会儿();
+    const size_t size = 4u << 20;
+    auto repeated = [size](const std::string& head, const std::function<std::string(size_t)>& one, const std::string& tail) {
+        std::string t = head;
+        for (size_t i = 0; t.size() < size; ++i) t += (i ? "," : "") + one(i);
+        return t + tail;
+    };
+    const std::vector<std::pair<const char*, std::string>> files = {
+        {"empty records", repeated("{\"主数据\": [", [](size_t) { return "{}"; }, "]}")},
+        {"empty lists", repeated("{\"主数据\": [", [](size_t) { return "[]"; }, "]}")},
+        {"zeros", repeated("{\"主数据\": [", [](size_t) { return "0"; }, "]}")},
+        {"empty texts", repeated("{\"主数据\": [", [](size_t) { return "\"\""; }, "]}")},
+        {"new keys", repeated("{\"主数据\": {", [](size_t i) { return "\"k" + std::to_string(i) + "\":0"; }, "}}")},
+        {"a played save", 存档格式::生成存档文本()},
+    };
+    for (const auto& [name, text] : files) {
+        SCOPED_TRACE(name);
+        const std::string path = 目录 + "/GameSave/大.json";
+        ASSERT_TRUE(eng::Files::write_atomic(path, text));
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            auto kib = [](const char* field) {
+                std::ifstream status("/proc/self/status");
+                std::string line;
+                while (std::getline(status, line))
+                    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::strlen(field)));
+                return -1L;
+            };
+            std::ofstream("/proc/self/clear_refs") << "5";
+            const long before = kib("VmRSS:");
+            auto r = 存档格式::检查存档文件("大");
+            const long grown = kib("VmHWM:") - before;
+            const long file_kib = static_cast<long>(std::filesystem::file_size(std::string(目录 + "/GameSave/大.json")) / 1024);
+            std::fprintf(stderr, "%s: %s, peak %ld KiB for %ld KiB\n", name, r.ok ? "accepted" : r.错误.c_str(), grown,
+                         file_kib);
+            ::_exit(before > 0 && grown <= 10 * file_kib ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the check took more than ten times the file";
+    }
+    EXPECT_TRUE(存档格式::检查存档文本(files.back().second).ok) << "the played save is still accepted";
 }
 
 // Whole numbers come back exactly, also past 2^53; a good save from another version
