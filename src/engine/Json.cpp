@@ -235,8 +235,8 @@ public:
         return true;
     }
     bool key(std::string& k) {
-        // A key new to this text becomes a symbol of its own (and an entry here).
-        if (budget_ && keys_.insert(std::hash<std::string_view>{}(k)).second && !spend(text_cost(k.size()) + 48))
+        // A key new to this text becomes a symbol of its own, in the symbol table and here.
+        if (budget_ && keys_.insert(std::hash<std::string_view>{}(k)).second && !spend(text_cost(k.size()) + 96))
             return false;
         key_ = std::move(k);
         return true;
@@ -274,16 +274,13 @@ private:
             root = std::move(v);
             return true;
         }
-        // The container's storage doubles as it fills; a record past eight entries
-        // keeps a hash and an index slot per entry too.
+        // The container's storage doubles as it fills, and the allocator keeps the
+        // storage it outgrew resident, so every size it had counts; a record past
+        // eight entries keeps a hash and an index slot per entry too.
         const size_t n = counts_.back()++;
         const bool list = std::holds_alternative<Array>(open_.back());
         const size_t each = list ? sizeof(Var) : 2 * sizeof(Var);
-        if (n == 0 || (n & (n - 1)) == 0) {
-            const size_t grown = n == 0 ? 1 : 2 * n;
-            if (!spend(grown * each + kChunk)) return false;
-            if (n) given_back(n * each + kChunk);
-        }
+        if ((n == 0 || (n & (n - 1)) == 0) && !spend((n == 0 ? 1 : 2 * n) * each + kChunk)) return false;
         if (!list && n >= 8 && !spend(32)) return false;
         if (auto* a = std::get_if<Array>(&open_.back())) a->push_back(std::move(v));
         else std::get<Dict>(open_.back()).set(Var(std::move(key_)), std::move(v));
@@ -300,7 +297,6 @@ private:
         error = kJsonTooCostly;
         return false;
     }
-    void given_back(size_t bytes) { used_ -= std::min(used_, bytes); }
     JsonNumbers numbers_;
     size_t budget_ = 0, used_ = 0;
     std::vector<std::variant<Array, Dict>> open_;  // shared with the values already put

@@ -289,7 +289,8 @@ namespace {
         return r;
     }
     // A save's record takes about three times its text; one of many tiny values could
-    // take forty times, so reading stops at 最大读入倍数 times the text.
+    // take forty times, so reading stops at 最大读入倍数 times the text, which keeps the
+    // check under ten times the file.
     eng::JsonParse p = eng::parse_json(文本, eng::JsonNumbers::Real, 最大嵌套,
                                        std::max<size_t>(最大读入倍数 * 文本.size(), 1u << 20));
     if (!p.ok) {

@@ -73,8 +73,8 @@ namespace 存档格式 {
 inline constexpr size_t 最大文件字节 = 16u << 20;
 inline constexpr int 最大嵌套 = 64;
 // What reading a file may take beside its text, in multiples of its size (a save
-// takes about three; see 检查存档文本).
-inline constexpr size_t 最大读入倍数 = 8;
+// the game wrote takes about three, one without its line breaks and indents six).
+inline constexpr size_t 最大读入倍数 = 7;
 inline constexpr size_t 最大背包 = 2000;
 inline constexpr int 最大物品深度 = 8;
 

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <signal.h>
 #include <cstring>
 #include <fstream>
@@ -167,7 +168,7 @@ TEST_F(存档, 坏文件被拒绝且说明原因且世界不变) {
         f(v);
         return eng::to_json_text(v, eng::JsonStyle::pretty()).value_or("");
     };
-    // Fifteen MiB of empty records: forty bytes each to hold, were it read whole.
+    // Fifteen MiB of empty records: forty times the file to hold, were it read whole.
     std::string empties = "{\"主数据\": [";
     while (empties.size() < (15u << 20)) empties += "{},";
     empties += "{}]}";
@@ -388,13 +389,26 @@ TEST_F(存档, 每个成员的形状拦下它不许的值) {
     }
 }
 
+// The played game's save with house chests of briefcases added until it is about
+// `bytes` long (the game's own saves reach megabytes through stored items).
+std::string 满箱存档(size_t bytes) {
+    Var save = eng::parse_json(存档格式::生成存档文本()).value;
+    const Var box = 存档格式::存档形式(物品("公文包"));
+    for (int chest = 0; eng::to_json_text(save).value_or("").size() < bytes; ++chest) {
+        Array list;
+        for (size_t i = 0; i < 存档格式::最大背包; ++i) list.push_back(box);
+        save["物品储存"]["箱" + std::to_string(chest)] = list;
+    }
+    return eng::to_json_text(save).value_or("");
+}
+
 // What checking a file costs in memory, whatever its shape: files of a few MiB of
-// the tiniest values (records, lists, numbers, texts, new keys) and a played save,
-// each checked in a child process whose peak resident
-// memory is measured from the moment before the check.
+// the tiniest values (records, lists, numbers, texts, new keys) and a played save
+// with full chests, each checked in a child process whose peak resident memory is
+// measured from the moment before the check.
 TEST_F(存档, 检查文件的内存不超过文件大小的十倍) {
     玩一会儿();
-    const size_t size = 4u << 20;
+    const size_t size = 2u << 20;
     auto repeated = [size](const std::string& head, const std::function<std::string(size_t)>& one, const std::string& tail) {
         std::string t = head;
         for (size_t i = 0; t.size() < size; ++i) t += (i ? "," : "") + one(i);
@@ -406,7 +420,7 @@ TEST_F(存档, 检查文件的内存不超过文件大小的十倍) {
         {"zeros", repeated("{\"主数据\": [", [](size_t) { return "0"; }, "]}")},
         {"empty texts", repeated("{\"主数据\": [", [](size_t) { return "\"\""; }, "]}")},
         {"new keys", repeated("{\"主数据\": {", [](size_t i) { return "\"k" + std::to_string(i) + "\":0"; }, "}}")},
-        {"a played save", 存档格式::生成存档文本()},
+        {"a played save with full chests", 满箱存档(size)},
     };
     for (const auto& [name, text] : files) {
         SCOPED_TRACE(name);
@@ -422,6 +436,8 @@ TEST_F(存档, 检查文件的内存不超过文件大小的十倍) {
                     if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::strlen(field)));
                 return -1L;
             };
+            // Free memory the process kept is given back first, so reusing it counts too.
+            ::malloc_trim(0);
             std::ofstream("/proc/self/clear_refs") << "5";
             const long before = kib("VmRSS:");
             auto r = 存档格式::检查存档文件("大");

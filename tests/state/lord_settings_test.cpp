@@ -66,7 +66,7 @@ TEST_F(LordSettings, ValuesAreClampedAndStrangersIgnored) {
     EXPECT_EQ(s.get("音乐大小", -1).i(), 100);
     EXPECT_EQ(s.get("音效大小", -1).i(), 0);
     EXPECT_EQ(s.get("选择速度", -1).i(), 4);
-    EXPECT_EQ(s.get("移动加速", -1).i(), 0);
+    EXPECT_EQ(s.get("移动加速", -1).i(), 3) << "a text takes the default";
     EXPECT_EQ(s.get("自动保存", -1).i(), 5);
     EXPECT_FALSE(s.has("颜色"));
     // A muted effects bus, music at full volume.
