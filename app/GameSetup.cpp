@@ -4,6 +4,7 @@
 
 #include "battle/BattleInstall.h"
 #include "frontend/Frontend.h"
+#include "grid_battle/GridInstall.h"
 #include "heroes/HeroSetup.h"
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
@@ -78,6 +79,7 @@ const 安装步骤 kSteps[] = {
     {"places", 安装地点脚本},
     {"trade", 步<安装交易>},
     {"card battle", 步<安装卡牌战斗>},
+    {"grid battle", 步<安装网格战斗>},
     {"front end", 步<前端::安装>},
 };
 

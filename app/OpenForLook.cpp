@@ -1,14 +1,15 @@
 // The developer option --open NAME [JSON]: starts the game and puts one window over
 // the main screen, so tools/screenshot.sh can show a window no button reaches yet.
 // The dialogue, event, check and information windows get the demo inputs below
-// (nothing in play ever shows them), the world map and the places their set-ups
-// (world/WorldDemo.h, content/places/PlaceDemo.h), trade's views come from TradeLook.cpp, the item
-// and hero screens' from ItemLook.cpp; any other registered name opens with the JSON input
-// when one is given, else its defaults.
+// (nothing in play ever shows them), the world map, the places and the grid battle
+// their set-ups (world/WorldDemo.h, content/places/PlaceDemo.h, grid_battle/GridDemo.h),
+// trade's views come from TradeLook.cpp, the item and hero screens' from ItemLook.cpp;
+// any other registered name opens with the JSON input when one is given, else its defaults.
 #include <spdlog/spdlog.h>
 
 #include "App.h"
 #include "engine/Json.h"
+#include "grid_battle/GridDemo.h"
 #include "main/Main.h"
 #include "narrative/CheckWheel.h"
 #include "state/Lord.h"
@@ -111,6 +112,7 @@ void open_for_look(App& a, 主界面* hub) {
     if (name == "TYWBTS") return 演示信息(hub);
     if (世界演示(name)) return;
     if (地点演示(name)) return;
+    if (网格战斗演示(name)) return;
     Var in = Dict{};
     if (!a.options.open_input.empty()) {
         auto p = eng::parse_json(a.options.open_input, eng::JsonNumbers::Keep);

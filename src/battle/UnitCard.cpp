@@ -7,6 +7,7 @@
 #include "battle/BattleWindow.h"
 #include "items/AttributeCodes.h"
 #include "heroes/HeroTables.h"
+#include "heroes/KillCounts.h"
 #include "main/Main.h"
 #include "skills/BattleSkillTables.h"
 #include "state/CampData.h"
@@ -94,42 +95,8 @@ void NEWZDYX::被击败结算() {
     战斗->结束战斗结算();
 
     int tpl = 英雄 ? 英雄->数据.get("编号", -1).ii(-1) : -1;
-    Dict& f = Lord->全局开关;
-    auto add = [&](const char* k) {
-        f.set(k, f.get(k, 0).i() + 1);
-        return f.get(k, 0).i();
-    };
+    记录击杀(tpl);
     switch (tpl) {
-        case 英雄编号::邪教信徒:
-            if (f.has("巴克利任务") && f.get("巴克利任务", {}).is_number() && f.get("巴克利任务", 0).i() == 2)
-                add("巴克利任务_邪教徒");
-            break;
-        case 英雄编号::荒野掠夺者士兵:
-        case 英雄编号::荒野掠夺者小队长: {
-            if (f.has("旧金山商会任务") && f.get("旧金山商会任务", {}).is_number() &&
-                f.get("旧金山商会任务", 0).i() == 1)
-                add("旧金山商会任务_荒野掠夺者");
-            int64_t n = add("杀死荒野掠夺者");
-            if (n >= 5) Global->解锁成就(成就编号::谁抢我);
-            if (n >= 50) Global->解锁成就(成就编号::谁抢谁);
-            if (n >= 500) Global->解锁成就(成就编号::我抢谁);
-            break;
-        }
-        case 英雄编号::疾行丧尸:
-        case 英雄编号::爆炸丧尸:
-        case 英雄编号::大嘴丧尸:
-        case 英雄编号::强壮丧尸:
-        case 英雄编号::普通丧尸:
-        case 英雄编号::毒素丧尸: {
-            int64_t n = add("杀死丧尸");
-            if (n >= 5) Global->解锁成就(成就编号::丧尸清理者);
-            if (n >= 50) Global->解锁成就(成就编号::丧尸屠夫);
-            if (n >= 500) Global->解锁成就(成就编号::不死人的死神);
-            break;
-        }
-        case 英雄编号::黑熊:
-            add("杀死黑熊");
-            break;
         case 英雄编号::波奇:
         case 英雄编号::西奥多:
             伙伴反应(tpl);

@@ -1,5 +1,5 @@
-// The battle request: mercenaries, budgeted enemies, the card battle awaited as a
-// window, and the ending a lost battle may start.
+// The battle requests: the card battle with mercenaries, budgeted enemies and the
+// ending a lost battle may start; the grid battle with the party as it stands.
 #include <cmath>
 
 #include <spdlog/spdlog.h>
@@ -138,7 +138,30 @@ eng::Task<Var> 主界面::生成战斗(Array 我方, Array 敌方, Dict 其他�
 }
 
 eng::Task<Var> 主界面::新生成战斗(Array 我方, Array 敌方, Dict 其他数据) {
-    // The grid battle of older content goes through the same request.
-    Var r = co_await 生成战斗(std::move(我方), std::move(敌方), std::move(其他数据));
-    co_return r;
+    if (浮动节点 && 浮动节点->find("NewZDJD")) {
+        spdlog::warn("新生成战斗: a grid battle is open already; this request gets nothing");
+        co_return Dict{};
+    }
+    主界面处理(true, false);
+    // The party's heroes take part as themselves, each knowing its index.
+    Array party;
+    for (const Var& i : 我方) {
+        const int64_t at = i.is_number() ? i.i() : -1;
+        auto hero = at >= 0 && static_cast<size_t>(at) < Global->英雄数组.size()
+                        ? Global->英雄数组.get(at, {}).as<英雄_数据基类>()
+                        : nullptr;
+        if (!hero || party.has(Var(hero))) {
+            spdlog::warn("新生成战斗: party index {} names no hero (or one named before); left out", i.str());
+            continue;
+        }
+        if (!hero->战斗数据.is_dict()) hero->战斗数据 = Dict{};
+        hero->战斗数据["编号"] = at;
+        party.push_back(Var(hero));
+    }
+    if (视角) 视角->clear_current();
+    Dict in{{"数据", 其他数据}, {"我方", party}, {"敌方", 敌方}};
+    Var r = co_await 等待窗口("战斗_新战场类", in, "NewZDJD", false, true, Dict{});
+    if (视角) 视角->make_current();
+    主界面处理(false, true);
+    co_return r.is_dict() ? r : Var(Dict{});
 }

@@ -234,7 +234,7 @@ TEST_F(控制台测试, 缺少英雄时测试按钮只记录不动作) {
 }
 
 TEST_F(控制台测试, 两个网格战斗按钮的请求) {
-    窗口表::注册("NNZD", [] { return std::make_unique<记录窗口>(); });
+    窗口表::注册("战斗_新战场类", [] { return std::make_unique<记录窗口>(); });
     struct Case {
         const char* 按钮;
         int 模板, 数量, 子弹;
@@ -247,20 +247,24 @@ TEST_F(控制台测试, 两个网格战斗按钮的请求) {
         kzt->start(测试面板::执行(*kzt, c.按钮));
         tree.step(0.01);
         const Dict& in = 记录窗口::输入;
-        EXPECT_EQ(in.get("我方英雄", {}).size(), 1u);
-        EXPECT_EQ(in.get("我方英雄", {}).get(0, -1).i(), 0);
-        const Var foes = in.get("敌方英雄", Array{});
+        // The leader itself, knowing its index.
+        ASSERT_EQ(in.get("我方", {}).size(), 1u);
+        auto leader = in.get("我方", {}).get(0, {}).as<英雄_数据基类>();
+        ASSERT_TRUE(leader);
+        EXPECT_EQ(leader.get(), Global->英雄数组.get(0, {}).as<英雄_数据基类>().get());
+        EXPECT_EQ(leader->战斗数据.get("编号", -1).i(), 0);
+        const Var foes = in.get("敌方", Array{});
         ASSERT_EQ(foes.size(), static_cast<size_t>(c.数量));
         for (const Var& f : foes.arr()) EXPECT_EQ(f.as<英雄_数据基类>()->数据.get("编号", -1).i(), c.模板);
-        const Var field = in.get("战场数据", {});
-        const Var ammo = field.get("敌方物资", Array{});
+        const Var opts = in.get("数据", {});
+        const Var ammo = opts.get("敌方物资", Array{});
         ASSERT_EQ(ammo.size(), 1u);
         auto bullet = ammo.get(0, {}).as<背包_道具基类>();
         ASSERT_TRUE(bullet);
         EXPECT_EQ(bullet->编号(), c.子弹);
         EXPECT_EQ(bullet->数据.get("质量", 0).f(), 100);
-        EXPECT_EQ(field.get("掉落装备", true).truthy(), c.掉落);
-        EXPECT_EQ(field.get("掉落道具", true).truthy(), c.掉落);
+        EXPECT_EQ(opts.get("掉落装备", true).truthy(), c.掉落);
+        EXPECT_EQ(opts.get("掉落道具", true).truthy(), c.掉落);
         for (const auto& ch : Main->浮动节点->children())
             if (dynamic_cast<记录窗口*>(ch.get())) ch->queue_free();
         tree.step(0.05);

@@ -50,7 +50,7 @@ TEST_F(替身回答, 每个窗口未注册的打开者都回答替身) {
     const Var unchecked_old = Dict{{"选择英雄", Var()}, {"结果", Dict{{"内容", 1}, {"文本", "失败"}, {"数字", 0}}}, {"检定数", 0}};
     const std::vector<Case> cases = {
         {"NNZD", [](主界面* h) { return h->生成战斗(Array{0}, Array{}, Dict{}); }, won},
-        {"NNZD", [](主界面* h) { return h->新生成战斗(Array{0}, Array{}, Dict{{"允许逃跑", false}}); }, won},
+        {"战斗_新战场类", [](主界面* h) { return h->新生成战斗(Array{0}, Array{}, Dict{{"允许逃跑", false}}); }, Dict{}},
         {"WPXZ",
          [](主界面* h) -> eng::Task<Var> {
              Var prompt("选一件");

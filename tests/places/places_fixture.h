@@ -1,8 +1,9 @@
 // A game world with the main screen and the world map, as the world tests have it,
-// plus what the places talk to and what is not built yet: every dialogue set and the
-// event sets other than 副本 record what they were asked; windows that wait for the
-// player (the check wheel, the battle, the supply window, the building window,
-// pickers) answer at once from one table and record their input.
+// plus what the places talk to: every dialogue set records what it was asked, and
+// the event sets other than 副本 record it on its way to the set (which plays when
+// it is built); windows that wait for the player (the check wheel, the battle, the
+// supply window, the building window, pickers) answer at once from the step
+// player's answer table (tests/fixtures/StepPlayer.h) and record their input.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 
 #include "content/events/LabDungeon.h"
 #include "content/places/PlaceKit.h"
+#include "fixtures/StepPlayer.h"
 #include "state/WindowTable.h"
 #include "world/LocationPage.h"
 #include "world/MapView.h"
@@ -27,7 +29,7 @@ struct 调用 {
     Dict 数据;
 };
 
-// Records calls under the set's own name.
+// Records calls under the set's own name; an event set that is built still plays.
 struct 记录对话 : 对话集基类 {
     std::string 名;
     std::vector<调用>* 去处;
@@ -38,28 +40,12 @@ struct 记录对话 : 对话集基类 {
 };
 struct 记录事件 : 事件集基类 {
     std::string 名;
+    std::shared_ptr<事件集基类> 真;  // null while the set is not built
     std::vector<调用>* 去处;
-    void 触发事件(const std::string& 编号, const Dict& 附加数据) override { 去处->push_back({名, 编号, 附加数据}); }
-};
-
-// A window that answers at once: it records its input and leaves.
-class 即答窗口 : public 窗口 {
-public:
-    即答窗口(std::string 名, Var 答, std::vector<std::pair<std::string, Var>>* 去处)
-        : 窗口(名), 名_(std::move(名)), 答_(std::move(答)), 去处_(去处) {}
-    // The supply window's record also holds the list it was opened on, as it stood then.
-    void 设置输入(const Var& in) override {
-        Var rec = in;
-        if (名_ == "WZSJ") rec = Dict{{"输入", in}, {"道具", Lord->可收集物资.get("道具", Array{}).arr().duplicate()}};
-        去处_->push_back({名_, rec});
+    void 触发事件(const std::string& 编号, const Dict& 附加数据) override {
+        去处->push_back({名, 编号, 附加数据});
+        if (真) 真->触发事件(编号, 附加数据);
     }
-    Var 取结果() const override { return 答_; }
-    void _ready() override { queue_free(); }
-
-private:
-    std::string 名_;
-    Var 答_;
-    std::vector<std::pair<std::string, Var>>* 去处_;
 };
 
 // One row of a place's rules: the state it starts in, the buttons pressed in order,
@@ -71,7 +57,7 @@ struct 例 {
     std::vector<const char*> 按;  // action keys pressed in order
     std::array<int, 3> 到;          // where the party stands after
     std::vector<std::pair<const char*, const char*>> 对话 = {};  // dialogues started, in order
-    std::vector<std::pair<const char*, const char*>> 事件 = {};  // events of the sets not built here, in order
+    std::vector<std::pair<const char*, const char*>> 事件 = {};  // event addresses fired, in order
     std::vector<std::pair<const char*, Var>> 开关后 = {};
     int 分钟 = -1;  // minutes spent, when it matters
 };
@@ -79,16 +65,9 @@ struct 例 {
 class 地点测试 : public 世界 {
 protected:
     std::vector<调用> 对话记录, 事件记录;
-    std::vector<std::pair<std::string, Var>> 窗口记录;
     // The answers of the windows that wait for the player; a test may change them.
-    std::map<std::string, Var> 答复{
-        {"NJNJD", Dict{{"结果编号", 0}, {"结果", "成功"}}},
-        {"NNZD", Dict{{"胜负", true}, {"得分", 0}}},
-        {"WZSJ", Var()},
-        {"YDSS", Dict{{"确认", false}}},
-        {"WPXZ", Var()},
-        {"SZXZ", Var()},
-    };
+    测试::答复表 答复;
+    std::vector<std::pair<std::string, Var>>& 窗口记录 = 答复.记录;
 
     void SetUp() override {
         世界::SetUp();
@@ -103,10 +82,11 @@ protected:
             if (name == "副本") continue;
             auto s = std::make_shared<记录事件>();
             s->名 = name;
+            s->真 = 内容集::事件集(stem);
             s->去处 = &事件记录;
             内容集::注册事件集(stem, s);
         }
-        for (const auto& [name, answer] : 答复) 应答(name);
+        答复.安装();
         for (auto& u : 世界地图->地图单位数组) u->移除();
         Global->地图事件.clear();
         // Known strongholds: no discovery popup stands in the clock's way.
@@ -114,13 +94,7 @@ protected:
                             {30, 47}, {25, 4}, {28, 33}})
             世界地图->发现据点(x, y, false);
     }
-    void 应答(const std::string& name) {
-        窗口表::注册(name, [this, name] { return std::make_unique<即答窗口>(name, 答复[name], &窗口记录); });
-    }
-    void 答(const std::string& name, Var v) {
-        答复[name] = std::move(v);
-        应答(name);
-    }
+    void 答(const std::string& name, Var v) { 答复.设(name, std::move(v)); }
 
     行动页面* page() { return 世界地图->视图->页面(); }
     // Loads the page of a position as a move between scenes does (no entry event).
@@ -170,16 +144,8 @@ protected:
             if (c.集 == 集 && c.编号 == 编号) return true;
         return false;
     }
-    int 窗口次数(const std::string& name) const {
-        int n = 0;
-        for (const auto& [w, in] : 窗口记录) n += w == name;
-        return n;
-    }
-    Var 最后输入(const std::string& name) const {
-        for (auto it = 窗口记录.rbegin(); it != 窗口记录.rend(); ++it)
-            if (it->first == name) return it->second;
-        return {};
-    }
+    int 窗口次数(const std::string& name) const { return 答复.次数(name); }
+    Var 最后输入(const std::string& name) const { return 答复.最后输入(name); }
     void 跑(const 例& c) {
         SCOPED_TRACE(c.名);
         for (const auto& [k, v] : c.开关) 开关(k, v);

@@ -4,12 +4,14 @@
 #include "lord_fixture.h"
 #include "state/FactionWindow.h"
 #include "state/Registry.h"
+#include "state/WindowTable.h"
 
 namespace {
 
 class LordRegistry : public LordTest {};
 
 TEST_F(LordRegistry, MembersMakeWhatWasInstalledAlsoAfterRecreation) {
+    窗口表::注销("战斗_新战场类");  // the grid battle's install step registered it
     EXPECT_EQ(CL->战斗_新战场类(), nullptr);  // nothing installed: logs, gives null
     EXPECT_NE(dynamic_cast<ZYCK*>(CL->阵营_基础窗口类().get()), nullptr);
     static int installs = 0;

@@ -16,8 +16,31 @@ bool 区间(const Var& v) {
            v.get(0, 0).f() <= v.get(1, 0).f();
 }
 
-// {总权重, 行 [{内容, 概率, 质量}]} → the rows with item codes.
-Array 列表(TableReader& r) {
+// A row's extra record for 创建物品, with the item names of 预设储存 made codes.
+Var 附加内容(const Var& extra, TableReader& row, const std::string& at) {
+    if (!extra.is_dict()) {
+        row.error(at, "is not a record");
+        return Dict{};
+    }
+    Dict out = extra.dict().duplicate(true);
+    Var stored = out.get("预设储存", {});
+    if (stored.is_array())
+        for (size_t i = 0; i < stored.size(); ++i) {
+            Var& e = stored.arr()[i];
+            const Var name = e.get("编号", {});
+            if (!name.is_text()) continue;
+            const int code = Item->物品编号(name.s());
+            if (code < 0) row.error(at + ".预设储存[" + std::to_string(i) + "].编号", "unknown item " + name.s());
+            e["编号"] = code;
+        }
+    return out;
+}
+
+}  // namespace
+
+// {总权重, 行 [{内容, 概率, 质量, 附加内容?}]} → the rows with item codes; in 附加内容
+// the contents of 预设储存 are named too and resolved the same way.
+Array 读掉落列表(TableReader& r) {
     Array out;
     int64_t sum = 0;
     r.each("行", true, [&](TableReader& row, size_t) {
@@ -29,7 +52,9 @@ Array 列表(TableReader& r) {
         const Var q = row.raw("质量", true).value_or(Var(Array{0, 0}));
         if (!区间(q)) row.error(row.at("质量"), "is not [lo, hi]");
         sum += w;
-        out.push_back(Dict{{"内容", code}, {"概率", w}, {"质量", q}});
+        Dict out_row{{"内容", code}, {"概率", w}, {"质量", q}};
+        if (auto extra = row.raw("附加内容", false)) out_row["附加内容"] = 附加内容(*extra, row, row.at("附加内容"));
+        out.push_back(out_row);
         row.finish();
     });
     if (out.empty()) r.error(r.at("行"), "has no rows");
@@ -38,7 +63,6 @@ Array 列表(TableReader& r) {
     r.finish();
     return out;
 }
-}  // namespace
 
 eng::Service<地点表>& 地点表::服务() {
     static eng::Service<地点表> s;
@@ -50,13 +74,13 @@ eng::Service<地点表>& 地点表::服务() {
     if (f.is_null()) return;
     TableReader r(f, eng::TableSet::path("places.json"), "", 错误_);
     TableReader lane = r.child("深水巷_捡垃圾", true);
-    深水巷 = 列表(lane);
+    深水巷 = 读掉落列表(lane);
     TableReader terminal = r.child("废品终点站_捡垃圾", true);
-    废品终点站 = 列表(terminal);
+    废品终点站 = 读掉落列表(terminal);
     TableReader rooms = r.child("实验室房间", true);
     for (const char* k : kRooms) {
         TableReader room = rooms.child(k, true);
-        实验室房间[k] = 列表(room);
+        实验室房间[k] = 读掉落列表(room);
     }
     rooms.finish();
     r.finish();

@@ -11,6 +11,11 @@
 #include "engine/TableReader.h"
 #include "engine/Var.h"
 
+// One weighted loot list of a table, {总权重, 行 [{内容 item name, 概率, 质量 [lo, hi],
+// 附加内容?}]}: the rows for the loot roller with item codes. The total must be the
+// sum of the weights; every fault is reported through r.
+eng::Array 读掉落列表(eng::TableReader& r);
+
 class 地点表 {
 public:
     地点表() : 地点表(eng::TableSet{}) {}

@@ -1,0 +1,8 @@
+#include "grid_battle/GridInstall.h"
+
+#include "grid_battle/GridWindow.h"
+#include "state/Registry.h"
+
+void 安装网格战斗() {
+    CL->战斗_新战场类.注册([] { return std::make_unique<NewZDJD>(); });
+}

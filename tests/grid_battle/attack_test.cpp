@@ -1,0 +1,163 @@
+// The attack: its result, the damage formula with G, one critical decision for
+// all blows of an attack, unarmed blows that never crit, the hit roll's sure miss,
+// the wear of a used item with the misfire, the knock-back stop cell, the
+// free-cell search, the slime's split and the once-a-turn kill bonus.
+#include "grid_fixture.h"
+
+namespace gridtest {
+namespace {
+
+class 攻击测试 : public 网格夹具 {
+public:
+    NewZDJD* w = nullptr;
+    ZD_YX* 我 = nullptr;
+    ZD_YX* 敌 = nullptr;
+    void SetUp() override {
+        网格夹具::SetUp();
+        w = 开窗();
+        清场(w);
+        我 = 放(w, 木桩(), false, {3, 3});
+        敌 = 放(w, 木桩(英雄编号::普通丧尸), true, {4, 3});
+        放(w, 木桩(英雄编号::普通丧尸), true, {7, 7});
+    }
+    // One sure-to-land attack of 我 with a record of true damage; the damage each blow dealt.
+    std::vector<int> 打(double 真实, std::vector<ZD_YX*> 目标, Dict 额外 = {}, Dict 标记 = {}) {
+        Dict rec{{"伤害", Dict{{"真实伤害", 真实}}},
+                 {"卡牌", Dict{{"编号", 行::攻击}, {"命中率修正", 1000000}}},
+                 {"额外数据", 额外}};
+        for (const auto& [k, v] : 标记) rec.set(k, v);
+        const Var r = 跑完(w->攻击(rec, 我, std::move(目标)));
+        std::vector<int> out;
+        for (const Var& blow : r.get("伤害", Array{}).arr()) out.push_back(blow.get("造成伤害", 0).ii());
+        return out;
+    }
+};
+
+TEST_F(攻击测试, 空目标列表立即返回空结果) {
+    auto t = w->攻击(Dict{{"伤害", Dict{{"真实伤害", 5}}}}, 我, {});
+    ASSERT_TRUE(t.done());
+    const Var r = t.result();
+    EXPECT_EQ(r.get("伤害", Array{}).size(), 0u);
+    EXPECT_FALSE(r.get("被击败", true).truthy());
+}
+
+TEST_F(攻击测试, 伤害乘以一加G_徒手从不暴击_武器暴击翻倍) {
+    EXPECT_EQ(打(10, {敌}), std::vector<int>{10});
+    // Battle rage: 全伤害加深 15, so 10 × 1.15 = 11.5, and the intake keeps the whole part.
+    我->单位->新增状态(状态号::战斗狂暴, 2);
+    EXPECT_EQ(打(10, {敌}), std::vector<int>{11});
+    我->单位->移除状态(状态号::战斗狂暴);
+    EXPECT_EQ(打(10, {敌}, {}, Dict{{"必定暴击", true}}), std::vector<int>{10});
+    const Var blade = 装备(我->单位, 物品代码::黑色片刀, 4);
+    EXPECT_EQ(打(10, {敌}, Dict{{"装备", blade}}, Dict{{"必定暴击", true}}), std::vector<int>{20});
+}
+
+TEST_F(攻击测试, 一次攻击只判定一次暴击_三下要么都暴要么都不暴) {
+    const Var blade = 装备(我->单位, 物品代码::黑色片刀, 4);
+    我->单位->数据["幸运"] = 40;
+    std::set<int> seen;
+    for (int i = 0; i < 24; ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<int> blows = 打(10, {敌, 敌, 敌}, Dict{{"装备", blade}});
+        ASSERT_EQ(blows.size(), 3u);
+        EXPECT_EQ(blows[0], blows[1]);
+        EXPECT_EQ(blows[1], blows[2]);
+        seen.insert(blows[0]);
+        敌->单位->战斗数据["生命"] = 500;
+    }
+    EXPECT_EQ(seen, (std::set<int>{10, 20}));  // both outcomes came up
+}
+
+TEST_F(攻击测试, 命中权重不大于零时不掷骰直接未命中) {
+    const uint64_t before = eng::Random::game().position();
+    EXPECT_FALSE(w->计算命中率(Dict{{"编号", 行::攻击}, {"命中率修正", -100000}}, 我, 敌));
+    EXPECT_EQ(eng::Random::game().position(), before);
+    EXPECT_TRUE(w->计算命中率(Dict{{"编号", 行::攻击}, {"命中率修正", 100000}}, 我, 敌) ||
+                w->计算命中率(Dict{{"编号", 行::攻击}, {"命中率修正", 100000}}, 我, 敌));
+}
+
+TEST_F(攻击测试, 磨损扣一点耐久_炸膛多扣二十并伤到自己还有提示) {
+    auto gun = 装备(我->单位, 物品代码::土制小手枪, 5).as<背包_道具基类>();
+    const double full = gun->取物品耐久度().get("耐久度", 0).f();
+    ASSERT_GT(full, 30);
+    w->装备处理(我, 5);
+    EXPECT_DOUBLE_EQ(gun->取物品耐久度().get("耐久度", 0).f(), full - 1);
+    gun->数据["能力"] = Array{Dict{{"编号", 能力代码::容易炸膛}, {"等级", 50}}};
+    const double life = 生命(我);
+    w->装备处理(我, 5);
+    EXPECT_DOUBLE_EQ(gun->取物品耐久度().get("耐久度", 0).f(), full - 22);
+    EXPECT_DOUBLE_EQ(生命(我), life - 4);
+    ASSERT_EQ(w->提示记录.size(), 1u);
+    EXPECT_EQ(w->提示记录[0], 我->视图().get("名称", "").str() + "在使用【" + gun->取属性().get("名称", "").str() +
+                                  "】时它突然炸膛了！");
+    // A worn-out item leaves its slot.
+    gun->数据["耐久度"] = 1;
+    gun->数据["能力"] = Array{};
+    w->装备处理(我, 5);
+    EXPECT_FALSE(物品对象(我->单位->数据.get("装备", Array{}).get(5, {})));
+    EXPECT_TRUE(w->装备处理(我, 5));  // an empty slot: nothing
+}
+
+TEST_F(攻击测试, 击退_最远空格与撞上的东西) {
+    struct Case {
+        const char* 说明;
+        格 推者, 被推;
+        int 距离;
+        std::optional<格> 停;
+        bool 障碍;
+        bool 单位;
+    };
+    放障碍(w, {{6, 5}});
+    放(w, 木桩(), false, {1, 6});
+    const std::vector<Case> cases = {
+        {"a free cell, then an obstacle", {3, 5}, {4, 5}, 3, 格{5, 5}, true, false},
+        {"the board's edge", {6, 1}, {7, 1}, 3, std::nullopt, false, false},
+        {"a unit right behind", {1, 4}, {1, 5}, 3, std::nullopt, false, true},
+        {"a push of 2 moves one cell", {0, 1}, {1, 1}, 2, 格{2, 1}, false, false},
+        {"a push of 1 still moves one", {0, 1}, {1, 1}, 1, 格{2, 1}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.说明);
+        const 网格::击退结果 r = w->计算最远击退距离(c.推者, c.被推, c.距离);
+        EXPECT_EQ(r.位置, c.停);
+        EXPECT_EQ(r.撞击障碍, c.障碍);
+        EXPECT_EQ(r.撞击单位 != nullptr, c.单位);
+    }
+    EXPECT_EQ(NewZDJD::计算位置({3, 3}, {4, 4}, 2), (格{6, 6}));
+}
+
+TEST_F(攻击测试, 寻找位置按列再按行扫描最近的空格) {
+    EXPECT_EQ(w->寻找位置({3, 3}), std::optional<格>(格{2, 2}));
+    放(w, 木桩(), false, {2, 2});
+    放障碍(w, {{2, 3}});
+    EXPECT_EQ(w->寻找位置({3, 3}), std::optional<格>(格{2, 4}));
+    放(w, 木桩(), false, {0, 0});
+    EXPECT_EQ(w->寻找位置({0, 0}), std::optional<格>(格{0, 1}));
+}
+
+TEST_F(攻击测试, 史莱姆倒下分成两只小史莱姆_放在最近的空格) {
+    auto slime = 造(英雄编号::史莱姆, {}, Dict{{技能号::史莱姆分裂, 1}});
+    ZD_YX* s = 放(w, slime, true, {5, 5});
+    const std::vector<int> blows = 打(9999, {s});
+    ASSERT_EQ(blows.size(), 1u);
+    EXPECT_FALSE(s->能否释放);
+    std::vector<格> small;
+    for (ZD_YX* t : w->敌方)
+        if (t && t->单位->数据.get("编号", -1).ii() == 英雄编号::史莱姆_小) small.push_back(t->位置);
+    EXPECT_EQ(small, (std::vector<格>{{4, 4}, {4, 5}}));
+}
+
+TEST_F(攻击测试, 战无止境每回合只加一次行动力) {
+    我->单位->数据["技能"][技能号::战无止境] = 1;
+    置行动力(我, 0);
+    for (格 c : {格{2, 2}, 格{2, 4}}) {
+        ZD_YX* t = 放(w, 木桩(英雄编号::普通丧尸), true, c);
+        打(9999, {t});
+    }
+    EXPECT_DOUBLE_EQ(行动力(我), 2);
+    w->重置队伍状态(false);
+    EXPECT_FALSE(我->单位->战斗数据.get("战无止境", true).truthy());
+}
+
+}  // namespace
+}  // namespace gridtest
