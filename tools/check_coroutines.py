@@ -9,28 +9,14 @@ instead. Run on every test run (CTest `coroutine_waits`).
 Usage: check_coroutines.py DIR [DIR ...]   or   --self-test
 """
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import selftest  # noqa: E402
-
-TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|R"(?P<d>[^(]*)\(.*?\)(?P=d)"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|'
-                   r'[^\W\d]\w*|::|\S', re.S)
-
-
-def tokens(text):
-    """(token, line) pairs without comments, texts and characters."""
-    for m in TOKEN.finditer(text):
-        t = m.group(0)
-        if t[0] in '"\'' or t.startswith('//') or t.startswith('/*') or t.startswith('R"'):
-            continue
-        yield t, text.count('\n', 0, m.start()) + 1
-
+import source_check  # noqa: E402
 
 def faults(text):
     """Lines of the co_awaits whose expression holds a ?:."""
-    toks = list(tokens(text))
+    toks = list(source_check.tokens(text))
     out = []
     for i, (t, line) in enumerate(toks):
         if t != 'co_await':
@@ -75,7 +61,7 @@ def self_test():
         ('a ?: after the awaited value', 'co_return (co_await f(x)) ? 1 : 2;', 0),
         ('texts and comments', 'co_await f("a ? b : c"); // co_await g(a ? b : c)\nchar q = \'?\';', 0),
     ]
-    return selftest.run(check, [(name, {'a.cpp': text}, want) for name, text, want in cases])
+    return source_check.self_test(check, [(name, {'a.cpp': text}, want) for name, text, want in cases])
 
 if __name__ == '__main__':
     if sys.argv[1:] == ['--self-test']:
