@@ -26,6 +26,10 @@ std::string& data_dir_ref() {
     static std::string dir;
     return dir;
 }
+std::string& built_data_dir_ref() {
+    static std::string dir;
+    return dir;
+}
 std::string& downloads_dir_ref() {
     static std::string dir;
     return dir;
@@ -61,6 +65,17 @@ std::string Files::data_dir() {
 }
 
 void Files::set_data_dir(std::string dir) { data_dir_ref() = std::move(dir); }
+
+std::string Files::built_data_dir() {
+    std::string& d = built_data_dir_ref();
+    if (d.empty()) {
+        const char* env = std::getenv("GAME_BUILT_DATA_DIR");
+        d = env && *env ? env : GAME_BUILT_DATA_DIR;
+    }
+    return d;
+}
+
+void Files::set_built_data_dir(std::string dir) { built_data_dir_ref() = std::move(dir); }
 
 std::string Files::user_dir() {
     std::string& d = user_dir_ref();

@@ -110,6 +110,18 @@ Dict 英雄_数据基类::取技能等级() {
 
 namespace {
 
+// The template's biography for a hero that has none of its own. A hero that took
+// another name (the leader a new game names) reads its own name where the story
+// names the template.
+std::string 借来的介绍(const Var& tpl, const std::string& 名称) {
+    std::string text = tpl.get("介绍", "").str();
+    const std::string 原名 = tpl.get("名称", "").str();
+    if (原名.empty() || 名称.empty() || 名称 == 原名) return text;
+    for (size_t at = text.find(原名); at != std::string::npos; at = text.find(原名, at + 名称.size()))
+        text.replace(at, 原名.size(), 名称);
+    return text;
+}
+
 // An attribute key of an item view as a whole attribute code; -1 for anything else.
 int attribute_code(const Var& k) {
     if (k.is_int()) return static_cast<int>(k.i());
@@ -245,7 +257,7 @@ struct 计算 {
         rec["自带卡牌"] = tpl.get("自带卡牌", Array{}).duplicate(true);
         if (!rec.has("头像")) rec["头像"] = tpl.get("头像", 0);
         if (!rec.has("名称")) rec["名称"] = tpl.get("名称", "");
-        if (!rec.has("介绍")) rec["介绍"] = tpl.get("介绍", "");
+        if (!rec.has("介绍")) rec["介绍"] = 借来的介绍(tpl, rec.get("名称", "").str());
         if (!rec.has("性别")) rec["性别"] = tpl.get("性别", 3);
         if (!rec.has("词条")) rec["词条"] = tpl.get("词条", Array{}).duplicate(true);
         for (const auto& k : ClassHero->损伤数值) rec[k.名称 + "恢复"] = k.恢复速度;

@@ -147,7 +147,7 @@ NZZJM::NZZJM() : 窗口("NZZJM") {
     物品窗口::按钮(buttons, "返回", "返回", [this] { 返回(); });
     配方视图_->hide();
 
-    工具面板_ = add<物品框>("工具面板", eng::Color(0.08f, 0.08f, 0.1f, 0.98f), 10);
+    工具面板_ = add<物品框>("工具面板", eng::Color(0.08f, 0.08f, 0.1f, 1), 10);
     工具面板_->set_anchors_preset(Preset::Center);
     auto* panel = 工具面板_->add<eng::VBox>("列");
     物品窗口::文字(panel, "标题", "此处可以借用的工具:", 14, false);

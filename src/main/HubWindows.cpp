@@ -192,6 +192,12 @@ void 主界面::变更繁荣度(const Var& 数据) {
     Lord->全局开关[key] = std::clamp<int64_t>(Lord->全局开关.get(key, 0).i() + gain, 0, 500);
 }
 
+void 主界面::队伍新增劳工(int64_t 人数) {
+    if (人数 <= 0) return;
+    Var& idle = Global->主数据["空闲成年人力"];
+    idle = idle.i(0) + 人数;
+}
+
 void 主界面::运算仓库() {
     if (!tree()) return;
     tree()->call_group("英雄界面", "运算仓库");

@@ -92,7 +92,7 @@ void 主界面::搭建顶栏与底栏() {
     top->set_offset(Bottom, 58);
     top->set_offset(Left, 0);
     top->set_offset(Right, 0);
-    top->color = eng::Color(0.08f, 0.07f, 0.05f, 0.92f);
+    top->color = eng::Color(0.08f, 0.07f, 0.05f, 1);
     top->mouse_filter = MouseFilter::Stop;
     时间标题 = 标签(top, "时间标题", {8, 4, 220, 24}, 15);
     资金标题 = 标签(top, "资金标题", {8, 30, 200, 22}, 14);
@@ -118,7 +118,7 @@ void 主界面::搭建顶栏与底栏() {
     fixed->mouse_filter = MouseFilter::Ignore;
     auto* back = fixed->add<eng::Panel>("底栏");
     back->set_anchors_preset(Preset::FullRect);
-    back->color = eng::Color(0.08f, 0.07f, 0.05f, 0.92f);
+    back->color = eng::Color(0.08f, 0.07f, 0.05f, 1);
     底部功能 = fixed->add<eng::HBox>("底部功能");
     底部功能->set_anchors_preset(Preset::FullRect);
     底部功能->set_offset(Left, 2);
@@ -172,7 +172,7 @@ void 主界面::搭建弹出层() {
     for (int f = 1; f <= 5; ++f) {
         auto* frame = 提示信号->add<eng::Panel>(std::to_string(f));
         frame->set_rect({40, 500, 280, 40});
-        frame->color = eng::Color(0.2f, 0.15f, 0.05f, 0.9f);
+        frame->color = eng::Color(0.2f, 0.15f, 0.05f, 1);
         frame->mouse_filter = MouseFilter::Ignore;
         auto* t = 标签(frame, "文本", {6, 8, 268, 24}, 13);
         t->set_text(帧文本[f - 1]);

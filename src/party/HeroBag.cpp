@@ -143,7 +143,7 @@ void NYXJD::搭建装备(eng::VBox* 页) {
     zone(std::make_unique<LJ>(), "丢弃");
 
     // The sort-order popup: three exclusive choices; its confirm sorts by the choice.
-    auto* pop = add<物品框>("排序条件", eng::Color(0.08f, 0.08f, 0.1f, 0.98f), 10);
+    auto* pop = add<物品框>("排序条件", eng::Color(0.08f, 0.08f, 0.1f, 1), 10);
     pop->set_anchors_preset(Preset::Center);
     auto* pc = pop->add<eng::VBox>("列");
     物品窗口::文字(pc, "标题", "按什么顺序整理背包?", 14, false);

@@ -13,6 +13,7 @@
 
 #include "content/events/LabDungeon.h"
 #include "content/places/PlaceKit.h"
+#include "narrative/EventWindow.h"
 #include "fixtures/StepPlayer.h"
 #include "state/WindowTable.h"
 #include "world/LocationPage.h"
@@ -173,6 +174,12 @@ protected:
         if (c.分钟 >= 0) {
             EXPECT_EQ(分钟() - t0, c.分钟);
         }
+    }
+    // The event windows open on the popup layer (the sets that are built show theirs).
+    std::vector<EVENT*> 事件窗口() { return 测试::打开的事件窗口(*hub); }
+    void 关闭事件窗口() {
+        for (EVENT* w : 事件窗口()) w->关闭();
+        步();
     }
     // Every hourly rule for n hours, as the clock runs them.
     void 过小时(int n) {
