@@ -271,6 +271,7 @@ bool 主界面::时钟运行() const { return !时间推进->is_stopped(); }
 void 主界面::主界面处理(bool 暂停, const Var& 音乐) {
     if (暂停) {
         if (!音乐.is_null()) 变更音乐播放状态(音乐.truthy());
+        ++暂停次数_;
         时间推进->stop();
         Global->变更光线可见(false);
         return;
@@ -280,7 +281,9 @@ void 主界面::主界面处理(bool 暂停, const Var& 音乐) {
 
 eng::Task<> 主界面::恢复(Var 音乐) {
     if (!音乐.is_null()) 变更音乐播放状态(音乐.truthy());
+    const uint64_t 起时暂停 = 暂停次数_;
     co_await tree()->wait(0.05);
+    if (暂停次数_ != 起时暂停) co_return;  // paused again meanwhile: that pause holds
     if (有弹出窗口() || MapHooks->页面可见()) {
         Global->变更光线可见(false);
         co_return;

@@ -245,6 +245,8 @@ private:
     int 速度_ = 0;
     bool 已启动_ = false;
     bool 自动保存中_ = false;
+    // Counts pauses, so a resume still waiting out its 0.05 s gives way to a later pause.
+    uint64_t 暂停次数_ = 0;
     bool 物资收集中_ = false;
     bool cmd_按下_ = false;
     bool 返回_按下_ = false;

@@ -82,6 +82,16 @@ Var 前进(Var 条目, bool 值) {
     记录["冷却"] = Dict{{"编号", std::move(键)}, {"时间", 小时}};
     return *this;
 }
+选项& 选项::冷却(const 冷却键& 键) { return 冷却(键.键, 键.小时); }
+选项& 选项::付费(int64_t 价格, std::string 提示, const std::string& 缺钱) {
+    const bool short_ = 资金() < 价格;
+    if (short_) {
+        提示 += 缺钱;
+        记录["禁用"] = true;
+    }
+    记录["提示"] = std::move(提示);
+    return *this;
+}
 选项& 选项::附加(Dict 数据) {
     记录["附加数据"] = std::move(数据);
     return *this;
@@ -232,6 +242,23 @@ void 移动(int x, int y, int 层) {
 }
 void 解锁成就(int 成就编号) { Global->解锁成就(成就编号); }
 
+void 变更繁荣度(const std::string& 据点, int 数值) {
+    if (Main) Main->变更繁荣度(Dict{{"据点名称", 据点}, {"数值", 数值}});
+}
+
+std::shared_ptr<英雄_数据基类> 招募(int 模板) {
+    auto h = ClassHero->创建英雄(模板, Dict{{"变异度加成", false}});
+    if (!h) return h;
+    Global->英雄数组.push_back(Var(h));
+    刷新页面();
+    return h;
+}
+
+void 新成员提示(const std::string& 文本) {
+    auto h = Global->英雄数组.get(-1, {}).as<英雄_数据基类>();
+    if (Main && h) Main->新增英雄提示(文本, Var(), h->取数据());
+}
+
 Var 物品视图(const Var& 物品) {
     auto obj = 物品.as<背包_道具基类>();
     return obj ? obj->取属性() : Var(Dict{});
@@ -304,14 +331,17 @@ eng::Task<Array> 递交物品(Dict 要求, int 上限) {
     co_return out;
 }
 
-eng::Task<递交进度> 累计递交(Dict 要求, int 目标, std::string 计数键, std::string 价值键) {
+eng::Task<递交进度> 累计递交(Dict 要求, int 目标, std::string 计数键, std::string 价值键, double 单件上限) {
     递交进度 r;
     const int64_t held = 开关数(计数键);
     const Array given = co_await 递交物品(要求, static_cast<int>(std::max<int64_t>(0, 目标 - held)));
     r.价值 = 价值键.empty() ? 0.0 : 开关值(价值键);
     if (given.empty()) co_return r;
     r.交了 = true;
-    for (const Var& it : given) r.价值 += 物品视图(it).get("价值", 0).f();
+    for (const Var& it : given) {
+        const double v = 物品视图(it).get("价值", 0).f();
+        r.价值 += 单件上限 > 0 ? std::min(单件上限, v) : v;
+    }
     const int64_t count = held + static_cast<int64_t>(given.size());
     设开关(计数键, count);
     if (!价值键.empty()) 设开关(价值键, r.价值);
@@ -367,9 +397,9 @@ Array 敌人(const std::vector<std::pair<int, int>>& 模板与数量) {
     return out;
 }
 
-eng::Task<Var> 战斗(Array 敌方, Dict 选项) {
+eng::Task<Var> 战斗(Array 敌方, Dict 选项, std::optional<Array> 我方) {
     if (!Main) co_return Dict{{"胜负", false}};
-    Array party = Global->取可战斗英雄数组();
+    Array party = 我方 ? *我方 : Global->取可战斗英雄数组();
     Var r = co_await Main->生成战斗(party, std::move(敌方), std::move(选项));
     co_return r.is_dict() ? r : Var(Dict{{"胜负", false}});
 }
@@ -418,7 +448,7 @@ void 交付物品不等(Array 物品) {
 
 // --- budget draw
 
-Array 预算抽取(const std::vector<预算行>& 表, int64_t 预算) {
+Array 预算抽取(const std::vector<预算行>& 表, double 预算, double 质量下限, double 质量上限) {
     Array out;
     while (预算 > 0) {
         Array offered;
@@ -426,12 +456,62 @@ Array 预算抽取(const std::vector<预算行>& 表, int64_t 预算) {
             if (r.分数 <= 预算) offered.push_back(Dict{{"编号", r.编号}, {"概率", r.概率}, {"分数", r.分数}});
         if (offered.empty()) break;
         const Var pick = Lord->权重随机(offered);
-        预算 -= std::max<int64_t>(1, pick.get("分数", 1).i());
-        const double q = std::floor(均匀(65, 85));
+        预算 -= static_cast<double>(std::max<int64_t>(1, pick.get("分数", 1).i()));
+        const double q = std::floor(均匀(质量下限, 质量上限));
         Var item = 新物品(pick.get("编号", 0).ii(), q);
         if (!item.is_null()) out.push_back(item);
     }
     return out;
+}
+
+// --- the arms of the city sets
+
+void 初次见面(const std::string& 旗, const std::string& 集, const std::string& 菜单, Array 见面, const Dict& 内置数据) {
+    if (开关真(旗)) {
+        if (Main) Main->对话_触发对话(集, 菜单, Dict{}, 内置数据).detach();
+        return;
+    }
+    设开关(旗, true);
+    见面.push_back(接续到(集, 菜单, {}, false));
+    排(std::move(见面));
+}
+
+int 闲聊话题(const std::string& 好感键, int 话题数) {
+    加好感(好感键, 3);
+    return 随机行(话题数, 0.1);
+}
+
+eng::Task<Var> 交易后回(交易设定 设定, Array 空手, Array 成交, Var 回去) {
+    const Var r = co_await 交易(std::move(设定));
+    Array beats = 有成交(r) ? std::move(成交) : std::move(空手);
+    beats.push_back(std::move(回去));
+    排(std::move(beats));
+    co_return r;
+}
+
+选项 学配方项(const std::string& 集, const std::string& 编号, const 冷却键& 键, int64_t 学费) {
+    return 指向(集, 编号, "学习配方").付费(学费, "花费" + std::to_string(学费) + "资金").冷却(键);
+}
+
+std::optional<int> 配方课(const std::vector<int>& 组, Array 有课, const std::string& 集, const std::string& 解锁步,
+                          int64_t 学费) {
+    std::vector<int> open;
+    for (int g : 组)
+        if (配方组有余(g)) open.push_back(g);
+    if (open.empty()) return std::nullopt;
+    const int g = open[static_cast<size_t>(随机行(static_cast<int>(open.size())))];
+    变更资金(-学费);
+    有课.push_back(接续到(集, 解锁步, Dict{{"配方组", g}}, false));
+    排(std::move(有课));
+    return g;
+}
+
+void 结清任务(int 任务代码, const std::string& 任务键, std::initializer_list<const char*> 计数键, const std::string& 好感键,
+              const std::string& 名) {
+    完成任务(任务代码);
+    for (const char* k : 计数键) 设开关(k, 0);
+    设开关(任务键, Var());
+    任务好感(好感键, 名);
 }
 
 }  // namespace 对话件

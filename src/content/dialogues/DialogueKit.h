@@ -56,6 +56,12 @@ eng::Var 带内置(eng::Var 条目, eng::Dict 内置);
 // The same entry with 前进 set.
 eng::Var 前进(eng::Var 条目, bool 值 = true);
 
+// An option's cooldown: the key of 探索冷却 and its hours.
+struct 冷却键 {
+    const char* 键;
+    int 小时;
+};
+
 // One option of an option list, built by setters that return the option. The
 // window shows it, hides it (隐藏, or a running cooldown of its key), greys it
 // (禁用), and when it is chosen starts 指向 with 附加数据, the very record.
@@ -67,6 +73,10 @@ struct 选项 {
     选项& 隐藏(bool 是 = true);
     // Choosing it stores 键 in 探索冷却 for 小时; while the key runs the option is hidden.
     选项& 冷却(std::string 键, int 小时);
+    选项& 冷却(const 冷却键& 键);
+    // A paid option: the hint 提示; while the funds are below 价格 it is disabled and
+    // 缺钱 ends the hint (on the same line).
+    选项& 付费(int64_t 价格, std::string 提示, const std::string& 缺钱 = "(资金不足)");
     // The record handed to the step (shared, not copied). Call before 物品槽.
     选项& 附加(eng::Dict 数据);
     // An item slot in the option: disabled until the player picks items matching
@@ -142,6 +152,13 @@ void 提示(const std::string& 文本);
 void 刷新页面();                        // the location page's actions, rebuilt
 void 移动(int x, int y, int 层);         // 移动位置
 void 解锁成就(int 成就编号);
+// The prosperity of a stronghold changed by 数值 (kept within 0..500), without a toast.
+void 变更繁荣度(const std::string& 据点, int 数值);
+// A recruit: a new hero of template 模板 without the mutation bonus, appended to the
+// end of the party, and the page's actions rebuilt; null when the template is unknown.
+std::shared_ptr<英雄_数据基类> 招募(int 模板);
+// A hero toast with the portrait and name of the party's last member.
+void 新成员提示(const std::string& 文本);
 // An item object's view (value, code, name, words); empty for anything else.
 eng::Var 物品视图(const eng::Var& 物品);
 eng::Var 新物品(int 编号, double 质量, const eng::Var& 附加数据 = {});
@@ -190,7 +207,9 @@ struct 递交进度 {
     bool 完成 = false;
     double 价值 = 0;  // the summed value so far (with 价值键)
 };
-eng::Task<递交进度> 累计递交(eng::Dict 要求, int 目标, std::string 计数键, std::string 价值键 = {});
+// 单件上限 above 0 caps each item's value in the sum.
+eng::Task<递交进度> 累计递交(eng::Dict 要求, int 目标, std::string 计数键, std::string 价值键 = {},
+                             double 单件上限 = 0);
 
 // --- recipe lesson
 
@@ -215,9 +234,9 @@ void 雇佣(int 状态, int64_t 价格, int 天数);
 eng::Task<bool> 检定(double 成功权重, double 失败权重, eng::Array 修正, int 次数);
 // New units: each template 数量 times, in order.
 eng::Array 敌人(const std::vector<std::pair<int, int>>& 模板与数量);
-// A battle of the party's fighters against 敌方 (or a budget, 强度 in 选项);
-// the result {胜负, 我方逃跑, 敌方逃跑, 得分}.
-eng::Task<eng::Var> 战斗(eng::Array 敌方, eng::Dict 选项);
+// A battle of the party's fighters (or the heroes of 我方 by party index) against
+// 敌方 (or a budget, 强度 in 选项); the result {胜负, 我方逃跑, 敌方逃跑, 得分}.
+eng::Task<eng::Var> 战斗(eng::Array 敌方, eng::Dict 选项, std::optional<eng::Array> 我方 = {});
 bool 胜利(const eng::Var& 结果);
 bool 我方逃跑(const eng::Var& 结果);
 bool 敌方逃跑(const eng::Var& 结果);
@@ -249,7 +268,62 @@ struct 预算行 {
 };
 // While budget is left: the rows costing at most the budget, in table order, to
 // the weighted pick; the budget drops by the cost and one item is made at quality
-// int(x), x uniform in [65, 85). A table with a row of cost 1 spends it exactly.
-eng::Array 预算抽取(const std::vector<预算行>& 表, int64_t 预算);
+// int(x), x uniform in [质量下限, 质量上限). A table with a row of cost 1 spends a
+// whole budget exactly; a fraction below the cheapest row is left.
+eng::Array 预算抽取(const std::vector<预算行>& 表, double 预算, double 质量下限 = 65, double 质量上限 = 85);
+
+// --- the arms of the city sets (Las Vegas, Salt Lake City, San Francisco)
+
+// The option cooldowns of the city sets, one row each.
+namespace 城市冷却 {
+inline constexpr 冷却键 凯文_鲜血竞技{"凯文_鲜血竞技", 24};
+inline constexpr 冷却键 罗西尼_学习配方{"罗西尼_学习配方", 96};
+inline constexpr 冷却键 林克莱特_接取任务{"林克莱特_接取任务", 90};
+inline constexpr 冷却键 林克莱特_学习配方{"林克莱特_学习配方", 90};
+inline constexpr 冷却键 洛奇_闲聊{"对话_洛奇_普通闲聊", 90};
+inline constexpr 冷却键 一柳_学习配方{"一柳_学习制作配方", 96};
+inline constexpr 冷却键 索菲亚_占卜{"索菲亚_占卜", 120};
+inline constexpr 冷却键 红蜘蛛酒馆_喝酒{"红蜘蛛酒馆_喝酒", 30};
+inline constexpr 冷却键 伊万_接取任务{"伊万_接取任务", 90};
+inline constexpr 冷却键 查克_闲聊{"对话_旧金山_查克枪械店_闲聊", 90};
+inline constexpr 冷却键 塔比_闲聊{"对话_塔比_普通闲聊", 90};
+}  // namespace 城市冷却
+
+// The first meeting: with 旗 set, the menu step 菜单 of 集 starts at once through the
+// hub (an empty 附加数据, the same conversation record 内置数据); otherwise 旗 is set
+// before any line shows (leaving half-way never repeats the meeting) and 见面 is
+// queued with an advance, ending in a chained entry into 菜单 that waits for the
+// player's step.
+void 初次见面(const std::string& 旗, const std::string& 集, const std::string& 菜单, eng::Array 见面,
+              const eng::Dict& 内置数据);
+
+// The chat: favour 好感键 + 3, capped at 100, and the topic drawn among 话题数 as
+// int(uniform(0, 话题数 − 0.1)).
+int 闲聊话题(const std::string& 好感键, int 话题数);
+
+// The trade arm: the trade of 设定 (favour and prosperity as 交易 has them), then, with
+// nothing bought or sold, 空手 (empty: straight back), otherwise 成交, each followed by
+// 回去 and queued with an advance. The trade result.
+eng::Task<eng::Var> 交易后回(交易设定 设定, eng::Array 空手, eng::Array 成交, eng::Var 回去);
+
+// The lesson option: "学习配方" to step 编号 of 集 with the hint "花费200资金", disabled
+// (and "(资金不足)" added) while the funds are below the fee, with the cooldown 键,
+// which starts on the choice even when nothing is left to teach.
+选项 学配方项(const std::string& 集, const std::string& 编号, const 冷却键& 键, int64_t 学费 = 200);
+// The recipe lesson: of 组, the groups that still hold a recipe the party has not
+// learnt, one drawn by the random line; with one, 学费 is taken and 有课 queued with
+// an advance, ending in a chained entry into 解锁步 of 集 that carries {配方组} and
+// waits for the player's step, and the group drawn is returned. With none nothing is
+// charged or queued: the set says so and goes on as it has it.
+std::optional<int> 配方课(const std::vector<int>& 组, eng::Array 有课, const std::string& 集, const std::string& 解锁步,
+                          int64_t 学费 = 200);
+
+// A fetch quest closed at its goal: the task completed, the counters 计数键 back to 0,
+// the quest flag 任务键 null, and favour 好感键 raised by min(5, 100 − favour) with the
+// toast 名 + "的好感度上升了。". The reward is the set's. A hand-in whose picker was
+// cancelled (累计递交's 交了 false) changes nothing: the set goes back to its menu, or
+// queues nothing (伊万), as it has it.
+void 结清任务(int 任务代码, const std::string& 任务键, std::initializer_list<const char*> 计数键,
+              const std::string& 好感键, const std::string& 名);
 
 }  // namespace 对话件
