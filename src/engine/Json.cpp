@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
+#include <string_view>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -218,9 +220,10 @@ enum class Numbers { Real, Keep, Table };
 
 class Reader {
 public:
-    Reader(std::string_view text, Numbers numbers, int max_depth, std::vector<std::string>* repeated)
+    Reader(std::string_view text, Numbers numbers, int max_depth, std::vector<std::string>* repeated,
+           size_t max_memory = 0)
         : p_(text.data()), end_(text.data() + text.size()), numbers_(numbers), max_depth_(max_depth),
-          repeated_(repeated) {}
+          repeated_(repeated), budget_(max_memory) {}
     std::string error;  // set when a number cannot be read as asked; else the text is not JSON
 
     bool read(Var& out) {
@@ -261,7 +264,7 @@ private:
             case '"': {
                 placed();
                 std::string s;
-                if (!text(s)) return false;
+                if (!text(s) || !spend(text_cost(s.size()))) return false;
                 out = Var(std::move(s));
                 return true;
             }
@@ -273,9 +276,10 @@ private:
     }
 
     bool record(Var& out, int depth) {
-        if (depth > max_depth_) return false;
+        if (depth > max_depth_ || !spend(kDictBlock)) return false;
         ++p_;
         Dict d;
+        size_t entries = 0;
         out = Var(d);
         if (repeated_) frames_.push_back({true, -1, {}});
         skip();
@@ -298,6 +302,11 @@ private:
                 frames_.back().key = key;
                 if (plain ? d.has(key.c_str()) : d.has(Var(key))) repeated_->push_back(path());
             }
+            // A key new to this text becomes a symbol of its own, in the symbol table and here.
+            if (budget_ && keys_.insert(std::hash<std::string_view>{}(key)).second &&
+                !spend(text_cost(key.size()) + 96))
+                return false;
+            if (!grown(entries++, false)) return false;
             last_key_ = key;
             Var v;
             if (!value(v, depth)) return false;
@@ -318,7 +327,7 @@ private:
     }
 
     bool list(Var& out, int depth) {
-        if (depth > max_depth_) return false;
+        if (depth > max_depth_ || !spend(kArrayBlock)) return false;
         ++p_;
         Array a;
         out = Var(a);
@@ -332,7 +341,7 @@ private:
         for (;;) {
             skip();
             Var v;
-            if (!value(v, depth)) return false;
+            if (!grown(a.size(), true) || !value(v, depth)) return false;
             a.push_back(std::move(v));
             skip();
             if (p_ >= end_) return false;
@@ -546,11 +555,34 @@ private:
         return false;
     }
 
+    // What the value built so far takes, roughly as the allocator counts it. A
+    // container's storage doubles as it fills, and the allocator keeps the storage it
+    // outgrew resident, so every size it had counts; a record past eight entries
+    // keeps a hash and an index slot per entry too.
+    static constexpr size_t kChunk = 16;
+    static constexpr size_t kDictBlock = 96, kArrayBlock = 48;
+    static size_t text_cost(size_t bytes) { return 64 + (bytes > 15 ? bytes + 1 + kChunk : 0); }
+    bool grown(size_t n, bool list) {
+        if (!budget_) return true;
+        const size_t each = list ? sizeof(Var) : 2 * sizeof(Var);
+        if ((n == 0 || (n & (n - 1)) == 0) && !spend((n == 0 ? 1 : 2 * n) * each + kChunk)) return false;
+        return list || n < 8 || spend(32);
+    }
+    bool spend(size_t bytes) {
+        if (!budget_) return true;
+        used_ += bytes;
+        if (used_ <= budget_) return true;
+        error = kJsonTooCostly;
+        return false;
+    }
+
     const char* p_;
     const char* end_;
     Numbers numbers_;
     int max_depth_;
     std::vector<std::string>* repeated_;
+    size_t budget_ = 0, used_ = 0;
+    std::unordered_set<uint64_t> keys_;  // the keys met so far, by hash
     std::vector<Frame> frames_;
     std::string last_key_;
 };
@@ -560,9 +592,10 @@ namespace {
 // The reader stops at the first level past max_depth, so a deep text is never built.
 // A text it refuses is scanned for the reasons that come first: nesting and a NUL
 // byte (a text it reads holds neither).
-JsonParse read_whole(const std::string& text, Numbers numbers, int max_depth, std::vector<std::string>* repeated) {
+JsonParse read_whole(const std::string& text, Numbers numbers, int max_depth, std::vector<std::string>* repeated,
+                     size_t max_memory = 0) {
     JsonParse r;
-    Reader reader(text, numbers, max_depth, repeated);
+    Reader reader(text, numbers, max_depth, repeated, max_memory);
     Var v;
     if (!reader.read(v)) {
         r.error = json_structure_error(text, max_depth);
@@ -575,8 +608,9 @@ JsonParse read_whole(const std::string& text, Numbers numbers, int max_depth, st
 }
 }  // namespace
 
-JsonParse parse_json(const std::string& text, JsonNumbers numbers, int max_depth) {
-    return read_whole(text, numbers == JsonNumbers::Real ? Numbers::Real : Numbers::Keep, max_depth, nullptr);
+JsonParse parse_json(const std::string& text, JsonNumbers numbers, int max_depth, size_t max_memory) {
+    return read_whole(text, numbers == JsonNumbers::Real ? Numbers::Real : Numbers::Keep, max_depth, nullptr,
+                      max_memory);
 }
 
 JsonParse parse_json_table(const std::string& text, std::vector<std::string>& repeated) {

@@ -42,8 +42,13 @@ struct JsonParse {
     std::string error;
 };
 // Parses the whole text; nesting deeper than max_depth and a NUL byte are refused
-// with those reasons, before any other.
-JsonParse parse_json(const std::string& text, JsonNumbers numbers = JsonNumbers::Real, int max_depth = kJsonMaxDepth);
+// with those reasons, before any other. max_memory (0: none) bounds what the value
+// built may take, counted as it is built (records, lists, texts, their growth and
+// each new key); past it the text is refused (kJsonTooCostly) before more is built,
+// so a file of many small values cannot cost many times its size.
+JsonParse parse_json(const std::string& text, JsonNumbers numbers = JsonNumbers::Real, int max_depth = kJsonMaxDepth,
+                     size_t max_memory = 0);
+inline constexpr const char* kJsonTooCostly = "needs more memory to read than allowed";
 // Reads a table file: whole numbers stay whole (one past the int64 range is a real,
 // for the field's range check), and every key written twice in one record is added
 // to `repeated` by its path ("a.b[2].c"), the last value kept in the first place.
