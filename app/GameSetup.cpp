@@ -26,8 +26,13 @@
 #include "trade/TradeInstall.h"
 #include "world/WorldInstall.h"
 #include "world/WorldTables.h"
+#include "content/events/EventSets.h"
+#include "content/events/EventTables.h"
+#include "content/events/ExplorationTables.h"
 #include "content/places/PlaceTables.h"
 #include "content/places/SceneInstall.h"
+#include "content/dialogues/DialogueInstall.h"
+#include "content/dialogues/DialogueTables.h"
 
 namespace app {
 
@@ -60,6 +65,9 @@ bool 载入表格() {
     ok &= 建("hub", 中枢表::服务());
     ok &= 建("world map", 世界表::服务());
     ok &= 建("places", 地点表::服务());
+    ok &= 建("events", 事件表::服务());
+    ok &= 建("exploration", 探索表::服务());
+    ok &= 建("dialogues", 对话表::服务());
     return ok;
 }
 
@@ -79,6 +87,8 @@ const 安装步骤 kSteps[] = {
     {"dialogue and events", 步<安装对话与事件>},
     {"world map", 安装世界地图},
     {"places", 安装地点脚本},
+    {"event sets", 安装事件集},
+    {"dialogues", 安装对话集},
     {"trade", 步<安装交易>},
     {"card battle", 步<安装卡牌战斗>},
     {"grid battle", 步<安装网格战斗>},

@@ -77,10 +77,13 @@ def row(i, name, lv, hp, st, attrs, sex, face, tags, **kw):
 
 H, A, Z, N, B = "人型生物", "动物", "丧尸", "不掉落装备", "Boss"
 ROWS = [
+    # The leader's base: a new game gives it the player's name and sex, and a borrowed
+    # biography reads the hero's own name in place of the template's, so this one names
+    # the leader by name and never by a pronoun.
     row(0, "卢卡斯", 1, (60, 60), (5, 5), (3, 4, 3, 4, 3), 0, 1, [H],
         intro="大灾变之前，卢卡斯在旧金山湾区的一家货运公司做调度员，整天和卡车司机、仓库管理员打交道。"
-              "城市陷落的那个夜晚，他开着一辆没油的皮卡逃出了市区，从此学会了在废土上讨价还价、修修补补。"
-              "他不算强壮，却懂得怎么让一群陌生人为同一个目标走下去。",
+              "城市陷落的那个夜晚，卢卡斯开着一辆没油的皮卡逃出了市区，从此学会了在废土上讨价还价、修修补补。"
+              "论力气，卢卡斯算不上强壮，却懂得怎么让一群陌生人为同一个目标走下去。",
         know={"社交": 5, "社交热诚": -2, "工艺": 3, "工艺热诚": 1, "贸易": 2, "步枪": 4, "利器": 4},
         装备={}),
     row(1, "艾莉", None, (45, 45), (10, 10), (3, 6, 4, 5, 4), 1, 3, [H],

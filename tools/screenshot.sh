@@ -3,7 +3,8 @@
 # picture is blank. Usage: tools/screenshot.sh [build-dir] [out.png] [game options...]
 # (for example `--open NDH`, or `--open JYJM '{"数据": {"角色": "1"}}'`, to show one window over
 # the main screen, or --tap 菜单/1 to press the title's second entry before the grab).
-# SCREENSHOT_WAIT sets the seconds before the grab (default 3).
+# SCREENSHOT_WAIT sets the seconds before the grab (default 3), SCREENSHOT_SCREEN the virtual
+# screen (default 1920x1080x24; 1280x800x24 is a small laptop).
 # Needs Xvfb and imagemagick (tools/setup.sh --with-display installs Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ game="$build/app/game"
 [ -x "$game" ] || { echo "no game at $game; build it first" >&2; exit 2; }
 
 display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1920x1080x24 >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${SCREENSHOT_SCREEN:-1920x1080x24}" >/dev/null 2>&1 &
 xvfb=$!
 game_pid=""
 cleanup() {

@@ -220,18 +220,22 @@ void 战斗背景::置场景(const std::string& 编号) {
 void 战斗背景::draw(eng::Renderer& r) {
     if (!场景_) return;
     Vec2 s = size();
-    int w = std::max(1, static_cast<int>(std::ceil(s.x))), h = std::max(1, static_cast<int>(std::ceil(s.y)));
+    // The picture is made at the screen's own pixels, so a large window shows it sharp.
+    const float k = std::max(0.1f, r.pixel_scale());
+    int w = std::max(1, static_cast<int>(std::ceil(s.x * k))), h = std::max(1, static_cast<int>(std::ceil(s.y * k)));
     if (!目标_ || 目标主_ != &r || 目标_->width() != w || 目标_->height() != h) {
         目标_ = r.create_target(w, h);
         目标主_ = &r;
         待绘_ = true;
     }
     if (待绘_) {
-        场景_->尺寸 = {static_cast<float>(w), static_cast<float>(h)};
+        场景_->尺寸 = {static_cast<float>(w) / k, static_cast<float>(h) / k};
         r.push_target(目标_);
+        r.push_transform(eng::Transform2D::scaling({k, k}));
         // The scene draws in its own space, whatever camera the tree has.
         r.push_transform(eng::CanvasDraw::canvas_transform(场景_).inverse());
         eng::CanvasDraw::draw(场景_, r);
+        r.pop_transform();
         r.pop_transform();
         r.pop_target();
         待绘_ = false;

@@ -82,7 +82,14 @@ Var HZ::get_drag_data(Vec2) {
     veil->color = {0, 0, 0, 0.55f};
     veil->mouse_filter = MouseFilter::Ignore;
     veil->set_rect({0, 0, 宽, 高});
-    auto* lock = veil->add<eng::Label>("锁", "锁");
+    // The mark sits on a badge of its own over the picture: the picture's label never shows through it.
+    auto* badge = veil->add<eng::Panel>("锁底");
+    badge->color = {0.1f, 0.1f, 0.11f, 1};
+    badge->border_color = {0.6f, 0.6f, 0.62f, 1};
+    badge->border_width = 1;
+    badge->set_rect({9, 22, 48, 48});
+    badge->mouse_filter = MouseFilter::Ignore;
+    auto* lock = badge->add<eng::Label>("锁", "锁");
     lock->set_font_size(20);
     lock->color = {0.85f, 0.85f, 0.85f};
     lock->align = eng::Label::HAlign::Center;

@@ -77,6 +77,7 @@ constexpr const char* 未命中文字 = "未命中";
 void 跳字::_ready() {
     SSSZ::_ready();
     set_z_index(2);
+    起点_ = global_transform().apply(Vec2{}).y;
     暴击标记->set_visible(显示暴击);
     auto toss = [this] { velocity = {随(-40, 40), 随(-60, -20)}; };
     if (!内容.empty()) {
@@ -102,7 +103,10 @@ void 跳字::_process(double dt) {
     已过 += dt;
     float bottom = 640;
     if (auto* gui = tree() ? eng::Gui::find(tree()) : nullptr) bottom = gui->viewport_size.y;
-    if (已过 >= 寿命 || global_transform().apply(Vec2{}).y - size.y > bottom) queue_free();
+    const float y = global_transform().apply(Vec2{}).y;
+    const float fallen = y - 起点_;
+    modulate.a = std::clamp(1.0f - fallen / 落下余量, 0.0f, 1.0f);
+    if (已过 >= 寿命 || fallen >= 落下余量 || y - size.y > bottom) queue_free();
 }
 
 // ------------------------------------------------------------------ effect sprite

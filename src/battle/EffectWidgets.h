@@ -37,6 +37,9 @@ public:
     跳字();
     static constexpr double 寿命 = 1.5;
     static constexpr float 重力比例 = 0.2f;
+    // It fades as it falls back past where it was tossed and is gone this far below,
+    // so a number tossed from a party card never falls over the hand under it.
+    static constexpr float 落下余量 = 16;
     // What it shows, for the tests: the label of its style, the critical mark, the debris.
     eng::Label* 数字 = nullptr;
     eng::Label* 暴击标记 = nullptr;
@@ -46,6 +49,9 @@ public:
 protected:
     void _ready() override;
     void _process(double dt) override;
+
+private:
+    float 起点_ = 0;  // the height it was tossed from, on the screen
 };
 
 class 效果动画 : public Effects {

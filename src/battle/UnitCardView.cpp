@@ -204,11 +204,18 @@ void YXHZ::hover_changed(bool inside) {
     veil->hide();
     遮罩 = veil;
     for (size_t i = 0; i < 理由标签.size(); ++i) {
-        理由标签[i] = veil->add<eng::Label>("理由" + std::to_string(i));
+        // Each reason on a band of its own: the unit's numbers under the veil never show through it.
+        auto* band = veil->add<eng::Panel>("理由底" + std::to_string(i));
+        band->color = {0.08f, 0.06f, 0.06f, 1};
+        band->set_rect({0, 10 + static_cast<float>(i) * 18, 宽 - 4, 18});
+        band->mouse_filter = MouseFilter::Ignore;
+        band->hide();
+        理由底[i] = band;
+        理由标签[i] = band->add<eng::Label>("理由" + std::to_string(i));
         理由标签[i]->set_font_size(12);
         理由标签[i]->color = {1.0f, 0.5f, 0.45f};
         理由标签[i]->align = eng::Label::HAlign::Center;
-        理由标签[i]->set_rect({0, 10 + static_cast<float>(i) * 18, 宽 - 4, 18});
+        理由标签[i]->set_anchors_preset(Preset::FullRect);
         理由标签[i]->mouse_filter = MouseFilter::Ignore;
         理由标签[i]->hide();
     }
@@ -384,6 +391,7 @@ void 单位卡画面::显示不可选理由(const std::vector<std::string>& 理�
     遮罩淡入();
     for (size_t i = 0; i < 理由标签.size(); ++i) {
         理由标签[i]->set_visible(i < 理由.size());
+        理由底[i]->set_visible(i < 理由.size());
         if (i < 理由.size()) 理由标签[i]->set_text(理由[i]);
     }
 }
@@ -391,6 +399,7 @@ void 单位卡画面::显示不可选理由(const std::vector<std::string>& 理�
 void 单位卡画面::隐藏不可用理由() {
     NEWZDYX::隐藏不可用理由();
     for (eng::Label* l : 理由标签) l->hide();
+    for (eng::Control* b : 理由底) b->hide();
     遮罩淡出();
 }
 

@@ -78,6 +78,7 @@ public:
     eng::Button* 部署按键 = nullptr;
     eng::Control* 遮罩 = nullptr;
     std::array<eng::Label*, 3> 理由标签{};
+    std::array<eng::Control*, 3> 理由底{};  // the band under each reason
     eng::Control* 回合标记框 = nullptr;
     eng::Control* 选中框 = nullptr;
     YXHZ* 放置面板 = nullptr;

@@ -47,7 +47,53 @@ void stamp_text(Image& img, const std::string& text, int px, Color c) {
     SDL_FreeSurface(rgba);
 }
 
+// The captions of the asset manifest: "sheet#frame" and paths to their caption. The
+// packaged manifest does not change while the game runs, so it is read once per process.
+const std::unordered_map<std::string, std::string>& manifest_captions() {
+    static const std::unordered_map<std::string, std::string> captions = [] {
+        std::unordered_map<std::string, std::string> out;
+        auto text = Files::read_text(Files::data_path("asset_manifest.json"));
+        if (!text) return out;
+        auto parsed = parse_json(*text);
+        if (!parsed.ok) {
+            spdlog::error("assets: asset_manifest.json: {}", parsed.error);
+            return out;
+        }
+        for (const Var& row : parsed.value.get("图片", Array{}).arr()) {
+            std::string caption = row.get("说明", "").s();
+            if (caption.empty()) continue;
+            if (row.has("图集")) out[row.get("图集", "").s() + "#" + std::to_string(row.get("帧", -1).i())] = caption;
+            else if (row.has("路径")) out[row.get("路径", "").s()] = caption;
+        }
+        return out;
+    }();
+    return captions;
+}
+
+std::string lookup_caption(const std::string& key) {
+    const auto& c = manifest_captions();
+    auto it = c.find(key);
+    return it == c.end() ? std::string() : it->second;
+}
+
+// The frame at (x, y) of a sheet's picture; empty where the picture is short of it.
+Image cut_frame(const Image& img, int x, int y, int fw, int fh) {
+    if (x < 0 || y < 0 || x + fw > img.width || y + fh > img.height) return {};
+    Image cut(fw, fh);
+    for (int row = 0; row < fh; ++row)
+        std::memcpy(&cut.rgba[size_t(row) * fw * 4], &img.rgba[(size_t(y + row) * img.width + x) * 4], size_t(fw) * 4);
+    return cut;
+}
+
 }  // namespace
+
+std::string AssetLibrary::caption(const std::string& sheet, int n) { return lookup_caption(sheet + "#" + std::to_string(n)); }
+
+std::string AssetLibrary::caption(const std::string& path) { return lookup_caption(path); }
+
+void AssetLibrary::report_missing_sheet(const std::string& name, const std::string& why) {
+    if (reported_.insert(name).second) spdlog::info("assets: sheet '{}' {}; its frames are placeholder tiles", name, why);
+}
 
 AssetLibrary::AssetLibrary() {
     static bool img_ready = [] { return (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0; }();
@@ -58,8 +104,9 @@ std::string AssetLibrary::resolve(const std::string& path) const {
     if (path.empty()) return {};
     std::vector<std::string> tries;
     if (path.front() == '/') tries.push_back(path);
-    else tries.push_back(Files::data_path(path));
-    if (std::filesystem::path(path).extension().empty()) tries.push_back(tries.front() + ".png");
+    else tries = {Files::data_path(path), Files::built_data_path(path)};
+    if (std::filesystem::path(path).extension().empty())
+        for (size_t i = 0, n = tries.size(); i < n; ++i) tries.push_back(tries[i] + ".png");
     for (auto& t : tries)
         if (is_file(t)) return t;
     return {};
@@ -127,7 +174,8 @@ TextureRef AssetLibrary::texture(const std::string& path) {
     if (!t) {
         // The first character of the file's own name tells pictures apart.
         std::string stem = std::filesystem::path(path).stem().string();
-        std::string label = utf8text::substr(utf8text::repair(stem.empty() ? path : stem), 0, 1);
+        std::string label = caption(path);
+        if (label.empty()) label = utf8text::substr(utf8text::repair(stem.empty() ? path : stem), 0, 1);
         t = Texture::from_image(placeholder_image(path, label), "placeholder:" + path);
         spdlog::debug("assets: no picture at '{}'; using a placeholder", path);
     }
@@ -141,14 +189,12 @@ void AssetLibrary::define_sheet(const std::string& name, SheetDef def) {
         it = it->first.rfind(prefix, 0) == 0 ? frames_.erase(it) : std::next(it);
 }
 
-void AssetLibrary::load_sheet_table() {
-    if (sheet_table_read_) return;
-    sheet_table_read_ = true;
-    auto text = Files::read_text(Files::data_path("gfx/sheets.json"));
+void AssetLibrary::read_sheet_file(const std::string& file) {
+    auto text = Files::read_text(file);
     if (!text) return;
     auto parsed = parse_json(*text);
     if (!parsed.ok) {
-        spdlog::error("assets: gfx/sheets.json: {}", parsed.error);
+        spdlog::error("assets: {}: {}", file, parsed.error);
         return;
     }
     for (auto& [key, row] : parsed.value.dict()) {
@@ -157,8 +203,16 @@ void AssetLibrary::load_sheet_table() {
         d.frame_w = int(row.get("frame_w", 64).i());
         d.frame_h = int(row.get("frame_h", 64).i());
         d.columns = int(row.get("columns", 0).i());
-        if (!sheets_.count(key.s())) sheets_[key.s()] = d;
+        for (const Var& f : row.get("frames", Array{}).arr()) d.frames.push_back(int(f.i()));
+        if (!sheets_.count(key.s())) sheets_[key.s()] = std::move(d);
     }
+}
+
+void AssetLibrary::load_sheet_table() {
+    if (sheet_table_read_) return;
+    sheet_table_read_ = true;
+    read_sheet_file(Files::data_path("gfx/sheets.json"));
+    read_sheet_file(Files::built_data_path("gfx/sheets.json"));
 }
 
 const SheetDef* AssetLibrary::sheet(const std::string& name) {
@@ -173,25 +227,46 @@ TextureRef AssetLibrary::frame(const std::string& sheet_name, int n) {
     const SheetDef* def = sheet(sheet_name);
     SheetDef ad_hoc{sheet_name};
     if (!def) def = &ad_hoc;
-    int fw = std::max(1, def->frame_w), fh = std::max(1, def->frame_h);
-    TextureRef whole = def->path.empty() ? nullptr : texture(def->path);
-    TextureRef out;
-    if (whole && !is_placeholder(whole) && n >= 0) {
-        const Image& img = *whole->image();
-        int cols = def->columns > 0 ? def->columns : std::max(1, img.width / fw);
-        int x = (n % cols) * fw, y = (n / cols) * fh;
-        if (x + fw <= img.width && y + fh <= img.height) {
-            Image cut(fw, fh);
-            for (int row = 0; row < fh; ++row)
-                std::memcpy(&cut.rgba[size_t(row) * fw * 4], &img.rgba[(size_t(y + row) * img.width + x) * 4],
-                            size_t(fw) * 4);
-            out = Texture::from_image(std::move(cut), key);
-        } else {
-            spdlog::warn("assets: sheet '{}' has no frame {}", sheet_name, n);
-        }
+    const int fw = std::max(1, def->frame_w), fh = std::max(1, def->frame_h);
+    std::string label = caption(sheet_name, n);
+    if (label.empty()) label = std::to_string(n);
+    // The placeholder is drawn only when something needs its pixels.
+    auto placeholder = [&] {
+        return Texture::from_source(fw, fh, [sheet_name, label, fw, fh] { return placeholder_image(sheet_name, label, fw, fh); },
+                                    "placeholder:" + key);
+    };
+    const std::string file = resolve(def->path);
+    if (file.empty()) {
+        report_missing_sheet(sheet_name, def == &ad_hoc ? "is not defined" : "has no picture");
+        return frames_[key] = placeholder();
     }
-    if (!out) out = Texture::from_image(placeholder_image(sheet_name, std::to_string(n), fw, fh), "placeholder:" + key);
-    return frames_[key] = out;
+    if (!def->frames.empty() && def->columns > 0) {
+        // A packed sheet: the cell of frame n is known from its definition, so the sheet is
+        // read only when a frame's pixels are first needed; a frame it does not list, or a
+        // picture that turns out short of the cell, is the placeholder.
+        auto it = std::find(def->frames.begin(), def->frames.end(), n);
+        if (it == def->frames.end()) return frames_[key] = placeholder();
+        const int cell = int(it - def->frames.begin());
+        const int x = (cell % def->columns) * fw, y = (cell / def->columns) * fh;
+        auto& pixels = sheet_pixels_[file];
+        if (!pixels) pixels = std::make_shared<SheetPixels>(SheetPixels{file, {}, false});
+        auto load = [pixels, x, y, fw, fh, sheet_name, label] {
+            if (!pixels->read) pixels->image = load_image(pixels->file), pixels->read = true;
+            Image cut = cut_frame(pixels->image, x, y, fw, fh);
+            return cut.empty() ? placeholder_image(sheet_name, label, fw, fh) : cut;
+        };
+        return frames_[key] = Texture::from_source(fw, fh, load, key);
+    }
+    TextureRef whole = texture(def->path);
+    if (is_placeholder(whole)) report_missing_sheet(sheet_name, "cannot be read");
+    Image cut;
+    if (!is_placeholder(whole) && n >= 0) {
+        const Image& img = *whole->image();
+        const int cols = def->columns > 0 ? def->columns : std::max(1, img.width / fw);
+        cut = cut_frame(img, (n % cols) * fw, (n / cols) * fh, fw, fh);
+        if (cut.empty()) spdlog::warn("assets: sheet '{}' has no frame {}", sheet_name, n);
+    }
+    return frames_[key] = cut.empty() ? placeholder() : Texture::from_image(std::move(cut), key);
 }
 
 }  // namespace eng

@@ -1,13 +1,19 @@
 // Assets: the game's pictures, by path under data/ or by sheet name and frame
-// number (portraits, emblems, skill icons). No art ships yet, so a missing
-// file or sheet gives a placeholder instead of failing: a tile tinted by a
-// hash of the name, showing the frame number or the name's first character,
-// so every screen stays readable. Everything is cached; reach it as
-// `eng::Assets->texture("gfx/x.png")` (a Service, fresh in every test).
+// number (portraits, emblems, skill icons). A path is looked up in data/ and
+// then in the built data folder, where the build draws the icon sheets from
+// the asset manifest (data/asset_manifest.json, tools/icon_sheets.py).
+// A missing file, sheet or frame gives a placeholder instead of failing: a tile
+// tinted by a hash of the name, showing the manifest row's caption where it has
+// one, else the frame number or the name's first character, so every screen
+// stays readable. A sheet that is missing logs one line. Everything is cached;
+// reach it as `eng::Assets->texture("gfx/x.png")` (a Service, fresh in every test).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/Service.h"
@@ -20,6 +26,9 @@ struct SheetDef {
     std::string path;          // under data/; may be missing (placeholders then)
     int frame_w = 64, frame_h = 64;
     int columns = 0;           // 0: as many as the picture is wide
+    // The frame number each cell holds, in cell order; empty: cell n holds frame n.
+    // A frame not listed is a placeholder.
+    std::vector<int> frames;
 };
 
 class AssetLibrary {
@@ -32,9 +41,14 @@ public:
     TextureRef frame(const std::string& sheet, int n);
     bool has_file(const std::string& path) const;
 
-    // Sheets known by name; gfx/sheets.json (if packaged) is read on first use.
+    // Sheets known by name; gfx/sheets.json of data/ and of the built data folder
+    // (where present) are read on first use, data/'s first.
     void define_sheet(const std::string& name, SheetDef def);
     const SheetDef* sheet(const std::string& name);
+
+    // The caption the asset manifest gives a sheet frame or a path ("" without one).
+    std::string caption(const std::string& sheet, int n);
+    std::string caption(const std::string& path);
 
     // The placeholder tile for a name, with `label` written on it.
     static Image placeholder_image(const std::string& name, const std::string& label, int w = 64, int h = 64);
@@ -49,9 +63,20 @@ public:
 private:
     std::string resolve(const std::string& path) const;
     void load_sheet_table();
+    void read_sheet_file(const std::string& file);
+    // Logs, once per sheet, that a sheet's picture is missing.
+    void report_missing_sheet(const std::string& name, const std::string& why);
     std::unordered_map<std::string, TextureRef> textures_;
     std::unordered_map<std::string, TextureRef> frames_;
     std::unordered_map<std::string, SheetDef> sheets_;
+    // A packed sheet's pixels, read from its file on the first frame drawn.
+    struct SheetPixels {
+        std::string file;
+        Image image;
+        bool read = false;
+    };
+    std::unordered_map<std::string, std::shared_ptr<SheetPixels>> sheet_pixels_;
+    std::unordered_set<std::string> reported_;
     bool sheet_table_read_ = false;
 };
 

@@ -16,11 +16,16 @@ public:
     // The packaged data/ folder (the source tree's in development).
     static std::string data_dir();
     static std::string data_path(const std::string& rel) { return data_dir() + "/" + rel; }
+    // The data the build makes beside it (the icon sheets, their definitions, the credits):
+    // GAME_BUILT_DATA_DIR, else the build folder's data/.
+    static std::string built_data_dir();
+    static std::string built_data_path(const std::string& rel) { return built_data_dir() + "/" + rel; }
     // The per-user folder; tests point it at a temporary folder.
     static std::string user_dir();
     static std::string user_path(const std::string& rel) { return user_dir() + "/" + rel; }
     static void set_user_dir(std::string dir);
     static void set_data_dir(std::string dir);
+    static void set_built_data_dir(std::string dir);
 
     static std::optional<std::string> read_text(const std::string& path);
     // The one durable write: a temporary file beside the target (".tmp", never taken

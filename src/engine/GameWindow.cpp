@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/Renderer.h"
 #include "engine/SdlRenderer.h"
@@ -13,15 +14,11 @@ namespace eng {
 
 Vec2 GameWindow::best_size(Vec2 usable) {
     const Vec2 d = Renderer::kDesignSize;
-    // Leave room for the title bar and borders.
-    Vec2 room{usable.x - 16, usable.y - 48};
-    float fit = std::min(room.x / d.x, room.y / d.y);
-    if (fit >= 1) {
-        float s = std::floor(fit * 2) / 2;
-        return d * s;
-    }
+    // About nine tenths of the usable area, the rest left to the title bar and borders.
+    float fit = std::min(usable.x * kScreenShare / d.x, usable.y * kScreenShare / d.y);
     fit = std::max(fit, 0.25f);
-    return {std::floor(d.x * fit), std::floor(d.y * fit)};
+    // A hair over the product: 0.9 of 800 lines is 720 even where the float is a little short.
+    return {std::floor(d.x * fit + 0.01f), std::floor(d.y * fit + 0.01f)};
 }
 
 std::unique_ptr<GameWindow> GameWindow::open(const std::string& title) {
@@ -50,12 +47,47 @@ GameWindow::~GameWindow() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool GameWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool GameWindow::fullscreen() const {
+    if (own_fullscreen_) return true;
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+namespace {
+// On X11 SDL's desktop fullscreen is a request to the window manager: without one
+// (a bare X server, a kiosk session) SDL takes the screen's size as granted while
+// the window keeps its own, so the picture is laid out for the wrong size and
+// stays so after the way back. There the game covers the screen itself.
+bool covers_screen_itself() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) == "x11";
+}
+}  // namespace
 
 void GameWindow::toggle_fullscreen() {
-    bool on = !fullscreen();
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    const bool on = !fullscreen();
+    if (covers_screen_itself()) {
+        if (on) {
+            SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+            SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+            SDL_Rect screen{};
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) {
+                spdlog::warn("window: no display bounds for fullscreen: {}", SDL_GetError());
+                return;
+            }
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowResizable(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+        } else {
+            SDL_SetWindowBordered(window_, SDL_TRUE);
+            SDL_SetWindowResizable(window_, SDL_TRUE);
+            SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        }
+        own_fullscreen_ = on;
+    } else if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         spdlog::warn("window: fullscreen toggle failed: {}", SDL_GetError());
+    }
     update_view();
 }
 

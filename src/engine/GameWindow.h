@@ -1,7 +1,10 @@
 // GameWindow: the desktop window. It opens resizable and high-DPI aware at
-// the largest size of the 360 x 640 portrait view that fits the screen
-// (540 x 960 on a 1080-line display), keeps a minimum size, and toggles
-// desktop fullscreen. The app owns one; drawing goes through SdlRenderer.
+// the largest size of the 360 x 640 portrait view that fits nine tenths of the
+// screen's usable area (405 x 720 on a 1280 x 800 desktop), keeps a minimum
+// size, and toggles fullscreen (on X11 by covering the screen itself, so it
+// needs no window manager). The picture is letterboxed into whatever size
+// the window has, drawn at the window's own pixels. The app owns one; drawing
+// goes through SdlRenderer.
 #pragma once
 
 #include <memory>
@@ -18,8 +21,10 @@ class SdlRenderer;
 
 class GameWindow {
 public:
-    // The window size for a screen's usable area: the design size times the
-    // largest half-step scale (1, 1.5, 2, ...) that fits, or shrunk to fit.
+    // The share of the screen's usable width and height the window may take.
+    static constexpr float kScreenShare = 0.9f;
+    // The window size for a screen's usable area: the design size scaled to the
+    // largest size that fits kScreenShare of it, the aspect kept.
     static Vec2 best_size(Vec2 usable);
 
     // Opens the window and its renderer; null (and logged) on failure.
@@ -41,6 +46,8 @@ private:
     GameWindow() = default;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    bool own_fullscreen_ = false;       // covering the screen by itself (X11)
+    struct { int x = 0, y = 0, w = 0, h = 0; } windowed_;  // where to go back to
 };
 
 }  // namespace eng

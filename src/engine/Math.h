@@ -36,6 +36,12 @@ struct Rect2 {
         return pos.x < o.pos.x + o.size.x && o.pos.x < pos.x + size.x && pos.y < o.pos.y + o.size.y &&
                o.pos.y < pos.y + size.y;
     }
+    // The smallest rectangle holding both.
+    Rect2 merge(const Rect2& o) const {
+        float x0 = std::min(pos.x, o.pos.x), y0 = std::min(pos.y, o.pos.y);
+        float x1 = std::max(end().x, o.end().x), y1 = std::max(end().y, o.end().y);
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     Rect2 intersection(const Rect2& o) const {
         float x0 = std::max(pos.x, o.pos.x), y0 = std::max(pos.y, o.pos.y);
         float x1 = std::min(end().x, o.end().x), y1 = std::min(end().y, o.end().y);

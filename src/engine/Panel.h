@@ -14,7 +14,7 @@ class Panel : public Control {
 public:
     explicit Panel(std::string name = "Panel") : Control(std::move(name)) {}
 
-    Color color{0.12f, 0.12f, 0.14f, 0.92f};
+    Color color{0.12f, 0.12f, 0.14f, 1};  // opaque: what lies behind never shows through
     Color border_color{0, 0, 0, 0};
     float border_width = 0;
     // When set, drawn as a nine-patch with these borders instead of the colour.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Renderer.h"
+
 namespace eng {
 
 Scroll::Scroll(std::string name) : Container(std::move(name)) {
@@ -61,6 +63,16 @@ void Scroll::place_content() {
     Control* c = content();
     if (!c) return;
     fit_child_in_rect(c, {Vec2{} - scroll_, content_size_});
+}
+
+void Scroll::draw(Renderer& r) {
+    const float view = size().y, total = content_size_.y;
+    if (!show_bar || !vertical_enabled || total <= view + 0.5f || view <= 0) return;
+    const float x = size().x - kBarWidth;
+    r.fill_rect({x, 0, kBarWidth, view}, {1, 1, 1, 0.12f});
+    const float thumb = std::max(12.f, view * view / total);
+    const float top = (view - thumb) * (scroll_.y / std::max(1.f, total - view));
+    r.fill_rect({x, top, kBarWidth, thumb}, {0.95f, 0.8f, 0.55f, 0.85f});
 }
 
 void Scroll::ensure_visible(Control* c) {

@@ -15,6 +15,10 @@ public:
     bool horizontal_enabled = false;
     bool vertical_enabled = true;
     float wheel_step = 40.0f;  // pixels per wheel notch
+    // A thin bar along the right edge, drawn while the content is taller than the
+    // view, so a reader sees there is more; the content leaves it room.
+    bool show_bar = false;
+    static constexpr float kBarWidth = 3;
 
     Vec2 scroll() const { return scroll_; }
     void set_scroll(Vec2 s);  // clamped to the content
@@ -32,6 +36,7 @@ public:
     bool claims_pointer_drag(Vec2 delta) override;
     void pointer_claimed(Vec2 local_press) override;
     void pointer_cancelled() override { dragging_ = false; }
+    void draw(Renderer& r) override;
 
 protected:
     Vec2 get_minimum_size() const override;

@@ -38,6 +38,21 @@ std::shared_ptr<Texture> Texture::from_image(Image img, std::string name) {
     return t;
 }
 
+std::shared_ptr<Texture> Texture::from_source(int w, int h, std::function<Image()> load, std::string name) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->w_ = std::max(1, w);
+    t->h_ = std::max(1, h);
+    t->source_ = std::move(load);
+    t->name_ = std::move(name);
+    return t;
+}
+
+void Texture::load() const {
+    auto source = std::move(source_);
+    source_ = nullptr;
+    img_ = source();
+}
+
 std::shared_ptr<Texture> Texture::make_target(int w, int h, const void* owner, std::string name) {
     std::shared_ptr<Texture> t(new Texture());
     t->w_ = std::max(1, w);
@@ -50,6 +65,7 @@ std::shared_ptr<Texture> Texture::make_target(int w, int h, const void* owner, s
 
 void Texture::update(Image img) {
     if (target_) return;
+    source_ = nullptr;
     w_ = img.width;
     h_ = img.height;
     img_ = std::move(img);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ class Texture {
 public:
     // A picture from pixels.
     static std::shared_ptr<Texture> from_image(Image img, std::string name = {});
+    // A picture of a known size whose pixels are made on first need (a renderer's upload,
+    // a reader of image()): a frame of a sheet costs nothing until it is drawn. `load`
+    // must give an image of that size.
+    static std::shared_ptr<Texture> from_source(int w, int h, std::function<Image()> load, std::string name = {});
     // A render target; only the renderer that made it can draw into or with it.
     static std::shared_ptr<Texture> make_target(int w, int h, const void* owner, std::string name = {});
 
@@ -39,11 +44,16 @@ public:
     const std::string& name() const { return name_; }
     bool is_target() const { return target_; }
     // Null for render targets.
-    const Image* image() const { return target_ ? nullptr : &img_; }
+    const Image* image() const {
+        if (target_) return nullptr;
+        if (source_) load();
+        return &img_;
+    }
     // Replaces the pixels; renderers upload the new version on next draw.
     void update(Image img);
     // The pixels to change in place (no copy); renderers upload them on next draw.
     Image& edit_image() {
+        if (source_) load();
         ++version_;
         return img_;
     }
@@ -59,8 +69,10 @@ public:
 
 private:
     Texture() = default;
+    void load() const;
     int w_ = 0, h_ = 0;
-    Image img_;
+    mutable Image img_;
+    mutable std::function<Image()> source_;  // until the pixels are first needed
     std::string name_;
     bool target_ = false;
     uint64_t version_ = 1;

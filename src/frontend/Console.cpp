@@ -44,7 +44,7 @@ KZT::KZT(主界面& hub) : Control("KZT"), hub_(hub) {
     panel->set_offset(Top, 62);
     panel->set_offset(Right, -6);
     panel->set_offset(Bottom, -56);
-    panel->color = eng::Color(0.05f, 0.05f, 0.06f, 0.96f);
+    panel->color = eng::Color(0.05f, 0.05f, 0.06f, 1);
     set_anchors_preset(Preset::FullRect);
     mouse_filter = MouseFilter::Ignore;
 

@@ -83,7 +83,7 @@ LDZZ::LDZZ() : Control("LDZZ") {
     auto 框 = [&](const char* name) {
         auto* p = card->add<eng::Panel>(name);
         p->set_rect({30, 210, 300, 150});
-        p->color = Color(0.1f, 0.08f, 0.06f, 0.95f);
+        p->color = Color(0.1f, 0.08f, 0.06f, 1);
         p->border_color = Color::hex("#7a5a32");
         p->border_width = 1;
         p->hide();

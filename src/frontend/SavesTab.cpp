@@ -42,7 +42,7 @@ eng::Panel* 说明面板(eng::Control* 父, const char* 名称, const char* 文�
     p->set_offset(eng::Control::Right, 160);
     p->set_offset(eng::Control::Top, -170);
     p->set_offset(eng::Control::Bottom, 150);
-    p->color = Color(0.08f, 0.07f, 0.05f, 0.97f);
+    p->color = Color(0.08f, 0.07f, 0.05f, 1);
     p->border_color = Color::hex("#7a5a32");
     p->border_width = 1;
     auto* l = 前端界面::标签(p, "内容", 文字, {12, 10, 296, 260}, 13);

@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/Font.h"
 #include "engine/Json.h"
 #include "engine/Os.h"
 #include "engine/Renderer.h"
@@ -169,11 +170,17 @@ void State::搭建更新说明() {
     说明_->color = Color(0.05f, 0.04f, 0.03f, 0.82f);
     说明_->border_color = Color::hex("#7a5a32");
     说明_->border_width = 1;
+    // The view holds whole lines, so none is cut through, and its bar shows there is more.
+    constexpr int 字号 = 12;
+    const float 行高 = eng::Font::game().line_height(字号);
+    const float 行数 = 行高 > 0 ? std::floor(96 / 行高) : 6;
     auto* scroll = 说明_->add<eng::Scroll>("滚动");
-    scroll->set_rect({8, 6, 304, 96});
+    scroll->set_rect({8, 6, 304, 行高 > 0 ? 行数 * 行高 : 96});
+    scroll->wheel_step = 行高 > 0 ? 2 * 行高 : 30;
+    scroll->show_bar = true;
     auto* text = scroll->add<eng::Label>("内容", 更新说明文字);
     text->set_autowrap(true);
-    text->set_font_size(12);
+    text->set_font_size(字号);
     text->set_custom_minimum_size({296, 0});
     auto* close = 说明_->add<eng::Button>("关闭", "知道了");
     close->set_font_size(13);

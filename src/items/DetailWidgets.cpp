@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Renderer.h"
 #include "engine/Container.h"
 #include "engine/Label.h"
 #include "engine/TextureRect.h"
@@ -23,6 +24,10 @@ using eng::Var;
     图标_ = add<eng::TextureRect>("图标");
     图标_->set_anchors_preset(Preset::FullRect);
     图标_->mouse_filter = MouseFilter::Ignore;
+    // The layer count sits on the icon's corner over a dark patch, so it reads on any picture.
+    徽标底_ = add<eng::Control>("层数底");
+    徽标底_->mouse_filter = MouseFilter::Ignore;
+    徽标底_->draw_fn = [this](eng::Renderer& r) { r.fill_rect({{}, 徽标底_->size()}, {0.05f, 0.05f, 0.06f, 0.72f}); };
     层数_ = add<eng::Label>("层数");
     层数_->set_font_size(11);
     层数_->align = eng::Label::HAlign::Right;
@@ -50,10 +55,15 @@ void 英雄_状态类::刷新显示() {
     if (frame != 图像_ || !图标_->texture()) 图标_->set_texture(状态图标(frame, 状态数据.get("名称", "").str()));
     图像_ = frame;
     if (状态数据.has("层数")) {
-        层数_->set_text(状态数据.get("层数").str());
+        const std::string text = 状态数据.get("层数").str();
+        层数_->set_text(text);
         层数_->show();
+        徽标底_->set_size({std::min(24.f, 7.f * float(text.size()) + 3), 15});
+        徽标底_->set_anchors_preset(Preset::BottomRight);
+        徽标底_->show();
     } else {
         层数_->hide();
+        徽标底_->hide();
     }
 }
 

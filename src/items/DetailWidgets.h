@@ -35,6 +35,7 @@ protected:
 private:
     int 图像_ = 0;
     eng::TextureRect* 图标_;
+    eng::Control* 徽标底_;
     eng::Label* 层数_;
     double 计时_ = 0;
 };

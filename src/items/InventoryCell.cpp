@@ -241,11 +241,18 @@ void 背包_存储单元类::长按计时() {
 
 void 背包_存储单元类::置存在(bool 存在) {
     图片_->set_visible(存在);
-    if (!存在) set_pressed_no_signal(false);
+    if (存在) return;
+    set_pressed_no_signal(false);
+    // An emptied slot shows nothing of the item that left it: no load, count or bars.
+    for (eng::Control* c : {static_cast<eng::Control*>(容量_), static_cast<eng::Control*>(叠加_),
+                            static_cast<eng::Control*>(耐久条_), static_cast<eng::Control*>(新鲜条_),
+                            static_cast<eng::Control*>(鉴定条_)})
+        c->hide();
 }
 
 bool 背包_存储单元类::有物品显示() const { return 图片_->is_visible() && 图片_->当前帧() >= 0 && 图片_->texture(); }
 const std::string& 背包_存储单元类::容量文字() const { return 容量_->text(); }
+bool 背包_存储单元类::容量显示() const { return 容量_->is_visible(); }
 double 背包_存储单元类::耐久条上限() const { return 耐久条_->max_value; }
 double 背包_存储单元类::耐久条值() const { return 耐久条_->value(); }
 bool 背包_存储单元类::耐久条显示() const { return 耐久条_->is_visible(); }

@@ -91,6 +91,7 @@ public:
     ItemPos* 图片() const { return 图片_; }
     bool 有物品显示() const;
     const std::string& 容量文字() const;
+    bool 容量显示() const;
     double 耐久条上限() const;
     double 耐久条值() const;
     bool 耐久条显示() const;

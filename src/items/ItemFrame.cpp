@@ -25,7 +25,7 @@ eng::VBox* 铺开(eng::Control* 窗口, float 上下边距, float 左右边距, 
     back->set_anchors_preset(C::Preset::FullRect);
     back->color = eng::Color(0, 0, 0, 0.58f);
     if (点外) back->pressed_outside.connect(std::move(点外));
-    auto* frame = 窗口->add<物品框>("窗体", eng::Color(0.1f, 0.1f, 0.12f, 0.97f), 10);
+    auto* frame = 窗口->add<物品框>("窗体", eng::Color(0.1f, 0.1f, 0.12f, 1), 10);
     frame->set_anchors_preset(C::Preset::FullRect);
     frame->set_offset(C::Left, 左右边距);
     frame->set_offset(C::Right, -左右边距);

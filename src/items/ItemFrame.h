@@ -20,7 +20,7 @@ class Label;
 // A margin box painting its own background, so its height follows its content.
 class 物品框 : public eng::Margin {
 public:
-    explicit 物品框(std::string name = "框", eng::Color 底色 = {0.16f, 0.16f, 0.19f, 0.95f}, float 边 = 6);
+    explicit 物品框(std::string name = "框", eng::Color 底色 = {0.16f, 0.16f, 0.19f, 1}, float 边 = 6);
     eng::Color 颜色;
     void draw(eng::Renderer& r) override;
 };

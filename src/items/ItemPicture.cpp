@@ -138,8 +138,21 @@ JP::JP(std::string name) : eng::Control(std::move(name)) {
     set_custom_minimum_size({56, 56});
     图片_ = add<ItemPos>("图片");
     图片_->set_anchors_preset(Preset::FullRect);
+    // The stack count sits in the picture's top corner, clear of the caption line below.
     叠加_ = add<eng::Label>("叠加数量");
+    叠加_->set_font_size(11);
+    叠加_->align = eng::Label::HAlign::Right;
+    叠加_->set_size({40, 15});
+    叠加_->set_anchors_preset(Preset::TopRight);
+    叠加_->mouse_filter = MouseFilter::Ignore;
     标题_ = add<eng::Label>("标题");
+    标题_->set_font_size(10);
+    标题_->align = eng::Label::HAlign::Center;
+    标题_->mouse_filter = MouseFilter::Ignore;
+    标题_->set_anchors_preset(Preset::BottomWide);
+    标题_->set_offset(Top, -kCaption);
+    标题_->set_offset(Bottom, 0);
+    标题_->hide();
     闪光_ = add<eng::Control>("闪光");
     闪光_->set_anchors_preset(Preset::FullRect);
     闪光_->mouse_filter = MouseFilter::Ignore;
@@ -172,12 +185,11 @@ void JP::刷新() {
             叠加_->hide();
         }
     }
-    if (其他数据.has("文本")) {
-        标题_->set_text(其他数据.get("文本").str());
-        标题_->show();
-    } else {
-        标题_->hide();
-    }
+    // A caption takes a line under the picture, never a place over it.
+    const bool 有标题 = 其他数据.has("文本");
+    标题_->set_visible(有标题);
+    if (有标题) 标题_->set_text(其他数据.get("文本").str());
+    图片_->set_offset(Bottom, 有标题 ? -kCaption : 0);
 }
 
 void JP::播放动画(const std::string& 名称) {

@@ -68,6 +68,7 @@ void 广播拖拽结束(eng::SceneTree* tree);
 class JP : public eng::Control {
 public:
     explicit JP(std::string name = "JP");
+    static constexpr float kCaption = 13;  // the caption's line under the picture
     eng::Var 道具类;    // item object or null
     eng::Var 其他数据;  // {文本}
     eng::Var 数据;

@@ -129,6 +129,7 @@ eng::Task<> 新增对话_(主界面* hub, Array 对话, bool 前进) {
     } else {
         hub->主界面处理(true);
     }
+    ++hub->对话批次数;
     for (const Var& e : 对话) w->对话流.push_back(e);
     // The batch ends at this many entries taken since the window opened.
     const int end = w->已取条目 + static_cast<int>(w->对话流.size());
@@ -162,8 +163,18 @@ eng::Task<bool> 对话_触发对话_(主界面* hub, std::string 类编号, std:
         co_return true;
     }
     hub->对话系统->当前集 = stem;
+    const int before = hub->对话批次数;
     eng::Task<> run = set->触发对话(对话编号, 附加数据, 内置数据);
-    run.detach();  // a branch waiting for a window runs on by itself
+    if (hub->对话批次数 == before && !run.done()) {
+        // The step waits on a window (a trade, a picker) before it has queued
+        // anything: its caller waits for the step, then for what it queued.
+        co_await run;
+    } else {
+        run.detach();  // a branch waiting for a window runs on by itself
+    }
+    // A step that queued nothing (an unknown id, a console start without its data)
+    // lets its caller go on at once; otherwise the caller waits for the window.
+    if (hub->对话批次数 == before) co_return true;
     if (auto* w = dynamic_cast<对话窗口接口*>(hub->新对话系统)) {
         eng::ScopedConnection c;
         auto left = 离开时(hub, w, c);

@@ -92,7 +92,7 @@ void 主界面::搭建顶栏与底栏() {
     top->set_offset(Bottom, 58);
     top->set_offset(Left, 0);
     top->set_offset(Right, 0);
-    top->color = eng::Color(0.08f, 0.07f, 0.05f, 0.92f);
+    top->color = eng::Color(0.08f, 0.07f, 0.05f, 1);
     top->mouse_filter = MouseFilter::Stop;
     时间标题 = 标签(top, "时间标题", {8, 4, 220, 24}, 15);
     资金标题 = 标签(top, "资金标题", {8, 30, 200, 22}, 14);
@@ -118,7 +118,7 @@ void 主界面::搭建顶栏与底栏() {
     fixed->mouse_filter = MouseFilter::Ignore;
     auto* back = fixed->add<eng::Panel>("底栏");
     back->set_anchors_preset(Preset::FullRect);
-    back->color = eng::Color(0.08f, 0.07f, 0.05f, 0.92f);
+    back->color = eng::Color(0.08f, 0.07f, 0.05f, 1);
     底部功能 = fixed->add<eng::HBox>("底部功能");
     底部功能->set_anchors_preset(Preset::FullRect);
     底部功能->set_offset(Left, 2);
@@ -172,7 +172,7 @@ void 主界面::搭建弹出层() {
     for (int f = 1; f <= 5; ++f) {
         auto* frame = 提示信号->add<eng::Panel>(std::to_string(f));
         frame->set_rect({40, 500, 280, 40});
-        frame->color = eng::Color(0.2f, 0.15f, 0.05f, 0.9f);
+        frame->color = eng::Color(0.2f, 0.15f, 0.05f, 1);
         frame->mouse_filter = MouseFilter::Ignore;
         auto* t = 标签(frame, "文本", {6, 8, 268, 24}, 13);
         t->set_text(帧文本[f - 1]);
@@ -276,6 +276,7 @@ bool 主界面::时钟运行() const { return !时间推进->is_stopped(); }
 void 主界面::主界面处理(bool 暂停, const Var& 音乐) {
     if (暂停) {
         if (!音乐.is_null()) 变更音乐播放状态(音乐.truthy());
+        ++暂停次数_;
         时间推进->stop();
         Global->变更光线可见(false);
         return;
@@ -285,7 +286,9 @@ void 主界面::主界面处理(bool 暂停, const Var& 音乐) {
 
 eng::Task<> 主界面::恢复(Var 音乐) {
     if (!音乐.is_null()) 变更音乐播放状态(音乐.truthy());
+    const uint64_t 起时暂停 = 暂停次数_;
     co_await tree()->wait(0.05);
+    if (暂停次数_ != 起时暂停) co_return;  // paused again meanwhile: that pause holds
     if (有弹出窗口() || MapHooks->页面可见()) {
         Global->变更光线可见(false);
         co_return;

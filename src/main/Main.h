@@ -70,6 +70,7 @@ public:
     eng::Timer* 昼夜计时器 = nullptr;
     eng::Node* 商品界面 = nullptr;      // the open trade window
     eng::Node* 新对话系统 = nullptr;    // the live dialogue window
+    int 对话批次数 = 0;                 // batches queued by 新增对话 since the screen was made
     eng::AudioPlayer* 背景音乐 = nullptr;
     eng::AudioPlayer* 城市主题曲 = nullptr;
 
@@ -141,6 +142,9 @@ public:
     void 创建英雄界面(bool 类型 = true, bool 播放动画 = true, const eng::Dict& 其他数据 = {});
     void 打开探索英雄界面();
     void 变更繁荣度(const eng::Var& 数据);
+    // Labourers taken on: 人数 above 0 join the community's idle adult workforce
+    // (主数据.空闲成年人力); anything else changes nothing.
+    void 队伍新增劳工(int64_t 人数);
     void 运算仓库() override;
     void 新刷新仓库() override;
     void 呼叫组(const std::string& 组, const std::string& 方法) override;
@@ -243,6 +247,8 @@ private:
     int 速度_ = 0;
     bool 已启动_ = false;
     bool 自动保存中_ = false;
+    // Counts pauses, so a resume still waiting out its 0.05 s gives way to a later pause.
+    uint64_t 暂停次数_ = 0;
     bool 物资收集中_ = false;
     eng::ScopedConnection 窗口出现_;
     bool cmd_按下_ = false;

@@ -94,7 +94,7 @@ void TSWB::_process(double dt) {
 
 void TSWB::draw(eng::Renderer& r) {
     constexpr float 边 = 4;
-    r.fill_rect({{-边, -边 / 2}, size() + eng::Vec2{2 * 边, 边}}, {0.12f, 0.12f, 0.14f, 0.85f});
+    r.fill_rect({{-边, -边 / 2}, size() + eng::Vec2{2 * 边, 边}}, {0.12f, 0.12f, 0.14f, 1});
 }
 
 double TSWB::长度加成() const { return static_cast<double>(字符数(文本) / 50); }

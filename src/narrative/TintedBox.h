@@ -12,7 +12,7 @@ class VBox;
 
 class 色框 : public eng::Margin {
 public:
-    explicit 色框(std::string name = "色框", eng::Color 底色 = {0.12f, 0.12f, 0.14f, 0.92f}, float 边 = 8)
+    explicit 色框(std::string name = "色框", eng::Color 底色 = {0.12f, 0.12f, 0.14f, 1}, float 边 = 8)
         : eng::Margin(std::move(name)), 颜色(底色) {
         set_margins(边, 边 * 0.75f, 边, 边 * 0.75f);
     }

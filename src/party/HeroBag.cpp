@@ -22,6 +22,7 @@
 #include "state/Global.h"
 #include "state/HubInterface.h"
 #include "state/Lord.h"
+#include "state/UiSounds.h"
 
 using eng::Array;
 using eng::Dict;
@@ -143,7 +144,7 @@ void NYXJD::搭建装备(eng::VBox* 页) {
     zone(std::make_unique<LJ>(), "丢弃");
 
     // The sort-order popup: three exclusive choices; its confirm sorts by the choice.
-    auto* pop = add<物品框>("排序条件", eng::Color(0.08f, 0.08f, 0.1f, 0.98f), 10);
+    auto* pop = add<物品框>("排序条件", eng::Color(0.08f, 0.08f, 0.1f, 1), 10);
     pop->set_anchors_preset(Preset::Center);
     auto* pc = pop->add<eng::VBox>("列");
     物品窗口::文字(pc, "标题", "按什么顺序整理背包?", 14, false);
@@ -269,7 +270,7 @@ void NYXJD::更换仓库页面(int 步, const std::string&, bool 声音) {
     const int pages = (size + 每页 - 1) / 每页;
     仓库页码_->set_text(std::to_string(仓库页_ + 1) + "/" + std::to_string(pages));
     新刷新仓库();
-    if (声音) Hub->播放音效("翻页音效");
+    if (声音) Hub->播放音效(界面音效::点击);
 }
 
 std::string NYXJD::仓库页码() const { return 仓库页码_->text(); }
@@ -316,7 +317,7 @@ double NYXJD::翻页进度(int 方向) const { return 翻页钮_[方向 > 0 ? 1 
 void NYXJD::整理背包() {
     Global->整理背包();
     新刷新仓库();
-    Hub->播放音效("整理音效");
+    Hub->播放音效(界面音效::整理);
 }
 
 void NYXJD::置排序方式(int 方式) { 排序方式_ = std::clamp(方式, 0, 2); }

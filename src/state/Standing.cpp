@@ -63,6 +63,7 @@ void GlobalData::变更资金(int64_t 资金) {
         主数据["资金"] = have - taken;
         Hub->新增提示("失去了 " + std::to_string(taken) + " 的资金。");
     }
+    Hub->刷新其余窗口数据();  // the top bar's money, at once: a paused clock would leave it stale
 }
 
 void GlobalData::变更士气(int64_t 士气, bool 显示消息) {

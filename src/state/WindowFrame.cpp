@@ -8,7 +8,7 @@ namespace {
 class 面板框 : public eng::Margin {
 public:
     explicit 面板框(std::string name) : eng::Margin(std::move(name)) {}
-    eng::Color color{0.12f, 0.12f, 0.14f, 0.97f};
+    eng::Color color{0.12f, 0.12f, 0.14f, 1};
     void draw(eng::Renderer& r) override { r.fill_rect({{}, size()}, color); }
 };
 }  // namespace
@@ -20,7 +20,6 @@ eng::VBox* 铺开(eng::Control* 窗口) {
     窗口->set_anchors_and_offsets_preset(Preset::FullRect);
     auto* back = 窗口->add<eng::Panel>("背景");
     back->set_anchors_and_offsets_preset(Preset::FullRect);
-    back->color.a = 1;  // a panel's own colour lets the top bar's date and money show through
     auto* frame = 窗口->add<eng::Margin>("边距");
     frame->set_anchors_and_offsets_preset(Preset::FullRect);
     frame->set_margins(8, 8, 8, 8);

@@ -90,7 +90,7 @@ YDSS::YDSS() : 窗口("建筑窗口") {
     mouse_filter = MouseFilter::Stop;
     auto* bg = add<eng::Panel>("底");
     bg->set_rect({8, 34, 344, 520});  // fits the shortest phone (560)
-    bg->color = {0.1f, 0.09f, 0.07f, 0.97f};
+    bg->color = {0.1f, 0.09f, 0.07f, 1};
     bg->border_color = {0.55f, 0.45f, 0.3f, 1};
     bg->border_width = 1;
     类型_ = 标签(bg, "类型", {10, 8, 160, 20}, 13, "新建");

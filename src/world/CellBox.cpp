@@ -95,14 +95,14 @@ void 世界地图服务::刷新迷雾() {
 
 void New_Map::搭建格子框() {
     产物条_ = add<eng::Control>("产物条");
-    产物条_->set_rect({10, 414, 340, 52});
+    产物条_->set_rect({10, 402, 340, 64});
     产物条_->mouse_filter = MouseFilter::Ignore;
     auto* strip_bg = 产物条_->add<eng::Panel>("底");
     strip_bg->set_anchors_preset(Preset::FullRect);
-    strip_bg->color = {0.1f, 0.09f, 0.07f, 0.85f};
+    strip_bg->color = {0.1f, 0.09f, 0.07f, 1};
     strip_bg->mouse_filter = MouseFilter::Ignore;
     产物滚动_ = 产物条_->add<eng::Scroll>("滚动");
-    产物滚动_->set_rect({16, 2, 308, 48});
+    产物滚动_->set_rect({16, 2, 308, 60});
     产物滚动_->horizontal_enabled = true;
     产物滚动_->vertical_enabled = false;
     产物行_ = 产物滚动_->add<eng::HBox>("产物");
@@ -110,7 +110,7 @@ void New_Map::搭建格子框() {
 
     auto* box = add<eng::Panel>("格子框");
     box->set_rect({10, 470, 340, 114});
-    box->color = {0.12f, 0.1f, 0.08f, 0.94f};
+    box->color = {0.12f, 0.1f, 0.08f, 1};
     box->border_color = {0.5f, 0.42f, 0.3f, 1};
     box->border_width = 1;
     box->mouse_filter = MouseFilter::Stop;
@@ -148,6 +148,7 @@ void New_Map::搭建格子框() {
     make("地块资源", "地面物品", {254, 40, 76, 32}, [] { 世界地图->地面资源(); });
     make("产出可见", "产物", {254, 78, 76, 28}, [this] {
         产物条_->set_visible(!产物条_->is_visible());
+        露出队伍();
     });
     for (auto& [k, b] : 框按钮_) b->hide();
 }
@@ -177,6 +178,18 @@ void New_Map::刷新格子框(const 格子框状态& s) {
 void New_Map::格子框动画(bool 显示) {
     格子框_->set_visible(显示);
     if (!显示) 产物条_->hide();
+    露出队伍();
+}
+
+void New_Map::露出队伍() {
+    // The box and the strip tell of the party's cell: the party is not left under them.
+    if (!队伍_->visible()) return;
+    const eng::Rect2 party = 队伍_->global_rect();
+    for (eng::Control* c : {格子框_, 产物条_})
+        if (c->is_visible() && c->global_rect().intersects(party)) {
+            移动视角(世界地图->队伍格());
+            return;
+        }
 }
 
 namespace {
@@ -201,7 +214,7 @@ void New_Map::刷新产物() {
         if (!item) continue;
         if (n >= 产物格_.size()) {
             JP* cell = 产物行_->add<JP>();
-            cell->set_custom_minimum_size({44, 44});
+            cell->set_custom_minimum_size({44, 44 + JP::kCaption});
             产物格_.push_back(cell);
         }
         JP* cell = 产物格_[n++];
@@ -212,9 +225,10 @@ void New_Map::刷新产物() {
     }
     // Wide content scrolls; a short strip holds still.
     const float width = static_cast<float>(n) * 48.f;
-    产物行_->set_custom_minimum_size({width > 308 ? 308.f : 48.f, 44});
+    产物行_->set_custom_minimum_size({width > 308 ? 308.f : 48.f, 44 + JP::kCaption});
     产物滚动_->horizontal_enabled = width > 308;
     产物条_->set_visible(n > 0 && 世界地图->队伍层() == 0 && 世界地图->显示进入窗口 && 世界地图->计算格子框().产物);
+    露出队伍();
 }
 
 // --- the location page, forwarded

@@ -19,7 +19,7 @@ FXJD::FXJD() : 窗口("FXJD") {
     dim->mouse_filter = MouseFilter::Ignore;
     auto* box = add<eng::Panel>("框");
     box->set_rect({24, 120, 312, 380});
-    box->color = {0.13f, 0.11f, 0.08f, 0.97f};
+    box->color = {0.13f, 0.11f, 0.08f, 1};
     box->border_color = {0.62f, 0.5f, 0.3f, 1};
     box->border_width = 2;
     标题_ = box->add<eng::Label>("标题");

@@ -169,6 +169,7 @@ void 行动页面::刷新可执行项目() {
     for (可行动项& e : 脚本_->取可执行项目()) {
         if (Lord->探索冷却.has(e.事件)) continue;
         tsxd* b = 行动列表_->add_child(std::make_unique<tsxd>(std::move(e), this));
+        b->set_button_group(行动组_);
         行动数组_.push_back(b);
     }
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ButtonGroup.h"
 #include "engine/Panel.h"
 #include "world/ActionButton.h"
 #include "world/LocationScript.h"
@@ -60,6 +61,8 @@ private:
     std::shared_ptr<地图事项脚本> 脚本_;  // the holder 地图事项节点
     std::string 脚本名_;
     std::vector<tsxd*> 行动数组_;
+    // The page's buttons share one selection: pressing one clears the mark of the last.
+    std::shared_ptr<eng::ButtonGroup> 行动组_ = eng::ButtonGroup::make();
     eng::Label* 名称_;
     eng::Scroll* 描述滚动_;
     eng::Label* 描述_;

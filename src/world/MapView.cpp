@@ -134,8 +134,13 @@ NDW::NDW(std::shared_ptr<地图单位> u) : Control("NDW"), 单位(std::move(u))
 }
 
 void NDW::刷新位置(const 单位外观& a) {
+    const int x = 单位->x, y = 单位->y;
+    // Every hour asks every marker; most show as they did.
+    if (已显示_ && a == 外观_ && x == 显示格_.x && y == 显示格_.y) return;
+    已显示_ = true;
+    显示格_ = {x, y};
     外观_ = a;
-    set_position({单位->x * kCell, 单位->y * kCell});
+    set_position({x * kCell, y * kCell});
     for (auto* arrow : 箭头_) arrow->hide();
     auto* icon = static_cast<eng::TextureRect*>(图标_);
     icon->set_visible(a.图标可见);
@@ -516,11 +521,39 @@ void New_Map::优化() {
 
 // --- selection
 
+Vec2 移动按钮位置(格 c, Vec2 b, const std::vector<eng::Rect2>& 占用, float 边, float 地图) {
+    const float x = static_cast<float>(c.x) * 边, y = static_cast<float>(c.y) * 边;
+    const Vec2 places[4] = {{x + (边 - b.x) / 2, y + 边 + 2},
+                            {x + (边 - b.x) / 2, y - b.y - 2},
+                            {x + 边 + 2, y + (边 - b.y) / 2},
+                            {x - b.x - 2, y + (边 - b.y) / 2}};
+    for (Vec2 p : places) {
+        const eng::Rect2 r{p, b};
+        if (r.pos.x < 0 || r.pos.y < 0 || r.end().x > 地图 || r.end().y > 地图) continue;
+        bool free = true;
+        for (const eng::Rect2& o : 占用) free = free && !r.intersects(o);
+        if (free) return p;
+    }
+    return places[0];
+}
+
 void New_Map::显示选中() {
     const 格 c = 世界地图->当前选中位置;
     选中框_->set_position({c.x * kCell, c.y * kCell});
     选中框_->show();
-    移动按钮_->set_position({c.x * kCell - 14, c.y * kCell + kCell + 2});
+    // A marker, its name and the party marker stay in sight: the button goes beside them.
+    std::vector<eng::Rect2> taken;
+    auto add = [&taken](const eng::Control* m) {
+        eng::Rect2 r{m->position(), m->size()};
+        for (const auto& ch : m->children())
+            if (auto* k = eng::node_cast<eng::Control>(ch.get()); k && k->visible())
+                r = r.merge({m->position() + k->position(), k->size()});
+        taken.push_back(r);
+    };
+    for (const auto& ch : 标记层_->children())
+        if (auto* m = eng::node_cast<eng::Control>(ch.get()); m && m->visible() && !m->is_queued_for_deletion()) add(m);
+    if (队伍_->visible()) add(队伍_);
+    移动按钮_->set_position(移动按钮位置(c, 移动按钮_->size(), taken, kCell, kMap));
     移动按钮_->show();
 }
 

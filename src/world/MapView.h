@@ -34,6 +34,12 @@ class SJ;
 class Place;
 class 雾层;
 
+// Where the move button goes for the selected cell: under it, else over it, to its
+// right or to its left, the first place that covers none of 占用 (what the markers
+// and the party marker take up, in map coordinates) and stays on the map of side
+// 地图边长; under the cell when every place covers something.
+eng::Vec2 移动按钮位置(格 选中, eng::Vec2 按钮, const std::vector<eng::Rect2>& 占用, float 格边, float 地图边长);
+
 class New_Map : public eng::Control {
 public:
     New_Map();
@@ -66,6 +72,8 @@ public:
     // --- the cell box and products
     void 刷新格子框(const 格子框状态& s);
     void 格子框动画(bool 显示);
+    // Brings the party into view when the cell box or the product strip lies over it.
+    void 露出队伍();
     void 刷新产物();
 
     // --- the location page
@@ -179,6 +187,8 @@ public:
 
 private:
     单位外观 外观_;
+    bool 已显示_ = false;
+    格 显示格_;
     eng::Control* 图标_;
     eng::Label* 文字_;
     eng::ProgressBar* 箭头_[8];

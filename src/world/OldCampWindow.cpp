@@ -63,7 +63,7 @@ YDJM::YDJM() : 窗口("营地界面") {
     mouse_filter = MouseFilter::Stop;
     auto* bg = add<eng::Panel>("底");
     bg->set_rect({6, 40, 348, 510});
-    bg->color = {0.1f, 0.09f, 0.07f, 0.97f};
+    bg->color = {0.1f, 0.09f, 0.07f, 1};
     static const char* tabs[4] = {"建筑", "驻扎", "仓库", "日志"};
     for (int i = 0; i < 4; ++i) {
         标签_[i] = 按钮(bg, tabs[i], tabs[i], {6.f + i * 68.f, 6, 64, 28});

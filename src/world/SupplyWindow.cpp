@@ -46,7 +46,7 @@ WZSJ::WZSJ() : 窗口("物资收集") {
     mouse_filter = MouseFilter::Stop;
     auto* bg = add<eng::Panel>("底");
     bg->set_anchors_preset(Preset::FullRect);
-    bg->color = {0.07f, 0.06f, 0.05f, 0.96f};
+    bg->color = {0.07f, 0.06f, 0.05f, 1};
     bg->mouse_filter = MouseFilter::Ignore;
     标签(this, "标题", {12, 64, 200, 24}, 17, "物资收集");
     收集标题_ = 标签(this, "收集数量", {12, 96, 160, 20}, 13);

@@ -62,9 +62,16 @@ TEST_F(部件测试, 伤害治疗与未命中的跳字_抛起后落下离开) {
         EXPECT_LE(n->velocity.y, -20.f);
         EXPECT_GE(n->velocity.y, -60.f - 1);
         EXPECT_EQ(n->position(), u->position() + u->size() * 0.5f);
-        tree.step(0.5);
-        EXPECT_GT(n->position().y, u->position().y + u->size().y * 0.5f);  // it came down again
-        tree.step(1.1);
+        // It arcs up, comes down again and leaves before it falls far below its unit
+        // (under a party card lies the hand).
+        const float start = n->position().y;
+        float lowest = start;
+        for (int i = 0; i < 200 && !找<跳字>(u->parent()).empty(); ++i) {
+            lowest = std::max(lowest, n->position().y);
+            tree.step(0.01);
+        }
+        EXPECT_GT(lowest, start) << "it never came down";
+        EXPECT_LE(lowest, start + 跳字::落下余量 + 2) << "it fell over what lies under its unit";
         EXPECT_TRUE(找<跳字>(u->parent()).empty());
     }
 }

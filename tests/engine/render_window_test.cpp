@@ -11,13 +11,16 @@
 using namespace eng;
 using Kind = InputEvent::Kind;
 
-TEST(GameWindow, OpensAtTheLargestHalfStepThatFits) {
+TEST(GameWindow, OpensAtNineTenthsOfTheScreenWithTheAspectKept) {
     struct Case { Vec2 usable, want; };
-    for (Case c : std::vector<Case>{{{1920, 1040}, {540, 960}},
-                                    {{2560, 1400}, {720, 1280}},
-                                    {{3840, 2100}, {1080, 1920}},
-                                    {{1366, 728}, {360, 640}},
-                                    {{800, 560}, {288, 512}}}) {  // a small screen shrinks, keeping the aspect
+    for (Case c : std::vector<Case>{{{1280, 800}, {405, 720}},     // the small laptop: not 360 x 640
+                                    {{1920, 1080}, {546, 972}},
+                                    {{1920, 1040}, {526, 936}},    // a panel takes 40 lines
+                                    {{3840, 2100}, {1063, 1890}},
+                                    {{1366, 728}, {368, 655}},
+                                    {{600, 1400}, {540, 960}},     // a portrait screen: the width decides
+                                    {{800, 560}, {283, 504}},
+                                    {{100, 100}, {90, 160}}}) {    // never below a quarter of the design
         SCOPED_TRACE(testing::Message() << c.usable.x << "x" << c.usable.y);
         Vec2 got = GameWindow::best_size(c.usable);
         EXPECT_EQ(got, c.want);

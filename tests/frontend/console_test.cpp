@@ -14,6 +14,7 @@
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
 #include "main/Main.h"
+#include "narrative/EventWindow.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/Window.h"
@@ -39,10 +40,7 @@ protected:
         tree.change_scene(std::make_unique<LDZZ>());
         for (int i = 0; i < 200 && !当前<主界面>(); ++i) tree.step(1.0 / 60);
         ASSERT_TRUE(Main);
-        // This origin starts in San Francisco, found at once: its discovery popup
-        // holds the clock until the player closes it.
-        if (auto* found = Main->浮动节点->find_as<窗口>("FXJD")) found->关闭();
-        for (int i = 0; i < 3; ++i) tree.step(0.1);
+        读完开场();
         kzt = Main->控制台->find_as<KZT>("KZT");
         ASSERT_TRUE(kzt);
         Main->打开控制台();
@@ -268,6 +266,41 @@ TEST_F(控制台测试, 两个网格战斗按钮的请求) {
         for (const auto& ch : Main->浮动节点->children())
             if (dynamic_cast<记录窗口*>(ch.get())) ch->queue_free();
         tree.step(0.05);
+    }
+}
+
+// The console's event command and the test panel's event buttons play the game's
+// event sets: each opens its set's window.
+TEST_F(控制台测试, 触发事件和测试按钮打开事件集的窗口) {
+    auto 窗口标题 = [&] {
+        std::vector<std::string> out;
+        for (const auto& c : Main->浮动节点->children())
+            if (auto* w = dynamic_cast<EVENT*>(c.get()); w && !w->is_queued_for_deletion())
+                out.push_back(w->事件文本.get("标题", "").str());
+        return out;
+    };
+    auto 关掉 = [&] {
+        for (const auto& c : Main->浮动节点->children())
+            if (auto* w = dynamic_cast<EVENT*>(c.get())) w->关闭();
+        tree.step(0.05);
+    };
+    EXPECT_EQ(输入("触发事件 特殊 搜索实验室"), "触发事件 特殊 搜索实验室");
+    EXPECT_EQ(窗口标题(), (std::vector<std::string>{"搜索实验室"}));
+    关掉();
+    Global->主数据["资金"] = 0;
+    输入("触发事件 旧金山 购买房屋");
+    EXPECT_EQ(窗口标题(), (std::vector<std::string>{"购买房屋"}));
+    关掉();
+    struct 例 {
+        const char* 按钮;
+        const char* 标题;
+    };
+    for (const 例& c : {例{"按钮20", "这是一个测试事件"}, 例{"按钮43", "死亡"}}) {
+        SCOPED_TRACE(c.按钮);
+        kzt->start(测试面板::执行(*kzt, c.按钮));
+        tree.step(0.05);
+        EXPECT_EQ(窗口标题(), (std::vector<std::string>{c.标题}));
+        关掉();
     }
 }
 

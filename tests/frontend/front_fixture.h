@@ -20,6 +20,7 @@
 #include "fixtures/GameWorld.h"
 #include "frontend/Frontend.h"
 #include "frontend/StoreBridge.h"
+#include "main/Main.h"
 #include "state/NewGame.h"
 
 namespace fronttest {
@@ -70,6 +71,14 @@ protected:
     // Steps the tree by `seconds` in frames of at most 1/60 s.
     void 走(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) tree.step(std::min(1.0 / 60, seconds - t));
+    }
+    // A new game as the player meets it: the discovery popup of a stronghold found at
+    // once and the origin's opening story both hold the clock until they are closed.
+    void 读完开场() {
+        if (!Main) return;
+        if (auto* found = Main->浮动节点->find_as<窗口>("FXJD")) found->关闭();
+        测试::关闭开场故事(*Main);
+        for (int i = 0; i < 3; ++i) tree.step(0.1);
     }
     template <class T>
     T* 当前() const {

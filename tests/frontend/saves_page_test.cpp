@@ -62,10 +62,7 @@ protected:
         tree.change_scene(std::make_unique<LDZZ>());
         for (int i = 0; i < 200 && !当前<主界面>(); ++i) tree.step(1.0 / 60);
         ASSERT_TRUE(Main);
-        // This origin starts in San Francisco, found at once: its discovery popup
-        // holds the clock until the player closes it.
-        if (auto* found = Main->浮动节点->find_as<窗口>("FXJD")) found->关闭();
-        for (int i = 0; i < 3; ++i) tree.step(0.1);
+        读完开场();
     }
     SZ_BC* 游戏中打开() {
         Main->功能列表(5);

@@ -1,4 +1,8 @@
+#include <cmath>
+
+#include "engine/Font.h"
 #include "engine/Json.h"
+#include "engine/Scroll.h"
 #include "engine/Tween.h"
 #include "fixtures/FakeStorePlugin.h"
 #include "front_fixture.h"
@@ -57,6 +61,24 @@ TEST_F(标题测试, 菜单只在同一条目按第二次时执行) {
     }
 }
 
+// The version notes showed a line cut through at the bottom of their box and no
+// sign that the box scrolls.
+TEST_F(标题测试, 更新说明整行显示并可滚到最后一行) {
+    State* t = 开始();
+    ASSERT_TRUE(t);
+    auto* scroll = t->find_as<eng::Scroll>("更新说明/滚动");
+    ASSERT_TRUE(scroll);
+    const float line = eng::Font::game().line_height(12);
+    ASSERT_GT(line, 0);
+    const float rows = scroll->size().y / line;
+    EXPECT_NEAR(rows, std::round(rows), 0.01) << "the view holds " << rows << " lines";
+    EXPECT_GE(std::round(rows), 5);
+    EXPECT_TRUE(scroll->show_bar);
+    ASSERT_GT(scroll->max_scroll().y, 0) << "the notes fit: nothing to scroll to";
+    const float end = scroll->max_scroll().y / line;
+    EXPECT_NEAR(end, std::round(end), 0.01) << "scrolled to the end, the top line is cut";
+}
+
 TEST_F(标题测试, 色块第一次出现然后缓入滑动) {
     State* t = 开始();
     eng::Panel* block = t->缓动色块();
@@ -108,8 +130,8 @@ TEST_F(标题测试, 标题自己的读取取文件记录并限制取值) {
         {"the record as it stands, clamped",
          R"({"设置数据": {"音乐大小": 500, "选择速度": -3, "自定义": "x"}})",
          Dict{{"音乐大小", 100}, {"选择速度", 0}, {"自定义", "x"}}},
-        {"a known key that is no number is left out", R"({"设置数据": {"音效大小": "响", "待机时": 1}})",
-         Dict{{"待机时", 1}}},
+        {"a known key that is no number takes its default", R"({"设置数据": {"音效大小": "响", "待机时": 1}})",
+         Dict{{"音效大小", 80}, {"待机时", 1}}},
         {"no record", R"({"别的": 1})", {}},
         {"no JSON", "{{{", {}},
     };

@@ -14,6 +14,8 @@ void 网格夹具::SetUp() {
     Lord->设置数据["待机时"] = 0;
     hub = static_cast<主界面*>(tree.change_scene(std::make_unique<主界面>()));
     tree.step(0.001);
+    测试::关闭开场故事(*hub);
+    tree.step(0.001);
     Lord->设置数据["待机时"] = 0;
     eng::Gui::of(&tree);
     eng::Random::game().seed_with(11);

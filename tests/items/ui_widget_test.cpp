@@ -1,5 +1,6 @@
 // The condition cells, the small detail widgets, the requirement and product rows
 // and the item picture.
+#include "engine/Assets.h"
 #include "engine/Gui.h"
 #include "items/DetailWidgets.h"
 #include "items/DropZones.h"
@@ -219,6 +220,11 @@ TEST_F(WidgetTest, ItemPictureFramesAndPlaceholders) {
         EXPECT_EQ(pic->当前帧(), c.帧);
         EXPECT_EQ(pic->下表显示(), c.下表);
     }
+    // With the art built the pipe is a picture; without its sheet, a tile with the name's first character.
+    pic->置物品(造(物品代码::钢管)->取属性());
+    EXPECT_FALSE(eng::AssetLibrary::is_placeholder(pic->texture()));
+    EXPECT_EQ(pic->占位文字(), "");
+    eng::Assets->define_sheet(ItemPos::上表, {"gfx/没有这张图.png"});
     pic->置物品(造(物品代码::钢管)->取属性());
     EXPECT_EQ(pic->占位文字(), "钢");
     pic->置物品(造(物品代码::钢管, 50, {{"增加词条", Array{词条代码::未鉴定}}})->取属性());

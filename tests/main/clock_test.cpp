@@ -201,6 +201,14 @@ TEST_F(中枢, 嵌套窗口下暂停不被内层关闭解除) {
     hub->主界面处理(false);
     for (int i = 0; i < 10; ++i) tree.step(0.02);
     EXPECT_TRUE(hub->时钟运行());
+    // A pause asked while a resume still waits gives that resume no say.
+    hub->主界面处理(false);
+    hub->主界面处理(true);
+    for (int i = 0; i < 10; ++i) tree.step(0.02);
+    EXPECT_FALSE(hub->时钟运行());
+    hub->主界面处理(false);
+    for (int i = 0; i < 10; ++i) tree.step(0.02);
+    EXPECT_TRUE(hub->时钟运行());
     // A location page keeps the clock stopped on its own.
     MapHooks->地点页面可见 = [] { return true; };
     hub->主界面处理(true);

@@ -57,6 +57,18 @@ TEST_F(开局, 起源与变异模式) {
     EXPECT_EQ(merchant_level(), std::min(2, ClassBattleSkill->最大等级(skills::技能编号::有志商人)));
 }
 
+TEST_F(开局, 首领的背景故事用玩家起的名字) {
+    新游戏(Dict{{"难度", 1}, {"职业", 0}, {"名称", "林恩"}});
+    ASSERT_TRUE(首领());
+    const std::string bio = 首领()->取数据().get("介绍", "").str();
+    EXPECT_NE(bio.find("林恩"), std::string::npos) << bio;
+    EXPECT_EQ(bio.find("卢卡斯"), std::string::npos) << "the biography still names the template: " << bio;
+    EXPECT_FALSE(首领()->数据.has("介绍")) << "the save keeps no copy of the story";
+    // A hero under its template's own name reads the story as written.
+    auto lucas = ClassHero->创建英雄(英雄编号::卢卡斯);
+    EXPECT_EQ(lucas->取数据().get("介绍", "").str(), ClassHero->模板(英雄编号::卢卡斯).get("介绍", "").str());
+}
+
 TEST_F(开局, 教程难度忽略选择) {
     新游戏(Dict{{"难度", 2}, {"职业", 3}, {"名称", "不用"}});
     ASSERT_TRUE(首领());

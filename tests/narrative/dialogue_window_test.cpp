@@ -100,8 +100,13 @@ TEST_F(叙事, 主界面离开时等待的调用者被丢下) {
         co_await hub->新增对话(batch);
         继续了 = true;
     };
+    // A step that queues a line: its outside caller waits for the window.
+    集->分支["一句"] = [this](Dict, Dict) -> eng::Task<> {
+        Array line{说("三")};
+        co_await hub->新增对话(line);
+    };
     auto 等待 = [&]() -> eng::Task<> {
-        std::string set = "查克", code = "空";
+        std::string set = "查克", code = "一句";
         co_await hub->对话_触发对话(set, code);
         对话返回 = true;
     };

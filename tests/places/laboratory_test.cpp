@@ -168,17 +168,6 @@ protected:
             }
         ADD_FAILURE() << "no way " << 名称 << " on " << page()->名称文字();
     }
-    // The event windows open on the popup layer.
-    std::vector<EVENT*> 事件窗口() {
-        std::vector<EVENT*> out;
-        for (auto& c : hub->浮动节点->children())
-            if (auto* w = dynamic_cast<EVENT*>(c.get()); w && !w->is_queued_for_deletion()) out.push_back(w);
-        return out;
-    }
-    void 关闭事件窗口() {
-        for (EVENT* w : 事件窗口()) w->关闭();
-        步();
-    }
     // The battles asked for, newest last: {敌方英雄, 战场数据}.
     std::vector<Var> 战斗() const {
         std::vector<Var> out;

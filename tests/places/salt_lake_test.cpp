@@ -24,6 +24,12 @@ TEST_F(盐湖城, 各个行动的效果) {
         {"离开盐湖城", {31, 19, 1}, {}, {"离开据点"}, {31, 19, 0}, {}, {}, {}, 10},
     };
     for (const 例& c : rows) 跑(c);
+    // The smithy's forging opens its first window; the clock runs again once it is closed.
+    auto open = 事件窗口();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]->事件文本.get("标题", "").str(), "铸剑:开始");
+    关闭事件窗口();
+    步(3);
     EXPECT_TRUE(hub->时钟运行());
 }
 

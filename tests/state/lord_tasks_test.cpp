@@ -144,4 +144,29 @@ TEST_F(LordTasks, SettlementClearsTheErrandFlags) {
     EXPECT_TRUE(toasts.empty());
 }
 
+// The fruit quest running out clears the summed value too, so the next quest pays
+// only for its own fruit; the blacksmith's three quests clear all three counters.
+TEST_F(LordTasks, SettlementClearsEveryCounterOfTheFruitAndSmithyQuests) {
+    struct Case {
+        int task;
+        const char* quest;
+        std::vector<const char*> counters;
+    };
+    const std::vector<Case> cases = {
+        {20, "伊万任务", {"伊万任务_水果", "伊万任务_水果价值"}},
+        {25, "林克莱特任务", {"林克莱特任务_收集树墩", "林克莱特任务_铸剑为犁", "林克莱特任务_铸剑为犁数量"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.task);
+        auto& f = Lord->全局开关;
+        f[c.quest] = 1;
+        for (const char* k : c.counters) f[k] = 7.5;
+        TaskClass->添加任务(c.task);
+        TaskClass->任务[0]["时限"] = 1;
+        TaskClass->任务时间减少();
+        EXPECT_TRUE(f.get(c.quest, 1).is_null());
+        for (const char* k : c.counters) EXPECT_EQ(f.get(k, -1).f(), 0) << k;
+    }
+}
+
 }  // namespace

@@ -47,6 +47,7 @@ TEST_F(交易中枢, 打开拖入交易两次再关闭) {
 
     w->交易按钮()->press();
     EXPECT_EQ(Global->主数据["资金"].i(), 5000 + N);
+    EXPECT_EQ(hub->资金标题->text(), std::to_string(5000 + N)) << "the top bar's money follows the trade";
     EXPECT_EQ(Trade->商品["1"]["资金"].i(), 对方起 - N);
     auto bought = 物品对象(picked);
     EXPECT_FALSE(bought->数据.has("商品"));

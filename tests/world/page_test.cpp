@@ -106,6 +106,25 @@ TEST_F(页面, 行动的分钟在一次时钟调用中度过_冷却中的键不�
     EXPECT_EQ(测试地点::执行记录.back(), "格罗夫镇_空");
 }
 
+TEST_F(页面, 页面上只有最后按下的行动亮着) {
+    世界地图->进入据点();
+    步(3);
+    tsxd* talk = page()->按钮("格罗夫镇_交谈");
+    tsxd* empty = page()->按钮("格罗夫镇_空");
+    ASSERT_TRUE(talk && empty);
+    talk->press();
+    步();
+    EXPECT_TRUE(talk->已选中());
+    empty->press();
+    步();
+    EXPECT_TRUE(empty->已选中());
+    EXPECT_FALSE(talk->已选中()) << "two actions of the page lit at once";
+    empty->press();
+    步();
+    EXPECT_TRUE(empty->已选中()) << "a second press runs it again and keeps the mark";
+    EXPECT_EQ(测试地点::执行记录.size(), 3u);
+}
+
 TEST_F(页面, 离开据点回到地图并让时钟走) {
     世界地图->进入据点();
     步(3);

@@ -80,6 +80,22 @@ TEST_F(收集窗口, 全部收集放到空位_剩下的还给调用者) {
     EXPECT_EQ(left[0], loot[2]);
 }
 
+TEST_F(收集窗口, 拿走的容器不在空格上留下装载数) {
+    背包(5, 0);
+    Array loot{物("登山包")};
+    ASSERT_TRUE(物品对象(loot[0])->数据.has("储存内容"));
+    auto t = 打开(loot);
+    步();
+    WZSJ* w = 窗口();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->收集格()[0]->容量显示());
+    w->全部收集();
+    EXPECT_FALSE(w->收集格()[0]->容量显示()) << "the emptied slot still shows the pack's load";
+    EXPECT_TRUE(w->背包格()[0]->容量显示());
+    w->结束收集();
+    等(t);
+}
+
 TEST_F(收集窗口, 垃圾佬只数没标记过的物品) {
     auto leader = 首领();
     leader->技能升级(static_cast<int>(skills::技能编号::垃圾佬));

@@ -90,6 +90,44 @@ TEST_F(世界, 视角与边缘标记) {
     EXPECT_GT(图()->事件标记()[0]->高亮剩余(), 0);
 }
 
+TEST(移动按钮, 放在不盖住东西的一边) {
+    const eng::Vec2 b{76, 28};
+    const eng::Rect2 under{{480, 528}, {48, 48}}, over{{480, 432}, {48, 48}}, right{{528, 480}, {96, 48}};
+    struct 例 {
+        const char* 名;
+        格 选中;
+        std::vector<eng::Rect2> 占用;
+        eng::Vec2 位置;
+    };
+    const std::vector<例> cases = {
+        {"nothing near: under the cell", {10, 10}, {}, {466, 530}},
+        {"a marker under it: over the cell", {10, 10}, {under}, {466, 450}},
+        {"under and over taken: to the right", {10, 10}, {under, over}, {530, 490}},
+        {"every side taken: under all the same", {10, 10}, {under, over, right, {{400, 480}, {80, 48}}}, {466, 530}},
+        {"the map's last row: over the cell", {10, 47}, {}, {466, 47 * 48 - 30}},
+    };
+    for (const 例& c : cases) {
+        SCOPED_TRACE(c.名);
+        EXPECT_EQ(移动按钮位置(c.选中, b, c.占用, 48, 48 * 48), c.位置);
+    }
+}
+
+TEST_F(世界, 移动按钮不盖住据点和它的名字) {
+    站在(10, 10);
+    世界地图->发现据点(20, 20, false);
+    图()->刷新迷雾();
+    Place* town = 图()->据点标记(20, 20);
+    ASSERT_TRUE(town && town->is_visible());
+    eng::Rect2 taken{town->position(), town->size()};
+    auto* name = town->find_as<eng::Control>("名称");
+    ASSERT_TRUE(name);
+    taken = taken.merge({town->position() + name->position(), name->size()});
+    世界地图->选中(48 * 20 + 10, 48 * 19 + 10);  // the cell just over the town
+    auto* b = 图()->移动按钮();
+    ASSERT_TRUE(b->is_visible());
+    EXPECT_FALSE(eng::Rect2(b->position(), b->size()).intersects(taken)) << "the move button hides the town";
+}
+
 TEST_F(世界, 昼夜与低配) {
     auto 色 = [&](int h) {
         Global->主数据["时"] = h;

@@ -72,6 +72,8 @@ protected:
         新局准备();
         hub = static_cast<主界面*>(tree.change_scene(std::make_unique<主界面>()));
         tree.step(0.001);
+        测试::关闭开场故事(*hub);
+        tree.step(0.001);
         Lord->设置数据["待机时"] = 0;
         // Tests drive the clock themselves.
         hub->主界面处理(true);

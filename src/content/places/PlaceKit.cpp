@@ -47,10 +47,10 @@ void 设开关(const std::string& 名称, Var 值) {
     Lord->全局开关[名称] = std::move(值);
 }
 
-void 对话(const std::string& 集, const std::string& 编号) {
+void 对话(const std::string& 集, const std::string& 编号, Dict 附加数据) {
     if (内容集::对话集词干(集).empty()) 记错("unknown dialogue set " + 集);
     if (!Main) return;
-    auto t = Main->对话_触发对话(集, 编号);
+    auto t = Main->对话_触发对话(集, 编号, std::move(附加数据));
     t.detach();
 }
 

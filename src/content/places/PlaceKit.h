@@ -22,7 +22,7 @@ bool 开关真(const std::string& 名称);
 void 设开关(const std::string& 名称, eng::Var 值);
 
 // --- the hub. Dialogues and events start and the script goes on at once.
-void 对话(const std::string& 集, const std::string& 编号);
+void 对话(const std::string& 集, const std::string& 编号, eng::Dict 附加数据 = {});
 void 事件(const std::string& 集, const std::string& 编号, eng::Dict 附加数据 = {});
 // Loads the page of [x, y, 层] without its entry event; layer 0 closes the page.
 void 移动(int x, int y, int 层);

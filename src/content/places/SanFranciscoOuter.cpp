@@ -4,10 +4,13 @@
 #include "content/places/PlaceKit.h"
 #include "content/places/PlaceTables.h"
 #include "content/places/Places.h"
+#include "heroes/Hero.h"
+#include "state/Global.h"
 #include "world/Collect.h"
 #include "world/ScriptRegistry.h"
 
 using eng::Dict;
+using eng::Var;
 using namespace 地点;
 
 namespace {
@@ -66,6 +69,14 @@ public:
         行动("旧金山_塔比_交流", [] { 对话("塔比", "塔比_普通交流"); });
         行动("旧金山_前往鲨鱼帮总部", [] { 移动(X, Y, 40); });
         行动("旧金山_离开深水巷", [] { 移动(X, Y, 1); });
+        // The labour hire at the lane's square: no list offers this key, so only a
+        // press of it by name (the tests) reaches the hire with its head count.
+        行动("旧金山_深水巷_招募劳工", [] {
+            auto leader = Global->英雄数组.get(0, {}).as<英雄_数据基类>();
+            const Var d = leader ? leader->取数据() : Var(Dict{});
+            const auto n = static_cast<int64_t>(3 * d.get("社交", 0).f() + 1.5 * d.get("幸运", 0).f() + 3 * 随机(0.5, 3));
+            对话("深水巷", "旧金山_深水巷_招募劳工", Dict{{"招募人数", n}});
+        });
     }
 
     std::vector<可行动项> 取可执行项目() override {

@@ -1,0 +1,64 @@
+// The factories of the dialogue sets, one per file dialogue_<stem>.cpp, named after
+// the file. Only the install step (DialogueInstall.cpp) calls them.
+#pragma once
+
+#include <memory>
+
+class 对话集;
+
+std::shared_ptr<对话集> dialogue_Auctions();
+std::shared_ptr<对话集> dialogue_Bacchus();
+std::shared_ptr<对话集> dialogue_Bay_Area_Chamber_of_Commerce();
+std::shared_ptr<对话集> dialogue_Brkic();
+std::shared_ptr<对话集> dialogue_Buckley();
+std::shared_ptr<对话集> dialogue_Carlos();
+std::shared_ptr<对话集> dialogue_CharlieChan();
+std::shared_ptr<对话集> dialogue_Cicero();
+std::shared_ptr<对话集> dialogue_Cola();
+std::shared_ptr<对话集> dialogue_Deepwater_Lane();
+std::shared_ptr<对话集> dialogue_Elvira();
+std::shared_ptr<对话集> dialogue_EmilianoOrtega();
+std::shared_ptr<对话集> dialogue_Eric();
+std::shared_ptr<对话集> dialogue_Exploration();
+std::shared_ptr<对话集> dialogue_Fatehbir();
+std::shared_ptr<对话集> dialogue_Gomez();
+std::shared_ptr<对话集> dialogue_ItoYuichi();
+std::shared_ptr<对话集> dialogue_Johnson();
+std::shared_ptr<对话集> dialogue_MorishitaLei();
+std::shared_ptr<对话集> dialogue_Neila();
+std::shared_ptr<对话集> dialogue_Owen();
+std::shared_ptr<对话集> dialogue_Remington();
+std::shared_ptr<对话集> dialogue_Sartre();
+std::shared_ptr<对话集> dialogue_ScavengerGang();
+std::shared_ptr<对话集> dialogue_Slim();
+std::shared_ptr<对话集> dialogue_Special();
+std::shared_ptr<对话集> dialogue_SpiderCave();
+std::shared_ptr<对话集> dialogue_Spike();
+std::shared_ptr<对话集> dialogue_Stark();
+std::shared_ptr<对话集> dialogue_Testor();
+std::shared_ptr<对话集> dialogue_Utum();
+std::shared_ptr<对话集> dialogue_Wood();
+std::shared_ptr<对话集> dialogue_xlmz();
+std::shared_ptr<对话集> dialogue_HuangHaiYang();
+std::shared_ptr<对话集> dialogue_Kevin();
+std::shared_ptr<对话集> dialogue_Las_Vegas();
+std::shared_ptr<对话集> dialogue_Linklater();
+std::shared_ptr<对话集> dialogue_Rocky();
+std::shared_ptr<对话集> dialogue_Rose();
+std::shared_ptr<对话集> dialogue_Rossini();
+std::shared_ptr<对话集> dialogue_Salt_Lake_City();
+std::shared_ptr<对话集> dialogue_Sofia();
+std::shared_ptr<对话集> dialogue_Theodore();
+std::shared_ptr<对话集> dialogue_Willow();
+std::shared_ptr<对话集> dialogue_chuck();
+std::shared_ptr<对话集> dialogue_Jabba();
+std::shared_ptr<对话集> dialogue_KimYoungJin();
+std::shared_ptr<对话集> dialogue_Moritz();
+std::shared_ptr<对话集> dialogue_red_spider_tavern();
+std::shared_ptr<对话集> dialogue_San_Francisco();
+std::shared_ptr<对话集> dialogue_SanFranciscoAuctionHouse();
+std::shared_ptr<对话集> dialogue_Shark_Tale();
+std::shared_ptr<对话集> dialogue_Stock_Machine();
+std::shared_ptr<对话集> dialogue_Susan();
+std::shared_ptr<对话集> dialogue_Tabi();
+std::shared_ptr<对话集> dialogue_Viper();
