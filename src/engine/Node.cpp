@@ -178,9 +178,23 @@ void Node::propagate_ready() {
 
 void Node::propagate_exit() {
     std::shared_ptr<int> keep = life_;  // listeners may look at us while we leave
-    for (size_t i = children_.size(); i-- > 0;) children_[i]->propagate_exit();
+    // Every child still in the tree leaves, last to first. What a leaving wakes may add
+    // children here (a window opened as the one under it closes): those leave as well,
+    // or they would be freed with us while the tree still lists them in its groups.
+    auto exit_children = [this] {
+        for (bool again = true; again;) {
+            again = false;
+            for (size_t i = children_.size(); i-- > 0;) {
+                if (i >= children_.size() || !children_[i]->tree_) continue;
+                children_[i]->propagate_exit();
+                again = true;
+            }
+        }
+    };
+    exit_children();
     tree_exiting.emit();
     _exit_tree();
+    exit_children();
     SceneTree* t = tree_;
     for (const auto& g : groups_) t->leave_group(this, g);
     t->node_removed.emit(this);

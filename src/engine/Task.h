@@ -29,10 +29,14 @@ struct PromiseBase {
     bool running = false;
     bool detached = false;
 
+    // A task lives while it and every task awaiting it do: a step a tied script awaits
+    // (a method of the same node) must not run on once that node is gone.
     bool alive() const {
-        if (cancelled) return false;
-        for (const auto& g : guards)
-            if (g.expired()) return false;
+        for (const PromiseBase* p = this; p; p = p->parent) {
+            if (p->cancelled) return false;
+            for (const auto& g : p->guards)
+                if (g.expired()) return false;
+        }
         return true;
     }
     // Destroys this frame now, then every task that awaits it.

@@ -85,6 +85,23 @@ TEST(Task, TiedTaskIsNotResumedAfterItsNodeIsFreed) {
     }
 }
 
+// The tie is on the caller only: the node's own step it awaits (untied, as a method's
+// inner call is) must not run on once the node is freed either.
+TEST(Task, StepAwaitedByATiedTaskIsNotResumedAfterItsNodeIsFreed) {
+    SceneTree tree;
+    std::vector<std::string> log;
+    auto* w = tree.root()->add<Window>(&log);
+    auto outer = [&](Window* win) -> Task<> {
+        co_await win->script(tree);
+        log.push_back("outer resumed");
+    };
+    auto t = w->tie(outer(w));
+    w->queue_free();
+    tree.step(0.1);
+    tree.step(2.0);
+    EXPECT_EQ(log, std::vector<std::string>{"waiting"});
+}
+
 TEST(Task, OwnedTaskIsDestroyedWithItsNode) {
     SceneTree tree;
     std::vector<std::string> log;

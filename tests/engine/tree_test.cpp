@@ -101,3 +101,28 @@ TEST(SceneTree, ANodeLeavingMayAddSiblingsToItsParent) {
     EXPECT_EQ(tree.root()->find("leaving"), nullptr);
     EXPECT_EQ(tree.root()->child_count(), 64u);
 }
+
+TEST(SceneTree, ANodeAddedWhileItsParentLeavesLeavesToo) {
+    // A window closing while the whole screen goes opens another window on the screen's
+    // layer, before or after the layer's own leaving: the new one must leave its groups
+    // with the screen, not be freed while the tree still lists it.
+    for (bool from_parent : {false, true}) {
+        SCOPED_TRACE(from_parent);
+        SceneTree tree;
+        Node* screen = tree.root()->add<Node>("screen");
+        Node* layer = screen->add<Node>("layer");
+        Node* window = layer->add<Node>("window");
+        Node* opened = nullptr;
+        auto open = [&] {
+            opened = layer->add<Node>("opened");
+            opened->add_to_group("cells");
+        };
+        if (from_parent) layer->tree_exiting.connect(open);
+        else window->tree_exiting.connect(open);
+        screen->queue_free();
+        tree.step(0.01);
+        EXPECT_NE(opened, nullptr);
+        EXPECT_TRUE(tree.nodes_in_group("cells").empty());
+        tree.call_group("cells", "refresh");  // touched freed nodes before
+    }
+}
