@@ -14,6 +14,7 @@
 #include "engine/Gui.h"
 #include "engine/LineEdit.h"
 #include "engine/SceneTree.h"
+#include "engine/Scroll.h"
 #include "frontend/LoadingScreen.h"
 #include "frontend/TitleScreen.h"
 #include "main/ContentSets.h"
@@ -122,7 +123,7 @@ std::string 控制台行(eng::RandomGen& r) {
             if (auto why = 检查()) {
                 结果_.问题 = "seed " + std::to_string(种子_) + ", event " + std::to_string(当前_) + ": " + *why +
                              "\nreplay: MONKEY_SEED=" + std::to_string(种子_) +
-                             " MONKEY_EVENTS=" + std::to_string(当前_ + 1) + "\nlast events:\n" + 最近事件();
+                             " MONKEY_EVENTS=" + std::to_string(当前_ + 1) + " monkey_tests --gtest_filter=猴子.重放\nlast events:\n" + 最近事件();
                 结果_.事件数 = 当前_ + 1;
                 return 结果_;
             }
@@ -393,6 +394,49 @@ void 猴子::记下到过() {
 
 // --- the checks
 
+// The visible buttons and fields under a window (the last ones, which lie on top),
+// for a report of why it is stuck.
+static std::string 所见(eng::Node* top, eng::Node* scene) {
+    std::vector<std::string> seen;
+    std::vector<eng::Node*> stack{top};
+    while (!stack.empty()) {
+        eng::Node* x = stack.back();
+        stack.pop_back();
+        if (auto* ci = eng::node_cast<eng::CanvasItem>(x); ci && !ci->visible()) continue;
+        auto* b = dynamic_cast<eng::BaseButton*>(x);
+        auto* e = dynamic_cast<eng::LineEdit*>(x);
+        if (b || e) {
+            const eng::Rect2 r = static_cast<eng::Control*>(x)->global_rect();
+            seen.push_back(路径(x, scene) + (b ? (b->disabled() ? " (button, disabled" : " (button") : " (field") +
+                           " at " + 坐标(r.pos + r.size * 0.5f) + ")");
+        }
+        for (auto it = x->children().rbegin(); it != x->children().rend(); ++it) stack.push_back(it->get());
+    }
+    if (seen.empty()) return " no button or field";
+    std::string s = " " + std::to_string(seen.size()) + " buttons and fields, the last:";
+    for (size_t i = seen.size() > 12 ? seen.size() - 12 : 0; i < seen.size(); ++i) s += "\n  " + seen[i];
+    return s;
+}
+
+// Whether an enabled button lies in a scrolled page of the window that the pointer
+// reaches: a drag over the page brings it into view.
+static bool 滚动可达(eng::Node* top, eng::Gui* gui) {
+    std::vector<eng::Node*> stack{top};
+    while (!stack.empty()) {
+        eng::Node* x = stack.back();
+        stack.pop_back();
+        if (auto* ci = eng::node_cast<eng::CanvasItem>(x); ci && !ci->visible()) continue;
+        if (auto* b = dynamic_cast<eng::BaseButton*>(x); b && !b->disabled())
+            for (eng::Node* up = x->parent(); up && up != top; up = up->parent())
+                if (auto* sc = dynamic_cast<eng::Scroll*>(up)) {
+                    const eng::Rect2 r = sc->global_rect();
+                    if (在内(sc, gui->control_at(r.pos + r.size * 0.5f))) return true;
+                }
+        for (const auto& c : x->children()) stack.push_back(c.get());
+    }
+    return false;
+}
+
 std::optional<std::string> 猴子::卡住() const {
     eng::Node* scene = tree_.current_scene();
     if (!scene) return "no screen at all";
@@ -421,8 +465,10 @@ std::optional<std::string> 猴子::卡住() const {
             covered += "\n  " + 路径(c.控件, scene) + " lies under " + (hit ? 路径(hit, scene) : std::string("nothing"));
         }
     }
+    if (滚动可达(top, gui)) return std::nullopt;
     if (m->控制台->is_visible() ? false : eng::find_close_control(*m->浮动节点) != nullptr) return std::nullopt;
-    return "the window " + 路径(top, scene) + " has nothing enabled and no close control for Esc" + covered;
+    return "the window " + 路径(top, scene) + " has nothing enabled and no close control for Esc" + covered +
+           "\nit shows:" + 所见(top, scene);
 }
 
 std::optional<std::string> 猴子::检查() {

@@ -42,8 +42,8 @@ uint64_t g_seed = 0;
 
 void 临终报告() {
     if (!g_running) return;
-    std::fprintf(stderr, "\nmonkey died: seed %llu (replay with MONKEY_SEED=%llu and MONKEY_EVENTS one past the last "
-                         "event below)\nlast events:\n%s",
+    std::fprintf(stderr, "\nmonkey died: seed %llu (replay with MONKEY_SEED=%llu, MONKEY_EVENTS one past the last "
+                         "event below and --gtest_filter=猴子.重放)\nlast events:\n%s",
                  static_cast<unsigned long long>(g_seed), static_cast<unsigned long long>(g_seed),
                  g_running->最近事件().c_str());
 }
@@ -54,9 +54,8 @@ void 信号报告(int sig) {
     std::raise(sig);
 }
 
-TEST(猴子, 从标题起的种子事件流不卡住也不崩溃) {
-    const uint64_t seed = static_cast<uint64_t>(环境数("MONKEY_SEED", 1));
-    const int64_t events = 环境数("MONKEY_EVENTS", 20000);
+// Plays one seeded stream of 事件数 events from the title in a fresh world.
+void 跑一条(uint64_t seed, int64_t events) {
 
     测试::开始游戏世界();
     eng::SceneTree tree;
@@ -105,4 +104,25 @@ TEST(猴子, 从标题起的种子事件流不卡住也不崩溃) {
     std::filesystem::remove_all(user);
 }
 
+
+// The streams: MONKEY_EVENTS in all (the ordinary suite a short run, `./test asan` the
+// long one), shared by ten streams of seeds 1 to 10, each its own test so they run side
+// by side.
+constexpr int kStreams = 10;
+
+class 猴子流 : public ::testing::TestWithParam<int> {};
+
+TEST_P(猴子流, 从标题起的种子事件流不卡住也不崩溃) {
+    if (std::getenv("MONKEY_SEED")) GTEST_SKIP() << "MONKEY_SEED replays one stream in 猴子.重放";
+    const int64_t total = 环境数("MONKEY_EVENTS", 8000);
+    跑一条(static_cast<uint64_t>(GetParam() + 1), (total + kStreams - 1) / kStreams);
+}
+
+INSTANTIATE_TEST_SUITE_P(十条, 猴子流, ::testing::Range(0, kStreams));
+
+// One stream replayed: MONKEY_SEED and MONKEY_EVENTS as a failure prints them.
+TEST(猴子, 重放) {
+    if (!std::getenv("MONKEY_SEED")) GTEST_SKIP() << "set MONKEY_SEED and MONKEY_EVENTS to replay a stream";
+    跑一条(static_cast<uint64_t>(环境数("MONKEY_SEED", 1)), 环境数("MONKEY_EVENTS", 1000));
+}
 }  // namespace
