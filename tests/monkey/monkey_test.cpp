@@ -1,8 +1,8 @@
 // The monkey over the whole game from the title, headless: a new run with its own
 // user folder (exports and imports go there too), seeded draws and a clock that
 // follows the stepped time, then the seeded stream of events. MONKEY_EVENTS sets the
-// length (the ordinary suite plays a short stream, `./test asan` the long one) and
-// MONKEY_SEED the seed; a failure prints both for its replay.
+// length of all streams together (the ordinary suite plays a short run, `./test asan`
+// a million events); a failure prints the seed and the event count for its replay.
 #include <gtest/gtest.h>
 
 #include <algorithm>
