@@ -1087,7 +1087,17 @@ const 表中图片 kTablePictures[] = {
     {"data/tables/buildings.json", "建筑[*].图像", ""},
     {"data/tables/achievements.json", "成就[*].等级", "成就奖杯"},
     {"tools/event_pictures.json", "[*].编号", ""},
+    {"data/tables/exploration.json", "地点[*].图像", ""},
 };
+
+// Table fields that name an item picture: below 1200 a frame of the upper item sheet,
+// from 1200 one of the lower.
+const std::pair<const char*, const char*> kItemPictures[] = {
+    {"data/tables/items.json", "物品.*.图片"},
+    {"data/tables/trade_games.json", "老虎机图案[*].图像"},
+    {"data/tables/trade_games.json", "接食物[*].图像"},
+};
+std::string 物品图片(int64_t n) { return std::string(n < 1200 ? "items_upper" : "items_lower") + "#" + std::to_string(n % 1200); }
 
 // Frames and paths a rule of the code asks for, each beside its rule.
 struct 规则资源 {
@@ -1106,6 +1116,7 @@ std::vector<规则资源> 规则所求() {
         {"src/grid_battle: the board's ground, decorations and obstacles", {}},
         {"src/grid_battle: status-style action icons", {}},
         {"src/main/HubWindows.cpp: a card hand's pictures, suit tag and rank, and the face-down card", {"gfx/card/null.png"}},
+        {"src/trade/SlotMachine.cpp: the coin thrown into the tray (硬币图像)", {物品图片(760)}},
         {"src/battle/BattleScreen.cpp: the battle music, 1 to 3", {"bgm/battle/battle_1", "bgm/battle/battle_2", "bgm/battle/battle_3"}},
         {"src/grid_battle: the effects it plays by id", {}},
     };
@@ -1131,12 +1142,11 @@ std::vector<所求> 所求资源(const 输入& in, 发现表& 问题) {
                     if (!v.is_number() || !路径相符(path, r.路径)) return;
                     out.push_back({*r.图集 ? std::string(r.图集) + "#" + std::to_string(v.i()) : 事件图片(v.i()), t.路径 + ": " + path});
                 });
-        if (t.路径 == "data/tables/items.json")
-            遍历(t.值, [&](const std::string& path, const Var& v) {
-                if (!v.is_number() || !路径相符(path, "物品.*.图片")) return;
-                const int64_t n = v.i();
-                out.push_back({std::string(n < 1200 ? "items_upper" : "items_lower") + "#" + std::to_string(n % 1200), t.路径 + ": " + path});
-            });
+        for (const auto& [file, field] : kItemPictures)
+            if (t.路径 == file)
+                遍历(t.值, [&](const std::string& path, const Var& v) {
+                    if (v.is_number() && 路径相符(path, field)) out.push_back({物品图片(v.i()), t.路径 + ": " + path});
+                });
         // Rich text pictures: [img]path[/img].
         遍历(t.值, [&](const std::string& path, const Var& v) {
             if (!v.is_text()) return;
