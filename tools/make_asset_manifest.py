@@ -65,7 +65,7 @@ CARD_RANKS = {1: "A", 11: "J", 12: "Q", 13: "K"}
 
 TROPHIES = {0: "铜奖杯", 1: "银奖杯", 2: "金奖杯"}
 # The catch-the-food game's kinds by 种类: three foods worth 1, 2 and 4, and two spoiled ones.
-FOOD_KINDS = {0: "普通的食物", 1: "可口的食物", 2: "珍馐", 3: "变质的食物", 4: "腐烂的食物"}
+FOOD_KINDS = {0: "食物", 1: "美味", 2: "珍馐", 3: "馊饭", 4: "烂菜叶"}
 SLOT_COIN = 760  # the coin the slot machine throws into its tray (src/trade/SlotMachine.cpp)
 
 
