@@ -4,7 +4,8 @@
 // - dialogue and event addresses ({对话集, 编号} of an option, a chained entry, a
 //   location action, an event, a map unit or a table row) name a set of the hub's
 //   tables and, where the set is built, a step or code it answers;
-// - every stem of the hub's tables is registered, or listed below as still to come;
+// - every stem of the hub's tables is registered, or listed below as still to come; a
+//   set that answers 离开 only is listed as one nothing reaches;
 // - flags: each key code or content reads or writes is in data/tables/flags.json,
 //   each key there is read somewhere and written by something (or listed: a
 //   constant of the new game, a key the record only carries);
@@ -69,6 +70,9 @@ namespace {
 // and leaves the list.
 const std::set<std::string> 待建对话集 = {};
 const std::set<std::string> 待建事件集 = {};
+// Sets the hub's table names that no place, option or entry reaches: each answers 离开
+// only. Any other set that answers nothing but 离开 is a stand-in left in place.
+const std::set<std::string> 只有离开的集 = {"苏珊", "鲨鱼帮", "贾巴"};
 
 // A name an address, a flag or a tag is built from at run time: the file of the rule,
 // a piece of the argument as written there, and every name the rule builds.
@@ -543,6 +547,13 @@ std::vector<地址> 表中的地址(const 输入& in) {
     for (const std::string& n : 待建事件集) {
         if (!m.事件集表.count(n)) out.push_back({"tests/content/validator_test.cpp", n, "a listed set the hub's table lacks"});
         else if (内容集::事件集(m.事件集表.at(n))) out.push_back({"tests/content/validator_test.cpp", n, "built: take it off the list"});
+    }
+    for (const auto& [name, steps] : m.对话步骤) {
+        const bool only_leave = steps.size() == 1 && steps.count("离开");
+        if (only_leave && !只有离开的集.count(name))
+            out.push_back({"src/main/ContentSets.cpp", name, "the set answers 离开 only, and is not listed as a set nothing reaches"});
+        if (!only_leave && 只有离开的集.count(name))
+            out.push_back({"tests/content/validator_test.cpp", name, "listed as answering 离开 only, but it answers more"});
     }
     for (const auto& set : 已安装对话集())
         if (内容集::对话集词干(set->名称()) != set->词干())
