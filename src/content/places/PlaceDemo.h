@@ -4,8 +4,9 @@
 // laboratory, standing in its reception with the ways out) and "blackbird-box"
 // (the Blackbird Town house's box open in the supply window), and conversations
 // reached through a page's action: "vegas-arena", "vegas-arena-offer", "vegas-casino",
-// "vegas-vending", "vegas-hotel", "vegas-hotel-rooms", "slc-smithy", "slc-fortune". False for any other
-// name.
+// "vegas-vending", "vegas-hotel", "vegas-hotel-rooms", "slc-smithy", "slc-fortune", "station-inn" (the
+// Desert Station's inn for a party of three), "station-mutation" (西岭墨舟's mutation modes) and
+// "scrap-gate" (the Scrap Terminal's gate robot asking for papers). False for any other name.
 #pragma once
 
 #include <string>
