@@ -30,6 +30,10 @@ constexpr 工厂 kSets[] = {
     dialogue_Linklater,      dialogue_Rocky,   dialogue_Rose,
     dialogue_Rossini,        dialogue_Salt_Lake_City, dialogue_Sofia,
     dialogue_Theodore,       dialogue_Willow,
+    // San Francisco and the stock terminals
+    dialogue_San_Francisco, dialogue_SanFranciscoAuctionHouse, dialogue_Stock_Machine, dialogue_red_spider_tavern,
+    dialogue_Moritz, dialogue_Viper, dialogue_chuck, dialogue_KimYoungJin, dialogue_Tabi,
+    dialogue_Shark_Tale, dialogue_Jabba, dialogue_Susan,
 };
 
 struct 已装 {
