@@ -4,6 +4,7 @@
 // (nothing for Signal<>, the value for one argument, a tuple for several).
 #pragma once
 
+#include <algorithm>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -69,6 +70,7 @@ class Signal {
         uint64_t id;
         Fn fn;
         bool once;
+        Resumer waiter{};  // the task a `co_await` suspended here, if this slot is one
     };
     struct Core : detail::SignalCore {
         std::vector<Slot> slots;
@@ -86,6 +88,20 @@ public:
     Signal() : core_(std::make_shared<Core>()) {}
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
+    // A task still waiting here can never be woken: it is cancelled (its frame, and
+    // those of the tasks awaiting it, freed) instead of left suspended for ever.
+    // While an emit runs the signal lives on in it, and may still wake them.
+    ~Signal() {
+        if (core_.use_count() != 1) return;
+        for (;;) {
+            auto it = std::find_if(core_->slots.begin(), core_->slots.end(),
+                                   [](const Slot& sl) { return sl.waiter.promise != nullptr; });
+            if (it == core_->slots.end()) break;
+            PromiseBase* p = it->waiter.promise;
+            core_->slots.erase(it);  // cancelling may free other waiters' frames: look again
+            p->request_cancel();
+        }
+    }
 
     Connection connect(Fn fn, bool once = false) {
         uint64_t id = core_->next_id++;
@@ -144,7 +160,7 @@ public:
                                     got_->emplace(a...);
                                     r.resume();
                                 },
-                                true});
+                                true, r});
             return true;
         }
         Result await_resume() {

@@ -142,3 +142,34 @@ TEST(Task, AwaitsNodeLeavingTheTree) {
     tree.step(0.016);
     EXPECT_EQ(result, 42);
 }
+
+// A task left waiting on a signal that goes away is freed, not left suspended for ever:
+// the window's own script (tied to it) and a task of someone else's alike.
+TEST(Task, WaitOnASignalThatGoesAwayFreesTheTask) {
+    struct Door : Node {
+        Signal<> knocked;
+        Door() : Node("Door") {}
+    };
+    struct Flag {
+        bool* freed;
+        ~Flag() { *freed = true; }
+    };
+    for (bool tied : {true, false}) {
+        SCOPED_TRACE(tied);
+        SceneTree tree;
+        auto* door = tree.root()->add<Door>();
+        bool freed = false, woke = false;
+        auto wait = [&](Door* d) -> Task<> {
+            Flag f{&freed};
+            co_await d->knocked;
+            woke = true;
+        };
+        Task<> t = wait(door);
+        if (tied) (void)door->tie(std::move(t));
+        spawn(std::move(t));
+        door->queue_free();
+        tree.step(0.1);
+        EXPECT_TRUE(freed);
+        EXPECT_FALSE(woke);
+    }
+}
