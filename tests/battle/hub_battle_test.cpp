@@ -110,6 +110,11 @@ TEST_F(中枢, 战斗进行中再次请求战斗_立即答复且不叠开第二�
     for (const auto& c : hub->浮动节点->children()) battles += dynamic_cast<NNZD*>(c.get()) != nullptr;
     EXPECT_EQ(battles, 1);
     EXPECT_EQ(hub->浮动节点->find("NewZDJD"), nullptr);
+    // The open battle closed answers its own request (while its answer still has a home).
+    for (const auto& c : hub->浮动节点->children())
+        if (dynamic_cast<NNZD*>(c.get())) c->queue_free();
+    tree.step(0.05);
+    EXPECT_TRUE(first_done);
 }
 
 }  // namespace

@@ -420,11 +420,12 @@ TEST_F(InfoTest, UseFromAContainerUsesTheContentItem) {
     c[2] = Var(造(物品代码::钱袋));
     WPXX* w = 打开(Dict{{"来源", "储存_仓库"}, {"位置", 0}, {"编号", 2}, {"数组", c}});
     ASSERT_TRUE(w->按钮可见("使用"));
+    std::weak_ptr<void> alive = w->life();
     按住(w, "使用");
     ASSERT_EQ(hub2.使用.size(), 1u);
     EXPECT_TRUE(hub2.使用[0].get("数组", {}).arr().same(c));
     EXPECT_EQ(hub2.使用[0].get("位置", -1).i(), 2);
-    EXPECT_TRUE(w->已关闭());
+    EXPECT_TRUE(alive.expired() || w->已关闭());
 }
 
 TEST_F(InfoTest, PlugInNeedsEveryPickAndARemovedOneStaysWithTheParty) {

@@ -79,7 +79,9 @@ TEST_F(中枢, 有关闭按钮的窗口都能用返回键关掉) {
         auto made = 窗口表::创建(name);
         if (!made) continue;
         auto* w = hub->浮动节点->add_child(std::move(made));
+        std::weak_ptr<void> opened = w->life();
         tree.step(0.01);
+        if (opened.expired()) continue;  // a window with nothing to show closes at once
         bool 有关闭 = false;
         std::function<void(const eng::Node&)> 找 = [&](const eng::Node& n) {
             for (const auto& ch : n.children()) {

@@ -407,6 +407,9 @@ std::string 满箱存档(size_t bytes) {
 // with full chests, each checked in a child process whose peak resident memory is
 // measured from the moment before the check.
 TEST_F(存档, 检查文件的内存不超过文件大小的十倍) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' shadow memory and quarantine make resident memory no measure of the check";
+#endif
     玩一会儿();
     const size_t size = 2u << 20;
     auto repeated = [size](const std::string& head, const std::function<std::string(size_t)>& one, const std::string& tail) {

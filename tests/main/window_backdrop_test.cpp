@@ -32,11 +32,12 @@ TEST_F(中枢, 全屏窗口的底色不透出主界面) {
     ASSERT_TRUE(资金 && 时间);
     struct Case {
         const char* 窗口;
-        void (主界面::*打开)();
+        void (*打开)(主界面&);
     };
-    for (const Case& c : {Case{"ZYJD", &主界面::呼出阵营界面}, Case{"任务清单", &主界面::呼出任务界面}}) {
+    const Case cases[] = {{"ZYJD", [](主界面& h) { h.呼出阵营界面(); }}, {"任务清单", [](主界面& h) { h.呼出任务界面(); }}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.窗口);
-        (hub->*c.打开)();
+        c.打开(*hub);
         资金->set_text("资金: 1");
         时间->set_text("1月 1日 0:00");
         auto before = shot();

@@ -196,18 +196,19 @@ void 猴子::点(eng::Vec2 p, int 按住帧) {
         return;
     }
     if (最近_.empty() || 最近_.back().find("tap ") == std::string::npos) 记("press " + 坐标(p));
-    eng::InputEvent ev;
-    ev.kind = eng::InputEvent::Kind::PointerMove;
-    ev.pos = p;
-    tree_.input(ev);
-    ev.kind = eng::InputEvent::Kind::PointerDown;
-    ev.pressed = true;
-    tree_.input(ev);
+    指针(eng::InputEvent::Kind::PointerMove, p, false);
+    指针(eng::InputEvent::Kind::PointerDown, p, true);
     走帧(按住帧);
-    ev.kind = eng::InputEvent::Kind::PointerUp;
-    ev.pressed = false;
-    tree_.input(ev);
+    指针(eng::InputEvent::Kind::PointerUp, p, false);
     走帧(1);
+}
+
+void 猴子::指针(eng::InputEvent::Kind kind, eng::Vec2 p, bool pressed) {
+    eng::InputEvent ev;
+    ev.kind = kind;
+    ev.pos = p;
+    ev.pressed = pressed;
+    tree_.input(ev);
 }
 
 void 猴子::拖动() {
@@ -218,24 +219,17 @@ void 猴子::拖动() {
         return;
     }
     记("drag " + 坐标(from) + " -> " + 坐标(to));
-    eng::InputEvent ev;
-    ev.kind = eng::InputEvent::Kind::PointerMove;
-    ev.pos = from;
-    tree_.input(ev);
-    ev.kind = eng::InputEvent::Kind::PointerDown;
-    ev.pressed = true;
-    tree_.input(ev);
+    指针(eng::InputEvent::Kind::PointerMove, from, false);
+    指针(eng::InputEvent::Kind::PointerDown, from, true);
     走帧(1);
     const int steps = static_cast<int>(随机_.range(2, 8));
-    ev.kind = eng::InputEvent::Kind::PointerMove;
+    eng::Vec2 at = from;
     for (int s = 1; s <= steps; ++s) {
-        ev.pos = from + (to - from) * (static_cast<float>(s) / static_cast<float>(steps));
-        tree_.input(ev);
+        at = from + (to - from) * (static_cast<float>(s) / static_cast<float>(steps));
+        指针(eng::InputEvent::Kind::PointerMove, at, true);
         走帧(1);
     }
-    ev.kind = eng::InputEvent::Kind::PointerUp;
-    ev.pressed = false;
-    tree_.input(ev);
+    指针(eng::InputEvent::Kind::PointerUp, at, false);
     走帧(1);
 }
 

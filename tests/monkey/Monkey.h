@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
 
@@ -58,6 +59,7 @@ private:
     void 一个事件(int64_t i);
     void 点控件();
     void 点(eng::Vec2 p, int 按住帧);
+    void 指针(eng::InputEvent::Kind kind, eng::Vec2 p, bool pressed);
     void 拖动();
     void 按键();
     void 输入控制台();
