@@ -1,4 +1,6 @@
 // Test panel groups: items made directly, loot rolls and the storage box.
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/Random.h"
@@ -131,7 +133,9 @@ std::vector<测试按钮> 物品与战利品按钮() {
         {"储藏", "计算技能经验8", "公寓储藏箱", [](KZT&) -> eng::Task<> {
              Var& box = Lord->物品储存变量["旧金山_房屋"];
              if (!box.is_array()) box = Array{};
-             Array slots = box.arr();  // shared: edits reach the box
+             // Shared: edits reach the box. Only this list is kept over the wait below: a
+             // game loaded or begun meanwhile frees the record the box lived in.
+             Array slots = box.arr();
              while (slots.size() > 30) slots.erase(slots.size() - 1);
              while (slots.size() < 30) slots.push_back(Var());
              Array offered;
@@ -143,10 +147,8 @@ std::vector<测试按钮> 物品与战利品按钮() {
                  const Dict 无设定;
                  left = co_await Main->呼出物资收集界面(无物资, offered, false, 无设定);
              }
-             Array kept;
-             for (const Var& it : left) kept.push_back(it);
-             while (kept.size() < 30) kept.push_back(Var());
-             box = kept;
+             while (slots.size() < std::max<size_t>(left.size(), 30)) slots.push_back(Var());
+             for (size_t i = 0; i < slots.size(); ++i) slots[i] = i < left.size() ? left[i] : Var();
          }},
     };
 }

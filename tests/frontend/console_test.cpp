@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "engine/Json.h"
 #include "engine/LineEdit.h"
 #include "engine/RichTextMarkup.h"
 #include "front_fixture.h"
@@ -17,6 +18,7 @@
 #include "narrative/EventWindow.h"
 #include "state/Global.h"
 #include "state/Lord.h"
+#include "state/NewGame.h"
 #include "state/Window.h"
 #include "state/WindowTable.h"
 
@@ -214,6 +216,22 @@ TEST_F(控制台测试, 测试面板的按钮及其数值) {
         tree.step(0.05);
         ASSERT_TRUE(Main);
     }
+}
+
+// The flat's box button waits for the supply window; a new game begun meanwhile frees
+// the record the box lived in: what the window leaves goes nowhere, the new game's
+// boxes stay as they are.
+TEST_F(控制台测试, 储藏箱按钮等窗口时开了新局_新局的储藏箱不变) {
+    Lord->物品储存变量["旧金山_房屋"] = Array{Var(Item->创建物品(0, 50))};
+    kzt->start(测试面板::执行(*kzt, "计算技能经验8"));
+    tree.step(0.05);
+    auto* w = Main->浮动节点->find("物资收集");
+    ASSERT_TRUE(w);
+    新局准备();
+    const auto fresh = eng::to_json_text(Var(Lord->物品储存变量));
+    w->queue_free();
+    tree.step(0.05);
+    EXPECT_EQ(eng::to_json_text(Var(Lord->物品储存变量)), fresh);
 }
 
 TEST_F(控制台测试, 缺少英雄时测试按钮只记录不动作) {
