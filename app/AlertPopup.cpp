@@ -1,9 +1,14 @@
 // Alerts the desktop cannot show. Some desktops have no system message box (SDL
 // answers "no message system"); the alert would then reach only the log, and the
 // player would never learn that an export worked or why a save was refused. The
-// game shows such an alert itself, above every screen, until it is confirmed.
+// game shows such an alert itself, above every screen, until it is confirmed. Notices
+// that must never hold the game up (the crash of an earlier run: a desktop message
+// box stops the frames and the quit requests until it is closed, and may outlive a
+// game that is killed) go there directly.
 #include <memory>
 #include <string>
+
+#include <spdlog/spdlog.h>
 
 #include "App.h"
 #include "engine/Button.h"
@@ -40,6 +45,12 @@ void 显示提示(eng::SceneTree& tree, const std::string& text, const std::stri
 
 void 接管系统提示(App& a) {
     eng::Os::alert_unshown().connect([&a](std::string text, std::string title) { 显示提示(a.tree, text, title); });
+}
+
+void 游戏内提示(App& a, const std::string& text, const std::string& title) {
+    spdlog::warn("alert [{}] shown in the game: {}", title, text);
+    eng::Os::alerted().emit(text, title);
+    显示提示(a.tree, text, title);
 }
 
 }  // namespace app

@@ -1,8 +1,10 @@
 #include "GameSetup.h"
 
+#include <SDL2/SDL_keycode.h>
 #include <spdlog/spdlog.h>
 
 #include "battle/BattleInstall.h"
+#include "engine/Input.h"
 #include "frontend/Frontend.h"
 #include "grid_battle/GridInstall.h"
 #include "heroes/HeroSetup.h"
@@ -26,6 +28,7 @@
 #include "world/WorldTables.h"
 #include "content/events/EventSets.h"
 #include "content/events/EventTables.h"
+#include "content/events/ExplorationTables.h"
 #include "content/places/PlaceTables.h"
 #include "content/places/SceneInstall.h"
 #include "content/dialogues/DialogueInstall.h"
@@ -63,6 +66,7 @@ bool 载入表格() {
     ok &= 建("world map", 世界表::服务());
     ok &= 建("places", 地点表::服务());
     ok &= 建("events", 事件表::服务());
+    ok &= 建("exploration", 探索表::服务());
     ok &= 建("dialogues", 对话表::服务());
     return ok;
 }
@@ -110,6 +114,13 @@ bool 安装游戏(const eng::TableSet& 表格) {
     }
     表格_ = nullptr;
     return ok;
+}
+
+void 绑定按键(eng::InputMap& 按键表) {
+    按键表.bind("cmd", SDLK_BACKQUOTE);
+    按键表.bind("ui_accept", SDLK_RETURN);
+    按键表.bind("ui_accept", SDLK_KP_ENTER);
+    按键表.bind("ui_cancel", SDLK_ESCAPE);
 }
 
 }  // namespace app

@@ -9,6 +9,10 @@
 
 #include "engine/TableSet.h"
 
+namespace eng {
+class InputMap;
+}
+
 namespace app {
 
 struct 安装步骤 {
@@ -22,5 +26,9 @@ std::span<const 安装步骤> 安装步骤表();
 // table services are built from 表格: the game hands over an empty set (every
 // table packaged), a test the small tables it puts in place of packaged ones.
 bool 安装游戏(const eng::TableSet& 表格 = {});
+
+// The game's key actions on a tree's input map: the console key ("cmd"), accept and
+// Esc ("ui_cancel"). The start-up binds them; tests that press real keys do the same.
+void 绑定按键(eng::InputMap& 按键表);
 
 }  // namespace app

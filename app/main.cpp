@@ -13,6 +13,7 @@
 #include "engine/Os.h"
 #include "frontend/Frontend.h"
 #include "frontend/StoreBridge.h"
+#include "state/SaveFormat.h"
 
 namespace {
 
@@ -35,15 +36,6 @@ bool step_display(app::App&) {
     return false;
 }
 
-// The crash handler cannot show anything safely, so the reason waits for this start.
-bool step_last_crash(app::App&) {
-    std::string reason = eng::take_crash_report();
-    if (!reason.empty())
-        eng::Os::alert("上次运行时游戏出错退出了（" + reason + "）。\n详细记录在日志文件夹：" +
-                           eng::Files::user_path("logs"),
-                       "游戏出错");
-    return true;
-}
 
 bool step_font(app::App&) { return eng::Font::game().ok(); }
 
@@ -64,11 +56,7 @@ bool step_quit_hook(app::App& a) {
 }
 
 bool step_actions(app::App& a) {
-    auto& m = a.tree.input_map();
-    m.bind("cmd", SDLK_BACKQUOTE);
-    m.bind("ui_accept", SDLK_RETURN);
-    m.bind("ui_accept", SDLK_KP_ENTER);
-    m.bind("ui_cancel", SDLK_ESCAPE);
+    app::绑定按键(a.tree.input_map());
     return true;
 }
 
@@ -84,6 +72,7 @@ bool step_store(app::App& a) {
 
 namespace app {
 void 接管系统提示(App& a);         // AlertPopup.cpp
+void 游戏内提示(App& a, const std::string& text, const std::string& title);  // AlertPopup.cpp
 bool start_main_screen(App& a);  // MainScreen.cpp
 void log_clock();                // MainScreen.cpp: where the game's clock stands
 }  // namespace app
@@ -93,6 +82,23 @@ namespace {
 // Alerts the desktop cannot show appear in the game.
 bool step_alerts(app::App& a) {
     app::接管系统提示(a);
+    return true;
+}
+
+// The crash handler cannot show anything safely, so the reason waits for this start.
+// It is shown in the game's own alert layer: the frames, and a quit asked for by
+// SIGTERM, go on while it is up.
+bool step_last_crash(app::App& a) {
+    std::string reason = eng::take_crash_report();
+    if (!reason.empty())
+        app::游戏内提示(a, "上次运行时游戏出错退出了（" + reason + "）。\n详细记录在日志文件夹：" + eng::Files::user_path("logs"),
+                        "游戏出错");
+    return true;
+}
+
+// A save cut off by the end of the last run: its list entry and the save agree again.
+bool step_unfinished_saves(app::App&) {
+    存档格式::整理未完成存档();
     return true;
 }
 
@@ -110,12 +116,13 @@ const app::StartupStep kStartup[] = {
     {"display", true, step_display},
     {"font", false, step_font},
     {"window", true, step_window},
-    {"last crash", false, step_last_crash},
     {"audio", false, step_audio, true},  // after the first frame: a missing device makes it wait
     {"quit requests", true, step_quit_hook},
     {"input actions", true, step_actions},
     {"alerts", true, step_alerts},
+    {"last crash", false, step_last_crash},
     {"game", true, step_game},  // the install table of GameSetup.cpp
+    {"unfinished saves", false, step_unfinished_saves},
     {"store bridge", true, step_store},
     {"title", true, step_title},
 };

@@ -1,8 +1,12 @@
 // A running game for the clock and save benchmarks: a new game on the real main
 // screen, a party kept alive the way a player keeps it alive (whoever is thirsty
-// drinks, whoever is hungry eats, through the game's own eating rules) and a bag
-// kept full (each day the emptied slots are stocked again). The checks say what
-// a benchmark must have reached for its figure to mean anything.
+// drinks, whoever is hungry eats, through the game's own eating rules), a bag
+// kept full (each day the emptied slots are stocked again) and every window the
+// game opens answered as a player could (应答窗口): a battle is fought to its end,
+// the party's turns played by the game's own battle logic, an event takes its first
+// option that can be taken, and any other window is closed through its close control. The checks say what a benchmark must have
+// reached for its figure to mean anything, a window left waiting among them: a
+// contact battle nobody plays holds the map's hourly pass for good.
 #pragma once
 
 #include <cmath>
@@ -11,6 +15,9 @@
 #include <vector>
 
 #include "GameSetup.h"
+#include "battle/BattleWindow.h"
+#include "battle/UnitCard.h"
+#include "engine/BaseButton.h"
 #include "engine/Files.h"
 #include "engine/Random.h"
 #include "engine/SceneTree.h"
@@ -21,9 +28,12 @@
 #include "items/ItemCatalogue.h"
 #include "items/ItemObject.h"
 #include "main/Main.h"
+#include "narrative/EventWindow.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/NewGame.h"
+#include "state/Window.h"
+#include "world/WorldMap.h"
 
 namespace 基准 {
 
@@ -112,6 +122,34 @@ public:
             }
     }
 
+    // Steps the screen, answering every open window as a player could, until none
+    // waits. False (and the window's name kept for 问题) when one still waits after
+    // ten game-free minutes of frames. The clock stays in the benchmark's hands:
+    // a window that resumed it on leaving is paused again.
+    bool 应答窗口() {
+        for (int frame = 0; frame < 12000; ++frame) {
+            std::vector<窗口*> open;
+            等待的窗口(*hub->浮动节点, open);
+            if (open.empty()) {
+                if (hub->时钟运行()) hub->主界面处理(true);
+                return true;
+            }
+            for (窗口* w : open) 应答(*w);
+            tree.step(0.05);
+        }
+        std::vector<窗口*> open;
+        等待的窗口(*hub->浮动节点, open);
+        if (!open.empty() && 未应答_.empty()) 未应答_ = open.front()->name();
+        return open.empty();
+    }
+    // Windows answered so far, and the roaming units now on the map.
+    int 已应答() const { return 已应答_; }
+    static size_t 活动单位() {
+        size_t n = 0;
+        for (const auto& u : 世界地图->地图单位数组) n += u->存活();
+        return n;
+    }
+
     // Minutes since year 1 began.
     static int64_t 时刻() {
         const eng::Var& d = Global->主数据;
@@ -121,6 +159,12 @@ public:
     // Empty when the run reached what it was meant to: the clock fields in range, the
     // clock moved by exactly 分钟, the whole party of 人数 alive with its leader first.
     std::string 问题(int64_t 分钟, size_t 人数) const {
+        if (!未应答_.empty()) return "the window " + 未应答_ + " was left waiting";
+        {
+            std::vector<窗口*> open;
+            等待的窗口(*hub->浮动节点, open);
+            if (!open.empty()) return "the window " + open.front()->name() + " still waits at the end";
+        }
         const eng::Var& d = Global->主数据;
         struct R {
             const char* k;
@@ -144,6 +188,67 @@ public:
     int64_t 开始 = 0;
 
 private:
+    // The windows under a layer that have not left, outermost first.
+    static void 等待的窗口(const eng::Node& layer, std::vector<窗口*>& out) {
+        for (const auto& c : layer.children()) {
+            if (auto* w = dynamic_cast<窗口*>(c.get())) {
+                if (!w->已关闭()) out.push_back(w);
+            } else {
+                等待的窗口(*c, out);
+            }
+        }
+    }
+    // One frame's answer to one window.
+    void 应答(窗口& w) {
+        if (!w.is_in_group("基准_已见")) {
+            w.add_to_group("基准_已见");
+            ++已应答_;
+        }
+        if (auto* battle = dynamic_cast<NNZD*>(&w)) {
+            打仗(*battle);
+            return;
+        }
+        // An event: the first option that can be taken, held until it fires.
+        if (auto* event = dynamic_cast<EVENT*>(&w)) {
+            for (EVENT_AN* option : event->按钮())
+                if (option->可确认()) {
+                    option->计时进度();
+                    return;
+                }
+        }
+        bool found = false;
+        if (auto* close = eng::find_close_control(w, &found)) {
+            close->press();
+            return;
+        }
+        // Nothing a player could press: name it, so the figure is not taken for a
+        // year whose map stood still.
+        if (未应答_.empty()) 未应答_ = w.name();
+    }
+    // A battle as a player plays it: start, deploy, let the battle logic play each
+    // of the party's turns and end it, and leave once it is settled.
+    void 打仗(NNZD& b) {
+        if (b.结算完成) {
+            b.结束战斗();
+            return;
+        }
+        b.开始战斗();
+        b.部署完毕();
+        NEWZDYX* u = b.行动英雄;
+        if (!u || u->阵营 != 战斗::我方 || u->非队伍 || b.出牌进行中() || b.已结束()) return;
+        size_t at = b.显示日志.size();
+        while (at > 0 && b.显示日志[at - 1].操作 != "阶段") --at;
+        if (at == 0 || b.显示日志[at - 1].参数.str() != "玩家操作") return;
+        // Once a turn: the turn that ends shows the next phase.
+        if (出牌战斗_.lock() == b.life().lock() && 出牌阶段_ == at) return;
+        出牌战斗_ = b.life();
+        出牌阶段_ = at;
+        b.另起([](NNZD* battle) -> eng::Task<> {
+            co_await battle->敌方回合运算();
+            battle->结束回合按钮();
+        }(&b));
+    }
+
     static int 编号(const eng::Var& slot) {
         auto it = slot.as<背包_道具基类>();
         return it ? it->数据.get("编号", -1).ii() : -1;
@@ -158,6 +263,10 @@ private:
     eng::Var 目录物品(size_t k) const { return eng::Var(Item->创建物品(codes_[k % codes_.size()].ii(), 60)); }
 
     std::string dir_;
+    std::string 未应答_;
+    int 已应答_ = 0;
+    std::weak_ptr<void> 出牌战斗_;  // the battle whose party turn the logic plays, and
+    size_t 出牌阶段_ = 0;           // the place of that turn's phase in its log
     int 水_ = -1, 粮_ = -1;
     eng::Array codes_;
 };

@@ -2,9 +2,10 @@
 // JSON reader, the import picker opening a downloads folder of 20,000 files
 // (listed, sorted, laid out and drawn once), the save of a two-year game (its size
 // sets the file limit) checked whole, a save padded with stored items to just under
-// the limit checked whole, and a 31 MiB file refused. Each run checks what it timed
-// did what it must: the deep file refused for its depth, every file listed, the
-// saves accepted by their own check, the big file refused for its size.
+// the limit checked whole, fifteen MiB of empty records refused, and a 31 MiB file
+// refused. Each run checks what it timed did what it must: the deep file refused for
+// its depth, every file listed, the saves accepted by their own check, the empty
+// records refused for what they would take, the big file refused for its size.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -128,6 +129,25 @@ void BM_SaveAtTheLimitChecked(benchmark::State& state) {
     state.counters["peak MB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_SaveAtTheLimitChecked)->Unit(benchmark::kMillisecond);
+
+// Fifteen MiB of empty records: reading stops at seven times the text, so the check
+// refuses it without the 600 MiB its records would take.
+void BM_EmptyRecordsRefused(benchmark::State& state) {
+    基准::活着的世界 w;
+    std::string text = "{\"主数据\": [";
+    while (text.size() < (15u << 20)) text += "{},";
+    text += "{}]}";
+    for (auto _ : state) {
+        auto r = 存档格式::检查存档文本(text);
+        if (r.ok || r.错误 != "the file holds too many values for its size")
+            state.SkipWithError("the file of empty records was not refused for what it would take");
+    }
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    state.counters["bytes"] = static_cast<double>(text.size());
+    state.counters["peak MB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_EmptyRecordsRefused)->Unit(benchmark::kMillisecond);
 
 void BM_31MiBFileRefused(benchmark::State& state) {
     基准::活着的世界 w;

@@ -3,8 +3,11 @@
 //  - in two-hour blocks, as actions and dialogues spend time;
 //  - tick by tick, one minute an advance, as speed 4 plays (100 ticks a real second);
 //  - a late game: 4 heroes, a bag of 100 catalogue items and food, 100 ground piles of 10.
-// Each run fails unless the clock moved exactly as far as asked, its fields are in
-// range and the whole party, leader first, is alive at the end.
+// Every window the year opens is answered as a player could (a contact battle is
+// fought to its end) before the clock moves on. Each run fails unless the clock
+// moved exactly as far as asked, its fields are in range, no window waits and the
+// whole party, leader first, is alive at the end; it reports the roaming units on
+// the map and the windows answered.
 // For callgrind, the timed part is run_blocks / run_ticks: tools/callgrind_calls.py
 // gives their instruction count from a whole run.
 #include <benchmark/benchmark.h>
@@ -25,6 +28,7 @@ __attribute__((noinline)) void run_blocks(活着的世界& w, int days) {
         w.hub->时间流逝(kBlock);
         w.照料();
         w.tree.step(0.25);
+        if (!w.应答窗口()) return;
         if (i % (24 * 60 / kBlock) == 24 * 60 / kBlock - 1) w.补货();
     }
 }
@@ -32,7 +36,10 @@ __attribute__((noinline)) void run_blocks(活着的世界& w, int days) {
 __attribute__((noinline)) void run_ticks(活着的世界& w, int days) {
     for (int m = 1; m <= days * 24 * 60; ++m) {
         w.hub->时间流逝(1);
-        if (m % 10 == 0) w.tree.step(0.1);
+        if (m % 10 == 0) {
+            w.tree.step(0.1);
+            if (!w.应答窗口()) return;
+        }
         if (m % 60 == 0) w.照料();
         if (m % (24 * 60) == 0) w.补货();
     }
@@ -45,6 +52,8 @@ bool 检查(benchmark::State& state, const 活着的世界& w, int days, size_t 
     static uint64_t writes_before = 0;
     state.counters["frozen_writes"] = static_cast<double>(eng::frozen_writes() - writes_before);
     writes_before = eng::frozen_writes();
+    state.counters["live_units"] = static_cast<double>(活着的世界::活动单位());
+    state.counters["windows"] = w.已应答();
     std::string why = w.问题(int64_t{days} * 24 * 60, heroes);
     if (!why.empty()) state.SkipWithError(why.c_str());
     return why.empty();

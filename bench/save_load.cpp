@@ -14,8 +14,23 @@ void 过日子(基准::活着的世界& w, int days) {
         w.hub->时间流逝(120);
         w.照料();
         w.tree.step(0.25);
+        if (!w.应答窗口()) return;
         if (i % 12 == 11) w.补货();
     }
+}
+
+// One round, the part timed (save_round, for callgrind): the save text, its whole
+// check and the load; false when the game refuses its own save.
+__attribute__((noinline)) bool save_round(size_t& bytes, std::string& why) {
+    std::string text = 存档格式::生成存档文本();
+    auto checked = 存档格式::检查存档文本(text);
+    if (!checked.ok) {
+        why = "the game refused its own save: " + checked.错误;
+        return false;
+    }
+    存档格式::载入(checked.数据);
+    bytes = text.size();
+    return true;
 }
 
 void BM_存档检查读档(benchmark::State& state) {
@@ -29,14 +44,10 @@ void BM_存档检查读档(benchmark::State& state) {
     }
     size_t bytes = 0;
     for (auto _ : state) {
-        std::string text = 存档格式::生成存档文本();
-        auto checked = 存档格式::检查存档文本(text);
-        if (!checked.ok) {
-            state.SkipWithError(("the game refused its own save: " + checked.错误).c_str());
+        if (!save_round(bytes, why)) {
+            state.SkipWithError(why.c_str());
             return;
         }
-        存档格式::载入(checked.数据);
-        bytes = text.size();
     }
     why = w.问题(int64_t{days} * 24 * 60, 6);
     if (!why.empty()) state.SkipWithError(("after loading, " + why).c_str());

@@ -1,7 +1,8 @@
-// The world map's two costly moments: one frame of the map after a travel step
-// (half the map fogged, 30 roaming units and 30 map events: the redraw a step makes,
-// then the draw), and a route planned from one corner to the other, the graph
-// rebuilt first as every planned route rebuilds it.
+// The world map's costly moments: one frame of the map after a travel step (half
+// the map fogged, 30 roaming units and 30 map events: the redraw a step makes, then
+// the draw), one game hour of the map with 200 roaming units (map_hour, for
+// callgrind), and a route planned from one corner to the other, the graph rebuilt
+// first as every planned route rebuilds it.
 #include <benchmark/benchmark.h>
 
 #include "LivingWorld.h"
@@ -55,6 +56,45 @@ void BM_WorldMapFrameAfterStep(benchmark::State& state) {
     state.counters["cells/frame"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WorldMapFrameAfterStep)->Unit(benchmark::kMicrosecond);
+
+// The map's part of a game hour as the clock runs it: the queue taken in, every
+// unit's hourly step and ageing, and the markers brought up to date for the news.
+__attribute__((noinline)) void map_hour(主界面* hub) {
+    世界地图->刷新地图单位();
+    世界地图->单位随机移动();
+    hub->单位变化.emit();
+}
+
+void BM_地图一小时_200单位(benchmark::State& state) {
+    基准::活着的世界 w;
+    布置(w);
+    // 200 units of a group that never seeks the party out, so no contact holds the pass.
+    for (auto& u : 世界地图->地图单位数组) u->移除();
+    eng::RandomGen rng(200);
+    std::vector<std::pair<int, int>> start;
+    while (start.size() < 200) {
+        const int x = static_cast<int>(rng.range(0, 47)), y = static_cast<int>(rng.range(0, 47));
+        if (世界地图->格子.土地类型(x, y) == 地图格::海洋) continue;
+        start.emplace_back(x, y);
+        Global->地图单位.push_back(eng::Dict{{"x", x}, {"y", y}, {"单位编号", 1}, {"单位", eng::Array{3}}, {"强度", 12},
+                                             {"形象", 23}, {"移动时间", static_cast<int64_t>(rng.range(1, 3))},
+                                             {"消失倒计时", 1000000}});
+    }
+    世界地图->刷新地图单位();
+    w.tree.step(0.2);
+    for (auto _ : state) map_hour(w.hub);
+    size_t live = 0, moved = 0, k = 0;
+    for (auto& u : 世界地图->地图单位数组)
+        if (u->存活()) {
+            ++live;
+            moved += k < start.size() && (u->x != start[k].first || u->y != start[k].second);
+            ++k;
+        }
+    if (live != 200 || 世界地图->小时进行中() || (state.iterations() > 20 && moved == 0))
+        state.SkipWithError("the units did not all stay on the map and move");
+    state.counters["moved"] = static_cast<double>(moved);
+}
+BENCHMARK(BM_地图一小时_200单位)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldRouteCornerToCornerWithRebuild(benchmark::State& state) {
     基准::活着的世界 w;

@@ -11,25 +11,15 @@ Usage: check_type_names.py SRC_DIR [SRC_DIR ...]   or   --self-test
 import os
 import re
 import sys
-import tempfile
 
-TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|R"(?P<d>[^(]*)\(.*?\)(?P=d)"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|'
-                   r'[^\W\d]\w*|::|[{}();:<>,=\[\]]|\S', re.S)
-
-
-def tokens(text):
-    for m in TOKEN.finditer(text):
-        t = m.group(0)
-        if t.startswith('//') or t.startswith('/*') or t.startswith('"') or t.startswith("'") or t.startswith('R"'):
-            continue
-        yield t
-
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import source_check  # noqa: E402
 
 def definitions(text):
     """Qualified names of the classes the text defines at namespace scope."""
     out = []
     scopes = []  # each: namespace name, '' for anonymous, None for anything else
-    toks = list(tokens(text))
+    toks = [t for t, _ in source_check.tokens(text)]
     i = 0
     pending_ns = None  # names of a 'namespace a::b' waiting for its brace
     while i < len(toks):
@@ -114,23 +104,7 @@ def self_test():
         ('declarations and enums', {'a.h': 'struct R;\nenum class R2 { a };', 'b.h': 'struct R { };\nenum class R2 { b };'}, 0),
         ('texts and comments', {'a.h': '// struct R {}\nconst char* s = "struct R {";', 'b.h': 'struct R {};'}, 0),
     ]
-    failed = 0
-    for name, files, want in cases:
-        with tempfile.TemporaryDirectory() as d:
-            for f, text in files.items():
-                with open(os.path.join(d, f), 'w', encoding='utf-8') as fh:
-                    fh.write(text)
-            with open(os.devnull, 'w') as null:
-                saved, sys.stdout = sys.stdout, null
-                try:
-                    got = check([d])
-                finally:
-                    sys.stdout = saved
-        if got != want:
-            print(f'self test "{name}": got {got}, want {want}')
-            failed = 1
-    return failed
-
+    return source_check.self_test(check, cases)
 
 if __name__ == '__main__':
     if sys.argv[1:] == ['--self-test']:

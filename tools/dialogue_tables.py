@@ -5,6 +5,9 @@
     艾薇拉_奖励   the quiz merchant's reward, bought with her budget ({内容, 概率, 分数})
     可乐_商店     可乐's points shop ({内容, 概率, 分数})
     商会_优惠券   the chamber's coupon draw ({内容, 概率})
+    内拉_任务     内拉's delivery tasks by task id ({编号, 任务代码, 物品 [names], 数量, 名称})
+    内拉_奖励     内拉's reward exchange, bought with her points ({内容, 概率, 分数})
+    约翰逊_推销   约翰逊's seven sales pitches, one drawn at each refusal
     凯文_对手     the blood arena's opponent groups ({编号, 概率, 内容: [{内容: unit
                   template id, 概率, 花费: strength points}]}), group 编号 = its place
     凯文_打赏     what the arena's audience throws to a winner, bought with the tip
@@ -81,6 +84,33 @@ FESTIVAL = [("朗姆酒瓶", 100), ("罐装啤酒1", 100), ("香烟蜜蜂牌", 5
 # Catalogue codes 159 to 164, in code order.
 COUPONS = [("旧金山优惠券90", 50), ("旧金山优惠券80", 40), ("旧金山优惠券75", 20), ("旧金山优惠券70", 10),
            ("旧金山优惠券50", 5), ("旧金山优惠券33", 1)]
+
+# 内拉's tasks: (task id = its task code, accepted items, count, the name shown). The
+# mushroom task's text speaks of 3, so the hand-in takes 3.
+NEILA_TASKS = [
+    (12, ["苹果"], 3, "苹果"),
+    (13, ["西瓜"], 2, "西瓜"),
+    (14, ["蒲公英"], 3, "蒲公英"),
+    (15, ["白蘑菇", "棕蘑菇"], 3, "白蘑菇 或 棕蘑菇"),
+    (16, ["土豆"], 3, "土豆"),
+    (17, ["卷心菜"], 3, "卷心菜"),
+]
+
+NEILA_REWARD = [
+    ("香肠", 100, 1), ("烤蔬菜串", 100, 1), ("煎蛋", 100, 1), ("三明治", 100, 2), ("草莓奶油蛋糕", 100, 3),
+    ("抹茶蛋糕", 100, 3), ("红丝绒蛋糕", 100, 4), ("内拉的意识晶体", 1000, 50), ("内拉的粒子振动刀", 1000, 50),
+]
+
+# Each begs the friend to look once more and praises one tool or bargain.
+JOHNSON_PITCHES = [
+    "朋友，别急着走嘛！你再看一眼这把活动扳手——大灾变前的德国货，拧得动生锈的螺栓，也拧得动丧尸的脑袋！",
+    "等等，等等！这套螺丝刀一共十二种规格，一样不少。修车、修枪、修收音机，有了它什么都难不倒你！",
+    "朋友，你听我说，这把羊角锤真是好东西。钉钉子、拔钉子、砸核桃，关键时刻还能防身，一物多用啊！",
+    "别走啊朋友！这卷胶带你知道有多金贵吗？废土上一半的东西都是靠它粘起来的，我只收你半价！",
+    "朋友，最后再看一眼，就一眼！这把手锯锋利得很，锯木头锯铁管都不在话下，搭营地的时候你肯定用得上！",
+    "哎哎，朋友，今天是我的特价日！随便挑一件，我都给你打个折。这样的好事可不是天天都有的！",
+    "朋友，你忍心让我白跑一趟吗？我背着这些工具走了整整三天的路，你就当可怜可怜我，再看一眼吧！",
+]
 
 # (question, right answer, three other answers, explanation), by theme.
 QUIZ = [
@@ -341,12 +371,25 @@ def budget(rows):
     return {"行": [{"内容": n, "概率": w, "分数": c} for n, w, c in rows]}
 
 
+def pitches(rows):
+    for text in rows:
+        if not 20 <= len(text) <= 80 or "[" in text or "]" in text:
+            sys.exit(f"a pitch is 20 to 80 characters without markup: {text}")
+    if len(set(rows)) != len(rows):
+        sys.exit("a pitch repeats")
+    return rows
+
+
 def tables():
     return {
         "dialogues.json": {
             "艾薇拉_奖励": budget(ELVIRA),
             "可乐_商店": budget(COLA),
             "商会_优惠券": {"行": [{"内容": n, "概率": w} for n, w in COUPONS]},
+            "内拉_任务": {"行": [{"编号": i, "任务代码": i, "物品": items, "数量": n, "名称": name}
+                                for i, items, n, name in NEILA_TASKS]},
+            "内拉_奖励": budget(NEILA_REWARD),
+            "约翰逊_推销": {"行": pitches(JOHNSON_PITCHES)},
             "凯文_对手": {"行": [{"编号": i, "概率": w, "内容": [{"内容": t, "概率": p, "花费": c} for t, p, c in rows]}
                                  for i, (w, rows) in enumerate(ARENA)]},
             "凯文_打赏": budget(TIPS),

@@ -63,7 +63,8 @@ def row_label(row):
 def check_rows(manifest, icons):
     """Every fault of the manifest the rasteriser would trip on, naming the row."""
     faults = []
-    sheets = manifest.get("图集", {})
+    sheets = dict(manifest.get("图集", {}))
+    sheets.update(manifest.get("待画图集", {}))  # sheets with no art yet: caption-only rows
     seen = set()
     for row in manifest.get("图片", []):
         label = row_label(row)

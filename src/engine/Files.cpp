@@ -99,12 +99,16 @@ void Files::set_user_dir(std::string dir) {
 }
 
 std::optional<std::string> Files::read_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    // One buffer of the file's size: a save of megabytes is not held twice while read.
+    std::string out;
+    if (const std::streamoff size = in.tellg(); size > 0) out.reserve(static_cast<size_t>(size));
+    in.seekg(0);
+    char chunk[64 * 1024];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) out.append(chunk, static_cast<size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
-    return ss.str();
+    return out;
 }
 
 std::function<void(int)>& Files::write_probe() {
@@ -182,10 +186,12 @@ bool Files::write_atomic(const std::string& path, const std::string& text) {
 
 bool Files::move_into_place(const std::string& from, const std::string& path) {
     int step = 0;
-    return rename_and_flush(from, path, [&step] {
+    auto next = [&step] {
         if (auto& p = write_probe()) p(step);
         ++step;
-    });
+    };
+    next();
+    return rename_and_flush(from, path, next);
 }
 
 bool Files::exists(const std::string& path) {

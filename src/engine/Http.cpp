@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <vector>
 
 #include <curl/curl.h>
 #include <spdlog/spdlog.h>
@@ -47,6 +49,39 @@ std::string loggable(const std::string& url) {
 }
 }  // namespace
 
+namespace {
+// A host name (dot-separated labels of letters, digits and inner hyphens, 1 to 63
+// long, the last one not all digits) or a dotted IPv4 address; "-", "..", "123" are
+// neither.
+bool host_name_form(const std::string& name) {
+    if (name.empty() || name.size() > 253) return false;
+    std::vector<std::string> labels;
+    size_t at = 0;
+    while (true) {
+        const size_t dot = name.find('.', at);
+        labels.push_back(name.substr(at, dot == std::string::npos ? std::string::npos : dot - at));
+        if (dot == std::string::npos) break;
+        at = dot + 1;
+    }
+    bool all_digits = true;
+    for (const std::string& l : labels) {
+        if (l.empty() || l.size() > 63 || l.front() == '-' || l.back() == '-') return false;
+        for (char c : l) {
+            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-')) return false;
+            if (!std::isdigit(static_cast<unsigned char>(c))) all_digits = false;
+        }
+    }
+    if (!all_digits) {
+        const std::string& last = labels.back();
+        return std::any_of(last.begin(), last.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    }
+    if (labels.size() != 4) return false;
+    for (const std::string& l : labels)
+        if (l.size() > 3 || std::atoi(l.c_str()) > 255) return false;
+    return true;
+}
+}  // namespace
+
 std::string http_endpoint(const std::string& host, const std::string& path) {
     std::string h = host;
     std::string scheme = "https://";
@@ -63,13 +98,12 @@ std::string http_endpoint(const std::string& host, const std::string& path) {
         name = h.substr(0, colon);
         port = h.substr(colon + 1);
     }
-    bool good = !name.empty() && name.size() <= 253;
-    for (char c : name)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-')) good = false;
+    bool good = host_name_form(name);
     if (colon != std::string::npos) {
         good = good && !port.empty() && port.size() <= 5;
         for (char c : port)
             if (!std::isdigit(static_cast<unsigned char>(c))) good = false;
+        good = good && std::atoi(port.c_str()) >= 1 && std::atoi(port.c_str()) <= 65535;
     }
     if (!good) {
         spdlog::error("http: host setting '{}' is not a host name", loggable(host));

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -40,8 +41,19 @@ struct JsonParse {
     bool ok = false;
     std::string error;
 };
-// Parses the whole text; nesting deeper than max_depth and a NUL byte are refused.
-JsonParse parse_json(const std::string& text, JsonNumbers numbers = JsonNumbers::Real, int max_depth = kJsonMaxDepth);
+// Parses the whole text; nesting deeper than max_depth and a NUL byte are refused
+// with those reasons, before any other. max_memory (0: none) bounds what the value
+// built may take, counted as it is built (records, lists, texts, their growth and
+// each new key); past it the text is refused (kJsonTooCostly) before more is built,
+// so a file of many small values cannot cost many times its size.
+JsonParse parse_json(const std::string& text, JsonNumbers numbers = JsonNumbers::Real, int max_depth = kJsonMaxDepth,
+                     size_t max_memory = 0);
+inline constexpr const char* kJsonTooCostly = "needs more memory to read than allowed";
+// Reads a table file: whole numbers stay whole (one past the int64 range is a real,
+// for the field's range check), and every key written twice in one record is added
+// to `repeated` by its path ("a.b[2].c"), the last value kept in the first place.
+// A refusal's error is json_structure_error's reason when there is one.
+JsonParse parse_json_table(const std::string& text, std::vector<std::string>& repeated);
 // The scan parse_json runs first, for loaders that parse with nlohmann themselves:
 // "" when the text nests at most max_depth arrays and records and holds no NUL
 // byte, else the reason. Linear, without recursion; the rest of the syntax is

@@ -81,15 +81,28 @@ void SceneTree::flush() {
 }
 
 void SceneTree::process_node(Node* n, double dt) {
-    std::weak_ptr<void> life = n->life();
-    if (n->process_ && !n->queued_) n->_process(dt);
-    if (life.expired()) return;
-    // Children may be added or removed while we walk: walk a snapshot of lives.
-    std::vector<std::pair<Node*, std::weak_ptr<void>>> kids;
-    kids.reserve(n->children_.size());
-    for (auto& c : n->children_) kids.emplace_back(c.get(), c->life());
-    for (auto& [c, l] : kids)
-        if (!l.expired() && c->tree_ == this) process_node(c, dt);
+    if (n->process_ && !n->queued_) {
+        std::weak_ptr<void> life = n->life();
+        n->_process(dt);
+        if (life.expired()) return;
+    }
+    if (n->children_.empty()) return;
+    // Children may be added or removed while we walk: walk a snapshot of lives. The
+    // snapshots are kept one per depth and reused, since this runs for every node of
+    // every frame.
+    if (walk_.size() <= walk_depth_) walk_.emplace_back();
+    const size_t d = walk_depth_++;
+    struct Up {
+        size_t& depth;
+        ~Up() { --depth; }
+    } up{walk_depth_};  // a throw from a _process leaves the depth right
+    walk_[d].clear();
+    for (auto& c : n->children_) walk_[d].emplace_back(c.get(), c->life());
+    for (size_t i = 0; i < walk_[d].size(); ++i) {
+        Node* c = walk_[d][i].first;
+        if (!walk_[d][i].second.expired() && c->tree_ == this) process_node(c, dt);
+    }
+    walk_[d].clear();
 }
 
 void SceneTree::input(InputEvent ev) {

@@ -4,6 +4,7 @@
 // step(seconds) and never sleep.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -91,6 +92,10 @@ private:
     std::vector<std::function<void()>> frame_end_;
     std::vector<std::weak_ptr<void>> delete_lives_;
     std::vector<Node*> delete_queue_;
+    // process_node's snapshots of children, one per depth (a deque keeps each in place
+    // while deeper ones are added).
+    std::deque<std::vector<std::pair<Node*, std::weak_ptr<void>>>> walk_;
+    size_t walk_depth_ = 0;
     InputMap input_map_;
     uint64_t frame_ = 0;
     double time_ = 0;

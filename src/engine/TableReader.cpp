@@ -4,75 +4,31 @@
 #include <cmath>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/Json.h"
 
 namespace eng {
-
-namespace {
-using ojson = nlohmann::ordered_json;
-}  // namespace
 
 Var parse_table(const std::string& text, const std::string& file, TableErrors& errors) {
     if (text.empty()) {
         errors.push_back(fmt::format("{}: missing or empty", file));
         return {};
     }
-    // Before nlohmann builds anything: its records copy deep values recursively.
-    if (std::string bad = json_structure_error(text); !bad.empty()) {
-        errors.push_back(fmt::format("{}: not JSON: {}", file, bad));
+    // A key written twice in one record would silently keep one value, so the read
+    // reports the key's path.
+    std::vector<std::string> repeated;
+    JsonParse r = parse_json_table(text, repeated);
+    if (!r.ok && r.error != "not valid JSON") {
+        // Too deep or holding a NUL byte: that is all there is to say of it.
+        errors.push_back(fmt::format("{}: not JSON: {}", file, r.error));
         return {};
     }
-    // A key written twice in one record would silently keep one value, so the parse
-    // watches for it and reports the key's path.
-    struct Frame {
-        bool object;
-        std::set<std::string> keys;
-        std::string key;
-        int index = -1;
-    };
-    std::vector<Frame> frames;
-    auto path_of = [&frames](size_t upto) {
-        std::string out;
-        for (size_t i = 0; i < upto; ++i) {
-            const Frame& fr = frames[i];
-            if (fr.object) out += (out.empty() ? "" : ".") + fr.key;
-            else out += fmt::format("[{}]", fr.index);
-        }
-        return out;
-    };
-    auto watch = [&](int, ojson::parse_event_t event, ojson& parsed) {
-        using E = ojson::parse_event_t;
-        switch (event) {
-            case E::object_start:
-            case E::array_start:
-                if (!frames.empty() && !frames.back().object) ++frames.back().index;
-                frames.push_back({event == E::object_start, {}, {}, -1});
-                break;
-            case E::object_end:
-            case E::array_end:
-                if (!frames.empty()) frames.pop_back();
-                break;
-            case E::key: {
-                Frame& top = frames.back();
-                top.key = parsed.get<std::string>();
-                if (!top.keys.insert(top.key).second)
-                    errors.push_back(fmt::format("{}: {}: repeats key", file, path_of(frames.size())));
-                break;
-            }
-            case E::value:
-                if (!frames.empty() && !frames.back().object) ++frames.back().index;
-                break;
-        }
-        return true;
-    };
-    ojson j = ojson::parse(text, watch, false);
-    if (j.is_discarded()) {
+    for (const std::string& path : repeated) errors.push_back(fmt::format("{}: {}: repeats key", file, path));
+    if (!r.ok) {
         errors.push_back(fmt::format("{}: not JSON", file));
         return {};
     }
-    return var_from_json(j, JsonNumbers::Keep);
+    return std::move(r.value);
 }
 
 Var parse_table(const TableSet& tables, const std::string& file, TableErrors& errors) {

@@ -120,15 +120,23 @@ void Tween::advance(double dt) {
     elapsed_ += dt;
     while (current_ < steps_.size()) {
         // Indexes only: a callback may add tweeners, and so steps, while we walk.
+        auto step_length = [this] {
+            double length = 0;
+            for (const auto& w : steps_[current_].tweeners) length = std::max(length, w->total());
+            return length;
+        };
         double local = steps_[current_].elapsed + dt;
-        double length = 0;
+        double length = step_length();
+        // Frame times carry rounding: a step within a hair of its end has ended, and its
+        // tweeners see the end itself, so a callback due at the end is never skipped.
+        constexpr double kHair = 1e-9;
+        if (local + kHair >= length) local = std::max(local, length);
         for (size_t i = 0; i < steps_[current_].tweeners.size(); ++i) {
-            Tweener* w = steps_[current_].tweeners[i].get();
-            w->update(local);
+            steps_[current_].tweeners[i]->update(local);
             if (done_) return;  // killed from a callback
-            length = std::max(length, w->total());
         }
-        if (local + 1e-12 < length) {
+        length = std::max(length, step_length());  // a callback may have added to the step
+        if (local < length) {
             steps_[current_].elapsed = local;
             return;
         }

@@ -639,6 +639,12 @@ size_t Dict::size() const { return rep_ ? rep_->entries.size() : 0; }
 namespace {
 const Var* dict_find(const DictRep* d, const Var& key) {
     if (!d || d->entries.empty()) return nullptr;
+    // A key that is a symbol itself (a key taken from a dictionary) is found by
+    // identity: a text key equals only a text key, and each text has one symbol.
+    if (key.is_text() && VarAccess::text(key)->symbol) {
+        size_t i = d->find_symbol(VarAccess::text(key));
+        return i == DictRep::npos ? nullptr : &d->entries[i].second;
+    }
     size_t i = d->find(key, d->indexed() ? key_hash(key) : 0);
     return i == DictRep::npos ? nullptr : &d->entries[i].second;
 }
@@ -651,6 +657,14 @@ const Var* dict_find_text(const DictRep* d, const char* key) {
     return i == DictRep::npos ? nullptr : &d->entries[i].second;
 }
 Var& dict_index(DictRep* d, const Var& key) {
+    if (key.is_text() && VarAccess::text(key)->symbol) {
+        TextRep* sym = VarAccess::text(key);
+        size_t i = d->entries.empty() ? DictRep::npos : d->find_symbol(sym);
+        if (i != DictRep::npos) {
+            reached(d);
+            return d->entries[i].second;
+        }
+    }
     uint64_t h = key_hash(key);
     size_t i = d->entries.empty() ? DictRep::npos : d->find(key, h);
     if (i != DictRep::npos) {
@@ -1055,21 +1069,66 @@ bool Var::frozen() const {
     return false;
 }
 
+bool Var::take_back(size_t 持有) {
+    if (type_ == Type::Array && u_.a->refs == 持有) {
+        u_.a->frozen = 0;
+        return true;
+    }
+    if (type_ == Type::Dict && u_.m->refs == 持有) {
+        u_.m->frozen = 0;
+        return true;
+    }
+    return false;
+}
+
+bool Var::same(const Var& o) const {
+    if (type_ != o.type_) return false;
+    switch (type_) {
+        case Type::Text: return u_.s == o.u_.s;
+        case Type::Array: return u_.a == o.u_.a;
+        case Type::Dict: return u_.m == o.u_.m;
+        case Type::Obj: return u_.o == o.u_.o || u_.o->p == o.u_.o->p;
+        default: return false;
+    }
+}
+
 bool Var::identical(const Var& o) const { return identical_at(o, 0); }
 
+// The leaves that fill records (numbers, shared texts) decided in place, since long
+// records of them are compared on every hour's reads: 1 or 0, or -1 when the full
+// comparison must say.
+inline int Var::leaf_identical(const Var& a, const Var& b) {
+    if (a.type_ != b.type_) return 0;
+    switch (a.type_) {
+        case Type::Null: return 1;
+        case Type::Int: return a.u_.i == b.u_.i ? 1 : 0;
+        case Type::Text: return a.u_.s == b.u_.s ? 1 : -1;
+        default: return -1;
+    }
+}
+
+bool Var::differing_entries(const Var& o, std::vector<size_t>& differ) const {
+    differ.clear();
+    if (type_ != Type::Dict || o.type_ != Type::Dict) return false;
+    if (u_.m == o.u_.m) return true;
+    const auto& x = u_.m->entries;
+    const auto& y = o.u_.m->entries;
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i) {
+        const Var& kx = x[i].first;
+        const Var& ky = y[i].first;
+        // Stored text keys are symbols: the same key is the same block.
+        if (kx.type_ == Type::Text && ky.type_ == Type::Text ? kx.u_.s != ky.u_.s : !kx.identical(ky)) return false;
+        const Var& a = x[i].second;
+        const Var& b = y[i].second;
+        const int v = leaf_identical(a, b);
+        if (v == 0 || (v < 0 && !a.identical_at(b, 1))) differ.push_back(i);
+    }
+    return true;
+}
+
 bool Var::identical_at(const Var& o, int depth) const {
-    // The leaves that fill records (numbers, shared texts) decided in place, since
-    // long records of them are compared on every hour's reads: 1 or 0, or -1 when
-    // the full comparison must say.
-    auto leaf = [](const Var& a, const Var& b) -> int {
-        if (a.type_ != b.type_) return 0;
-        switch (a.type_) {
-            case Type::Null: return 1;
-            case Type::Int: return a.u_.i == b.u_.i ? 1 : 0;
-            case Type::Text: return a.u_.s == b.u_.s ? 1 : -1;
-            default: return -1;
-        }
-    };
+    auto leaf = [](const Var& a, const Var& b) { return leaf_identical(a, b); };
     if (type_ != o.type_) return false;
     switch (type_) {
         case Type::Null: return true;

@@ -290,10 +290,22 @@ public:
     enum class Freeze : uint8_t { table = 1, handed_out = 2 };
     void freeze(bool deep = true, Freeze how = Freeze::handed_out);  // not deep: this container alone
     bool frozen() const;
+    // A cache whose own references (持有) are the only ones to a container it froze
+    // may take it back to change it in place: the container itself is no longer
+    // frozen; what it holds stays frozen. False, and nothing changes, while anyone
+    // else shares it.
+    bool take_back(size_t 持有);
+    // Whether both hold the very same text, container or object.
+    bool same(const Var& o) const;
 
     // Exactly the same: the same type (2 is not 2.0), texts, entries in the same
     // order with identical values; objects the same object.
     bool identical(const Var& o) const;
+    // For two dictionaries with the same keys in the same order, the places of the
+    // entries whose values are not identical (in `differ`, emptied first): true.
+    // False when either is no dictionary or their sizes or keys differ. What a cache
+    // compares its copy of a record with, entry by entry, on every read.
+    bool differing_entries(const Var& o, std::vector<size_t>& differ) const;
 
     // Equality by value; whole numbers and reals compare by value; containers by
     // contents; objects by identity.
@@ -312,6 +324,7 @@ private:
     Var dup(bool deep, int depth) const;
     void freeze_at(int depth, uint8_t how);
     bool identical_at(const Var& o, int depth) const;
+    static int leaf_identical(const Var& a, const Var& b);
 
     Type type_;
     union U {

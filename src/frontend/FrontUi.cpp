@@ -1,6 +1,7 @@
 #include "frontend/FrontUi.h"
 
 #include "main/HubMusic.h"
+#include "state/UiSounds.h"
 
 namespace 前端界面 {
 
@@ -27,7 +28,7 @@ void 选项样式(eng::Button* b) {
     b->hover = eng::Color(0.32f, 0.3f, 0.28f, 1);
 }
 
-void 点击音效(eng::SceneTree* tree) { 音乐服务::播放音效(tree, "点击音效"); }
-void 打开音效(eng::SceneTree* tree) { 音乐服务::播放音效(tree, "打开音效"); }
+void 点击音效(eng::SceneTree* tree) { 音乐服务::播放音效(tree, 界面音效::点击); }
+void 打开音效(eng::SceneTree* tree) { 音乐服务::播放音效(tree, 界面音效::打开); }
 
 }  // namespace 前端界面

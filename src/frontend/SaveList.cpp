@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "state/SaveFormat.h"
 
 namespace 存档列表 {
 namespace {
@@ -15,6 +17,15 @@ bool 整数(const eng::Var& v) {
     if (!v.is_number()) return false;
     const double d = v.f();
     return std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15;
+}
+// The entry names its save's size (entries of older builds do not): a save of
+// another size is not the one the entry describes.
+bool 大小相符(const eng::Var& 条目, const std::string& 存档) {
+    const eng::Var named = 条目.get(存档格式::校验键, {}).get("大小", {});
+    if (!named.is_number()) return true;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(存档, ec);
+    return !ec && static_cast<double>(size) == named.f();
 }
 }  // namespace
 
@@ -48,9 +59,14 @@ std::vector<存档条目> 读取() {
         if (e.is_dir || e.name.size() <= kExt.size() || !e.name.ends_with(kExt)) continue;
         const std::string stem = e.name.substr(0, e.name.size() - kExt.size());
         存档条目 item;
-        const auto text = eng::Files::read_text(条目路径(stem));
+        // An entry far larger than any the game writes is broken, not read; so is one
+        // that names a save of another size than the save beside it.
+        std::error_code ec;
+        const auto bytes = std::filesystem::file_size(条目路径(stem), ec);
+        const bool readable = !ec && bytes <= 存档格式::最大条目字节;
+        const auto text = readable ? eng::Files::read_text(条目路径(stem)) : std::nullopt;
         eng::JsonParse p = eng::parse_json(text.value_or(""));
-        item.存档错误 = !p.ok || !条目可用(p.value);
+        item.存档错误 = !p.ok || !条目可用(p.value) || !大小相符(p.value, 存档路径(stem));
         if (!item.存档错误) item.存档数据 = p.value.dict();
         item.存档数据["存档真实名"] = stem;
         out.push_back(std::move(item));

@@ -1,8 +1,10 @@
 // The saves as the saves page lists them: one entry per save file in GameSave/,
 // described by its list entry of the same name in GameSave/Data/ (written with
 // the save by the main screen). An entry that does not parse, or has the wrong
-// shape, is kept but marked 存档错误; broken entries come first, then the rest
-// newest first. The save files themselves are not read here.
+// shape, is kept but marked 存档错误, and so is an entry past 64 KiB or one that
+// names a save of another size than the save file (a write cut off between the
+// two); broken entries come first, then the rest newest first. The save files
+// themselves are not read here.
 #pragma once
 
 #include <string>

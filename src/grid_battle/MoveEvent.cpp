@@ -65,7 +65,8 @@ eng::Task<> NewZDJD::移动事件(ZD_YX* 单位) {
                 n->单位->移除状态(状态号::枪阵, 1);
                 const 击退结果 push = 计算最远击退距离(n->位置, 单位->位置, 2);
                 if (push.位置) {
-                    co_await 等待(charged ? 0.05 : 0.36);
+                    const double pause = charged ? 0.05 : 0.36;
+                    co_await 等待(pause);
                     单位->移动位置(*push.位置);
                     另起(移动事件(单位));
                 }

@@ -50,7 +50,14 @@ const std::vector<技法>& techniques() {
 
 namespace 英雄内部 {
 
-Array 构建卡牌(英雄_数据基类& hero, const Var& rec, const Dict& 参数, const 视图集& views) {
+int64_t 逃跑权重(const Var& cap, const Var& hp) {
+    double flee = (cap.is_int() && hp.is_int()) ? static_cast<double>((75 * cap.i()) / std::max<int64_t>(1, hp.i()))
+                                                : 75 * cap.f() / std::max(1.0, hp.f());
+    return static_cast<int64_t>(std::max(flee, 500.0));
+}
+
+Array 构建卡牌(英雄_数据基类& hero, const Var& rec, const Dict& 参数, const 视图集& views, int* 逃跑位置) {
+    if (逃跑位置) *逃跑位置 = -1;
     Array deck;
     Var tpl = ClassHero->模板(static_cast<int>(hero.数据.get("编号", 0).f()));
     for (const Var& c : tpl.get("自带卡牌").arr()) deck.push_back(c.duplicate(true));
@@ -161,10 +168,8 @@ Array 构建卡牌(英雄_数据基类& hero, const Var& rec, const Dict& 参数
     move.set("费用修正", hero.取状态层数_直接(状态号::束缚));
     deck.push_back(move);
     deck.push_back(card(卡牌号::思考, 250));
-    Var cap = rec.get("生命上限"), hp = rec.get("生命");
-    double flee = (cap.is_int() && hp.is_int()) ? static_cast<double>((75 * cap.i()) / std::max<int64_t>(1, hp.i()))
-                                                : 75 * cap.f() / std::max(1.0, hp.f());
-    deck.push_back(card(卡牌号::逃跑, static_cast<int64_t>(std::max(flee, 500.0))));
+    if (逃跑位置) *逃跑位置 = static_cast<int>(deck.size());
+    deck.push_back(card(卡牌号::逃跑, 逃跑权重(rec.get("生命上限"), rec.get("生命"))));
     deck.push_back(card(卡牌号::防御, 400));
     if (读(rec, "智慧") > 6) deck.push_back(card(卡牌号::重启, 100));
     if (读(rec, "敏捷") > 6) deck.push_back(card(卡牌号::不计代价, 150));

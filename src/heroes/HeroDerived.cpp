@@ -168,22 +168,51 @@ int whole_part_of(const std::string& name) {
 }
 
 // Keys of the saved record that change every hour or so (needs, injuries,
-// experience). The stages only copy them, except for the three reads the cache
-// replays: 心情 into 经验值获取, 损伤值 into 生命恢复, and whether 饱腹 ≥ 60.
-const char* const 易变键[] = {"饱腹", "饮水", "营养", "健康", "心情", "损伤", "损伤值", "经验"};
+// experience) or every day (life and stamina, by recovery and the caps). The stages
+// only copy them, except for the reads the cache replays: 心情 into 经验值获取,
+// 损伤值 into 生命恢复, whether 饱腹 ≥ 60, life and stamina raised to 1, and the
+// flee card's weight from the life.
+enum 易变 { 饱腹, 饮水, 营养, 健康, 心情, 损伤, 损伤值, 经验, 生命, 体力 };
+const char* const 易变键[] = {"饱腹", "饮水", "营养", "健康", "心情", "损伤", "损伤值", "经验", "生命", "体力"};
+constexpr uint32_t 位(int k) { return 1u << k; }
 
-bool 是易变键(const Var& k) {
-    if (!k.is_text()) return false;
-    for (const char* f : 易变键)
-        if (k.text_ref() == f) return true;
-    return false;
+// The place of a key in 易变键, or -1.
+int 易变序号(const Var& k) {
+    if (!k.is_text()) return -1;
+    for (int i = 0; i < static_cast<int>(std::size(易变键)); ++i)
+        if (k.text_ref() == 易变键[i]) return i;
+    return -1;
+}
+
+// A copy of the saved value `now` for the kept record and its copy of the saved
+// record: what is identical to the copy's `then` is shared with it (frozen, never
+// written), the rest copied, so an hour that moved two injuries copies two.
+Var 共享拷贝(const Var& now, const Var& then) {
+    if (now.is_dict() && then.is_dict() && now.dict().size() == then.dict().size()) {
+        const auto& a = now.dict().entries();
+        const auto& b = then.dict().entries();
+        Dict out;
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (!a[i].first.identical(b[i].first)) return now.duplicate(true);
+            out.set(a[i].first, a[i].second.identical(b[i].second) ? b[i].second : 共享拷贝(a[i].second, b[i].second));
+        }
+        return out;
+    }
+    if (now.is_array() && then.is_array() && now.arr().size() == then.arr().size()) {
+        const auto& a = now.arr().items();
+        const auto& b = then.arr().items();
+        Array out;
+        for (size_t i = 0; i < a.size(); ++i) out.push_back(a[i].identical(b[i]) ? b[i] : 共享拷贝(a[i], b[i]));
+        return out;
+    }
+    return now.duplicate(true);
 }
 
 // What the rules need to know of one attribute code, looked up once per computation.
 struct 属性信息 {
     bool looked = false;
     bool has = false;      // the name is a key of the record
-    bool fast = false;     // one of 易变键
+    int fast = -1;         // its place in 易变键
     bool exp = false;      // 经验值获取
     bool resist = false;   // one of the 16 or a whole-part resistance
     int whole = -1;        // body part of a whole-part resistance
@@ -205,7 +234,8 @@ struct 计算 {
     bool shield_raised = false, shield_braced = false;
 
     // What the cache needs to bring a kept record up to date (see 易变键).
-    bool fast_touched = false;     // a stage wrote one of 易变键
+    uint32_t touched = 0;          // the 易变键 a stage wrote, by 位
+    int flee_at = -1;              // the flee card's place in the deck
     bool exp_from_mood = true;     // 经验值获取 still carries the 心情 term
     std::vector<double> exp_ops;   // what was added to 经验值获取 after that term
     double regen_before = 0, regen_ratio = 0;  // the reads of the last 生命恢复 rule
@@ -229,7 +259,7 @@ struct 计算 {
         if (i.name.empty()) return i;
         i.key = i.name;
         i.has = rec.has(i.key);
-        i.fast = 是易变键(i.key);
+        i.fast = 易变序号(i.key);
         i.exp = i.name == "经验值获取";
         i.resist = is_resistance(i.name);
         i.whole = whole_part_of(i.name);
@@ -311,7 +341,7 @@ struct 计算 {
                          bool is_bag, bool is_melee) {
         const 属性信息& ai = info(code);
         if (!ai.has) return;
-        if (ai.fast) fast_touched = true;
+        if (ai.fast >= 0) touched |= 位(ai.fast);
         const std::string& name = ai.name;
         const Var& key = ai.key;
         bool negative = code == burden_code && v > 0;
@@ -426,7 +456,7 @@ struct 计算 {
         for (const auto& [code, value] : attrs) {
             const 属性信息& ai = info(code);
             if (!ai.has) continue;
-            if (ai.fast) fast_touched = true;
+            if (ai.fast >= 0) touched |= 位(ai.fast);
             // Whole-part values act on the four kinds that damage intake reads,
             // as they do when equipment carries them.
             if (ai.whole >= 0) {
@@ -450,7 +480,7 @@ struct 计算 {
 
     void stage5() {
         for (const auto& [k, v] : overrides) {
-            if (是易变键(k)) fast_touched = true;
+            if (const int f = 易变序号(k); f >= 0) touched |= 位(f);
             if (k.is_text() && k.text_ref() == "经验值获取") {
                 exp_from_mood = false;
                 exp_ops.clear();
@@ -649,16 +679,10 @@ enum class 记录变化 { 无, 易变, 其他 };
 // How the saved record differs from its copy: not at all, only in 易变键 (their
 // places in `changed`), or otherwise.
 记录变化 比较(const Var& now, const Var& then, std::vector<size_t>& changed) {
-    changed.clear();
-    if (!now.is_dict() || !then.is_dict()) return 记录变化::其他;
+    if (!now.differing_entries(then, changed)) return 记录变化::其他;
     const auto& a = now.dict().entries();
-    const auto& b = then.dict().entries();
-    if (a.size() != b.size()) return 记录变化::其他;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i].second.identical(b[i].second) && a[i].first.identical(b[i].first)) continue;
-        if (!a[i].first.identical(b[i].first) || !是易变键(a[i].first)) return 记录变化::其他;
-        changed.push_back(i);
-    }
+    for (size_t i : changed)
+        if (易变序号(a[i].first) < 0) return 记录变化::其他;
     return changed.empty() ? 记录变化::无 : 记录变化::易变;
 }
 
@@ -673,7 +697,8 @@ struct 英雄_数据基类::派生缓存 {
         std::vector<std::pair<const void*, uint64_t>> 物品;
         外部输入 外部;
         std::vector<int> 等级;
-        bool 可更新 = false;  // only copies of 易变键, and the three replayed reads
+        uint32_t 已改键 = 0;  // the 易变键 the stages wrote (by 位): those need a rebuild
+        int 逃跑位置 = -1;
         bool exp_from_mood = true;
         std::vector<double> exp_ops;
         double regen_before = 0, regen_ratio = 0;
@@ -698,7 +723,7 @@ std::unique_ptr<计算> 构建记录(英雄_数据基类& h, const Dict& 参数)
     c->stage7();
     c->stage8();
     c->stage9();
-    c->rec["卡牌"] = 英雄内部::构建卡牌(h, c->rec, 参数, c->views);
+    c->rec["卡牌"] = 英雄内部::构建卡牌(h, c->rec, 参数, c->views, &c->flee_at);
     return c;
 }
 
@@ -731,27 +756,51 @@ Var 英雄_数据基类::取数据(const Dict& 参数) {
             临时数据 = e->记录;
             return e->记录;
         }
-        if (c == 记录变化::易变 && e->可更新) {
-            // The needs, injuries or experience moved: the kept record with their
-            // new values and the three rules that read them, as a rebuild sets them.
-            Var r = e->记录.duplicate(false);
+        uint32_t moved = 0;
+        if (c == 记录变化::易变)
+            for (size_t i : changed) moved |= 位(易变序号(数据.dict().entries()[i].first));
+        if (c == 记录变化::易变 && (moved & e->已改键) == 0) {
+            // Only the needs, injuries, experience, life or stamina moved: the kept
+            // record with their new values and the rules that read them, as a
+            // rebuild sets them. When nobody but this cache holds the kept record
+            // (the entry and 临时数据), it is brought up to date in place; else a
+            // new one is made beside it for the readers that hold the old.
+            const bool in_place = e->记录.take_back(临时数据.same(e->记录) ? 2 : 1);
+            Var r = in_place ? e->记录 : e->记录.duplicate(false);
             Dict rd = r.dict();
+            auto put = [&rd](const Var& k, Var v) {
+                v.freeze();
+                rd.set(k, std::move(v));
+            };
             Dict snap = e->快照.dict();
             auto& now = 数据.dict().entries();
             auto& then = snap.entries();
-            bool mood = false, damage = false;
             for (size_t i : changed) {
-                const std::string& k = now[i].first.text_ref();
-                mood = mood || k == "心情";
-                damage = damage || k == "损伤值";
-                Var copy = now[i].second.duplicate(true);
-                rd.set(now[i].first, copy);
+                Var copy = 共享拷贝(now[i].second, then[i].second);
+                put(now[i].first, copy);
                 then[i].second = copy;
             }
-            if (mood && e->exp_from_mood) rd.set("经验值获取", 数值(计算::经验值获取(读(数据, "心情"), e->exp_ops)));
-            if (damage)
+            if ((moved & 位(心情)) && e->exp_from_mood)
+                rd.set("经验值获取", 数值(计算::经验值获取(读(数据, "心情"), e->exp_ops)));
+            if (moved & 位(损伤值))
                 rd.set("生命恢复", 数值(计算::生命恢复(e->regen_before, e->regen_ratio, 读(数据, "损伤值"))));
-            r.freeze();
+            for (const int k : {生命, 体力})
+                if ((moved & 位(k)) && 读(r, 易变键[k]) < 1) 置(r, 易变键[k], 1);
+            if ((moved & 位(生命)) && e->逃跑位置 >= 0) {
+                const Var deck = r.get("卡牌");
+                const auto at = static_cast<size_t>(e->逃跑位置);
+                const Var card = deck.arr()[at];
+                const int64_t w = 英雄内部::逃跑权重(r.get("生命上限"), r.get("生命"));
+                if (!card.get("概率").identical(Var(w))) {
+                    Var fresh = card.duplicate(false);
+                    fresh["概率"] = w;
+                    Array d = deck.arr().duplicate(false);
+                    d[at] = fresh;
+                    put(Var("卡牌"), d);
+                }
+            }
+            // What it holds is frozen already or was frozen as it was put in.
+            r.freeze(false);
             if (eng::shared_checks()) {
                 if (!构建记录(*this, 参数)->rec.identical(r)) eng::shared_value_changed("英雄派生记录: 更新与重建不同");
                 e->校验 = r.duplicate(true);
@@ -787,7 +836,8 @@ Var 英雄_数据基类::取数据(const Dict& 参数) {
     记物品(数据.get("生化插件"), e->物品);
     e->等级 = c->lv;
     e->外部 = 读外部(*this, e->等级, battle);
-    e->可更新 = !c->fast_touched;
+    e->已改键 = c->touched;
+    e->逃跑位置 = c->flee_at;
     e->exp_from_mood = c->exp_from_mood;
     e->exp_ops = c->exp_ops;
     e->regen_before = c->regen_before;

@@ -49,29 +49,26 @@ void 英雄_数据基类::升级判断() {
         }
     }
 
-    const Dict& table = ClassHero->知识;
-    const std::vector<Var>& exp_keys = ClassHero->知识经验键;
-    for (const auto& [id, row] : table) {
-        // The name is a text value already: it keys the record as it is.
-        const Var name = row.get("名称");
-        double top = row.get("等级上限", 20).f(20);
-        double lv = 取整(读(数据, name));
+    for (const auto& [name, exp_key, top] : ClassHero->知识键表) {
+        const Var* now = 数据.find(name);
+        double lv = 取整(now ? now->f(0) : 0);
         if (lv >= top) continue;
         auto need_at = [&](double l) {
             size_t idx = static_cast<size_t>(std::min(20.0, std::max(0.0, l)));
             return idx < knowledge.size() ? knowledge[idx].f() : 1e18;
         };
-        const size_t at = static_cast<size_t>(id.i(-1));
-        const Var exp_key = at < exp_keys.size() && ClassHero->知识名称[at] == name.text_ref()
-                                ? exp_keys[at]
-                                : Var(name.s() + "经验");
         double need = need_at(lv);
+        bool rose = false;
         while (need < 读(数据, exp_key) && lv < top) {
             lv += 1;
             加(数据, exp_key, -need);
             need = need_at(lv);
+            rose = true;
         }
-        数据[name] = 数值(lv);
+        // Written only when it changes: twice an advance for every hero, it mostly does not.
+        const Var whole = 数值(lv);
+        if (rose) now = 数据.find(name);
+        if (!now || !now->identical(whole)) 数据[name] = whole;
     }
 }
 

@@ -31,8 +31,12 @@ struct 视图集 {
 // the same levels by id for the hot paths that read many of them.
 eng::Dict 计算技能等级(const eng::Var& 数据, const 视图集& views, std::vector<int>* levels = nullptr);
 
-// The battle deck `卡牌` of a finished derived record.
-eng::Array 构建卡牌(英雄_数据基类& hero, const eng::Var& rec, const eng::Dict& 参数, const 视图集& views);
+// The battle deck `卡牌` of a finished derived record; 逃跑位置 (when given) receives
+// the place of the flee card, whose weight reads the life, or -1 when it has none.
+eng::Array 构建卡牌(英雄_数据基类& hero, const eng::Var& rec, const eng::Dict& 参数, const 视图集& views,
+                    int* 逃跑位置 = nullptr);
+// The flee card's weight for a record's 生命上限 and 生命.
+int64_t 逃跑权重(const eng::Var& 生命上限, const eng::Var& 生命);
 
 // The level of a skill in a record's effective map.
 inline int 级(const eng::Var& skills, int id) { return skills.get(id, 0).ii(); }

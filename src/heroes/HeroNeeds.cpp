@@ -79,6 +79,7 @@ void 英雄_数据基类::生理需求变化(bool 队友) {
         if (!injuries.has(k.键)) injuries[k.键] = Dict{{"数值", 0}, {"已治疗", 0}};
     double health = 读(r, "健康"), mood = 读(r, "心情"), sat = 读(r, "饱腹"), wat = 读(r, "饮水"),
            nut = 读(r, "营养");
+    double change = 0;
     for (const auto& k : kinds) {
         Var& e = injuries[k.键];
         double v = 读(e, "数值");
@@ -115,14 +116,11 @@ void 英雄_数据基类::生理需求变化(bool 队友) {
             置(e, "数值", std::max(0.0, v - decay));
             置(e, "已治疗", std::max(0.0, 读(e, "已治疗") - 2 * decay));
         }
-    }
-    double change = 0;
-    for (const auto& k : kinds) {
-        Var& e = injuries[k.键];
-        double v = 一位小数(读(e, "数值")), healed = 一位小数(读(e, "已治疗"));
-        置(e, "数值", v);
+        // Rounded to one decimal, then counted into the injury load.
+        const double shown = 一位小数(读(e, "数值")), healed = 一位小数(读(e, "已治疗"));
+        置(e, "数值", shown);
         置(e, "已治疗", healed);
-        change += 取整(std::min(v, k.上限)) * k.每层分数 + 取整(healed) * k.已治疗分数;
+        change += 取整(std::min(shown, k.上限)) * k.每层分数 + 取整(healed) * k.已治疗分数;
     }
     double load = 读(数据, "损伤值") + change;
     if (load > 80) 提示(who + "】的性命危在旦夕。");

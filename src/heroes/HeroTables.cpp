@@ -134,11 +134,22 @@ Var 模板行(eng::TableReader& r, Var row) {
 
 }  // namespace
 
+namespace {
+// A text as a record key: a text key is interned once, and the key a dictionary keeps
+// is that one, so a lookup with it is matched by identity.
+Var 记录键(const std::string& text) {
+    Dict d;
+    d.set(Var(text), Var());
+    return d.entries().front().first;
+}
+}  // namespace
+
 ClassHeroData::ClassHeroData(const eng::TableSet& 表格) {
     for (int id = 0; id < 17; ++id) {
         知识名称.emplace_back(知识名[id]);
-        知识经验键.emplace_back(std::string(知识名[id]) + "经验");
+        知识经验键.push_back(记录键(std::string(知识名[id]) + "经验"));
         知识.set(id, Dict{{"名称", 知识名[id]}, {"等级上限", 20}, {"类型", id < 9 ? "运营" : "战斗"}});
+        知识键表.push_back({记录键(知识名[id]), 知识经验键.back(), 20});
     }
     载入损伤(表格);
     载入模板(表格);
@@ -173,8 +184,8 @@ void ClassHeroData::载入损伤(const eng::TableSet& 表格) {
             continue;
         }
         if (k.名称.empty()) continue;
-        k.键 = k.名称;
-        k.恢复键 = k.名称 + "恢复";
+        k.键 = 记录键(k.名称);
+        k.恢复键 = 记录键(k.名称 + "恢复");
         损伤数值.push_back(std::move(k));
     }
 }

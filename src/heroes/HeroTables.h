@@ -53,7 +53,8 @@ struct 损伤种类 {
     int 类型 = -1;  // badge; -1 none
     double 恢复速度 = 0.05;
     std::string 介绍;
-    // The record keys of the kind: its name and its recovery (名称 + "恢复"), made once.
+    // The record keys of the kind: its name and its recovery (名称 + "恢复"), made once
+    // as interned keys.
     eng::Var 键, 恢复键;
 };
 
@@ -69,6 +70,14 @@ public:
     eng::Dict 知识;
     std::vector<std::string> 知识名称;  // by id
     std::vector<eng::Var> 知识经验键;   // by id: the record key of its experience (名称 + "经验")
+    // By id, as the level check reads them twice an advance for every hero: the record
+    // keys of the level and of the experience, made the record's own interned keys so
+    // a lookup matches them by identity, and the level cap.
+    struct 知识键 {
+        eng::Var 名称, 经验;
+        double 等级上限 = 20;
+    };
+    std::vector<知识键> 知识键表;
     std::vector<损伤种类> 损伤数值;      // in table order
     eng::Array 英雄数据;                 // template rows by 英雄编号
     eng::Dict 单位组;                    // group rows by 单位组编号

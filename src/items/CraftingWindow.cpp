@@ -14,6 +14,7 @@
 #include "items/WorkRows.h"
 #include "state/Global.h"
 #include "state/HubInterface.h"
+#include "state/UiSounds.h"
 
 using eng::Array;
 using eng::Dict;
@@ -186,14 +187,14 @@ void NZZJM::_enter_tree() {
         b->数量 = static_cast<int>(物品制作清单[code].size());
         b->set_button_group(类型组_);
         b->pressed.connect([this, code] {
-            Hub->播放音效("按钮音效");
+            Hub->播放音效(界面音效::确认);
             当前页面 = 0;
             自动类型(code);
         });
         b->刷新();
         类型按钮_.push_back(b);
     }
-    Hub->播放音效("打开音效");
+    Hub->播放音效(界面音效::打开);
     if (!类型按钮_.empty()) 类型按钮_.front()->set_pressed_no_signal(true);
     当前类型_ = 类型按钮_.empty() ? 0 : 类型按钮_.front()->类型;
     自动类型(当前类型_);
@@ -262,7 +263,7 @@ void NZZJM::刷新列表() {
 }
 
 void NZZJM::翻页(int 步) {
-    Hub->播放音效("翻页音效");
+    Hub->播放音效(界面音效::点击);
     const int n = 仅可制造 ? 仅可见翻页数量 : static_cast<int>(当前清单().size());
     const int limit = (n + 单页展示数量 - 1) / 单页展示数量;
     const int page = std::clamp(当前页面 + 步, 0, std::max(limit - 1, 0));
@@ -277,7 +278,7 @@ void NZZJM::翻页(int 步) {
 }
 
 void NZZJM::切换仅可制造(bool 开) {
-    Hub->播放音效("点击音效");
+    Hub->播放音效(界面音效::点击);
     仅可制造 = 开;
     当前页面 = 0;
     刷新列表();
@@ -288,7 +289,7 @@ void NZZJM::选择配方(int 行) {
     配方编号 = *列表行_[static_cast<size_t>(行)]->数据;
     刷新物品数据(配方编号.物品编号, 配方编号.配方编号);
     优先使用工具.reset();
-    Hub->播放音效("点击音效");
+    Hub->播放音效(界面音效::点击);
 }
 
 int NZZJM::取当前选中类型() const {
@@ -414,7 +415,7 @@ void NZZJM::制造物品() {
     const 制造::结果 r = 制造::制作(recipe, picks, 英雄数据, eng::Random::game());
     刷新物品数据(配方编号.物品编号, 配方编号.配方编号);
     Hub->时间流逝(r.分钟);
-    Hub->播放音效("制作完成音效");
+    Hub->播放音效(界面音效::完成);
     制造::计入制造();
     Hub->新刷新仓库();
     Hub->刷新英雄页面();
@@ -423,11 +424,11 @@ void NZZJM::制造物品() {
 void NZZJM::切换收藏(bool 开) {
     制造::置收藏(配方编号, 开);
     收藏_->set_text(开 ? "已收藏" : "收藏");
-    Hub->播放音效("点击音效");
+    Hub->播放音效(界面音效::点击);
 }
 
 void NZZJM::返回() {
-    Hub->播放音效("点击音效");
+    Hub->播放音效(界面音效::点击);
     清空配方视图();
     显示列表(true);
     制造界面初始化();

@@ -9,6 +9,7 @@
 #include "state/Global.h"
 #include "state/HubInterface.h"
 #include "state/Lord.h"
+#include "state/UiSounds.h"
 
 using eng::Array;
 using eng::Dict;
@@ -72,17 +73,17 @@ void LJ::放下物品(const Var& P) {
         // and a trader's good is not the player's to throw.
         if (Item->取物品词条(v, 词条代码::不可丢弃)) {
             Hub->新增提示("【" + v.get("名称", "Null").s("Null") + "】无法丢弃。");
-            Hub->播放音效("拒绝音效");
+            Hub->播放音效(界面音效::拒绝);
         } else if (it->数据.get("商品", false).truthy()) {
             Hub->新增提示("不能丢弃未交割的商品。");
-            Hub->播放音效("拒绝音效");
+            Hub->播放音效(界面音效::拒绝);
         } else {
             Var 堆 = Global->取地面堆(Global->主数据.get("位置", {}), true);
             Array 物品 = 堆.get("物品", {}).is_array() ? 堆.get("物品", {}).arr() : Array{};
             物品.push_back(物);
             堆["物品"] = 物品;
             p.置({});
-            Hub->播放音效("丢弃音效");
+            Hub->播放音效(界面音效::放下);
         }
     }
     刷新英雄界面(tree());
@@ -93,7 +94,7 @@ void LJ::放下物品(const Var& P) {
 SYL::SYL(std::string name) : 放置区(std::move(name)) {}
 
 void SYL::放下物品(const Var& P) {
-    Hub->播放音效("拒绝音效");
+    Hub->播放音效(界面音效::拒绝);
     if (P.get("来源", "").s() != "仓库") return;
     const int 位 = P.get("位置", -1).ii(-1);
     auto it = 物品对象(Lord->背包.get(位, {}));

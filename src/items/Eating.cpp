@@ -8,6 +8,7 @@
 #include "skills/SkillIds.h"
 #include "state/HubInterface.h"
 #include "state/Lord.h"
+#include "state/UiSounds.h"
 
 using eng::Array;
 using eng::Dict;
@@ -111,7 +112,7 @@ std::string 食用提示(int c, const std::string& N, const std::string& X) {
         物品位置 q = v.has("储存内容") ? 内容位置(物, [&](const Var& cv) { return 可吃(h, cv); }) : 物品位置{};
         if (!q.有效) {
             Hub->新增提示("这玩意可不能吃。");
-            Hub->播放音效("拒绝音效");
+            Hub->播放音效(界面音效::拒绝);
             return 结果::不能吃;
         }
         p = q;
@@ -121,7 +122,7 @@ std::string 食用提示(int c, const std::string& N, const std::string& X) {
     const std::string N = R.get("名称", "").s();
     const int code = v.get("编号", -1).ii();
     Hub->新增提示(食用提示(code, N, v.get("名称", "Null").s("Null")));
-    Hub->播放音效("进食音效");
+    Hub->播放音效(界面音效::进食);
     if (code == 物品代码::等级血清) {
         if (tree) tree->call_group("英雄界面", "英雄升级", Array{false});
     } else if (code == 物品代码::龙药) {
@@ -156,13 +157,13 @@ std::string 食用提示(int c, const std::string& N, const std::string& X) {
         物品位置 q = v.has("储存内容") ? 内容位置(物, 能治) : 物品位置{};
         if (!q.有效) {
             Hub->新增提示("无法这么使用【" + v.get("名称", "Null").s("Null") + "】。");
-            Hub->播放音效("拒绝音效");
+            Hub->播放音效(界面音效::拒绝);
             return 治疗结果::不能用;
         }
         p = q;
         v = 取属性(p.物品());
     }
-    Hub->播放音效("用药音效");
+    Hub->播放音效(界面音效::用药);
     Dict 变化 = v.get("损伤", {}).get(损伤编号, {}).is_dict() ? v.get("损伤", {}).get(损伤编号, {}).dict().duplicate(true)
                                                               : Dict{{损伤编号, v.get("损伤", {}).get(损伤编号, 0)}};
     const std::string I = v.get("名称", "Null").s("Null");

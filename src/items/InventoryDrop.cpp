@@ -14,6 +14,7 @@
 #include "state/Global.h"
 #include "state/HubInterface.h"
 #include "state/Lord.h"
+#include "state/UiSounds.h"
 
 using eng::Array;
 using eng::Dict;
@@ -307,7 +308,7 @@ struct 放下规则 {
         }
     }
     void 移动() {
-        Hub->播放音效(标 == "装备" ? "穿戴音效1" : "放下音效");
+        Hub->播放音效(标 == "装备" ? 界面音效::穿戴 : 界面音效::放下);
         r.放入容器 = 装入容器();
         if (r.放入容器) return;
         dp.置(T);
@@ -362,7 +363,7 @@ void 背包_存储单元类::放下物品(const Var& P) {
     放下规则 rule{*this, 结果_, tree, P.get("来源", "").s(), 放下位来源, P.get("位置", -1).ii(-1), 编号};
     if (rule.源 == rule.标 && rule.源位 == rule.s) {
         结果_.同格 = true;
-        Hub->播放音效("放下音效");
+        Hub->播放音效(界面音效::放下);
         return;
     }
     rule.dp.数组 = 来源数组(rule.源, P.get("数组", {}), 商店, tree);
@@ -376,7 +377,7 @@ void 背包_存储单元类::放下物品(const Var& P) {
     rule.判定();
 
     if (结果_.允许 && !rule.D.is_null()) rule.移动();
-    else Hub->播放音效("拒绝音效");
+    else Hub->播放音效(界面音效::拒绝);
     rule.告知();
     if (结果_.允许 && rule.源 == "收集" && rule.标 == "仓库" && Hub->取收集状态()) rule.收集批量();
     Hub->英雄数据限制刷新();

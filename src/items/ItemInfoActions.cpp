@@ -17,6 +17,7 @@
 #include "state/HubInterface.h"
 #include "state/Lord.h"
 #include "state/NeighbourHooks.h"
+#include "state/UiSounds.h"
 
 using eng::Array;
 using eng::Dict;
@@ -68,7 +69,7 @@ void WPXX::丢弃() {
         Global->放到地面(Array{展示数据_类});
         调用(MapHooks->刷新界面);
     }
-    Hub->播放音效("丢弃音效");
+    Hub->播放音效(界面音效::放下);
     刷新视图(true);
     关闭窗口();
 }

@@ -19,6 +19,7 @@
 #include "items/StatusPopup.h"
 #include "skills/BattleSkillTables.h"
 #include "state/HubInterface.h"
+#include "state/UiSounds.h"
 
 using eng::Array;
 using eng::Dict;
@@ -379,6 +380,6 @@ int WPXX::当前拆解页() const { return 拆解标签_ ? 拆解标签_->curren
 void WPXX::切换拆解页(int 页) {
     if (页 < 0 || static_cast<size_t>(页) >= 拆解页_.size()) return;
     if (拆解标签_->current_tab() != 页) 拆解标签_->set_current_tab(页);
-    Hub->播放音效("按钮音效");
+    Hub->播放音效(界面音效::确认);
     拆解页_[static_cast<size_t>(页)]->制造条件检测();
 }

@@ -24,6 +24,7 @@
 #include "skills/BattleSkillTables.h"
 #include "state/HubInterface.h"
 #include "state/Lord.h"
+#include "state/UiSounds.h"
 
 using eng::Array;
 using eng::Dict;
@@ -163,7 +164,7 @@ void WPXX::_enter_tree() {
     bind_method("初始准备", [this](const Array&) { 初始准备(); return Var(); });
     bind_method("关闭", [this](const Array&) { 关闭窗口(); return Var(); });
     bind_method("调整拆解按钮", [this](const Array& a) { 调整拆解按钮(a.get(0, true).b()); return Var(); });
-    Hub->播放音效("打开音效");
+    Hub->播放音效(界面音效::打开);
     for (const char* b : {"使用", "丢弃", "拆解"})
         if (auto* h = find_as<eng::HoldConfirm>(std::string("窗体/列/动作/") + b + "/按住")) h->step = Lord->当前确定速度() * 999.0;
     初始准备();

@@ -104,19 +104,16 @@ enum class 记录变化 { 无, 照抄字段, 其他 };
 // How the record differs from its copy at the last check.
 记录变化 比较记录(const Var& now, const Var& then) {
     if (!now.is_dict() || !then.is_dict()) return now.identical(then) ? 记录变化::无 : 记录变化::其他;
+    static std::vector<size_t> differ;  // kept to spare allocations; nothing here reenters
+    if (!now.differing_entries(then, differ)) return 记录变化::其他;
     const auto& a = now.dict().entries();
     const auto& b = then.dict().entries();
-    if (a.size() != b.size()) return 记录变化::其他;
-    bool copied = false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (!a[i].first.identical(b[i].first)) return 记录变化::其他;
-        if (a[i].second.identical(b[i].second)) continue;
+    for (size_t i : differ) {
         const bool plain = !a[i].second.is_array() && !a[i].second.is_dict() && !b[i].second.is_array() &&
                            !b[i].second.is_dict();
         if (!plain || !照抄字段(a[i].first)) return 记录变化::其他;
-        copied = true;
     }
-    return copied ? 记录变化::照抄字段 : 记录变化::无;
+    return differ.empty() ? 记录变化::无 : 记录变化::照抄字段;
 }
 
 uint64_t 新版本() {
@@ -139,25 +136,29 @@ uint64_t 背包_道具基类::输入版本() {
     if (!数据.is_dict()) 数据 = Dict{};
     const uint64_t gen = eng::Services::generation(), writes = eng::frozen_writes();
     记录变化 c = 记录变化::其他;
-    Var row = Item->定义(编号());
-    if (!快照_.is_null() && gen == 服务代_ && writes == 冻结写_ && row.identical(定义_) &&
-        (!随资金_ || 当前资金() == 资金_)) {
+    // The catalogue and its rows are frozen tables: with no frozen write since, the
+    // same service and the same record (its code above all), the row is the same.
+    if (!快照_.is_null() && gen == 服务代_ && writes == 冻结写_ && (!随资金_ || 当前资金() == 资金_)) {
         c = 比较记录(数据, 快照_);
-        // The contents' worth is part of the view.
-        const Var* inner = 数据.find("储存内容");
-        size_t k = 0;
-        if (inner && inner->is_array())
-            for (const Var& e : inner->arr().items()) {
-                auto* child = dynamic_cast<背包_道具基类*>(e.obj_ptr());
-                if (!child) continue;
-                if (k >= 内容版本_.size() || child->输入版本() != 内容版本_[k]) c = 记录变化::其他;
-                ++k;
-            }
-        if (k != 内容版本_.size()) c = 记录变化::其他;
+        // The contents' worth is part of the view; the same record keys, the same
+        // list of contents (or none).
+        if (c != 记录变化::其他 && 有内容_) {
+            const Var* inner = 数据.find("储存内容");
+            size_t k = 0;
+            if (inner && inner->is_array())
+                for (const Var& e : inner->arr().items()) {
+                    auto* child = dynamic_cast<背包_道具基类*>(e.obj_ptr());
+                    if (!child) continue;
+                    if (k >= 内容版本_.size() || child->输入版本() != 内容版本_[k]) c = 记录变化::其他;
+                    ++k;
+                }
+            if (k != 内容版本_.size()) c = 记录变化::其他;
+        }
     }
     if (c == 记录变化::无) return 版本_;
     版本_ = 新版本();
     if (c == 记录变化::其他) {
+        const Var row = Item->定义(编号());
         结构版本_ = 版本_;
         缓存_.clear();
         随资金_ = false;
@@ -165,10 +166,13 @@ uint64_t 背包_道具基类::输入版本() {
         // own rows are once loaded (a row a test adds later), a change to it is seen.
         定义_ = row;
         定义_.freeze(true, Var::Freeze::table);
+        有套装_ = 定义_.has("套装效果");
         服务代_ = gen;
         冻结写_ = writes;
         内容版本_.clear();
-        if (const Var* inner = 数据.find("储存内容"); inner && inner->is_array())
+        const Var* inner = 数据.find("储存内容");
+        有内容_ = inner != nullptr;
+        if (inner && inner->is_array())
             for (const Var& e : inner->arr().items())
                 if (auto* child = dynamic_cast<背包_道具基类*>(e.obj_ptr())) 内容版本_.push_back(child->输入版本());
         快照_ = 数据.duplicate(true);
@@ -191,7 +195,7 @@ Var 背包_道具基类::取属性(const Var& 内容) {
         return nullptr;
     };
     // Only rows with set bonuses read the wearer's word counts.
-    const Var* all = 定义_.has("套装效果") ? 内容.find("全词条") : nullptr;
+    const Var* all = 有套装_ ? 内容.find("全词条") : nullptr;
     const Var words = all && all->is_dict() ? *all : Var();
     if (缓存视图* hit = find(words)) {
         if (eng::shared_checks() && !hit->视图.identical(hit->校验)) eng::shared_value_changed("物品视图 (取属性)");
@@ -300,6 +304,66 @@ Var 背包_道具基类::计算属性(const Var& 内容) {
     double 基础 = 定义.has("计算价格") ? static_cast<double>(Item->取物品价值(v)) : v.get("价值", 0).f();
     v["价值"] = static_cast<int64_t>(基础 * std::max(0.1, 比) + 1e-9);  // 200 × 0.7 × 1.5 is 210
     return v;
+}
+
+namespace {
+背包_道具基类::视图要点 要点之于(const Var& view) {
+    背包_道具基类::视图要点 s;
+    if (const Var* c = view.find("编号")) {
+        s.有编号 = true;
+        s.编号 = c->i();
+    }
+    for (const Var& w : view.at("词条").arr()) {
+        s.词条.push_back(w.i(-1));
+        if (w.is_number()) s.数词条.push_back(w.i());
+    }
+    for (const Var& a : view.at("能力").arr())
+        s.能力.push_back({a.get("编号", -1).i(), a.get("等级", 0).i(), a.get("等级", 0).f()});
+    s.有耐久度 = view.has("耐久度");
+    s.有新鲜度 = view.has("新鲜度");
+    s.耐久度 = view.get("耐久度");
+    s.新鲜度 = view.get("新鲜度");
+    s.储存内容 = view.get("储存内容");
+    s.耐久度上限 = view.get("耐久度上限", 0).f();
+    return s;
+}
+}  // namespace
+
+bool 背包_道具基类::视图要点::有词条(int64_t 词) const {
+    return std::find(数词条.begin(), 数词条.end(), 词) != 数词条.end();
+}
+
+bool 背包_道具基类::视图要点::有码(int64_t 词) const { return std::find(词条.begin(), 词条.end(), 词) != 词条.end(); }
+
+double 背包_道具基类::视图要点::能力级别(int64_t 能) const {
+    for (const 能力项& a : 能力)
+        if (a.编号 == 能) return a.级数;
+    return 0;
+}
+
+bool 背包_道具基类::视图要点::operator==(const 视图要点& o) const {
+    auto same_abilities = [&] {
+        if (能力.size() != o.能力.size()) return false;
+        for (size_t i = 0; i < 能力.size(); ++i)
+            if (能力[i].编号 != o.能力[i].编号 || 能力[i].级 != o.能力[i].级 || 能力[i].级数 != o.能力[i].级数) return false;
+        return true;
+    };
+    return 有编号 == o.有编号 && 编号 == o.编号 && 词条 == o.词条 && 数词条 == o.数词条 && same_abilities() &&
+           有耐久度 == o.有耐久度 && 有新鲜度 == o.有新鲜度 &&
+           耐久度.identical(o.耐久度) && 新鲜度.identical(o.新鲜度) && 储存内容.identical(o.储存内容) &&
+           耐久度上限 == o.耐久度上限;
+}
+
+const 背包_道具基类::视图要点& 背包_道具基类::要点() {
+    if (要点版本_ != 0 && 要点版本_ == 输入版本()) {
+        // Under the checks a kept summary must be what the view gives now.
+        if (eng::shared_checks() && !(要点之于(取属性({})) == 要点_)) eng::shared_value_changed("物品视图要点: 已过时");
+        return 要点_;
+    }
+    要点_ = 要点之于(取属性({}));
+    // The first view may fill fields of the record: the version as it is now.
+    要点版本_ = 输入版本();
+    return 要点_;
 }
 
 bool 背包_道具基类::取词条(int 词条) { return Item->取物品词条(取属性({}), 词条); }

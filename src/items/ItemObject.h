@@ -36,6 +36,29 @@ public:
     // with a copy of it), the catalogue row, the contents' own inputs, and the money
     // when a word reads it. Holders of views (the derived hero record) compare it.
     uint64_t 输入版本();
+    // What the hourly item pass and the sweep read of the view 取属性({}), typed and
+    // kept with it while its inputs hold, so a pass over a thousand items on the
+    // ground looks up no record keys for those that nothing changes.
+    struct 视图要点 {
+        struct 能力项 {
+            int64_t 编号 = -1;
+            int64_t 级 = 0;    // 等级 made whole, as the pass counts it
+            double 级数 = 0;   // 等级 as the catalogue reads it
+        };
+        bool 有编号 = false;
+        int64_t 编号 = -1;
+        std::vector<int64_t> 词条;          // each word as a whole number (−1 for no number)
+        std::vector<int64_t> 数词条;        // the words that are numbers, as the catalogue reads them
+        std::vector<能力项> 能力;           // in the view's order
+        bool 有耐久度 = false, 有新鲜度 = false;
+        eng::Var 耐久度, 新鲜度, 储存内容;  // the view's (null when absent)
+        double 耐久度上限 = 0;
+        bool 有词条(int64_t 词) const;       // as the catalogue's 取物品词条
+        bool 有码(int64_t 词) const;         // among 词条
+        double 能力级别(int64_t 能) const;   // the first entry of the ability, else 0
+        bool operator==(const 视图要点& o) const;
+    };
+    const 视图要点& 要点();
     bool 取词条(int 词条);
     double 取物品能力级别(int 能力);
     // (−n,false,false) wears by n, (+n,false,false) repairs, (100,true,true) restores;
@@ -72,10 +95,14 @@ private:
     eng::Var 快照_;                      // a copy of 数据 at the last check; null: none yet
     eng::Var 定义_;                      // the catalogue row then
     std::vector<uint64_t> 内容版本_;     // the contents' 输入版本 then
+    bool 有内容_ = false;                // the record had 储存内容 then
+    bool 有套装_ = false;                // the row has set bonuses (its views read 全词条)
     uint64_t 服务代_ = 0, 冻结写_ = 0;
     bool 随资金_ = false;                // a view read the money (金欲)
     double 资金_ = 0;
     uint64_t 版本_ = 0, 结构版本_ = 0;
+    视图要点 要点_;
+    uint64_t 要点版本_ = 0;  // 输入版本 要点_ was made for; 0: none
 };
 
 using 物品指针 = std::shared_ptr<背包_道具基类>;

@@ -16,6 +16,7 @@
 #include "state/WindowFrame.h"
 #include "state/Global.h"
 #include "state/Lord.h"
+#include "state/UiSounds.h"
 
 using eng::Array;
 using eng::Dict;
@@ -240,12 +241,12 @@ void WPXZ::点击(XZitem* cell) {
 }
 
 void WPXZ::确认() {
-    Hub->播放音效("确认音效");
+    Hub->播放音效(界面音效::确认);
     关闭();
 }
 
 void WPXZ::清空() {
-    Hub->播放音效("确认音效");
+    Hub->播放音效(界面音效::确认);
     for (XZitem* c : 格子_) c->置选中(false);
     关闭();
 }
@@ -345,7 +346,7 @@ Var YXXZ::取结果() const {
 
 void YXXZ::_enter_tree() {
     窗口::_enter_tree();
-    Hub->播放音效("打开音效");
+    Hub->播放音效(界面音效::打开);
     Array 回避 = 数据.get("回避数组", {}).arr();
     for (size_t i = 0; i < Global->英雄数组.size(); ++i) {
         Var hero = Global->英雄数组[i];
@@ -387,7 +388,7 @@ std::optional<int> YXXZ::取选择() const {
 }
 
 void YXXZ::空置选择() {
-    Hub->播放音效("确认音效");
+    Hub->播放音效(界面音效::确认);
     for (HEROS* r : 行()) r->set_pressed_no_signal(false);
     关闭();
 }

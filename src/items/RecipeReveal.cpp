@@ -11,6 +11,7 @@
 #include "items/WorkRows.h"
 #include "state/Global.h"
 #include "state/HubInterface.h"
+#include "state/UiSounds.h"
 
 using eng::Array;
 using eng::Dict;
@@ -49,7 +50,7 @@ void PFZJS::_enter_tree() {
     窗口::_enter_tree();
     if (已搭建_) return;
     已搭建_ = true;
-    Hub->播放音效("打开音效");
+    Hub->播放音效(界面音效::打开);
     const Var recipe = 制造::配方({编号, 配方编号}).duplicate(true);
     标题_->set_text("『" + recipe.get("名称", "").str() + "』");
     图片_->置图像(Item->定义(编号).get("图片", 0), Item->物品名称(编号));

@@ -13,6 +13,7 @@
 #include "items/WorkPicks.h"
 #include "state/Global.h"
 #include "state/HubInterface.h"
+#include "state/UiSounds.h"
 
 using eng::Array;
 using eng::Dict;
@@ -137,7 +138,7 @@ void ZJJM::_enter_tree() {
     if (已搭建_) return;
     已搭建_ = true;
     Hub->主界面处理(true);
-    Hub->播放音效("打开音效");
+    Hub->播放音效(界面音效::打开);
 }
 
 void ZJJM::_exit_tree() {

@@ -116,9 +116,13 @@ eng::Task<Var> 主界面::生成战斗(Array 我方, Array 敌方, Dict 其他�
     // installed gets a won battle so that content goes on.
     bool built = 窗口表::已注册("NNZD");
     Var stand_in = Dict{{"胜负", true}, {"得分", 0}};
+    // Chosen before the wait, never inside it: g++ 12 destroys a temporary made by
+    // ?: inside a co_await twice, which handed the caller a freed record
+    // (tools/check_coroutines.py keeps such waits out of the code).
+    const Var answer_if_missing = built ? Var() : stand_in;
     // The battle covers the whole screen; the hub's view comes back when it leaves.
     if (视角) 视角->clear_current();
-    Var r = co_await 等待窗口("NNZD", in, "", false, true, built ? Var() : stand_in);
+    Var r = co_await 等待窗口("NNZD", in, "", false, true, answer_if_missing);
     if (视角) 视角->make_current();
     if (!r.is_dict()) {
         if (built) spdlog::error("生成战斗: the battle window left without a result");

@@ -39,8 +39,7 @@ void 主界面::时间流逝(int n) {
     if (n < 1) return;  // nothing to advance; a negative block would run the clock backwards
     Var& d = Global->主数据;
 
-    // Minute stage.
-    刷新其余窗口数据();
+    // Minute stage. (The top bar is drawn once, at the end: no frame shows it between.)
     d["分"] = d.get("分", 0).i() + n;
     调用(MapHooks->大地图队伍移动);
     if (!d.get("搜刮进度").is_null()) {

@@ -19,8 +19,7 @@ void 安装中枢() {
                                 auto it = kept->find(key);
                                 return it == kept->end() ? std::string("{}") : 存档格式::紧凑文本(it->second, true);
                             },
-                            [key](const Var& v) { return 存档格式::检查类型(v, true, key.c_str()); },
-                            [kept, key](const Var& v) { (*kept)[key] = v; }},
+                            nullptr, [kept, key](const Var& v) { (*kept)[key] = v; }, 存档格式::形::记录({})},
                            place);
     }
 }

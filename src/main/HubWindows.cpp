@@ -85,6 +85,7 @@ double 主界面::计算交易好感度收益(const Var& 交易对象) {
     return 1.0 + 0.5 * 技能级(h, skills::技能编号::最佳顾客);
 }
 
+// The card pictures are drawn at twice the size a line shows them (tools/card_pictures.py).
 std::string 主界面::计算卡牌图片描述(const Array& 牌组, bool 全部显示) {
     static const char* 花色[4] = {"RH", "RB", "BP", "BS"};
     std::string out;
@@ -93,9 +94,9 @@ std::string 主界面::计算卡牌图片描述(const Array& 牌组, bool 全部
         if (i) out += " ";
         if (c.get("显示", false).truthy() || 全部显示) {
             int s = std::clamp(c.get("花色", 0).ii(), 0, 3);
-            out += "[img]gfx/card/" + std::string(花色[s]) + "_" + std::to_string(c.get("点数", 0).i()) + ".png[/img]";
+            out += "[img=40x56]gfx/card/" + std::string(花色[s]) + "_" + std::to_string(c.get("点数", 0).i()) + ".png[/img]";
         } else {
-            out += "[img]gfx/card/null.png[/img]";
+            out += "[img=40x56]gfx/card/null.png[/img]";
         }
     }
     return out;

@@ -209,6 +209,11 @@ void 主界面::_ready() {
     游戏基础();
     if (!速度_) 选择速度(1);
     已启动_ = true;
+    // The console lies over the popup layer: a window opening under it (a command's,
+    // a test button's) would be hidden there, so the console steps aside for it.
+    窗口出现_ = tree()->node_added.connect([this](eng::Node* n) {
+        if (n->parent() == 浮动节点 && eng::node_cast<eng::Control>(n) && 控制台->is_visible()) 打开控制台();
+    });
     // A game loaded on the map has nothing else that starts the clock.
     if (!有弹出窗口() && !MapHooks->页面可见()) 时间推进->start();
 }

@@ -204,6 +204,8 @@ public:
     // --- battle
     eng::Task<eng::Var> 生成战斗(eng::Array 我方, eng::Array 敌方, eng::Dict 其他数据 = {});
     eng::Task<eng::Var> 新生成战斗(eng::Array 我方, eng::Array 敌方, eng::Dict 其他数据 = {});
+    // A card or grid battle window is open.
+    bool 战斗进行中() const;
 
     // --- music
     void 更换音乐();
@@ -248,6 +250,7 @@ private:
     // Counts pauses, so a resume still waiting out its 0.05 s gives way to a later pause.
     uint64_t 暂停次数_ = 0;
     bool 物资收集中_ = false;
+    eng::ScopedConnection 窗口出现_;
     bool cmd_按下_ = false;
     bool 返回_按下_ = false;
 };

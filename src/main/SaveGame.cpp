@@ -1,12 +1,12 @@
 // Saving and loading through the hub: the naming window, the save file before its
 // list entry, both written durably, and a load that changes nothing unless the
 // whole file checked out.
-#include <ctime>
 
 #include <spdlog/spdlog.h>
 
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "engine/Os.h"
 #include "heroes/Hero.h"
 #include "main/Main.h"
 #include "state/NeighbourHooks.h"
@@ -34,7 +34,7 @@ std::string 所处位置() {
     return cell.get("据点解锁", false).truthy() ? s->名称 : "野外";
 }
 
-std::string 列表条目(const std::string& 名称) {
+std::string 列表条目(const std::string& 名称, const std::string& 存档文本) {
     Var leader = Global->英雄数组.empty() ? Var() : Global->英雄数组.get(0, {});
     auto h = leader.as<英雄_数据基类>();
     Dict info{{"版本号", Lord->版本号},
@@ -42,13 +42,14 @@ std::string 列表条目(const std::string& 名称) {
               {"队伍大小", static_cast<int64_t>(Global->英雄数组.size())},
               {"所处位置", 所处位置()},
               {"存活时间", Global->主数据.get("存活时间", 1)}};
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    Array when{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    const eng::DateTime t = eng::Os::local_datetime();
+    Array when{t.year, t.month, t.day, t.hour, t.minute, t.second};
     return "{\n\"显示信息\": " + eng::to_json_text(info, eng::JsonStyle::pretty()).value_or("{}") +
            ",\n\"时间\": " + eng::to_json_text(when, eng::JsonStyle::compact()).value_or("[]") +
-           ",\n\"存档名称\": " + eng::to_json_text(Var(名称), eng::JsonStyle::compact()).value_or("\"新存档\"") + "\n}";
+           ",\n\"存档名称\": " + eng::to_json_text(Var(名称), eng::JsonStyle::compact()).value_or("\"新存档\"") +
+           // The save it describes, so an entry left over a save it does not describe is known.
+           ",\n\"" + 存档格式::校验键 + "\": " +
+           eng::to_json_text(存档格式::存档校验(存档文本), eng::JsonStyle::compact(true)).value_or("{}") + "\n}";
 }
 }  // namespace
 
@@ -81,7 +82,7 @@ eng::Task<bool> 主界面::保存游戏(std::string 时间, Var 预设名称, Va
     eng::Files::make_dirs(eng::Files::user_path("Other"));
     // The save and its entry, or neither: what the player is told matches the disk.
     const std::string failed = 存档格式::写入存档与条目(folder + "/" + 词干 + ".json", text,
-                                                      folder + "/Data/" + 词干 + ".json", 列表条目(名称));
+                                                      folder + "/Data/" + 词干 + ".json", 列表条目(名称, text));
     if (!failed.empty()) {
         新增提示("存档失败：无法写入文件【" + failed + "】，之前的存档保持不变。", 10);
         co_return false;
@@ -96,9 +97,6 @@ bool 主界面::读取游戏(const std::string& 路径, const std::string& 替�
         新增提示(存档格式::拒绝提示(r.原因), 10);
         return false;
     }
-    // The map keeps nothing of the game this load replaces (its units above all: the
-    // save brings its own), as the start of a game does.
-    调用(MapHooks->重置);
     载入已检查存档(r.数据);
     return true;
 }

@@ -1,8 +1,8 @@
 #include "main/Stocks.h"
 
-#include <chrono>
 #include <cmath>
 
+#include "engine/Random.h"
 #include "main/Main.h"
 #include "state/Global.h"
 
@@ -25,8 +25,10 @@ const std::vector<股票行>& 公司表() {
     return t;
 }
 
+// The market's own generator, seeded from the entropy source like every generator of
+// its own (tests fix that source, so their runs repeat).
 eng::RandomGen& 随机() {
-    static eng::RandomGen g(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    static eng::RandomGen g(eng::Random::entropy());
     return g;
 }
 }  // namespace 股票市场

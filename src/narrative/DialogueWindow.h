@@ -9,6 +9,7 @@
 // it: that is how the hub resumes each caller at its own batch's end.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +21,10 @@
 #include "engine/Var.h"
 #include "main/ContentSets.h"
 #include "narrative/DialogueView.h"
+
+namespace 自由交谈 {
+struct 设置;
+}
 
 namespace eng {
 class AudioPlayer;
@@ -140,6 +145,9 @@ private:
     std::shared_ptr<eng::Tween> 淡出_;
     eng::Node* 请求_ = nullptr;  // the pending free-chat request
     std::weak_ptr<void> 请求寿命_;
+    // The chat file as this window first read it (none: not set).
+    bool 聊天设置已读_ = false;
+    std::shared_ptr<const 自由交谈::设置> 聊天设置_;
     bool 关闭中_ = false;
     int 点击数_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "narrative/FreeChat.h"
 
+#include <filesystem>
 #include <regex>
 
 #include <spdlog/spdlog.h>
@@ -41,9 +42,22 @@ bool 令牌可用(const std::string& 令牌) {
 }
 
 std::optional<设置> 读取设置() {
-    auto text = eng::Files::read_text(eng::Files::user_path(设置文件));
-    if (!text) {
+    const std::string path = eng::Files::user_path(设置文件);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
         spdlog::info("free chat: {} is missing; the chat service is not set", 设置文件);
+        return std::nullopt;
+    }
+    // A host and a token: anything near this size is not the file the player wrote.
+    if (size > 设置文件上限) {
+        spdlog::error("free chat: {} is {} bytes, over the limit of {}; the chat service is not set", 设置文件, size,
+                      设置文件上限);
+        return std::nullopt;
+    }
+    auto text = eng::Files::read_text(path);
+    if (!text) {
+        spdlog::info("free chat: {} cannot be read; the chat service is not set", 设置文件);
         return std::nullopt;
     }
     auto parsed = eng::parse_json(*text);
@@ -169,7 +183,12 @@ void DHS::发送() {
 void NDH::思索对话(Dict 数据) {
     结束请求();
     角色信息 = 数据;
-    auto cfg = 自由交谈::读取设置();
+    // Read once per window: a long chat does not read the file for every line.
+    if (!聊天设置已读_) {
+        聊天设置已读_ = true;
+        if (auto read = 自由交谈::读取设置()) 聊天设置_ = std::make_shared<const 自由交谈::设置>(*read);
+    }
+    const std::shared_ptr<const 自由交谈::设置> cfg = 聊天设置_;
     if (!cfg) {
         if (Main) Main->新增提示(自由交谈::未设置提示);
         return;

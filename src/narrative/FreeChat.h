@@ -2,8 +2,8 @@
 // the character's persona and the latest speech lines to an online
 // chat-completions service and shows the answer as the character's speech.
 // The field is DHS; the service's host and token come from Other/Chat.json
-// in the player's folder ({主机, 令牌}), read when a line is sent and never
-// written. The token travels only in the request's header: it is never
+// in the player's folder ({主机, 令牌}), read at the first line a window sends and
+// never written. The token travels only in the request's header: it is never
 // logged, saved, exported or shown. Requests go only to https:// + host +
 // the fixed path, through one transport (对话传输) that tests replace, tied
 // to the window so a request dies with it and no answer reaches it after.
@@ -28,6 +28,7 @@ namespace 自由交谈 {
 inline constexpr const char* 路径 = "/compatible-mode/v1/chat/completions";
 inline constexpr const char* 模型 = "qwen2-72b-instruct";
 inline constexpr const char* 设置文件 = "Other/Chat.json";
+inline constexpr size_t 设置文件上限 = 64 * 1024;  // as the settings file
 inline constexpr int 历史条数 = 21;
 inline constexpr size_t 回复上限 = 1 << 20;  // a longer body is no answer
 inline constexpr const char* 无回应提示 = "对话服务没有回应，请稍后再试。";
@@ -41,9 +42,9 @@ struct 设置 {
     std::string 地址;  // https://host[:port]/compatible-mode/v1/chat/completions
     std::string 令牌;
 };
-// The service settings, or nothing when the file is missing or its host or token
-// is not of the accepted form (a plain host name with an optional port; two
-// letters, "-" and 32 lower-case hex digits).
+// The service settings, or nothing when the file is missing, past 64 KiB, or its
+// host or token is not of the accepted form (a plain host name with an optional
+// port from 1 to 65535; two letters, "-" and 32 lower-case hex digits).
 std::optional<设置> 读取设置();
 bool 令牌可用(const std::string& 令牌);
 

@@ -22,6 +22,7 @@
 #include "state/Global.h"
 #include "state/HubInterface.h"
 #include "state/Lord.h"
+#include "state/UiSounds.h"
 
 using eng::Array;
 using eng::Dict;
@@ -269,7 +270,7 @@ void NYXJD::更换仓库页面(int 步, const std::string&, bool 声音) {
     const int pages = (size + 每页 - 1) / 每页;
     仓库页码_->set_text(std::to_string(仓库页_ + 1) + "/" + std::to_string(pages));
     新刷新仓库();
-    if (声音) Hub->播放音效("翻页音效");
+    if (声音) Hub->播放音效(界面音效::点击);
 }
 
 std::string NYXJD::仓库页码() const { return 仓库页码_->text(); }
@@ -316,7 +317,7 @@ double NYXJD::翻页进度(int 方向) const { return 翻页钮_[方向 > 0 ? 1 
 void NYXJD::整理背包() {
     Global->整理背包();
     新刷新仓库();
-    Hub->播放音效("整理音效");
+    Hub->播放音效(界面音效::整理);
 }
 
 void NYXJD::置排序方式(int 方式) { 排序方式_ = std::clamp(方式, 0, 2); }

@@ -18,6 +18,7 @@
 #include "state/HubInterface.h"
 #include "state/Lord.h"
 #include "state/WindowTable.h"
+#include "state/UiSounds.h"
 
 using eng::Array;
 using eng::Dict;
@@ -129,7 +130,7 @@ void NYXJD::_enter_tree() {
     绑定组操作();
     for (int i = 2; i <= 6; ++i) 界面_[i]->hide();
     页签_[0]->set_pressed_no_signal(true);
-    Hub->播放音效("打开音效");
+    Hub->播放音效(界面音效::打开);
     英雄界面搭建::建知识与需求(*this);
     英雄界面搭建::建技能栏(*this);
     页面 = 其他数据.get("页面", 0).ii();
@@ -202,7 +203,7 @@ void NYXJD::绑定组操作() {
 void NYXJD::更换页面(int 步) {
     const int n = static_cast<int>(Global->英雄数组.size());
     页面 = std::clamp(页面 + 步, 0, std::max(n - 1, 0));
-    Hub->播放音效("翻页音效");
+    Hub->播放音效(界面音效::点击);
     Lord->临时数据.set("英雄页面", 页面);
     刷新页面();
     点击事件();
@@ -237,7 +238,7 @@ void NYXJD::刷新页面() {
 
 void NYXJD::切换页面(int 页) {
     if (页 < 1 || 页 > 6) return;
-    Hub->播放音效("页签音效");
+    Hub->播放音效(界面音效::切换);
     for (int i = 1; i <= 6; ++i) 界面_[i]->hide();
     当前页_ = 页;
     页签_[static_cast<size_t>(页 - 1)]->set_pressed_no_signal(true);
@@ -255,7 +256,7 @@ void NYXJD::切换页面(int 页) {
 
 void NYXJD::切换背包页面(bool, int 页) {
     if (页 < 1 || 页 > 3) return;
-    Hub->播放音效("页签音效");
+    Hub->播放音效(界面音效::切换);
     for (int i = 1; i <= 3; ++i) 子页_[i]->hide();
     当前子页_ = 页;
     子页签_[static_cast<size_t>(页 - 1)]->set_pressed_no_signal(true);

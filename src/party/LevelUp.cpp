@@ -15,6 +15,7 @@
 #include "state/Global.h"
 #include "state/HubInterface.h"
 #include "state/Lord.h"
+#include "state/UiSounds.h"
 
 using eng::Array;
 using eng::Dict;
@@ -132,7 +133,7 @@ void SJJM::_enter_tree() {
         增长属性(a.get(0, 0).ii());
         return Var();
     });
-    Hub->播放音效("升级音效");
+    Hub->播放音效(界面音效::成功);
     Hub->主界面处理(true);
     显示行(升级数据);
     物品窗口::弹入(find_as<eng::Control>("窗体"));

@@ -22,6 +22,7 @@
 #include "state/Global.h"
 #include "state/HubInterface.h"
 #include "state/Lord.h"
+#include "state/UiSounds.h"
 
 using eng::Array;
 using eng::Dict;
@@ -233,7 +234,7 @@ void SJJN::_enter_tree() {
     const auto* name_row = ClassBattleSkill->等级行(编号, top > 0 ? top : count);
     标题_->set_text("『" + (name_row ? name_row->名称 : std::string()) + "』");
     图标_->set_texture(技能图标(编号));
-    Hub->播放音效("窗口音效");
+    Hub->播放音效(界面音效::打开);
     if (count >= top + 1) {
         目标_->set_text("升级后:\n" + ClassBattleSkill->介绍(编号, top + 1));
         目标_->show();
@@ -290,7 +291,7 @@ void SJJN::升级() {
     host->新刷新仓库();
     host->刷新页面();
     host->点击事件();
-    Hub->播放音效("成功音效");
+    Hub->播放音效(界面音效::成功);
     关闭();
 }
 
@@ -338,7 +339,7 @@ void 英雄界面搭建::建技能栏(NYXJD& w) {
         b->set_font_size(12);
         b->set_button_group(w.子类组_);
         b->pressed.connect([&w] {
-            Hub->播放音效("页签音效");
+            Hub->播放音效(界面音效::切换);
             w.点击事件();
         });
         b->set_visible(!p.隐藏);
@@ -381,7 +382,7 @@ void NYXJD::更换技能父类() {
         break;
     }
     if (auto* s = find_as<eng::Scroll>("窗体/列/英雄操作/界面5/种类滚动")) s->set_scroll_h(0);
-    Hub->播放音效("页签音效");
+    Hub->播放音效(界面音效::切换);
     点击事件();
 }
 

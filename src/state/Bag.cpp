@@ -183,18 +183,24 @@ std::string 按耗尽处理(Array& list, size_t i, const char* 耗尽, const std
 
 void 清理一库(Array list, const std::string& 库, bool 提示开) {
     for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].is_null()) continue;
-        Var view = 取属性(list[i]);
-        const std::string name = view.get("名称", "").s();
-        if (view.has("耐久度") && 记录(list[i]).get("耐久度", view.get("耐久度")).i() <= 0) {
-            const std::string 灭 = 库 + "中的【" + name + "】" +
+        const Var held = list[i];
+        auto* obj = dynamic_cast<背包_道具基类*>(held.obj_ptr());
+        if (!obj) continue;  // an empty slot, or nothing the sweep reads
+        // What the sweep reads of the view, kept with it; the view itself for a notice.
+        const 背包_道具基类::视图要点* s = &obj->要点();
+        if (s->有耐久度 && obj->数据.get("耐久度", s->耐久度).i() <= 0) {
+            const Var view = obj->取属性();
+            const std::string 灭 = 库 + "中的【" + view.get("名称", "").s() + "】" +
                                   (带词(view, 词条代码::投掷物) ? "消耗殆尽。" : "因耐久度过低而损坏。");
             const std::string note = 按耗尽处理(list, i, "耐久度耗尽", 库, 灭);
             if (提示开 && !note.empty()) 提示(note);
-            if (list[i].is_null()) continue;
-            view = 取属性(list[i]);
+            obj = dynamic_cast<背包_道具基类*>(list[i].obj_ptr());
+            if (!obj) continue;
+            s = &obj->要点();
         }
-        if (带词(view, 词条代码::可能变质) && 记录(list[i]).get("新鲜度", view.get("新鲜度", 1)).f() <= 0) {
+        if (s->有词条(词条代码::可能变质) &&
+            obj->数据.get("新鲜度", s->有新鲜度 ? s->新鲜度 : Var(1)).f() <= 0) {
+            const Var view = obj->取属性();
             const std::string 灭 = 库 + "中的【" + view.get("名称", "").s() + "】变质损毁了。";
             const std::string note = 按耗尽处理(list, i, "新鲜度耗尽", 库, 灭);
             if (提示开 && !note.empty()) 提示(note);

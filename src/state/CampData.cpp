@@ -182,9 +182,18 @@ std::string CampDataService::关系文本(int v) {
 void CampDataService::注册存档成员() {
     using eng::Var;
     using namespace 存档格式;
-    存档格式::注册成员("阵营数据", {[] { return 美化文本(CampData->阵营); }, [](const Var& v) { return 检查类型(v, true, "阵营数据"); },
-                     [](const Var& v) {
-                         for (const auto& [k, e] : v.dict()) CampData->阵营.set(k.str(), e);
-                     }},
+    // Each faction of the table by its id: its standing, found or not, its intelligence.
+    const 形状表 relation = 形::整数(-100, 100), number = 形::数(-最大精确整数, 最大精确整数);
+    存档格式::注册成员("阵营数据", {[] { return 美化文本(CampData->阵营); }, nullptr,
+                                   [](const Var& v) {
+                                       for (const auto& [k, e] : v.dict()) CampData->阵营.set(k.str(), e);
+                                   },
+                                   形::表([](const Var& k) {
+                                              auto id = 编号值(数字键(k));
+                                              return id && CampData->取阵营(*id);
+                                          },
+                                          "a faction id",
+                                          形::记录({形::要("关系", relation), 形::可("临时关系", relation), 形::可("发现", 形::布尔()),
+                                                    形::可("情报进度", number), 形::可("传记情报", 形::列表())}))},
                      {24, false, 190});
 }

@@ -2,12 +2,17 @@
 // and roaming units, stocks, the party and the ground piles, with their places,
 // their checks and how each is read back; and the checks over the whole file.
 #include <charconv>
+#include <climits>
+#include <cmath>
+#include <map>
 #include <optional>
 #include <string_view>
 
 #include <fmt/format.h>
 
 #include "heroes/Hero.h"
+#include "heroes/HeroTables.h"
+#include "skills/BattleSkillTables.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/NeighbourHooks.h"
@@ -20,88 +25,93 @@ using namespace 存档格式;
 
 namespace {
 
-std::string 检查位置(const Var& p) {
-    if (!p.is_array() || p.size() < 2) return "位置 is not [x, y, layer]";
-    for (int i = 0; i < 2; ++i) {
-        Var c = p.get(i, {});
-        if (!c.is_number() || c.f() < 0 || c.f() > 47) return "位置 is off the map";
+constexpr double 大 = 最大精确整数;
+
+// The record a new game starts with, merged over by the saved one: the clock and
+// the position are needed; money and the day count are whole; the path is [null]
+// or a list of points; the recipes are item codes to recipe indices.
+形状表 主数据形状() {
+    using namespace 形;
+    形状表 path = 另查(列表(可空(位置()), 5000), [](const Var& p) {
+        if (p.size() == 1) return std::string();
+        for (size_t i = 0; i < p.size(); ++i)
+            if (p.get(static_cast<int64_t>(i), {}).is_null()) return fmt::format("[{}] is not a point", i);
+        return std::string();
+    });
+    return 记录({要("年", 整数(1, 1e6)), 要("月", 整数(1, 12)), 要("日", 整数(0, 29)), 要("时", 整数(0, 23)),
+                 要("分", 整数(0, 59)), 要("位置", 位置()), 可("资金", 整数(-大, 大)), 可("存活时间", 整数(0, 大)),
+                 可("移动路径", path),
+                 可("已解锁配方", 表(编号键, "an item code", 表(编号键, "a recipe index", 任意())))});
+}
+
+// A saved hero against the record every hero starts with: the readers take a
+// default for a field of the wrong kind, so a leader whose 等级 is text would load
+// as another hero without a word. Hero rules count in reals, so numbers stay below
+// 2^53; the item lists hold items, skills are skill ids with whole levels, statuses
+// are statuses the game knows, knowledge levels whole from 0 to 20.
+形状表 按样(const Var& sample) {
+    using namespace 形;
+    std::vector<形状::字段> fields;
+    for (const auto& [k, v] : sample.dict()) {
+        形状表 f = v.is_number() ? 数(-大, 大)
+                 : v.is_text()   ? 文本()
+                 : v.is_array()  ? 列表()
+                 : v.is_dict()   ? 按样(v)
+                                 : nullptr;
+        if (f) fields.push_back(可(k.str(), f));
     }
-    if (p.size() > 2 && (!p.get(2, {}).is_number() || p.get(2, {}).f() < 0 || p.get(2, {}).f() > 999))
-        return "位置 has a bad layer";
-    return "";
+    return 记录(std::move(fields), 另查(任意(), [](const Var& v) {
+        return v.is_number() && !(std::fabs(v.f()) <= 大) ? std::string("is out of range") : std::string();
+    }));
 }
 
-const char* 种类名(const Var& v) {
-    return v.is_number() ? "number" : v.is_text() ? "text" : v.is_array() ? "list" : v.is_dict() ? "record" : "value";
-}
-
-// Every field that `shape` holds as a number, a text, a list or a record is still
-// one in v, record by record; fields v lacks and fields shape leaves null pass.
-std::string 同形(const Var& v, const Var& shape, const std::string& at) {
-    for (const auto& [k, ref] : shape.dict()) {
-        if (ref.is_null() || ref.is_bool() || !v.has(k)) continue;
-        const Var got = v.get(k);
-        const std::string here = at + "." + k.str();
-        bool same = ref.is_number() ? got.is_number()
-                  : ref.is_text()   ? got.is_text()
-                  : ref.is_array()  ? got.is_array()
-                  : ref.is_dict()   ? got.is_dict()
-                                    : true;
-        if (!same) return here + " is not a " + 种类名(ref);
-        if (ref.is_dict())
-            if (std::string e = 同形(got, ref, here); !e.empty()) return e;
-    }
-    return "";
-}
-
-// A saved hero against the record every hero starts with (`shape`): the readers
-// take a default for a field of the wrong kind, so a leader whose 等级 is text would
-// load as another hero without a word. Hero rules count in reals, so numbers stay
-// below 2^53; the item lists hold items, skill levels are numbers, statuses records.
-std::string 检查英雄(const Var& h, const Var& shape, const std::string& at) {
-    if (!h.is_dict()) return at + " is not a record";
-    if (std::string e = 同形(h, shape, at); !e.empty()) return e;
-    for (const auto& [k, v] : h.dict())
-        if (v.is_number())
-            if (std::string e = 检查数(v, -最大精确整数, 最大精确整数, at + "." + k.str()); !e.empty()) return e;
-    if (h.has("等级"))
-        if (std::string e = 检查数(h.get("等级"), 0, 1e6, at + ".等级"); !e.empty()) return e;
-    for (const char* k : {"装备", "生化插件"})
-        if (std::string e = 检查物品列表(h.get(k, {})); !e.empty()) return at + "." + k + ": " + e;
-    for (const auto& [id, level] : h.get("技能", Dict{}).dict())
-        if (std::string e = 检查数(level, -最大精确整数, 最大精确整数, at + ".技能." + id.str()); !e.empty()) return e;
-    for (const Var& st : h.get("状态", Array{}).arr())
-        if (!st.is_dict()) return at + ".状态 holds a non-record";
-    return "";
-}
-
-std::string 检查主数据(const Var& d) {
-    if (!d.is_dict()) return "主数据 is not a record";
-    struct R {
-        const char* k;
-        double lo, hi;
+形状表 英雄形状() {
+    using namespace 形;
+    const Var sample = 英雄_数据基类().数据;
+    auto hero = std::make_shared<形状>(*按样(sample));
+    const size_t skills = ClassBattleSkill->技能列表().size();
+    auto known_status = [](const Var& id) { return Lord->取状态(id) ? std::string() : "names an unknown status " + id.str(); };
+    std::map<std::string, 形状::字段> over = {
+        {"编号", 要("编号", 整数(0, INT_MAX))},
+        {"等级", 要("等级", 整数(1, 500))},
+        {"装备", 要("装备", 物品列表(64))},
+        {"生化插件", 可("生化插件", 物品列表(64))},
+        {"技能", 要("技能", 表([skills](const Var& k) {
+                                 auto id = 编号值(数字键(k));
+                                 return id && static_cast<size_t>(*id) < skills;
+                             },
+                             "a skill id", 整数(0, 1e6)))},
+        {"状态", 可("状态", 列表(记录({要("编号", 另查(任意(), known_status))})))},
     };
-    for (const R& r : {R{"年", 1, 1e6}, R{"月", 1, 12}, R{"日", 0, 29}, R{"时", 0, 23}, R{"分", 0, 59}})
-        if (std::string e = 检查数(d.get(r.k, {}), r.lo, r.hi, std::string("主数据.") + r.k); !e.empty()) return e;
-    // Money is counted in reals: past 2^53 a coin more or less would be lost.
-    if (d.has("资金"))
-        if (std::string e = 检查数(d.get("资金"), -最大精确整数, 最大精确整数, "主数据.资金"); !e.empty()) return e;
-    if (std::string e = 检查位置(d.get("位置", {})); !e.empty()) return e;
-    Var recipes = d.get("已解锁配方", {});
-    if (!recipes.is_null()) {
-        if (!recipes.is_dict()) return "主数据.已解锁配方 is not a record";
-        for (const auto& [item, list] : recipes.dict()) {
-            if (!编号值(数字键(item)) || !list.is_dict()) return "主数据.已解锁配方." + item.str() + " is not a recipe list";
-            for (const auto& [idx, on] : list.dict())
-                if (!编号值(数字键(idx))) return "主数据.已解锁配方." + item.str() + " has the key " + idx.str();
+    for (const std::string& n : ClassHero->知识名称) over[n] = 可(n, 整数(0, 20));
+    for (auto& f : hero->字段们)
+        if (auto it = over.find(f.键); it != over.end()) {
+            f = it->second;
+            over.erase(it);
         }
+    for (auto& [k, f] : over) hero->字段们.push_back(f);
+    return 列表(hero, 64);
+}
+
+形状表 地图单位形状() {
+    using namespace 形;
+    const 形状表 whole = 整数(-大, 大);
+    return 列表(记录({要("x", 格坐标()), 要("y", 格坐标()), 可("单位编号", 整数(0, INT_MAX)), 可("形象", whole),
+                      可("强度", 数(-大, 大)), 可("移动时间", whole), 可("移动进度", 数(-大, 大)), 可("消失倒计时", whole),
+                      可("目标位置", 记录({要("x", 格坐标()), 要("y", 格坐标())})), 可("单位", 列表(整数(0, INT_MAX)))}));
+}
+
+// A ground pile's key as 地面键 writes it: "x,y" on the map.
+bool 地面堆键(const Var& k) {
+    const std::string& s = k.text_ref();
+    const size_t comma = s.find(',');
+    if (comma == std::string::npos) return false;
+    for (std::string_view part : {std::string_view(s).substr(0, comma), std::string_view(s).substr(comma + 1)}) {
+        int n = -1;
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), n);
+        if (part.empty() || ec != std::errc() || end != part.data() + part.size() || n < 0 || n > 47) return false;
     }
-    Var path = d.get("移动路径", Array{Var()});
-    if (!path.is_array() || path.size() > 5000) return "主数据.移动路径 is not a path";
-    if (!(path.size() == 1 && path.get(0, {}).is_null()))
-        for (const Var& p : path.arr())
-            if (!检查位置(p).empty()) return "主数据.移动路径 leaves the map";
-    return "";
+    return true;
 }
 
 }  // namespace
@@ -138,24 +148,6 @@ std::string 存档格式::营地键文本(const Var& key) {
     return out + "]";
 }
 
-std::string 存档格式::检查营地(const Var& v) {
-    if (!v.is_dict()) return std::string("营地 is not a record");
-    for (const auto& [k, camp] : v.dict()) {
-        const std::string at = "营地." + k.str();
-        if (!营地键(k)) return at + " is not a [row, column] key on the map";
-        if (!camp.is_dict()) return at + " is not a record";
-        Var buildings = camp.get("建筑", Array{});
-        if (!buildings.is_array()) return at + ".建筑 is not a list";
-        for (const Var& b : buildings.arr()) {
-            if (!b.is_dict()) return at + ".建筑 holds a non-record";
-            if (std::string e = 检查物品列表(b.get("储存", Array{})); !e.empty()) return at + ": " + e;
-        }
-        // The older camp record's store.
-        if (std::string e = 检查物品列表(camp.get("仓库", Array{})); !e.empty()) return at + ".仓库: " + e;
-    }
-    return std::string();
-}
-
 Dict GlobalData::地面堆存档() const {
     Dict out;
     for (const auto& [k, pile] : 地图资源) {
@@ -182,7 +174,7 @@ void GlobalData::注册存档成员() {
                        d["移动路径"] = out.empty() ? Array{Var()} : out;
                        return 美化文本(d);
                    },
-                   检查主数据,
+                   nullptr,
                    [](const Var& saved) {
                        Var& d = Global->主数据;
                        for (const auto& [k, v] : saved.dict()) {
@@ -207,14 +199,15 @@ void GlobalData::注册存档成员() {
                                d[key] = 整数(v);
                            }
                        }
-                   }},
+                   },
+                   主数据形状()},
                      {0, false, 10});
     存档格式::注册成员("营地", {[] {
                      Dict out;
                      for (const auto& [k, camp] : Global->营地) out.set(营地键文本(k), 存档形式(camp));
                      return 美化文本(out);
                  },
-                 存档格式::检查营地,
+                 nullptr,
                  [](const Var& v) {
                      for (const auto& [k, camp] : v.dict()) {
                          auto key = 营地键(k);
@@ -232,28 +225,22 @@ void GlobalData::注册存档成员() {
                          if (c.has("建筑")) c["建筑"] = buildings;
                          Global->营地.set(*key, c);
                      }
-                 }},
+                 },
+                 形::营地()},
                      {11, false, 120});
     存档格式::注册成员("地图事件", {[] { return 美化文本(Global->地图事件); },
-                     [](const Var& v) { return 检查记录列表(v, "地图事件"); },
-                     [](const Var& v) { Global->地图事件 = v.arr(); }},
+                     nullptr,
+                     [](const Var& v) { Global->地图事件 = v.arr(); },
+                     形::列表(形::记录({形::要("x", 形::格坐标()), 形::要("y", 形::格坐标()),
+                                          形::要("时间", 形::整数(-大, 大)), 形::要("事件", 形::可空(形::记录({}))),
+                                          形::可("类型", 形::文本())}))},
                      {14, false, 80});
     存档格式::注册成员("地图单位", {[] {
                          // The world map gives its live units, then the records still queued.
                          Array units = MapHooks->活动单位数据 ? MapHooks->活动单位数据() : Array{};
                          return 美化文本(units);
                      },
-                     [](const Var& v) {
-                         if (!v.is_array()) return std::string("地图单位 is not a list");
-                         for (size_t i = 0; i < v.size(); ++i) {
-                             Var u = v.get(static_cast<int64_t>(i), {});
-                             const std::string at = fmt::format("地图单位[{}]", i);
-                             if (!u.is_dict()) return at + " is not a record";
-                             for (const char* c : {"x", "y"})
-                                 if (std::string e = 检查数(u.get(c, 0), 0, 47, at + "." + c); !e.empty()) return e;
-                         }
-                         return std::string();
-                     },
+                     nullptr,
                      [](const Var& v) {
                          Array q;
                          for (const Var& u : v.arr()) {
@@ -265,49 +252,40 @@ void GlobalData::注册存档成员() {
                              q.push_back(r);
                          }
                          Global->地图单位 = q;
-                     }},
+                     },
+                     地图单位形状()},
                      {15, false, 90});
-    存档格式::注册成员("股票", {[] { return 美化文本(Global->股票); }, [](const Var& v) { return 检查类型(v, true, "股票"); },
-                 [](const Var& v) { Global->股票 = v.dict(); }},
+    存档格式::注册成员("股票", {[] { return 美化文本(Global->股票); }, nullptr, [](const Var& v) { Global->股票 = v.dict(); },
+                               形::表(形::编号键, "a stock id",
+                                      形::记录({形::可("价值", 形::列表(形::数(-大, 大))), 形::可("持股数量", 形::数(-大, 大)),
+                                                形::可("散股数量", 形::数(-大, 大)), 形::可("趋势", 形::数(-大, 大)),
+                                                形::可("趋势时间", 形::数(-大, 大))}))},
                      {17, false, 110});
     存档格式::注册成员("英雄", {[] {
                      Array heroes;
                      for (const Var& h : Global->英雄数组) heroes.push_back(h);
                      return 美化文本(heroes);
                  },
-                 [](const Var& v) {
-                     if (!v.is_array() || v.size() > 64) return std::string("英雄 is not a list of heroes");
-                     const Var shape = 英雄_数据基类().数据;
-                     for (size_t i = 0; i < v.size(); ++i)
-                         if (std::string e = 检查英雄(v.get(static_cast<int64_t>(i), {}), shape, fmt::format("英雄[{}]", i));
-                             !e.empty())
-                             return e;
-                     return std::string();
-                 },
+                 nullptr,
                  [](const Var& v) {
                      Global->英雄数组.clear();
                      Lord->临时数据["英雄页面"] = 0;
                      for (const Var& rec : v.arr())
                          if (auto h = 英雄_数据基类::从存档读取(rec)) Global->英雄数组.push_back(Var(h));
-                 }},
+                 },
+                 英雄形状()},
                      {21, false, 130});
     存档格式::注册成员("地面物品", {[] { return 美化文本(Global->地面堆存档()); },
-                     [](const Var& v) {
-                         if (!v.is_dict()) return std::string("地面物品 is not a record");
-                         for (const auto& [k, pile] : v.dict()) {
-                             const std::string at = "地面物品." + k.str();
-                             if (!pile.is_dict()) return at + " is not a record";
-                             if (std::string e = 检查物品列表(pile.get("物品", Array{})); !e.empty()) return at + ": " + e;
-                         }
-                         return std::string();
-                     },
+                     nullptr,
                      [](const Var& v) {
                          for (const auto& [k, pile] : v.dict()) {
                              Dict p = pile.dict().duplicate();
                              p["物品"] = 重建物品列表(pile.get("物品", Array{}), false);
                              Global->地图资源.set(k, p);
                          }
-                     }},
+                     },
+                     形::表(地面堆键, "a cell key \"x,y\" on the map",
+                            形::记录({形::要("物品", 形::物品列表(最大背包)), 形::可("时间", 形::数(-大, 大))}))},
                      {22, false, 170});
     // The world map takes the loaded units as markers before the rest is read.
     存档格式::注册载入步骤("map units", 95, [] { 调用(MapHooks->刷新地图单位); });

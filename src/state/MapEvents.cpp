@@ -47,7 +47,7 @@ Array 商人表() {
                  行(对话("法塔比尔"), 100), 行(对话("约翰逊"), 50), 行(对话("艾薇拉"), 10)};
 }
 
-Array 搜刮地点表() {
+Array 地点行() {
     const std::pair<const char*, int> rows[] = {
         {"物资搜索_仓库", 20},   {"物资搜索_枪店", 10},     {"物资搜索_书店", 20},
         {"物资搜索_矿洞", 10},   {"物资搜索_农场", 30},     {"物资搜索_废弃工厂", 30},
@@ -59,7 +59,7 @@ Array 搜刮地点表() {
     return a;
 }
 
-Array 随机事件表() {
+Array 野外行() {
     Array a;
     for (int n = 1; n <= 28; ++n) {
         if (n == 7 || n == 11) continue;
@@ -69,11 +69,26 @@ Array 随机事件表() {
     return a;
 }
 
+Array 冻结(Array a) {
+    Var(a).freeze();
+    return a;
+}
+
 // A free cell is searched this many times before the event is given up; the
 // map has far more free cells than events, so this only ends a full map.
 constexpr int 事件落点尝试 = 1000;
 
 }  // namespace
+
+const Array& GlobalData::搜刮地点表() {
+    static const Array t = 冻结(地点行());
+    return t;
+}
+
+const Array& GlobalData::随机事件表() {
+    static const Array t = 冻结(野外行());
+    return t;
+}
 
 bool GlobalData::格子空闲(int x, int y) const {
     if (x < 0 || y < 0 || x > 47 || y > 47) return false;
@@ -106,7 +121,7 @@ void GlobalData::生成随机事件(const Var& 数据) {
         Array kinds{Dict{{"类型", "商人"}, {"概率", 10}}, Dict{{"类型", "搜刮地点"}, {"概率", 30}},
                     Dict{{"类型", "随机事件"}, {"概率", 60}}};
         const std::string kind = Lord->权重随机(kinds).get("类型", "").s();
-        Array list = kind == "商人" ? 商人表() : kind == "搜刮地点" ? 搜刮地点表() : 随机事件表();
+        const Array list = kind == "商人" ? 商人表() : kind == "搜刮地点" ? 搜刮地点表() : 随机事件表();
         Dict e;
         e["x"] = x;
         e["y"] = y;

@@ -25,7 +25,7 @@ void 新局准备() {
 void UnitService::注册存档成员() {
     using eng::Var;
     using namespace 存档格式;
-    存档格式::注册成员("队伍", {[] { return 紧凑文本(Unit->存档数据(), false); }, [](const Var&) { return std::string(); },
-                 [](const Var&) {}},
+    // Written, never read back: only its kind is checked.
+    存档格式::注册成员("队伍", {[] { return 紧凑文本(Unit->存档数据(), false); }, nullptr, [](const Var&) {}, 形::记录({})},
                      {1, true, std::nullopt});
 }

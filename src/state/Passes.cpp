@@ -123,17 +123,22 @@ void GlobalData::物品运算(bool 每时) {
         条目 e = work[w];  // a copy: push_back may move the deque's elements
         for (size_t i = 0; i < e.数组.size(); ++i) {
             const Var item = e.数组[i];
-            if (item.is_null()) continue;
-            Var rec = 记录(item);
-            const Var view = 槽位视图::取属性(item);
-            const std::string 原名 = view.get("名称", "").s();
+            auto* obj = dynamic_cast<背包_道具基类*>(item.obj_ptr());
+            if (!obj) continue;  // an empty slot, or nothing the pass reads
+            Var rec = obj->数据;
+            // What the pass reads of the item's view, taken before any step below
+            // changes the record; nothing below asks this item for it again.
+            const 背包_道具基类::视图要点& s = obj->要点();
+            bool 可能要名 = s.有码(词::未鉴定) || s.有码(词::可能变质);
+            for (const auto& ab : s.能力) 可能要名 = 可能要名 || ab.编号 == 能::由自身驱动;
+            const std::string 原名 = 可能要名 ? obj->取属性().get("名称", "").s() : std::string();
             auto gone = [&] { return !(e.数组[i] == item); };
             bool settle = false;
             int64_t 内过滤 = 0;
             bool 内酒 = false;
 
             // 1. Liquids.
-            const int64_t code = view.get("编号", rec.get("编号", -1)).i();
+            const int64_t code = s.有编号 ? s.编号 : rec.get("编号", -1).i();
             if (code == 物::净水 || code == 物::污水) {
                 if (e.酒) {
                     const int64_t n = rec.get("彼处水如酒", 0).i() + 5;
@@ -158,9 +163,9 @@ void GlobalData::物品运算(bool 每时) {
             }
 
             // 2. Abilities.
-            for (const Var& ab : view.get("能力").arr()) {
-                const int64_t id = ab.get("编号", -1).i();
-                const int64_t lv = ab.get("等级", 0).i();
+            for (const auto& ab : s.能力) {
+                const int64_t id = ab.编号;
+                const int64_t lv = ab.级;
                 if (id < 0) continue;
                 if (id == 能::由燃料驱动) {
                     rec["弹药"] = rec.get("弹药", 0).f() - static_cast<double>(lv);
@@ -168,7 +173,7 @@ void GlobalData::物品运算(bool 每时) {
                     rec["耐久度"] = rec.get("耐久度", 0).f() - static_cast<double>(lv);
                     if (rec.get("耐久度", 0).f() <= 0) settle = true;
                 } else if (id == 能::恢复) {
-                    const double top = view.get("耐久度上限", 0).f();
+                    const double top = s.耐久度上限;
                     rec["耐久度"] = std::clamp(rec.get("耐久度", 0).f() + static_cast<double>(lv), 0.0, std::max(0.0, top));
                 } else if (id == 能::博闻) {
                     if (!每时 && e.类型 == "装备")
@@ -179,9 +184,8 @@ void GlobalData::物品运算(bool 每时) {
             }
 
             // 3. Affixes.
-            for (const Var& af : view.get("词条").arr()) {
+            for (const int64_t id : s.词条) {
                 if (gone()) break;
-                const int64_t id = af.i(-1);
                 if (id < 0) continue;
                 if (id == 词::嚼嚼嚼) {
                     if (每时) continue;
@@ -261,7 +265,8 @@ void GlobalData::物品运算(bool 每时) {
             }
 
             // 5. Contents.
-            const Var inner = rec.get("储存内容").is_array() ? rec.get("储存内容") : view.get("储存内容");
+            const Var* own = rec.find("储存内容");
+            const Var inner = own && own->is_array() ? *own : s.储存内容;
             if (inner.is_array()) work.push_back({inner.arr(), "储存内容", {}, item, 内过滤, 内酒});
         }
     }
@@ -276,27 +281,39 @@ void GlobalData::物品运算(bool 每时) {
         Array items = pile.get("物品").arr();
         for (size_t i = 0; i < items.size(); ++i) {
             const Var item = items[i];
-            if (item.is_null()) continue;
-            Var rec = 记录(item);
-            const Var view = 槽位视图::取属性(item);  // one view: the steps below change only the record
-            const bool spoils = Item->取物品词条(view, 词::可能变质);
+            auto* obj = dynamic_cast<背包_道具基类*>(item.obj_ptr());
+            if (!obj) continue;  // an empty slot, or nothing the pass reads
+            Var rec = obj->数据;
+            // One view, read before the steps below, which change only the record.
+            const 背包_道具基类::视图要点& s = obj->要点();
+            const bool spoils = s.有词条(词::可能变质), durable = s.有耐久度;
+            const Var shown_durability = s.耐久度;
+            const Var shown_freshness = s.有新鲜度 ? s.新鲜度 : Var(1);
+            const int f = static_cast<int>(s.能力级别(能::由燃料驱动));
+            const int self = static_cast<int>(s.能力级别(能::由自身驱动));
             if (spoils) rec["新鲜度"] = rec.get("新鲜度", 0).f() - 1;
-            const int f = static_cast<int>(Item->内部取物品能力级别(view, 能::由燃料驱动));
             if (f > 0) rec["弹药"] = rec.get("弹药", 0).f() - f;
-            const int s = static_cast<int>(Item->内部取物品能力级别(view, 能::由自身驱动));
-            if (s > 0) rec["耐久度"] = rec.get("耐久度", 0).f() - s;
-            const Var row = Item->定义(static_cast<int>(rec.get("编号", -1).i()));
-            if (view.has("耐久度") && rec.get("耐久度", view.get("耐久度")).i() <= 0) {
-                items[i] = row.has("耐久度耗尽") ? 转换物品(item, row.get("耐久度耗尽"), false) : Var();
+            if (self > 0) rec["耐久度"] = rec.get("耐久度", 0).f() - self;
+            if (!spoils && !durable) continue;  // nothing below can happen to it
+            auto row = [&rec] { return Item->定义(static_cast<int>(rec.get("编号", -1).i())); };
+            if (durable && rec.get("耐久度", shown_durability).i() <= 0) {
+                const Var r = row();
+                items[i] = r.has("耐久度耗尽") ? 转换物品(item, r.get("耐久度耗尽"), false) : Var();
                 if (items[i].is_null()) continue;
             }
             const Var now = items[i];
-            const bool converted = !(now == item);
-            const Var nview = converted ? 槽位视图::取属性(now) : view;
-            const Var nrec = 记录(now);
-            if (Item->取物品词条(nview, 词::可能变质) && nrec.get("新鲜度", nview.get("新鲜度", 1)).f() <= 0) {
-                const Var nrow = converted ? Item->定义(static_cast<int>(nrec.get("编号", -1).i())) : row;
-                items[i] = nrow.has("新鲜度耗尽") ? 转换物品(now, nrow.get("新鲜度耗尽"), false) : Var();
+            if (now == item) {
+                if (spoils && rec.get("新鲜度", shown_freshness).f() <= 0) {
+                    const Var r = row();
+                    items[i] = r.has("新鲜度耗尽") ? 转换物品(now, r.get("新鲜度耗尽"), false) : Var();
+                }
+            } else {
+                const Var nview = 槽位视图::取属性(now);
+                const Var nrec = 记录(now);
+                if (Item->取物品词条(nview, 词::可能变质) && nrec.get("新鲜度", nview.get("新鲜度", 1)).f() <= 0) {
+                    const Var nrow = Item->定义(static_cast<int>(nrec.get("编号", -1).i()));
+                    items[i] = nrow.has("新鲜度耗尽") ? 转换物品(now, nrow.get("新鲜度耗尽"), false) : Var();
+                }
             }
         }
         auto& v = items.items();

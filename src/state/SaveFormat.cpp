@@ -62,6 +62,7 @@ void 注册成员(const std::string& 键, 存档成员 m, 成员位置 位置) {
             spdlog::error("save: members {} and {} want the same place {}", k, 键, 位置.文件位置);
             return;
         }
+    if (!m.形) spdlog::error("save: member {} has no form; only its own check guards it", 键);
     all[键] = {std::move(m), 位置};
 }
 
@@ -72,6 +73,8 @@ void 注册成员(const std::string& 键, 存档成员 m) {
         spdlog::error("save: {} is not a member of the save file", 键);
         return;
     }
+    // A new owner that says nothing of the form keeps the one the member has.
+    if (!m.形) m.形 = it->second.函数.形;
     it->second.函数 = std::move(m);
 }
 
@@ -91,6 +94,7 @@ std::vector<std::string> 成员顺序() {
 }
 
 const 存档成员& 成员(const std::string& 键) { return 登记表()->成员.at(键).函数; }
+成员位置 取成员位置(const std::string& 键) { return 登记表()->成员.at(键).位置; }
 
 std::string 美化文本(const Var& v) { return eng::to_json_text(存档形式(v), JsonStyle::pretty()).value_or("null"); }
 std::string 紧凑文本(const Var& v, bool sorted) {
@@ -153,19 +157,6 @@ Var 数字键(const Var& k) {
     return 整数(k);
 }
 
-std::string 检查记录列表(const Var& v, const char* key) {
-    if (!v.is_array()) return std::string(key) + " is not a list";
-    for (const Var& e : v.arr())
-        if (!e.is_dict()) return std::string(key) + " holds a non-record";
-    return "";
-}
-
-std::string 检查数(const Var& v, double lo, double hi, const std::string& 名) {
-    if (!v.is_number()) return 名 + " is not a number";
-    if (!(v.f() >= lo && v.f() <= hi)) return 名 + " is out of range";
-    return "";
-}
-
 std::optional<int> 编号值(const Var& v) {
     if (!v.is_number()) return std::nullopt;
     double d = v.f();
@@ -197,11 +188,6 @@ Array 重建物品列表(const Var& list, bool keep_nulls) {
         if (!it.is_null() || keep_nulls) out.push_back(it);
     }
     return out;
-}
-
-std::string 检查类型(const Var& v, bool dict, const char* key) {
-    if (dict ? v.is_dict() : v.is_array()) return "";
-    return std::string(key) + (dict ? " is not a record" : " is not a list");
 }
 
 Var 存档形式(const Var& v) {
@@ -239,42 +225,62 @@ std::string 生成存档文本() {
     return out + "\n}";
 }
 
-std::string 检查物品(const Var& rec, int depth) {
-    if (depth > 最大物品深度) return "items nest too deep";
-    if (!rec.is_dict()) return "an item is not a record";
-    Var code = rec.get("编号", {});
-    // Checked whole: through an int, rope + 2^32 would pass as rope and 1e19 as item 0.
-    auto id = 编号值(code);
-    if (!id || !Item->有物品(*id)) return "unknown item " + code.str();
-    Var abilities = rec.get("属性", {});
-    if (!abilities.is_null()) {
-        if (!abilities.is_dict()) return "item " + code.str() + " 属性 is not a record";
-        for (const auto& [k, v] : abilities.dict())
-            if (!编号值(数字键(k))) return "item " + code.str() + " 属性 has the key " + k.str();
-    }
-    Var words = rec.get("词条", {});
-    if (!words.is_null() && !words.is_array()) return "item " + code.str() + " 词条 is not a list";
-    for (const char* k : {"储存内容", "插件"}) {
-        Var list = rec.get(k, {});
-        if (list.is_null()) continue;
-        if (!list.is_array() || list.size() > 500) return std::string("item ") + k + " is not a list";
-        for (const Var& e : list.arr())
-            if (!e.is_null())
-                if (std::string err = 检查物品(e, depth + 1); !err.empty()) return err;
-    }
-    return "";
+std::string 检查成员(const std::string& 键, const Var& v) {
+    const 存档成员& m = 成员(键);
+    if (m.形)
+        if (std::string e = 对照(v, *m.形, 键); !e.empty()) return e;
+    return m.检查 ? m.检查(v) : std::string();
 }
 
-std::string 检查物品列表(const Var& list) {
-    if (list.is_null()) return "";
-    if (!list.is_array() || list.size() > 最大背包) return "an item list is not a list";
-    for (const Var& e : list.arr())
-        if (!e.is_null())
-            if (std::string err = 检查物品(e); !err.empty()) return err;
-    return "";
+形状表 成员形状(const std::string& 键) {
+    auto it = 登记表()->成员.find(键);
+    return it == 登记表()->成员.end() ? nullptr : it->second.函数.形;
 }
 
 namespace {
+检查结果 检查数据(const Var& 数据) {
+    检查结果 r;
+    if (!数据.is_dict()) {
+        r.错误 = "not a save";
+        return r;
+    }
+    if (std::string path; 数值越界(数据, path)) {
+        r.错误 = path.substr(1) + " is out of range";
+        return r;
+    }
+    const std::vector<std::string> order = 成员顺序();
+    for (const std::string& key : order)
+        if (!数据.has(key) && !登记表()->成员.at(key).位置.可缺) {
+            r.错误 = "member " + key + " is missing";
+            return r;
+        }
+    // A member this game does not know: a file of another version (or a misspelt
+    // member, whose value would be dropped without a word).
+    for (const auto& [k, v] : 数据.dict())
+        if (!登记表()->成员.count(k.str())) {
+            r.原因 = 拒绝原因::其他版本;
+            r.错误 = "unknown member " + k.str();
+            return r;
+        }
+    for (const std::string& key : order)
+        if (const Var* v = 数据.find(key.c_str()))
+            if (std::string e = 检查成员(key, *v); !e.empty()) {
+                r.错误 = e;
+                return r;
+            }
+    for (const auto& [name, check] : 登记表()->整体检查项) {
+        if (!check) continue;
+        if (std::string e = check(数据); !e.empty()) {
+            r.错误 = e;
+            return r;
+        }
+    }
+    r.ok = true;
+    r.原因 = 拒绝原因::无;
+    r.数据 = 数据;
+    return r;
+}
+
 检查结果 检查文本(const std::string& 文本) {
     检查结果 r;
     if (文本.size() > 最大文件字节) {
@@ -282,44 +288,29 @@ namespace {
         r.错误 = fmt::format("the file is {} bytes, over the limit of {}", 文本.size(), 最大文件字节);
         return r;
     }
-    eng::JsonParse p = eng::parse_json(文本, eng::JsonNumbers::Real, 最大嵌套);
+    // A save's record takes about three times its text; one of many tiny values could
+    // take forty times, so reading stops at 最大读入倍数 times the text, which keeps the
+    // check under ten times the file.
+    eng::JsonParse p = eng::parse_json(文本, eng::JsonNumbers::Real, 最大嵌套,
+                                       std::max<size_t>(最大读入倍数 * 文本.size(), 1u << 20));
     if (!p.ok) {
-        r.错误 = "not JSON: " + p.error;
+        r.错误 = p.error == eng::kJsonTooCostly ? "the file holds too many values for its size" : "not JSON: " + p.error;
         return r;
     }
-    if (!p.value.is_dict()) {
-        r.错误 = "not a save";
-        return r;
-    }
-    if (std::string path; 数值越界(p.value, path)) {
-        r.错误 = path.substr(1) + " is out of range";
-        return r;
-    }
-    for (const std::string& key : 成员顺序()) {
-        const 登记成员& m = 登记表()->成员.at(key);
-        if (!p.value.has(key)) {
-            if (m.位置.可缺) continue;
-            r.错误 = "member " + key + " is missing";
-            return r;
-        }
-        if (std::string e = m.函数.检查(p.value.get(key)); !e.empty()) {
-            r.错误 = e;
-            return r;
-        }
-    }
-    for (const auto& [name, check] : 登记表()->整体检查项) {
-        if (!check) continue;
-        if (std::string e = check(p.value); !e.empty()) {
-            r.错误 = e;
-            return r;
-        }
-    }
-    r.ok = true;
-    r.原因 = 拒绝原因::无;
-    r.数据 = p.value;
-    return r;
+    return 检查数据(p.value);
 }
+
 }  // namespace
+
+检查结果 检查存档数据(const Var& 数据) {
+    try {
+        return 检查数据(数据);
+    } catch (const std::exception& e) {
+        检查结果 r;
+        r.错误 = std::string("the check failed: ") + e.what();
+        return r;
+    }
+}
 
 检查结果 检查存档文本(const std::string& 文本) {
     // A member's check is its owner's code: whatever it throws is a refusal, not a crash.
@@ -371,6 +362,7 @@ namespace {
     }
     if (加密) {
         auto plain = eng::base64_decode(*text);
+        text.reset();  // the exported text is not needed beside the save it holds
         if (!plain) {
             r.错误 = "not an exported save";
             return r;
@@ -386,15 +378,76 @@ namespace {
     return r;
 }
 
+namespace {
+constexpr std::string_view kStaged = ".new.tmp";
+
+// FNV-1a over the text: the same on every machine and build.
+std::string 摘要(const std::string& text) {
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return fmt::format("{:016x}", h);
+}
+
+Var 读条目(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > 最大条目字节) return {};
+    auto text = eng::Files::read_text(path);
+    return text ? eng::parse_json(*text).value : Var();
+}
+}  // namespace
+
 std::string 写入存档与条目(const std::string& 存档, const std::string& 存档文本, const std::string& 条目,
                          const std::string& 条目文本) {
-    const std::string staged = 存档 + ".new.tmp";
+    const std::string staged = 存档 + std::string(kStaged);
     if (!eng::Files::write_atomic(staged, 存档文本)) return 存档;
     if (!eng::Files::write_atomic(条目, 条目文本)) {
         eng::Files::remove(staged);
         return 条目;
     }
     return eng::Files::move_into_place(staged, 存档) ? "" : 存档;
+}
+
+Dict 存档校验(const std::string& 存档文本) {
+    return Dict{{"大小", static_cast<int64_t>(存档文本.size())}, {"摘要", 摘要(存档文本)}};
+}
+
+bool 条目符合(const Var& 条目, const std::string& 存档文本) {
+    const Var named = 条目.get(校验键, {});
+    if (named.is_null()) return true;
+    return named.get("大小", -1).i() == static_cast<int64_t>(存档文本.size()) && named.get("摘要", "").s() == 摘要(存档文本);
+}
+
+int 整理未完成存档() {
+    const std::string folder = eng::Files::user_path("GameSave");
+    int placed = 0;
+    for (const std::string& dir : {folder, folder + "/Data"}) {
+        if (!eng::Files::exists(dir)) continue;
+        const eng::Files::Listing list = eng::Files::list_dir(dir);
+        for (const eng::Files::Entry& e : list.entries) {
+            if (e.is_dir || !e.name.ends_with(".tmp")) continue;
+            const std::string path = dir + "/" + e.name;
+            const bool staged = dir == folder && e.name.ends_with(kStaged);
+            const std::string save = staged ? e.name.substr(0, e.name.size() - kStaged.size()) : "";
+            if (staged && save.ends_with(".json")) {
+                auto text = eng::Files::read_text(path);
+                const Var entry = 读条目(folder + "/Data/" + save);
+                if (text && entry.has(校验键) && 条目符合(entry, *text)) {
+                    if (eng::Files::move_into_place(path, folder + "/" + save)) {
+                        spdlog::warn("save: {} was cut off after its list entry; put in place", save);
+                        ++placed;
+                    }
+                    continue;
+                }
+            }
+            spdlog::warn("save: {} is left from a write cut off; removed", path);
+            eng::Files::remove(path);
+        }
+    }
+    return placed;
 }
 
 void 载入(const Var& d) {

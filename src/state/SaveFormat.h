@@ -9,16 +9,52 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Var.h"
 
+// The form a saved value must have, field by field: the save check walks it and
+// names the JSON path of the first fault, and the hostile-file test walks the same
+// forms to damage a good save by rule (a wrong kind, a needed field gone, a number
+// out of range or not whole), so a member registered with its form is covered
+// without a test of its own. Built with the functions of 存档格式::形 below.
+struct 形状;
+using 形状表 = std::shared_ptr<const 形状>;
+struct 形状 {
+    enum class 类 { 任意, 数, 文本, 布尔, 列表, 记录 };
+    类 种 = 类::任意;
+    bool 可空 = false;  // null stands for the value too
+    // Numbers: the range, and whether the reader makes them whole (a fraction
+    // would be lost without a word, so it is refused).
+    double 下限 = 0, 上限 = 0;
+    bool 整 = false;
+    // Lists: the form of every element (none: anything) and how many at most.
+    形状表 元素;
+    size_t 最多 = 0;
+    // Records: the named fields, each needed by the reader or not; the form of every
+    // other field (none: anything), and the rule its key must follow.
+    struct 字段 {
+        std::string 键;
+        形状表 形;
+        bool 必需 = false;
+    };
+    std::vector<字段> 字段们;
+    形状表 其余;
+    std::function<bool(const eng::Var& 键)> 键规则;
+    std::string 键说明;  // what a key must be, for the log: "a [row, column] key on the map"
+    // What the form cannot say (an item code the catalogue knows): "" or what is
+    // wrong, said after the value's path.
+    std::function<std::string(const eng::Var&)> 另查;
+};
+
 struct 存档成员 {
     std::function<std::string()> 写;                        // the value's JSON text
-    std::function<std::string(const eng::Var&)> 检查;       // "" when fine, else why not
+    std::function<std::string(const eng::Var&)> 检查;       // after the form: "" when fine, else why not (may be empty)
     std::function<void(const eng::Var&)> 读;                // into the live state
+    形状表 形;                                               // the value's form (a test fails for a member without one)
 };
 
 // Where a member stands: its place in the file (ascending), whether a file without it
@@ -36,8 +72,47 @@ namespace 存档格式 {
 // would cost memory for nothing; the game refuses to write one.
 inline constexpr size_t 最大文件字节 = 16u << 20;
 inline constexpr int 最大嵌套 = 64;
+// What reading a file may take beside its text, in multiples of its size (a save
+// the game wrote takes about three, one without its line breaks and indents six).
+inline constexpr size_t 最大读入倍数 = 7;
 inline constexpr size_t 最大背包 = 2000;
 inline constexpr int 最大物品深度 = 8;
+
+namespace 形 {
+// Forms to build member forms with; paths in faults read "主数据.位置[1]".
+形状表 任意();
+形状表 数(double 下限, double 上限);
+形状表 整数(double 下限, double 上限);
+形状表 文本();
+形状表 布尔();
+形状表 列表(形状表 元素 = nullptr, size_t 最多 = 1u << 20);
+形状表 记录(std::vector<形状::字段> 字段们, 形状表 其余 = nullptr);
+// A record of any keys that follow 键规则 (described by 说明), each value of form 值.
+形状表 表(std::function<bool(const eng::Var&)> 键规则, std::string 说明, 形状表 值);
+形状表 可空(形状表 s);
+形状表 另查(形状表 s, std::function<std::string(const eng::Var&)> 查);
+// A needed field and one the reader does without.
+inline 形状::字段 要(std::string 键, 形状表 形) { return {std::move(键), std::move(形), true}; }
+inline 形状::字段 可(std::string 键, 形状表 形) { return {std::move(键), std::move(形), false}; }
+// The forms the members share: an item record (its contents nested at most
+// 最大物品深度), an item list (null for an empty slot), a position [x, y, layer],
+// a key that is a whole number (codes and ids written as text), a map cell's two
+// whole coordinates.
+形状表 物品();
+形状表 物品列表(size_t 最多);
+形状表 位置();
+bool 编号键(const eng::Var& k);
+形状表 格坐标();
+// The camps' member: cell keys to camp records whose buildings and store hold items.
+形状表 营地();
+}  // namespace 形
+
+// "" when v has form s, else "<路径> ..." (missing, not a number, out of range ...).
+std::string 对照(const eng::Var& v, const 形状& s, const std::string& 路径);
+// A member's value checked as the load checks it: its form, then its own check.
+std::string 检查成员(const std::string& 键, const eng::Var& v);
+// The form of a registered member (tests walk it).
+形状表 成员形状(const std::string& 键);
 
 // A new member at its place; a key already in the table is refused (logged).
 void 注册成员(const std::string& 键, 存档成员 成员, 成员位置 位置);
@@ -56,6 +131,7 @@ void 注册整体检查(const std::string& 名称, 整体检查 检查);
 // The registered keys in file order.
 std::vector<std::string> 成员顺序();
 const 存档成员& 成员(const std::string& 键);
+成员位置 取成员位置(const std::string& 键);
 
 // The whole save text of the running game.
 std::string 生成存档文本();
@@ -75,6 +151,8 @@ struct 检查结果 {
 // Parses and checks every member, then the whole-file checks; nothing is changed.
 // Never throws, whatever the text: a check that throws is a refusal.
 检查结果 检查存档文本(const std::string& 文本);
+// The same checks on a record already parsed (the hostile-file tests damage one).
+检查结果 检查存档数据(const eng::Var& 数据);
 // Reads a save file (a stem in GameSave/, or a path, Base64 when 加密) and checks it.
 // A damaged save whose list entry names another version of the game is 其他版本.
 检查结果 检查存档文件(const std::string& 词干, const std::string& 替代路径 = "", bool 加密 = false);
@@ -86,25 +164,27 @@ void 载入(const eng::Var& 数据);
 // written; a failure before the last step leaves the old save and entry as they were.
 std::string 写入存档与条目(const std::string& 存档, const std::string& 存档文本, const std::string& 条目,
                          const std::string& 条目文本);
+// What a list entry holds to name the save it describes: {大小, 摘要} of the save's
+// text, under the entry's key 存档校验.
+inline constexpr const char* 校验键 = "存档校验";
+eng::Dict 存档校验(const std::string& 存档文本);
+// Whether a parsed list entry names this save text; an entry of an older build
+// names none and is taken at its word.
+bool 条目符合(const eng::Var& 条目, const std::string& 存档文本);
+// A list entry is a few hundred bytes; past this it is no entry the game wrote.
+inline constexpr size_t 最大条目字节 = 64 * 1024;
+// At start, for a write cut off by the end of the program: a staged save whose
+// list entry names it (the entry was written, the save not yet put in place) is put
+// in place, any other staged save is removed, and so is every other file a write
+// left half done in GameSave/ and GameSave/Data/. The saves put in place.
+int 整理未完成存档();
 
 // --- what owners' writers, checkers and readers share
-// Checks of item records and lists: "" when fine.
-std::string 检查物品(const eng::Var& 记录, int 深度 = 0);
-std::string 检查物品列表(const eng::Var& 列表);
-// The camps' member: a record from cell keys to camp records whose buildings and
-// store hold item lists.
-std::string 检查营地(const eng::Var& 营地);
 // A camp's cell key from the text the save writes ("[25, 26]"; "[25,26]" and "25, 26"
 // read the same); none for anything else, and for cells off the map.
 std::optional<eng::Array> 营地键(const eng::Var& 文本);
 // The text written for a camp's cell key [row, column].
 std::string 营地键文本(const eng::Var& 键);
-// "" when v is a record (dict) or a list as asked, else "<键> is not a record/list".
-std::string 检查类型(const eng::Var& v, bool 记录, const char* 键);
-// "" when v is a list of records, else "<键> is not a list" or "<键> holds a non-record".
-std::string 检查记录列表(const eng::Var& v, const char* 键);
-// "" when v is a number from lo to hi, else "<名> is not a number" or "<名> is out of range".
-std::string 检查数(const eng::Var& v, double lo, double hi, const std::string& 名);
 // A whole number from 0 to INT_MAX (item codes, ids, slots); none for anything else.
 std::optional<int> 编号值(const eng::Var& v);
 // Real numbers the readers make whole stay whole numbers exactly up to 2^53.

@@ -1,9 +1,9 @@
 #include "state/SaveStems.h"
 
-#include <ctime>
 #include <filesystem>
 
 #include "engine/Files.h"
+#include "engine/Os.h"
 
 namespace 存档词干 {
 bool 合法词干(const std::string& s) {
@@ -15,11 +15,9 @@ bool 合法词干(const std::string& s) {
 }
 
 std::string 时间词干() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return std::to_string(tm.tm_year + 1900) + "." + std::to_string(tm.tm_mon + 1) + "." + std::to_string(tm.tm_mday) +
-           " " + std::to_string(tm.tm_hour) + "-" + std::to_string(tm.tm_min) + "-" + std::to_string(tm.tm_sec);
+    const eng::DateTime t = eng::Os::local_datetime();
+    return std::to_string(t.year) + "." + std::to_string(t.month) + "." + std::to_string(t.day) + " " +
+           std::to_string(t.hour) + "-" + std::to_string(t.minute) + "-" + std::to_string(t.second);
 }
 
 std::string 独有词干(const std::string& 文件夹, const std::string& 词干) {

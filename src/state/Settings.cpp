@@ -17,20 +17,23 @@ namespace {
 struct 设置项 {
     const char* 键;
     int64_t 缺省;  // what a file without the key reads as
+    int64_t 错型;  // what a value that is no number reads as: the setting's default
     int64_t 最小, 最大;
 };
 // In the order the file is read. The autosave bound is ours: an hour at most.
 constexpr 设置项 读入顺序[] = {
-    {"音乐大小", 80, 0, 100}, {"音效大小", 80, 0, 100}, {"选择速度", 0, 0, 4}, {"优化模式", 0, 0, 1},
-    {"自动保存", 0, 0, 60},   {"移动加速", 0, 0, 3},    {"待机时", 0, 0, 1},
+    {"音乐大小", 80, 80, 0, 100}, {"音效大小", 80, 80, 0, 100}, {"选择速度", 0, 3, 0, 4}, {"优化模式", 0, 0, 0, 1},
+    {"自动保存", 0, 3, 0, 60},    {"移动加速", 0, 3, 0, 3},     {"待机时", 0, 1, 0, 1},
 };
 
 // The file holds a few short numbers; anything this big is not ours.
 constexpr std::uintmax_t 文件上限 = 64 * 1024;
 
 int64_t 取值(const eng::Dict& 文件, const 设置项& 项) {
+    if (!文件.has(项.键)) return 项.缺省;
+    // A value of the wrong kind is a damaged file, not a missing key: the default.
     auto v = 文件.get(项.键, eng::Var());
-    if (!v.is_number() || !std::isfinite(v.f())) return 项.缺省;
+    if (!v.is_number() || !std::isfinite(v.f())) return 项.错型;
     // Clamped as a real: 1e300 is the top of the range, not a whole number out of reach.
     double d = std::clamp(v.f(), static_cast<double>(项.最小), static_cast<double>(项.最大));
     return static_cast<int64_t>(d);
@@ -107,10 +110,7 @@ std::optional<eng::Dict> 读取文件记录() {
     eng::Dict 记录;
     for (const auto& [k, v] : r.value.get("设置数据").dict()) 记录[k] = v;
     for (const auto& 项 : 读入顺序) {
-        if (!记录.has(项.键)) continue;
-        const eng::Var v = 记录.get(项.键, eng::Var());
-        if (v.is_number() && std::isfinite(v.f())) 记录[项.键] = 取值(记录, 项);
-        else 记录.erase(项.键);
+        if (记录.has(项.键)) 记录[项.键] = 取值(记录, 项);
     }
     return 记录;
 }

@@ -21,7 +21,7 @@ eng::Dict 新建临时数据();
 // and replaced the same way.
 void 读取设置(eng::Dict& 设置);
 // The file's own 设置数据 record with the keys it holds, each known value clamped to
-// its range (a known key that is no number is left out); nullopt when the file is
+// its range (a known key that is no number takes the setting's default); nullopt when the file is
 // missing, unreadable or holds no such record. The title's own read takes this.
 std::optional<eng::Dict> 读取文件记录();
 // Writes the settings file atomically; false when the write failed (logged).

@@ -1,3 +1,4 @@
+#include <climits>
 #include "state/TaskClass.h"
 
 #include <algorithm>
@@ -224,18 +225,18 @@ void TaskService::结算任务(int 编号) {
 void TaskService::注册存档成员() {
     using eng::Var;
     using namespace 存档格式;
-    存档格式::注册成员("当前任务", {[] { return 美化文本(TaskClass->任务); },
-                     [](const Var& v) {
-                         if (!v.is_array()) return std::string("当前任务 is not a list");
-                         for (const Var& t : v.arr()) {
-                             auto id = 编号值(t.get("编号", {}));
-                             if (!t.is_dict() || !id || !TaskClass->取任务(*id)) return std::string("当前任务 names an unknown task");
-                         }
-                         return std::string();
-                     },
-                     [](const Var& v) { TaskClass->任务 = v.arr(); }},
+    auto known = [](const Var& id) {
+        auto n = 编号值(id);
+        return n && TaskClass->取任务(*n) ? std::string() : "names an unknown task " + id.str();
+    };
+    // Held tasks: a task of the table, with its hours left counted down whole.
+    存档格式::注册成员("当前任务", {[] { return 美化文本(TaskClass->任务); }, nullptr,
+                                   [](const Var& v) { TaskClass->任务 = v.arr(); },
+                                   形::列表(形::记录({形::要("编号", 形::另查(形::整数(0, INT_MAX), known)),
+                                                        形::可("时限", 形::整数(-最大精确整数, 最大精确整数))}))},
                      {18, false, 30});
-    存档格式::注册成员("历史任务", {[] { return 美化文本(TaskClass->任务历史); }, [](const Var& v) { return 检查类型(v, false, "历史任务"); },
-                     [](const Var& v) { TaskClass->任务历史 = v.arr(); }},
+    存档格式::注册成员("历史任务", {[] { return 美化文本(TaskClass->任务历史); }, nullptr,
+                                   [](const Var& v) { TaskClass->任务历史 = v.arr(); },
+                                   形::列表(形::记录({形::要("编号", 形::整数(0, INT_MAX)), 形::可("完成要求", 形::列表())}))},
                      {19, false, 40});
 }

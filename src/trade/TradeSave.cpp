@@ -19,8 +19,6 @@ using eng::Var;
 
 namespace {
 
-bool 有限数(const Var& v) { return v.is_number() && std::isfinite(v.f()); }
-
 std::string 写市场数据() {
     Dict out;
     const 交易表& t = Trade->表();
@@ -30,18 +28,6 @@ std::string 写市场数据() {
         out.set(t.市场[i].名称, Dict{{"当前种子", *m.当前种子}, {"目标种子", *m.目标种子}, {"进度", m.进度()}});
     }
     return eng::to_json_text(out, eng::JsonStyle::compact(true)).value_or("{}");
-}
-
-std::string 查市场数据(const Var& v) {
-    if (!v.is_dict()) return "市场数据 is not a record";
-    for (const auto& [k, m] : v.dict()) {
-        const std::string at = "市场数据." + k.str();
-        if (!m.is_dict()) return at + " is not a record";
-        if (!有限数(m.get("当前种子", {})) || !有限数(m.get("目标种子", {}))) return at + " needs two finite seeds";
-        Var p = m.get("进度", 0);
-        if (!有限数(p) || p.f() < 0 || p.f() >= 1) return at + ".进度 is not in [0, 1)";
-    }
-    return "";
 }
 
 void 读市场数据(const Var& v) {
@@ -74,22 +60,6 @@ std::string 写交易库存() {
     return out + "\n}";
 }
 
-std::string 查交易库存(const Var& v) {
-    if (!v.is_dict()) return "交易库存 is not a record";
-    for (const auto& [k, rec] : v.dict()) {
-        const std::string at = "交易库存." + k.str();
-        if (!rec.is_dict()) return at + " is not a record";
-        Var money = rec.get("资金", {});
-        if (!有限数(money) || money.f() < 0 || money.f() != std::trunc(money.f()))
-            return at + ".资金 is not a whole number of at least 0";
-        Var goods = rec.get("道具", {});
-        if (!goods.is_array()) return at + ".道具 is not a list";
-        if (std::string e = 存档格式::检查物品列表(goods); !e.empty()) return at + ".道具: " + e;
-        if (rec.has("物资") && !rec.get("物资", {}).is_dict()) return at + ".物资 is not a record";
-    }
-    return "";
-}
-
 void 读交易库存(const Var& v) {
     for (const auto& [k, rec] : v.dict()) {
         const std::string id = 交易者编号文本(k);
@@ -111,8 +81,19 @@ void 读交易库存(const Var& v) {
 
 void 注册交易存档成员() {
     // The places the hub keeps for these two members stay theirs.
-    存档格式::注册成员("市场数据", {写市场数据, 查市场数据, 读市场数据});
-    存档格式::注册成员("交易库存", {写交易库存, 查交易库存, 读交易库存});
+    using namespace 存档格式;
+    // Each market's two seeds and its day in the ten-day cycle (written as tenths).
+    const 形状表 seed = 形::数(-1e19, 1e19);
+    const 形状表 progress = 形::另查(形::数(0, 0.9), [](const Var& p) {
+        const double days = p.f() * 10;
+        return std::fabs(days - std::round(days)) < 1e-9 ? std::string() : std::string("is not a whole number of days");
+    });
+    注册成员("市场数据", {写市场数据, nullptr, 读市场数据,
+                          形::记录({}, 形::记录({形::要("当前种子", seed), 形::要("目标种子", seed), 形::可("进度", progress)}))});
+    // Each trader's money and goods.
+    注册成员("交易库存", {写交易库存, nullptr, 读交易库存,
+                          形::记录({}, 形::记录({形::要("资金", 形::整数(0, 最大精确整数)), 形::要("道具", 形::物品列表(最大背包)),
+                                                  形::可("物资", 形::记录({}))}))});
     // After both: a market the save left without seeds, or every market when the save
     // had no 市场数据, starts a fresh drift.
     存档格式::注册载入步骤("fresh seeds for missing markets", 71, [] { Trade->补足市场种子(); });

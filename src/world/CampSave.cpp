@@ -38,7 +38,7 @@ void 注册营地存档() {
                      for (const auto& [k, camp] : Global->营地) out.set(营地键文本(k), 存档形式(camp));
                      return 美化文本(out);
                  },
-                 检查营地,
+                 nullptr,  // the form the game state gave the member stays
                  [](const Var& v) {
                      for (const auto& [k, camp] : v.dict()) {
                          Dict c;

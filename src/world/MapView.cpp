@@ -134,8 +134,13 @@ NDW::NDW(std::shared_ptr<地图单位> u) : Control("NDW"), 单位(std::move(u))
 }
 
 void NDW::刷新位置(const 单位外观& a) {
+    const int x = 单位->x, y = 单位->y;
+    // Every hour asks every marker; most show as they did.
+    if (已显示_ && a == 外观_ && x == 显示格_.x && y == 显示格_.y) return;
+    已显示_ = true;
+    显示格_ = {x, y};
     外观_ = a;
-    set_position({单位->x * kCell, 单位->y * kCell});
+    set_position({x * kCell, y * kCell});
     for (auto* arrow : 箭头_) arrow->hide();
     auto* icon = static_cast<eng::TextureRect*>(图标_);
     icon->set_visible(a.图标可见);

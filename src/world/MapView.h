@@ -187,6 +187,8 @@ public:
 
 private:
     单位外观 外观_;
+    bool 已显示_ = false;
+    格 显示格_;
     eng::Control* 图标_;
     eng::Label* 文字_;
     eng::ProgressBar* 箭头_[8];

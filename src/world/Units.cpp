@@ -48,19 +48,27 @@ Var 单位组行(int 组) { return ClassHero->单位组.get(组, {}); }
 }
 
 void 地图单位::写回() {
-    if (!数据.is_dict()) 数据 = Dict{};
-    数据["x"] = x;
-    数据["y"] = y;
-    数据["移动时间"] = 移动时间;
+    if (!数据.is_dict()) {
+        数据 = Dict{};
+        已写_.reset();
+    }
+    const 写回值 now{x, y, 移动时间, 目标位置, 移动进度, 消失倒计时};
+    const 写回值* was = 已写_ ? &*已写_ : nullptr;
+    if (was && *was == now) return;
     Dict d = 数据.dict();
+    if (!was || was->x != x) d["x"] = x;
+    if (!was || was->y != y) d["y"] = y;
+    if (!was || was->移动时间 != 移动时间) d["移动时间"] = 移动时间;
     if (目标位置) {
-        d["目标位置"] = Dict{{"x", 目标位置->x}, {"y", 目标位置->y}};
-        d["移动进度"] = 移动进度 == std::trunc(移动进度) ? Var(static_cast<int64_t>(移动进度)) : Var(移动进度);
-    } else {
+        if (!was || was->目标位置 != 目标位置) d["目标位置"] = Dict{{"x", 目标位置->x}, {"y", 目标位置->y}};
+        if (!was || !was->目标位置 || was->移动进度 != 移动进度)
+            d["移动进度"] = 移动进度 == std::trunc(移动进度) ? Var(static_cast<int64_t>(移动进度)) : Var(移动进度);
+    } else if (!was || was->目标位置) {
         d.erase("目标位置");
         d.erase("移动进度");
     }
-    if (消失倒计时) d["消失倒计时"] = *消失倒计时;
+    if (消失倒计时 && (!was || was->消失倒计时 != 消失倒计时)) d["消失倒计时"] = *消失倒计时;
+    已写_ = now;
 }
 
 void 地图单位::移除() {
@@ -115,32 +123,27 @@ void 世界地图服务::刷新所有单位() {
     const bool 雾中 = 格子.迷雾(u.x, u.y);
     // Bands by fog of the unit's own cell: near, middle, far (inclusive ends).
     const int 近 = 雾中 ? 1 : 2, 中 = 雾中 ? 3 : 5, 远 = 雾中 ? 5 : 9;
-    int best = -1;
-    for (int i = -5; i <= 4; ++i)
-        for (int j = -5; j <= 4; ++j) {
-            const int cx = std::clamp(u.x + i, 0, 地图格::边长 - 1), cy = std::clamp(u.y + j, 0, 地图格::边长 - 1);
-            if (格子.迷雾(cx, cy)) continue;
-            const int d = 地图格::切比雪夫(u.x, u.y, cx, cy);
-            if (best < 0 || d < best) best = d;
-        }
+    const int best = 格子.最近明格距离(u.x, u.y);
     const 格 party = 队伍格();
     const int p = 地图格::切比雪夫(party.x, party.y, u.x, u.y);
     const int d = (best < 0 || p < best) ? p : best;
-    const double 变异度 = Lord->全局开关.get("变异度", 0).f();
-    const std::string threat =
-        u.强度 == 0 ? k未知 : std::to_string(static_cast<int64_t>(std::trunc(u.强度 * (1 + 变异度 / 100))));
+    auto threat = [&u] {
+        if (u.强度 == 0) return k未知;
+        const double 变异度 = Lord->全局开关.get("变异度", 0).f();
+        return std::to_string(static_cast<int64_t>(std::trunc(u.强度 * (1 + 变异度 / 100))));
+    };
     bool arrows = false;
     if (d <= 近 || Global->主数据.get("解锁地图", false).truthy()) {
         a.图标可见 = a.文字可见 = true;
         a.图标 = u.形象;
         a.透明度 = 1;
-        a.威胁文字 = threat;
+        a.威胁文字 = threat();
         arrows = true;
     } else if (d <= 中) {
         a.图标可见 = a.文字可见 = true;
         a.图标 = u.形象;
         a.透明度 = static_cast<float>(0.8 / (d + 1) + 0.2);
-        a.威胁文字 = threat;
+        a.威胁文字 = threat();
         arrows = true;
     } else if (d <= 远) {
         a.图标可见 = a.文字可见 = true;
@@ -167,6 +170,9 @@ eng::Task<> 世界地图服务::小时循环() {
     标志守卫 running(小时进行中_);
     while (待办小时_ > 0) {
         --待办小时_;
+        // The units gone from the map leave the list, so a long game's pass walks only
+        // the live ones; not while a travel step waits on a contact, as it walks it too.
+        if (!步骤等待中_) std::erase_if(地图单位数组, [](const auto& u) { return !u->存活(); });
         co_await 一次小时();
     }
 }

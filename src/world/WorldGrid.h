@@ -56,11 +56,24 @@ public:
     void 置迷雾(int x, int y, bool 有雾);
     void 置据点解锁(int x, int y);
 
+    // The distance from (x, y) to the nearest unfogged cell of its window (offsets
+    // −5..4 on both axes, held to the map), or −1 when the window is all fog: how a
+    // unit marker shows. Kept per cell until the fog changes.
+    int 最近明格距离(int x, int y) const;
+
 private:
     static size_t idx(int x, int y) { return static_cast<size_t>(地图格::序号(x, y)); }
+    int 算明格距离(int x, int y) const;
     std::array<uint8_t, 地图格::边长 * 地图格::边长> 地形_{};
     std::array<int16_t, 地图格::边长 * 地图格::边长> 覆盖_{};
     std::vector<bool> 迷雾_ = std::vector<bool>(地图格::边长 * 地图格::边长, true);
+    static constexpr int8_t k未算 = -2;
+    mutable std::array<int8_t, 地图格::边长 * 地图格::边长> 明格距离_ = 全未算();
+    static constexpr std::array<int8_t, 地图格::边长 * 地图格::边长> 全未算() {
+        std::array<int8_t, 地图格::边长 * 地图格::边长> a{};
+        a.fill(k未算);
+        return a;
+    }
     std::vector<bool> 解锁_ = std::vector<bool>(地图格::边长 * 地图格::边长, false);
     bool 已同步_ = false;
 };

@@ -90,6 +90,9 @@ bool 安装世界地图() {
     地图接口(*MapHooks);
 
     存档格式::注册整体检查("特殊场景", 检查特殊场景);
+    // Whatever road a save comes in by, the map first lets the game it replaces go
+    // (its units above all: the save brings its own), as the start of a game does.
+    存档格式::注册载入步骤("the map lets the replaced game go", 0, [] { 世界地图->重置(); });
     注册营地存档();
     窗口表::注册("FXJD", [] { return std::make_unique<FXJD>(); });
     窗口表::注册("WZSJ", [] { return std::make_unique<WZSJ>(); });

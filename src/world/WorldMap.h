@@ -49,11 +49,20 @@ public:
     std::optional<int> 消失倒计时;
     bool 存活() const { return 存活_; }
     void 移除();
-    // Writes the typed fields back into 数据.
+    // Writes the typed fields back into 数据 (only those that moved since the last time).
     void 写回();
 
 private:
+    // The typed fields as 写回 last wrote them.
+    struct 写回值 {
+        int x = 0, y = 0, 移动时间 = 0;
+        std::optional<格> 目标位置;
+        double 移动进度 = 0;
+        std::optional<int> 消失倒计时;
+        bool operator==(const 写回值&) const = default;
+    };
     bool 存活_ = true;
+    std::optional<写回值> 已写_;
 };
 
 // How a unit marker shows, decided from fog and the party's distance.
@@ -65,6 +74,7 @@ struct 单位外观 {
     std::string 威胁文字;
     int 箭头 = -1;          // 0..7 (row by row from north-west), −1 none
     double 箭头进度 = 0;
+    bool operator==(const 单位外观&) const = default;
 };
 
 // What the cell box shows for the party's cell.

@@ -44,14 +44,33 @@ TEST_F(命中后测试, 萃血对流血的目标回血并使其中毒) {
     EXPECT_TRUE(敌->英雄->是否有状态(状态号::中毒));
 }
 
+// 无孔不入 at level 2: half the dagger's hits take 2 armour, never more than is
+// left, each with the skill's popup. The dagger deals no damage here, so the
+// armour moves by the skill alone.
 TEST_F(命中后测试, 无孔不入最多拿走剩下的护甲) {
-    装备(我->英雄, 物品代码::精钢匕首, 4);
+    auto dagger = 装备(我->英雄, 物品代码::精钢匕首, 4).as<背包_道具基类>();
+    dagger->数据["属性"] = Dict{};
     我->英雄->数据["技能"][技能号::无孔不入] = 2;
-    for (int i = 0; i < 20; ++i) {
-        敌->英雄->战斗数据["护甲"] = 1;
+    auto popups = [this] {
+        int n = 0;
+        for (const Var& e : 日志(w, "技能动画", 我)) n += e.get("编号", -1).ii() == 技能号::无孔不入;
+        return n;
+    };
+    ASSERT_GE(敌->英雄->取数据(Dict{{"战斗", true}}).get("护甲上限", 0).i(), 5) << "armour of 5 fits the target";
+    int fired = 0;
+    const int n = 40;
+    for (int i = 0; i < n; ++i) {
+        const int before = i % 2 ? 1 : 5;
+        SCOPED_TRACE("armour " + std::to_string(before));
+        敌->英雄->战斗数据["护甲"] = before;
+        const int shown = popups();
         打(w, 我, 敌, {}, Dict{{"必定命中", true}, {"无法暴击", true}, {"无法流血", true}}, 武器卡());
-        EXPECT_GE(敌->英雄->战斗数据.get("护甲", -1).i(), 0);
+        const bool took = popups() > shown;
+        fired += took;
+        EXPECT_EQ(敌->英雄->战斗数据.get("护甲", -1).i(), took ? (before == 1 ? 0 : 3) : before);
     }
+    EXPECT_GE(fired, n / 4);
+    EXPECT_LE(fired, 3 * n / 4);
 }
 
 TEST_F(命中后测试, 抵抗压低晕眩与缴械的几率) {

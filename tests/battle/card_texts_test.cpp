@@ -1,12 +1,13 @@
-// The live card texts: every text at every level of its skill, for a weak and a
-// strong unit, reads as written, with each number taken from the function the
-// card's effect uses and closed in its own colour mark.
+// The live card texts: every text at every level of its skill, for a weak, a
+// strong and a sturdy unit, reads as written, each number worked from the card's
+// rule (the strength and constitution numbers by hand, below) and closed in its
+// own colour mark.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <regex>
 
-#include "battle/CardNumbers.h"
 #include "battle/CardTexts.h"
 #include "engine/Var.h"
 #include "fixtures/GameWorld.h"
@@ -17,7 +18,6 @@ namespace {
 
 using eng::Dict;
 using eng::Var;
-namespace 数 = 卡牌数值;
 using std::string;
 using std::to_string;
 
@@ -31,18 +31,21 @@ struct 单位 {
     int 行动力;
     double 护甲;
     int 距离, 弹药;
+    // Worked by hand for this unit: 轻拳 int(0.3 力量 + 1.8 √力量), 重拳 2 int(0.3 力量 + 2 √力量),
+    // 撞击 int(0.1 力量 + 1.8 √力量), 防御 int(0.01 体质 + √体质), 防御阵型 int(max(0.01 体质 + 0.3 √体质, 1)).
+    int 轻拳, 重拳, 撞击, 防御, 防御阵型;
 };
 
 // The texts as the card descriptions write them, the corrections included.
 using 期望 = std::function<string(const 单位&, int L)>;
 const std::map<int, 期望>& 期望表() {
     static const std::map<int, 期望> t = {
-        {卡牌号::轻拳, [](const 单位& u, int) { return "造成4点钝击伤害，并基于力量获得额外的" + H(数::轻拳_力量加成(u.力量)) + "%伤害加成。"; }},
-        {卡牌号::重拳, [](const 单位& u, int) { return "造成5点钝击伤害，并基于力量获得额外的" + H(数::重拳_力量加成(u.力量)) + "%伤害加成。"; }},
-        {卡牌号::防御, [](const 单位& u, int) { return "获得" + H(数::防御_护甲(u.体质)) + "点护甲。"; }},
+        {卡牌号::轻拳, [](const 单位& u, int) { return "造成4点钝击伤害，并基于力量获得额外的" + H(u.轻拳) + "%伤害加成。"; }},
+        {卡牌号::重拳, [](const 单位& u, int) { return "造成5点钝击伤害，并基于力量获得额外的" + H(u.重拳) + "%伤害加成。"; }},
+        {卡牌号::防御, [](const 单位& u, int) { return "获得" + H(u.防御) + "点护甲。"; }},
         {卡牌号::防御阵型,
          [](const 单位& u, int) {
-             string a = H(数::防御阵型_步长(u.体质));
+             string a = H(u.防御阵型);
              return "自身获得" + a + "点护甲，且每与一名有护甲的友军相邻，额外获得" + a + "点护甲。";
          }},
         {卡牌号::蜂袭,
@@ -119,7 +122,7 @@ const std::map<int, 期望>& 期望表() {
          }},
         {卡牌号::撞击,
          [](const 单位& u, int) {
-             return "造成随机" + H("3~5") + "点钝击伤害，并基于力量获得额外的" + H(I(0.1 * u.力量 + 1.8 * std::sqrt(u.力量))) +
+             return "造成随机" + H("3~5") + "点钝击伤害，并基于力量获得额外的" + H(u.撞击) +
                     "%伤害加成。\n若命中目标则对目标附加【蹒跚】状态，否则对自身附加【蹒跚】状态。\n【蹒跚】:敏捷-35%、幸运-15%。";
          }},
         {卡牌号::硬碰硬, [](const 单位& u, int) { return "对目标造成" + H(I(2 * u.护甲)) + "的钝击伤害(200%的护甲)。"; }},
@@ -139,8 +142,12 @@ const std::map<int, 期望>& 期望表() {
 }
 
 const 单位 kUnits[] = {
-    {"weak", 3, 4, 5.5, 4, 3, 4, 2},
-    {"strong", 27, 16, 13, 6, 9, 2, 30},
+    // 力量 3: 0.9 + 3.118 = 4, 2 × int(0.9 + 3.464) = 8, int(0.3 + 3.118) = 3; 体质 4: int(0.04 + 2) = 2, max(0.64, 1) = 1.
+    {"weak", 3, 4, 5.5, 4, 3, 4, 2, 4, 8, 3, 2, 1},
+    // 力量 27: int(8.1 + 9.353) = 17, 2 × int(8.1 + 10.392) = 36, int(2.7 + 9.353) = 12; 体质 16: int(0.16 + 4) = 4, int(1.36) = 1.
+    {"strong", 27, 16, 13, 6, 9, 2, 30, 17, 36, 12, 4, 1},
+    // 力量 100: 30 + 18 = 48, 2 × (30 + 20) = 100, 10 + 18 = 28; 体质 100: int(1 + 10) = 11, int(1 + 3) = 4.
+    {"sturdy", 100, 100, 16, 5, 0, 3, 6, 48, 100, 28, 11, 4},
 };
 
 class 卡牌介绍测试 : public ::testing::Test {

@@ -63,11 +63,13 @@ struct 卡例 {
 
 class 全卡测试 : public 战斗夹具 {
 protected:
-    场 布置(int 距离) {
+    // The player's unit's attributes (敏捷 3000, 力量 20, 体质 25, 智慧 9, 幸运 0), with `属性` over them.
+    场 布置(int 距离, const Dict& 属性 = {}) {
         场 f;
         f.w = 开窗(距离);
-        f.我 = 放(f.w, 造(英雄编号::卢卡斯, Dict{{"敏捷", 3000}, {"力量", 20}, {"体质", 25}, {"智慧", 9}, {"幸运", 0}}),
-                  我方, {1, 0});
+        Dict mine{{"敏捷", 3000}, {"力量", 20}, {"体质", 25}, {"智慧", 9}, {"幸运", 0}};
+        for (const auto& [k, v] : 属性) mine.set(k, v);
+        f.我 = 放(f.w, 造(英雄编号::卢卡斯, mine), 我方, {1, 0});
         f.友 = 放(f.w, 造(英雄编号::卢卡斯, Dict{{"幸运", 0}}), 我方, {0, 0});
         for (int x = 0; x < 3; ++x) f.敌[x] = 放(f.w, 造(英雄编号::普通丧尸, Dict{{"敏捷", 0}}), 敌方, {x, 0});
         f.后 = 放(f.w, 造(英雄编号::普通丧尸, Dict{{"敏捷", 0}}), 敌方, {1, 1});
@@ -99,13 +101,13 @@ TEST_F(全卡测试, 每张卡牌都起作用) {
         {卡牌号::轻拳, 目标::中敌, nullptr,
          [&](S& f) {
              EXPECT_TRUE(扣血(f, f.中()));
-             EXPECT_EQ(f.明细()[0].get("D", Array{}).get(0, 0).f(), 卡牌数值::轻拳_力量加成(20));
+             EXPECT_EQ(f.明细()[0].get("D", Array{}).get(0, 0).f(), 14);  // int(0.3 × 20 + 1.8 × √20)
          }},
         {卡牌号::移动, 目标::中敌, nullptr, [](S& f) { EXPECT_EQ(f.w->距离(), 3); }, 4},
         {卡牌号::重拳, 目标::中敌, nullptr,
          [&](S& f) {
              EXPECT_TRUE(扣血(f, f.中()));
-             EXPECT_EQ(f.明细()[0].get("D", Array{}).get(0, 0).f(), 卡牌数值::重拳_力量加成(20));
+             EXPECT_EQ(f.明细()[0].get("D", Array{}).get(0, 0).f(), 28);  // 2 × int(0.3 × 20 + 2 × √20)
          }},
         {卡牌号::思考, 目标::直接, nullptr, [](S& f) { EXPECT_EQ(static_cast<int>(f.w->卡牌数组.size()), f.手牌前 - 1 + 2); }},
         {卡牌号::射击, 目标::中敌,
@@ -115,7 +117,7 @@ TEST_F(全卡测试, 每张卡牌都起作用) {
              EXPECT_EQ(f.物品(5).as<背包_道具基类>()->取物品弹药数(), 5);
          },
          1, Dict{{"装备编号", 5}}},
-        {卡牌号::防御, 目标::直接, nullptr, [](S& f) { EXPECT_EQ(f.护甲(f.我), 卡牌数值::防御_护甲(25)); }},
+        {卡牌号::防御, 目标::直接, nullptr, [](S& f) { EXPECT_EQ(f.护甲(f.我), 5); }},  // int(0.01 × 25 + √25)
         {卡牌号::蜂袭, 目标::中敌,
          [&](战斗夹具& t, S& f) {
              装(t, f, 物品代码::精钢匕首, 4);
@@ -213,7 +215,8 @@ TEST_F(全卡测试, 每张卡牌都起作用) {
          [](S& f) {
              // Eight points went into the bonus, the card's cost took the rest.
              EXPECT_EQ(f.行动力(), 0);
-             EXPECT_GE(f.明细()[0].get("W", Array{}).get(4, 0).f(), 卡牌数值::处决_加深(1, 10));
+             // Eight points spent: 100 grows (x + 5) × 1.1 eight times to 277.256...
+             EXPECT_GE(f.明细()[0].get("W", Array{}).get(4, 0).f(), 177.256);
          },
          1, Dict{{"装备编号", 4}}},
         {卡牌号::旋风斩, 目标::中敌,
@@ -221,7 +224,7 @@ TEST_F(全卡测试, 每张卡牌都起作用) {
              装(t, f, 物品代码::伐木斧, 4);
              f.我->英雄->数据["技能"][技能号::旋风斩] = 1;
          },
-         [](S& f) { EXPECT_EQ(static_cast<int>(f.明细().size()), 卡牌数值::旋风斩_次数(3000)); }, 1, Dict{{"装备编号", 4}}},
+         [](S& f) { EXPECT_EQ(f.明细().size(), 9u); }, 1, Dict{{"装备编号", 4}}},  // the cap, from 敏捷 241
         {卡牌号::重锤, 目标::中敌,
          [&](战斗夹具& t, S& f) {
              装(t, f, 物品代码::小铁锤, 4);
@@ -283,9 +286,9 @@ TEST_F(全卡测试, 每张卡牌都起作用) {
          [](S& f) { EXPECT_EQ(static_cast<int>(f.w->卡牌数组.size()), f.手牌前); }},
         {卡牌号::防御阵型, 目标::直接, nullptr,
          [](S& f) {
-             int v = 卡牌数值::防御阵型_步长(25);
-             EXPECT_EQ(f.护甲(f.友), std::min(v, f.友->英雄->取数据(Dict{{"战斗", true}}).get("护甲上限", 0).ii()));
-             EXPECT_EQ(f.护甲(f.我), 4 * v);
+             // v = int(max(0.01 × 25 + 0.3 × √25, 1)) = 1: the ally on the left gains 1, the unit 2 and 2 more.
+             EXPECT_EQ(f.护甲(f.友), 1);
+             EXPECT_EQ(f.护甲(f.我), 4);
          }},
         {卡牌号::擦拭武器, 目标::直接, nullptr,
          [](S& f) { EXPECT_TRUE(f.我->英雄->战斗数据.get("擦拭武器", false).truthy()); }},
@@ -308,7 +311,7 @@ TEST_F(全卡测试, 每张卡牌都起作用) {
         {卡牌号::撞击, 目标::中敌, nullptr,
          [](S& f) {
              EXPECT_TRUE(f.附加(f.明细()[0], 状态号::蹒跚));
-             EXPECT_EQ(f.明细()[0].get("D", Array{}).get(0, 0).f(), 卡牌数值::撞击_力量加成(20));
+             EXPECT_EQ(f.明细()[0].get("D", Array{}).get(0, 0).f(), 10);  // int(0.1 × 20 + 1.8 × √20)
          }},
         {卡牌号::硬碰硬, 目标::中敌, [](战斗夹具&, S& f) { f.我->英雄->战斗数据["护甲"] = 5; },
          [](S& f) { EXPECT_EQ(f.明细()[0].get("伤害", Dict{}).get("钝击伤害", 0).f(), 10); }},
@@ -397,9 +400,9 @@ TEST_F(全卡测试, 每张卡牌都起作用) {
          },
          5},
         {卡牌号::超重拳, 目标::中敌, nullptr,
-         [](S& f) { EXPECT_EQ(f.明细()[0].get("伤害", Dict{}).get("钝击伤害", 0).f(), 卡牌数值::超重拳_钝击(20)); }},
+         [](S& f) { EXPECT_EQ(f.明细()[0].get("伤害", Dict{}).get("钝击伤害", 0).f(), 14); }},  // 10 + int(0.1 × 20 + 0.5 × √20)
         {卡牌号::超超超重拳, 目标::中敌, nullptr,
-         [](S& f) { EXPECT_EQ(f.明细()[0].get("伤害", Dict{}).get("钝击伤害", 0).f(), 卡牌数值::超超超重拳_钝击(20)); }},
+         [](S& f) { EXPECT_EQ(f.明细()[0].get("伤害", Dict{}).get("钝击伤害", 0).f(), 16); }},  // 10 + int(0.1 × 20 + √20)
         {卡牌号::飞冲肩, 目标::中敌, nullptr,
          [](S& f) {
              Var d = f.明细()[0].get("伤害", Dict{});
@@ -453,6 +456,98 @@ TEST_F(全卡测试, 每张卡牌都起作用) {
     for (int id = 卡牌号::逃跑; id <= 卡牌号::火力覆盖; ++id) EXPECT_TRUE(covered.count(id)) << id;
     // Every one of them has an effect of its own.
     for (int id = 卡牌号::逃跑 + 1; id <= 卡牌号::火力覆盖; ++id) EXPECT_TRUE(战斗::效果表().count(id)) << id;
+}
+
+// The numbers of the strength, constitution and agility cards at two levels each,
+// worked by hand from the cards' rules (√ the square root, int() dropping the
+// fraction); the blunt damage shown is after the strength bonus deepens it, times
+// the critical factor when the hit was critical.
+TEST_F(全卡测试, 力量体质敏捷牌的数值按两档手算) {
+    struct 档 {
+        Dict 属性;
+        std::vector<double> 值;  // the numbers the row checks, in its order
+    };
+    struct 行 {
+        int 编号;
+        目标 对象;
+        std::function<void(战斗夹具&, 场&)> 准备;
+        std::function<std::vector<double>(场&)> 读;
+        档 低, 高;
+    };
+    auto 钝击 = [](const Dict& d) {
+        const double v = d.get("伤害", Dict{}).get("钝击伤害", 0).f();
+        return d.get("暴击", false).truthy() ? std::trunc(v / d.get("X", 1).f()) : v;
+    };
+    const std::vector<行> rows = {
+        // 轻拳: bonus int(0.3 × 力量 + 1.8 × √力量): 20 → 6 + 8.05 = 14, 100 → 30 + 18 = 48; blunt 4 × 1.14 = 4, 4 × 1.48 = 5.
+        {卡牌号::轻拳, 目标::中敌, nullptr,
+         [&](场& f) {
+             Dict d = f.明细().at(0);
+             return std::vector<double>{d.get("D", Array{}).get(0, 0).f(), d.get("伤害", Dict{}).get("钝击伤害", 0).f()};
+         },
+         {Dict{{"力量", 20}}, {14, 4}}, {Dict{{"力量", 100}}, {48, 5}}},
+        // 重拳: 2 × int(0.3 × 力量 + 2 × √力量): 20 → 2 × int(14.94) = 28, 100 → 2 × 50 = 100.
+        {卡牌号::重拳, 目标::中敌, nullptr,
+         [](场& f) { return std::vector<double>{f.明细().at(0).get("D", Array{}).get(0, 0).f()}; },
+         {Dict{{"力量", 20}}, {28}}, {Dict{{"力量", 100}}, {100}}},
+        // 撞击: int(0.1 × 力量 + 1.8 × √力量): 20 → int(10.05) = 10, 100 → 10 + 18 = 28.
+        {卡牌号::撞击, 目标::中敌, nullptr,
+         [](场& f) { return std::vector<double>{f.明细().at(0).get("D", Array{}).get(0, 0).f()}; },
+         {Dict{{"力量", 20}}, {10}}, {Dict{{"力量", 100}}, {28}}},
+        // 超重拳: blunt 10 + int(0.1 × 力量 + 0.5 × √力量): 20 → 10 + int(4.24) = 14, 100 → 10 + 15 = 25.
+        {卡牌号::超重拳, 目标::中敌, nullptr, [&](场& f) { return std::vector<double>{钝击(f.明细().at(0))}; },
+         {Dict{{"力量", 20}}, {14}}, {Dict{{"力量", 100}}, {25}}},
+        // 超超超重拳: blunt 10 + int(0.1 × 力量 + √力量): 20 → 10 + int(6.47) = 16, 100 → 10 + 20 = 30.
+        {卡牌号::超超超重拳, 目标::中敌, nullptr, [&](场& f) { return std::vector<double>{钝击(f.明细().at(0))}; },
+         {Dict{{"力量", 20}}, {16}}, {Dict{{"力量", 100}}, {30}}},
+        // 防御: int(0.01 × 体质 + √体质): 9 → 3, 25 → 5.
+        {卡牌号::防御, 目标::直接, nullptr, [](场& f) { return std::vector<double>{static_cast<double>(f.护甲(f.我))}; },
+         {Dict{{"体质", 9}}, {3}}, {Dict{{"体质", 25}}, {5}}},
+        // 防御阵型: v = int(max(0.01 × 体质 + 0.3 × √体质, 1)): 25 → 1, 49 → int(2.59) = 2; the ally on the
+        // left gains v, the unit 2v and 2v more.
+        {卡牌号::防御阵型, 目标::直接, nullptr,
+         [](场& f) { return std::vector<double>{static_cast<double>(f.护甲(f.友)), static_cast<double>(f.护甲(f.我))}; },
+         {Dict{{"体质", 25}}, {1, 4}}, {Dict{{"体质", 49}}, {2, 8}}},
+    };
+    for (const 行& r : rows)
+        for (int level = 0; level < 2; ++level) {
+            const 档& d = level ? r.高 : r.低;
+            SCOPED_TRACE(ClassBattleSkill->卡牌(r.编号)->名称 + " " + d.属性.begin()->first.str() + " " +
+                         d.属性.begin()->second.str());
+            场 f = 布置(1, d.属性);
+            if (r.准备) r.准备(*this, f);
+            f.卡 = 手牌(f.w, r.编号, 我方);
+            f.日志起点 = f.w->显示日志.size();
+            战斗::出牌目标 target = r.对象 == 目标::直接 ? 战斗::出牌目标::直接() : 战斗::出牌目标::对(f.中());
+            跑完(f.w->使用卡牌(f.我, target, 战斗::卡牌引用(f.卡)));
+            EXPECT_EQ(r.读(f), d.值);
+            f.w->queue_free();
+            tree.step(0.01);
+        }
+    // 旋风斩 with an axe: min(9, 1 + int((0.01 × 敏捷 + 5 × √敏捷) / 10)) swings, 16 → 1 + int(2.016) = 3,
+    // 3000 → 9; each swing's weapon bonus int(uniform [−20, 80)) + 10 L, so the same draws at level 3
+    // give every swing 20 more than at level 1.
+    auto 旋风 = [this](int agility, int level) {
+        eng::Random::game().seed_with(11);
+        场 f = 布置(1, Dict{{"敏捷", agility}});
+        装备(f.我->英雄, 物品代码::伐木斧, 4);
+        f.我->英雄->数据["技能"][技能号::旋风斩] = level;
+        Dict entry{{"装备编号", 4},
+                   {"装备距离", 战斗::属性值(f.物品(4).as<背包_道具基类>()->取属性(Dict{{"战斗", true}}), 属性代码::范围)}};
+        f.卡 = 手牌(f.w, 卡牌号::旋风斩, 我方, entry);
+        f.日志起点 = f.w->显示日志.size();
+        跑完(f.w->使用卡牌(f.我, 战斗::出牌目标::对(f.中()), 战斗::卡牌引用(f.卡)));
+        std::vector<double> bonus;
+        for (const Dict& d : f.明细()) bonus.push_back(d.get("W", Array{}).get(4, 0).f());
+        f.w->queue_free();
+        tree.step(0.01);
+        return bonus;
+    };
+    EXPECT_EQ(旋风(3000, 1).size(), 9u);
+    const std::vector<double> one = 旋风(16, 1), three = 旋风(16, 3);
+    ASSERT_EQ(one.size(), 3u);
+    ASSERT_EQ(three.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(three[i] - one[i], 20) << "swing " << i;
 }
 
 }  // namespace

@@ -52,6 +52,36 @@ TEST_F(命中测试, 命中与丢失的权重) {
     }
 }
 
+// The unit modifiers of the weights, worn on a hat: the target's encumbrance and the
+// attacker's hit modifier add to the hit weight (30 at agility 20), the target's
+// dodge modifier to the miss weight (3 at agility 0).
+TEST_F(命中测试, 累赘度命中修正与闪避修正进入权重) {
+    struct Case {
+        const char* 名;
+        int 目标累赘, 攻方命中, 目标闪避;
+        double 命中率, 丢失率;
+    };
+    const std::vector<Case> cases = {
+        {"the target's encumbrance 15", 15, 0, 0, 45, 3},
+        {"the attacker's hit modifier 12", 0, 12, 0, 42, 3},
+        {"the target's dodge modifier 9", 0, 0, 9, 30, 12},
+        {"all three", 15, 12, 9, 57, 12},
+    };
+    // A worn item whose attributes are these alone.
+    auto 戴帽 = [this](NEWZDYX* u, Dict attributes) {
+        装备(u->英雄, 物品代码::木棍, 0).as<背包_道具基类>()->数据["属性"] = attributes;
+    };
+    敌->英雄->数据["敏捷"] = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        戴帽(敌, Dict{{属性代码::累赘度, c.目标累赘}, {属性代码::闪避修正, c.目标闪避}});
+        戴帽(我, Dict{{属性代码::命中修正, c.攻方命中}});
+        Var r = 命中(-1);
+        EXPECT_DOUBLE_EQ(r.get("命中率", 0).f(), c.命中率);
+        EXPECT_DOUBLE_EQ(r.get("丢失率", 0).f(), c.丢失率);
+    }
+}
+
 TEST_F(命中测试, 尾羽平衡只为弓在近处免去距离项) {
     我->英雄->数据["技能"][技能号::尾羽平衡] = 1;
     装备(我->英雄, 物品代码::木制短弓, 5);

@@ -72,9 +72,27 @@ TEST_F(修正测试, 废品狂战士的一点钝击只加给没有钝击的武�
     EXPECT_EQ(明细({}, {}, 武器卡()).get("伤害", Dict{}).get("钝击伤害", 0).f(), 10);
 }
 
-TEST_F(修正测试, 棍棒总给至少一点暴击修正) {
-    装备(我->英雄, 物品代码::木棍, 4);
-    EXPECT_GE(明细({}, {}, 武器卡()).get("R", 0).f(), 1);
+// A club adds the level of 全垒打 + 1 to the critical modifier and 10 × that level
+// to the hit modifier, against the same stick whose words lack the club.
+TEST_F(修正测试, 棍棒的暴击修正是全垒打等级加一) {
+    auto club = 装备(我->英雄, 物品代码::木棍, 4).as<背包_道具基类>();
+    Array words;
+    for (const Var& w : club->取属性().get("词条", Array{}).arr())
+        if (w.ii() != 词条代码::棍棒) words.push_back(w);
+    struct Case {
+        int 全垒打;
+        double 暴击差, 命中差;
+    };
+    for (const Case& c : {Case{0, 1, 0}, Case{2, 3, 20}}) {
+        SCOPED_TRACE(c.全垒打);
+        技(技能号::全垒打, c.全垒打);
+        club->数据.dict().erase("词条");
+        Dict with = 明细({}, {}, 武器卡());
+        club->数据["词条"] = words;
+        Dict without = 明细({}, {}, 武器卡());
+        EXPECT_EQ(with.get("R", 0).f() - without.get("R", 0).f(), c.暴击差);
+        EXPECT_EQ(with.get("命中率修正", 0).f() - without.get("命中率修正", 0).f(), c.命中差);
+    }
 }
 
 TEST_F(修正测试, 抵近射击与精准制导) {

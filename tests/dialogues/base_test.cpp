@@ -92,7 +92,7 @@ TEST_F(集基础, 步骤表_重复的编号_离开_未知的编号) {
 
 TEST_F(集基础, 每个集都装好了且答得上离开) {
     const auto& sets = 已安装对话集();
-    EXPECT_EQ(sets.size(), 27u);
+    EXPECT_EQ(sets.size(), 56u);
     for (const auto& s : sets) {
         SCOPED_TRACE(s->名称());
         EXPECT_TRUE(s->载入错误().empty()) << ::testing::PrintToString(s->载入错误());

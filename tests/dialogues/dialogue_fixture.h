@@ -29,14 +29,6 @@ using namespace worldtest;
 namespace 回答 = 测试::回答;
 namespace 对话窗口 = 测试::对话窗口;
 
-// The kept dead ends of the unfinished auction: chained to, answered by nobody.
-inline std::set<std::string> 拍卖死路() {
-    std::set<std::string> s;
-    for (const char* p : {"中国剑", "防护服三件套", "大铠三件套"}) s.insert(std::string("旧金山拍卖会/拍卖物品_") + p);
-    for (int i = 0; i < 5; ++i) s.insert("旧金山拍卖会/" + std::to_string(i) + "_叫价");
-    return s;
-}
-
 class 对话测试 : public 世界 {
 protected:
     测试::逐步播放器 玩家{tree};
@@ -49,7 +41,6 @@ protected:
                  {"NNZD", 回答::战胜()},    {"JYJM", 回答::交易(0, 0)},   {"GZJD", 回答::固定(3)}};
         答.选项 = -2;  // past a script: leave
         玩家.答复.安装();
-        玩家.死路 = 拍卖死路();
         对话件::内容错误().clear();
         对话集::故障次数() = 0;
         for (auto& u : 世界地图->地图单位数组) u->移除();

@@ -26,7 +26,8 @@ namespace dlgtest {
 using 测试::逐步播放器;
 
 // A way in: a dialogue step started as its caller does (a merchant map event, an
-// item use, an entry event), a raider's contact, or the action 编号 of the page at
+// item use, an entry event), a roaming unit's contact (the raiders, or the group
+// 单位组), or the action 编号 of the page at
 // [x, y, 层] pressed as the player does, which must lead into the set 集. 脚本: labels
 // chosen first wherever they are offered (a way through that the rows' rotation
 // would not take), then the row's rule.
@@ -36,6 +37,11 @@ struct 入口 {
     enum { 普通, 招工, 接触, 地点 } 种 = 普通;
     int x = 0, y = 0, 层 = 0;
     std::vector<std::string> 脚本 = {};
+    int 单位组 = 单位组编号::荒野掠夺者;
+    // The record the caller hands (a head count, a mode, a task id); a way in of a set
+    // played in every state that is played from a new game only.
+    Dict 附加 = {};
+    bool 只在新游戏 = false;
 };
 
 // Flags to set over a new game, and what else the state needs (recipes forgotten ...).
@@ -56,6 +62,10 @@ struct 走法 {
     std::vector<std::pair<int, int>> 背包;  // item code, count (quality 60)
     std::vector<int> 特殊物品;               // one each, marked 特殊
     bool 高分 = false;  // also a row of battles won with a high score (the arena's tips)
+    // What a state needs once the bag is filled (the party, stolen goods, relations ...).
+    std::function<void(const 状态&)> 布置 = {};
+    // Sets no way in reaches whose steps are covered too (their ids all console-only).
+    std::set<std::string> 另外的集 = {};
 };
 
 class 每一步 : public 对话测试 {
@@ -87,15 +97,22 @@ protected:
         if (!法) return;
         for (auto [code, n] : 法->背包) 放入(code, n, 60);
         for (int code : 法->特殊物品) 放入(code, 50, Dict{{"增加词条", Array{词条代码::特殊}}});
+        if (法->布置) 法->布置(s);
     }
 
     逐步播放器::入口 门(const 入口& e) {
         if (e.种 == 入口::招工) return 逐步播放器::对话(e.集, e.编号, Dict{{"招募人数", 7}});
-        if (e.种 == 入口::普通) return 逐步播放器::对话(e.集, e.编号);
+        if (e.种 == 入口::普通) return 逐步播放器::对话(e.集, e.编号, e.附加.duplicate(true));
         if (e.种 == 入口::地点) return 逐步播放器::地点行动(e.x, e.y, e.层, e.编号);
-        return {"a raider's contact", [](逐步播放器&) {
-                    Global->地图单位.push_back(Dict{{"x", 30}, {"y", 30}, {"单位编号", 单位组编号::荒野掠夺者},
-                                                     {"单位", Array{英雄编号::荒野掠夺者士兵, 英雄编号::荒野掠夺者小队长}},
+        const int group = e.单位组;
+        return {"a roaming unit's contact", [group](逐步播放器&) {
+                    Array units{英雄编号::荒野掠夺者士兵, 英雄编号::荒野掠夺者小队长};
+                    if (group != 单位组编号::荒野掠夺者) {
+                        units = Array{};
+                        for (const Var& u : ClassHero->单位组.get(group, Dict{}).get("单位", Array{}).arr())
+                            units.push_back(u.get("编号", 0));
+                    }
+                    Global->地图单位.push_back(Dict{{"x", 30}, {"y", 30}, {"单位编号", group}, {"单位", units},
                                                      {"强度", 3}, {"形象", 7}, {"移动时间", 3}, {"消失倒计时", 60}});
                     世界地图->刷新地图单位();
                     世界地图->接触事件(世界地图->地图单位数组.back()).detach();
@@ -164,7 +181,7 @@ protected:
         for (const 入口& e : 走.入口表) sets.insert(e.集);
         for (const 状态& st : 走.状态表)
             for (const 入口& e : 走.入口表) {
-                if (&st != &走.状态表.front() && !走.多状态集.count(e.集)) continue;
+                if (&st != &走.状态表.front() && (!走.多状态集.count(e.集) || e.只在新游戏)) continue;
                 for (测试::答法 row : 行()) {
                     if (!e.脚本.empty()) row.对话脚本 = e.脚本;
                     SCOPED_TRACE(std::string(st.名) + " / " + e.集 + " / " + e.编号 + " / " + row.名 +
@@ -176,7 +193,10 @@ protected:
                 }
             }
         for (const 入口& e : 走.入口表)
-            if (e.种 == 入口::地点) EXPECT_TRUE(进了.count(e.编号)) << e.编号 << " never led into " << e.集;
+            if (e.种 == 入口::地点) {
+                EXPECT_TRUE(进了.count(e.编号)) << e.编号 << " never led into " << e.集;
+            }
+        sets.insert(走.另外的集.begin(), 走.另外的集.end());
         std::set<std::string> missing;
         for (const auto& s : 已安装对话集()) {
             if (!sets.count(s->名称())) continue;

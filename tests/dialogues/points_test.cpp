@@ -136,18 +136,32 @@ TEST(对话表格, 问题组的条数_主题顺序_答案分布) {
 
 TEST(对话表格, 拒绝并指明文件和路径) {
     测试::开始游戏世界();
-    // The city tables, with 竞技场 standing for the arena's groups.
+    // The city tables, with 竞技场 standing for the arena's groups, and the outposts'
+    // tables, with a slot for a bad task row or pitch in their place.
     auto city = [](const std::string& 竞技场, const std::string& 饮料) {
         return R"("凯文_对手": {"行": [)" + 竞技场 + R"(]}, "凯文_打赏": {"行": [{"内容": "糖果", "概率": 100, "分数": 1}]},
             "售货机_食物": {"行": [{"内容": "糖果", "概率": 50}]}, "售货机_饮料": {"行": [)" + 饮料 + R"(]},
             "先锋节_礼物": {"行": [{"内容": "糖果", "概率": 350}]})";
     };
+    auto outposts = [](const std::string& 任务行, const std::string& 推销) {
+        return R"(, "内拉_任务": {"行": [)" + 任务行 + R"(]}, "内拉_奖励": {"行": [{"内容": "香肠", "概率": 100, "分数": 1}]},
+        "约翰逊_推销": {"行": [)" + 推销 + "]}";
+    };
     const std::string arena = R"({"编号": 0, "概率": 80, "内容": [{"内容": 32, "概率": 100, "花费": 1.5}]})";
     const std::string can = R"({"内容": "饮料锡罐", "概率": 50, "内装": "净水"})";
+    const std::string 好任务 = R"({"编号": 12, "任务代码": 12, "物品": ["苹果"], "数量": 3, "名称": "苹果"})";
+    const std::string 好推销 = R"("朋友，再看一眼吧！")";
+    // The other tables of the file, after the three budget and coupon tables.
+    const std::string mine = ", " + city(arena, can) + outposts(好任务, 好推销);
     auto with_city = [&](const std::string& 竞技场, const std::string& 饮料) {
         return R"({"艾薇拉_奖励": {"行": [{"内容": "净水", "概率": 100, "分数": 1}]},
             "可乐_商店": {"行": [{"内容": "耳坠", "概率": 100, "分数": 1}]},
-            "商会_优惠券": {"行": [{"内容": "旧金山优惠券90", "概率": 50}]}, )" + city(竞技场, 饮料) + "}";
+            "商会_优惠券": {"行": [{"内容": "旧金山优惠券90", "概率": 50}]}, )" + city(竞技场, 饮料) + outposts(好任务, 好推销) + "}";
+    };
+    auto with = [&](const std::string& 其余) {
+        return R"({"艾薇拉_奖励": {"行": [{"内容": "净水", "概率": 100, "分数": 1}]},
+        "可乐_商店": {"行": [{"内容": "耳坠", "概率": 100, "分数": 1}]},
+        "商会_优惠券": {"行": [{"内容": "旧金山优惠券90", "概率": 50}]}, )" + city(arena, can) + 其余 + "}";
     };
     const std::string budgets = with_city(arena, can);
     auto quiz = [](const std::string& row) { return R"({"问题组": [{"主题": "测试", "问题": [)" + row + "]}]}"; };
@@ -173,9 +187,9 @@ TEST(对话表格, 拒绝并指明文件和路径) {
         const char* 应含;
     };
     const std::vector<例> cases = {
-        {"no cost 1", R"({"艾薇拉_奖励": {"行": [{"内容": "净水", "概率": 100, "分数": 2}]}, "可乐_商店": {"行": [{"内容": "耳坠", "概率": 100, "分数": 1}]}, "商会_优惠券": {"行": [{"内容": "旧金山优惠券90", "概率": 50}]}})",
+        {"no cost 1", R"({"艾薇拉_奖励": {"行": [{"内容": "净水", "概率": 100, "分数": 2}]}, "可乐_商店": {"行": [{"内容": "耳坠", "概率": 100, "分数": 1}]}, "商会_优惠券": {"行": [{"内容": "旧金山优惠券90", "概率": 50}]})" + mine + "}",
          quiz(five("")), "tables/dialogues.json: 艾薇拉_奖励.行: has no row of cost 1"},
-        {"unknown item", R"({"艾薇拉_奖励": {"行": [{"内容": "不存在的东西", "概率": 1, "分数": 1}]}, "可乐_商店": {"行": [{"内容": "耳坠", "概率": 100, "分数": 1}]}, "商会_优惠券": {"行": [{"内容": "旧金山优惠券90", "概率": 50}]}})",
+        {"unknown item", R"({"艾薇拉_奖励": {"行": [{"内容": "不存在的东西", "概率": 1, "分数": 1}]}, "可乐_商店": {"行": [{"内容": "耳坠", "概率": 100, "分数": 1}]}, "商会_优惠券": {"行": [{"内容": "旧金山优惠券90", "概率": 50}]})" + mine + "}",
          quiz(five("")), "tables/dialogues.json: 艾薇拉_奖励.行[0].内容: unknown item 不存在的东西"},
         {"arena group out of place", with_city(R"({"编号": 1, "概率": 80, "内容": [{"内容": 32, "概率": 100, "花费": 1.5}]})", can),
          quiz(five("")), "凯文_对手.行[0].编号: is not the group's place 0"},
@@ -194,6 +208,15 @@ TEST(对话表格, 拒绝并指明文件和路径) {
          "正确答案: is not 0 to 3"},
         {"unknown key", budgets, quiz(five(R"(,{"文本": "二加二等于几？", "选项": ["四", "三", "五", "六"], "正确答案": 0, "原因": "二加二等于四，这是最基本的加法运算，小学一年级就会学到。", "难度": 1})")),
          "问题[5].难度: unknown key"},
+        {"no such task", with(outposts(R"({"编号": 12, "任务代码": 9999, "物品": ["苹果"], "数量": 3, "名称": "苹果"})", 好推销)),
+         quiz(five("")), "内拉_任务.行[0].任务代码: names no task"},
+        {"task item", with(outposts(R"({"编号": 12, "任务代码": 12, "物品": ["不存在的果子"], "数量": 3, "名称": "苹果"})", 好推销)),
+         quiz(five("")), "内拉_任务.行[0].物品[0]: unknown item 不存在的果子"},
+        {"task count", with(outposts(R"({"编号": 12, "任务代码": 12, "物品": ["苹果"], "数量": 0, "名称": "苹果"})", 好推销)),
+         quiz(five("")), "内拉_任务.行[0].数量: is below 1"},
+        {"task twice", with(outposts(好任务 + "," + 好任务, 好推销)), quiz(five("")), "内拉_任务.行[1].编号"},
+        {"pitch markup", with(outposts(好任务, R"("[b]朋友！[/b]")")), quiz(five("")), "约翰逊_推销.行: holds a pitch"},
+        {"no pitch", with(outposts(好任务, "")), quiz(five("")), "约翰逊_推销.行: has no pitch"},
     };
     for (const 例& c : cases) {
         SCOPED_TRACE(c.名);

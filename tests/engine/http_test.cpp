@@ -291,6 +291,22 @@ TEST(Http, EndpointFromTheHostSetting) {
         {"host.com:80a", ""},
         {"two words.com", ""},
         {"ftp://host.com", ""},
+        // Host forms: no empty or hyphen-edged labels, no all-digit top label unless
+        // a whole IPv4 address, a port from 1 to 65535.
+        {"-", ""},
+        {"..", ""},
+        {"123", ""},
+        {"host..com", ""},
+        {"-host.com", ""},
+        {"host-.com", ""},
+        {"1.2.3", ""},
+        {"1.2.3.256", ""},
+        {"host.com:0", ""},
+        {"host.com:99999", ""},
+        {"host.com:65536", ""},
+        {"localhost:65535", "https://localhost:65535" + path},
+        {"a-b.example.org:1", "https://a-b.example.org:1" + path},
+        {"10.0.0.1", "https://10.0.0.1" + path},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.host);

@@ -8,6 +8,9 @@
 
 #include <pthread.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/Files.h"
 #include "engine/Json.h"
 
 using namespace eng;
@@ -121,4 +124,58 @@ TEST(JsonRead, RecordsKeepTheFileOrder) {
     JsonParse r = parse_json(R"({"b": 1, "a": [2, {"z": null, "y": true}], "b": 3})");
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(to_json_text(r.value, JsonStyle::compact(false)).value_or(""), R"({"b":3,"a":[2,{"z":null,"y":true}]})");
+}
+
+// The reader against nlohmann's, which it replaced: the same texts accepted, the same
+// values (types included) for every kind of text, number, escape and byte sequence,
+// and for every file the game ships.
+TEST(JsonRead, ReadsWhatTheReferenceReaderReads) {
+    auto reference = [](const std::string& text, JsonNumbers numbers) -> std::optional<Var> {
+        auto j = nlohmann::ordered_json::parse(text, nullptr, false);
+        if (j.is_discarded()) return std::nullopt;
+        return var_from_json(j, numbers == JsonNumbers::Real ? JsonNumbers::Real : JsonNumbers::Keep);
+    };
+    std::vector<std::string> texts{
+        "0", "-0", "-0.0", "01", "1.", ".5", "1e", "1e+", "1E5", "1e-400", "1e400", "-", "+1", "2.5e-3", "3.14159",
+        "123456789012345678901234567890", "9223372036854775807", "-9223372036854775808", "-9223372036854775809",
+        "18446744073709551615", "18446744073709551616", "9007199254740993", "1.0", "-1.5E+2", "0e0", "0.0e-0",
+        "true", "tru", "false", "null", "nul", " null ", "null x", "\t[\r\n1 ,\n2 ]\n", "", "   ", "[]", "{}",
+        "[1,]", "{\"a\":1,}", "{\"a\" 1}", "{1:2}", "{\"a\":1,\"a\":2,\"b\":[{\"a\":3,\"a\":null}]}", "[[[]],[{}]]",
+        "\"\\uD83D\\uDE00\"", "\"\\uD83D\"", "\"\\uDE00\"", "\"\\uD83Dx\"", "\"\\u00e9\\u00E9\"", "\"\\u0000a\"",
+        "\"é漢字\"", "\"\xC0\x80\"", "\"\xC2\x80\"", "\"\xE0\x80\x80\"", "\"\xE0\xA0\x80\"", "\"\xED\xA0\x80\"",
+        "\"\xED\x9F\xBF\"", "\"\xF4\x90\x80\x80\"", "\"\xF4\x8F\xBF\xBF\"", "\"\xF0\x9F\x98\x80\"", "\"\xF5\x80\x80\x80\"",
+        "\"\xFF\"", "\"\xE6\xBC\"", "\"\x01\"", "\"\x7F\"", "\"\\b\\f\\n\\r\\t\\/\\\\\\\"\"", "\"\\x\"", "\"\\u12G4\"",
+        "\"abc", "\xEF\xBB\xBF[1]", "\xEF[1]", "[\"\xEF\xBB\xBF\"]", "{\"\\u0000\":1,\"\\u0000\":2}", "[1]]", "[1] [2]",
+    };
+    for (const char* f : {"tables/items.json", "tables/skills.json", "tables/hero_templates.json", "gfx/map.json",
+                          "tables/traders.json", "tables/places.json"})
+        texts.push_back(eng::Files::read_text(std::string(GAME_SOURCE_DIR) + "/data/" + f).value_or(""));
+    // And texts a byte or two away from valid ones, for what the lists above miss.
+    const std::string seeds[] = {R"({"a": [1, -2.5e3, "x\u00e9\n", true, null], "b": {"c": "漢"}})", R"([0, {"": []}, "\uD83D\uDE00"])"};
+    const char bytes[] = {'"', '\\', '[', ']', '{', '}', ',', ':', '-', '.', 'e', '0', '9', 'u', ' ', '\x7F', '\xC3', '\xA9', '\xE6', '\xBC', '\xA2', '\xFF'};
+    uint32_t seed = 7;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int k = 0; k < 4000; ++k) {
+        std::string t = seeds[k % 2];
+        for (int edits = 1 + static_cast<int>(next() % 2); edits > 0; --edits) {
+            const size_t at = next() % (t.size() + 1);
+            const char b = bytes[next() % sizeof bytes];
+            if (next() % 2 && at < t.size()) t[at] = b;
+            else t.insert(at, 1, b);
+        }
+        texts.push_back(t);
+    }
+    for (const std::string& t : texts)
+        for (JsonNumbers numbers : {JsonNumbers::Real, JsonNumbers::Keep}) {
+            SCOPED_TRACE(t.size() < 80 ? t : t.substr(0, 80));
+            const std::optional<Var> want = reference(t, numbers);
+            const JsonParse got = parse_json(t, numbers);
+            // Where whole numbers must stay whole, one past int64 is refused on purpose.
+            if (numbers == JsonNumbers::Keep && !got.ok && got.error.find("past the int64 range") != std::string::npos)
+                continue;
+            ASSERT_EQ(got.ok, want.has_value()) << got.error;
+            if (want) {
+                EXPECT_TRUE(got.value.identical(*want));
+            }
+        }
 }

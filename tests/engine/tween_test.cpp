@@ -126,6 +126,25 @@ TEST(Tween, ParallelDelaysCallbacksMethodsAndSpeedScale) {
     EXPECT_EQ(log.back(), "end");
 }
 
+// A callback due at the very end of its step fires, whatever rounding the frames'
+// times carry: the check wheel's settling call waited for ever when the step's end
+// came a hair early (a tree far into its run, frames of 1/60 s).
+TEST(Tween, ACallbackAtTheEndOfItsStepFiresWhateverTheFramesRounding) {
+    for (int start = 0; start < 3000; start += 7) {
+        SceneTree tree;
+        for (int i = 0; i < start; ++i) tree.step(i % 3 ? 1.0 / 60 : 0.1);
+        bool fired = false, done = false;
+        auto tw = Tween::create(tree);
+        tw->set_parallel(true);
+        tw->tween_method<double>([](double) {}, 0.0, 1.0, 2.0);
+        tw->tween_callback([&] { fired = true; }).set_delay(2.3);
+        tw->finished.connect([&] { done = true; });
+        for (int i = 0; i < 200 && !done; ++i) tree.step(1.0 / 60);
+        ASSERT_TRUE(done) << start;
+        EXPECT_TRUE(fired) << "started after " << start << " frames, at " << tree.time();
+    }
+}
+
 TEST(Tween, FinishedIsAwaitedByATaskAndTreeTimeScaleApplies) {
     SceneTree tree;
     tree.time_scale = 0.5;

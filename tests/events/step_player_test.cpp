@@ -77,6 +77,10 @@ TEST_F(逐步播放, 坏集的每种毛病都被发现) {
     const std::string stem = 内容集::事件集词干("特殊");
     auto real = 内容集::事件集(stem);
     内容集::注册事件集(stem, bad);
+    // 探索 counts as built while its registration is taken away, as a set whose install failed.
+    const std::string explore = 内容集::事件集词干("探索");
+    auto explore_set = 内容集::事件集(explore);
+    内容集::注册事件集(explore, nullptr);
     player.必须已建.insert("探索");
     struct 例 {
         const char* 代码;
@@ -104,6 +108,7 @@ TEST_F(逐步播放, 坏集的每种毛病都被发现) {
         步(2);
     }
     内容集::注册事件集(stem, real);
+    内容集::注册事件集(explore, explore_set);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "front_fixture.h"
 #include "frontend/TitleScreen.h"
 #include "main/HubMusic.h"
+#include "state/UiSounds.h"
 
 using namespace fronttest;
 
@@ -73,7 +74,7 @@ TEST_F(桥接测试, 登录与防沉迷结果交给当前画面) {
     前端::回到标题(tree);
     tree.step(0.01);
     // A one-shot sound under the root stands after the title: the answer still goes to the title.
-    音乐服务::播放音效(&tree, "点击音效");
+    音乐服务::播放音效(&tree, 界面音效::点击);
     tree.root()->add<eng::Node>("yx");
     std::vector<std::string> heard;
     TapTapBridge->onLoginResult.connect([&](int c, std::string j) { heard.push_back(std::to_string(c) + j); });

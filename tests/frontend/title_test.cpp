@@ -130,8 +130,8 @@ TEST_F(标题测试, 标题自己的读取取文件记录并限制取值) {
         {"the record as it stands, clamped",
          R"({"设置数据": {"音乐大小": 500, "选择速度": -3, "自定义": "x"}})",
          Dict{{"音乐大小", 100}, {"选择速度", 0}, {"自定义", "x"}}},
-        {"a known key that is no number is left out", R"({"设置数据": {"音效大小": "响", "待机时": 1}})",
-         Dict{{"待机时", 1}}},
+        {"a known key that is no number takes its default", R"({"设置数据": {"音效大小": "响", "待机时": 1}})",
+         Dict{{"音效大小", 80}, {"待机时", 1}}},
         {"no record", R"({"别的": 1})", {}},
         {"no JSON", "{{{", {}},
     };

@@ -1,6 +1,7 @@
 // The pictures of items, skills, statuses, factions and portraits: every table row that
 // names a sheet frame has a row in the asset manifest whose icon is in the collection, and
-// after the build every frame the manifest fills is real art while the rest stay placeholders.
+// after the build every frame a row draws from an icon is real art while the rest stay
+// placeholders (a row without an icon shows its caption).
 #include <gtest/gtest.h>
 
 #include <spdlog/sinks/ringbuffer_sink.h>
@@ -129,6 +130,12 @@ TEST_F(AssetManifestTest, AfterTheBuildEveryManifestFrameIsArtAndTheRestArePlace
         const std::string sheet = row.get("图集").s();
         const int frame = int(row.get("帧").i());
         eng::TextureRef t = eng::Assets->frame(sheet, frame);
+        if (!row.has("图标")) {
+            // No art yet: the placeholder tile with the row's caption.
+            EXPECT_TRUE(eng::AssetLibrary::is_placeholder(t)) << sheet << " frame " << frame << " has no icon but is drawn";
+            EXPECT_EQ(eng::Assets->caption(sheet, frame), row.get("说明").s());
+            continue;
+        }
         ASSERT_FALSE(eng::AssetLibrary::is_placeholder(t)) << sheet << " frame " << frame << " is not built";
         EXPECT_GE(t->width(), 64);
         // The glyph is lighter than its tile: some pixel near the middle is light.
@@ -144,8 +151,9 @@ TEST_F(AssetManifestTest, AfterTheBuildEveryManifestFrameIsArtAndTheRestArePlace
     // Frames no row fills: the empty item frame, a skill frame no skill uses.
     EXPECT_TRUE(eng::AssetLibrary::is_placeholder(eng::Assets->frame("items_upper", 0)));
     EXPECT_TRUE(eng::AssetLibrary::is_placeholder(eng::Assets->frame("skill_icons", 1)));
-    // The older camp window's portraits are the same sheet.
+    // The older camp window's portraits are the same sheet; a roaming unit's icon is its faction's emblem.
     EXPECT_FALSE(eng::AssetLibrary::is_placeholder(eng::Assets->frame("portraits", 130)));
+    EXPECT_FALSE(eng::AssetLibrary::is_placeholder(eng::Assets->frame("unit_icons", 24)));
 }
 
 TEST_F(AssetManifestTest, AMissingSheetLogsOnceAndItsFramesShowTheirCaptions) {

@@ -6,6 +6,7 @@
 #include "items/ItemPicture.h"
 #include "items/ShownHero.h"
 #include "items/ui_fixture.h"
+#include "state/UiSounds.h"
 #include "../engine/gui_helpers.h"
 
 using namespace itemfx;
@@ -59,7 +60,7 @@ TEST_F(CellTest, EquipmentRefusalsGiveTheirExactTexts) {
         EXPECT_FALSE(cell->上次结果().允许);
         EXPECT_EQ(最后提示(), c.提示);
         EXPECT_EQ(Lord->背包[0], it) << "nothing moves on a refusal";
-        EXPECT_EQ(音效.back(), "拒绝音效");
+        EXPECT_EQ(音效.back(), 界面音效::拒绝);
     }
 }
 
@@ -94,7 +95,7 @@ TEST_F(CellTest, DroppingOnItsOwnSlotOnlyPlaysTheSound) {
     cell->放下物品(载荷("仓库", 2));
     EXPECT_TRUE(cell->上次结果().同格);
     EXPECT_EQ(Lord->背包[2], it);
-    EXPECT_EQ(音效, std::vector<std::string>{"放下音效"});
+    EXPECT_EQ(音效, std::vector<std::string>{界面音效::放下});
     EXPECT_TRUE(提示.empty());
 }
 

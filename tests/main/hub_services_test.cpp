@@ -209,8 +209,8 @@ TEST_F(中枢, 经验分享卡牌文字与顶栏) {
     EXPECT_EQ(提示文本().back(), "探索队每人获得了 66 的经验值。");
 
     Array hand{Dict{{"花色", 0}, {"点数", 5}, {"显示", false}}, Dict{{"花色", 3}, {"点数", 12}, {"显示", true}}};
-    EXPECT_EQ(主界面::计算卡牌图片描述(hand), "[img]gfx/card/null.png[/img] [img]gfx/card/BS_12.png[/img]");
-    EXPECT_EQ(主界面::计算卡牌图片描述(hand, true), "[img]gfx/card/RH_5.png[/img] [img]gfx/card/BS_12.png[/img]");
+    EXPECT_EQ(主界面::计算卡牌图片描述(hand), "[img=40x56]gfx/card/null.png[/img] [img=40x56]gfx/card/BS_12.png[/img]");
+    EXPECT_EQ(主界面::计算卡牌图片描述(hand, true), "[img=40x56]gfx/card/RH_5.png[/img] [img=40x56]gfx/card/BS_12.png[/img]");
     EXPECT_EQ(主界面::计算卡牌图片描述(Array{}), "");
     EXPECT_EQ(hub->计算交易好感度收益(Var()), 1.0);
 

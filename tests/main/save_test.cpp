@@ -1,4 +1,9 @@
+#include <malloc.h>
 #include <signal.h>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +13,7 @@
 
 #include "engine/Base64.h"
 #include "engine/Json.h"
+#include "frontend/SaveList.h"
 #include "hub_fixture.h"
 #include "items/ItemCatalogue.h"
 #include "main/Qj.h"
@@ -213,6 +219,16 @@ TEST_F(存档, 坏文件被拒绝且说明原因且世界不变) {
     const std::string rope_row = "{\"位置\":2,\"数据\":{\"编号\":" + rope + ",";
     std::string with_nul = good;
     with_nul.insert(good.size() / 2, 1, '\0');
+    // The good save with its record changed by f, written pretty.
+    auto 改 = [&](const std::function<void(Var&)>& f) {
+        Var v = eng::parse_json(good).value;
+        f(v);
+        return eng::to_json_text(v, eng::JsonStyle::pretty()).value_or("");
+    };
+    // Fifteen MiB of empty records: forty times the file to hold, were it read whole.
+    std::string empties = "{\"主数据\": [";
+    while (empties.size() < (15u << 20)) empties += "{},";
+    empties += "{}]}";
     using 原因 = 存档格式::拒绝原因;
     struct Case {
         const char* 名;
@@ -233,7 +249,7 @@ TEST_F(存档, 坏文件被拒绝且说明原因且世界不变) {
         {"rope + 2^32 is no rope", 换(rope_row, "{\"位置\":2,\"数据\":{\"编号\":" + std::to_string(Item->物品编号("绳索") + (int64_t{1} << 32)) + ","),
          原因::损坏, "unknown item"},
         {"item code 1e19", 换(rope_row, "{\"位置\":2,\"数据\":{\"编号\":1e19,"), 原因::损坏, "背包[0].数据.编号 is out of range"},
-        {"bag slot far away", 换("{\"位置\":2,", "{\"位置\":99999999,"), 原因::损坏, "背包 row has a bad 位置"},
+        {"bag slot far away", 换("{\"位置\":2,", "{\"位置\":99999999,"), 原因::损坏, "背包[0].位置 is out of range"},
         {"money 1e19", 换("\"资金\": 1234", "\"资金\": 1e19"), 原因::损坏, "主数据.资金 is out of range"},
         {"money past 2^53", 换("\"资金\": 1234", "\"资金\": 1152921504606846976"), 原因::损坏, "主数据.资金 is out of range"},
         {"nested deeply", "{\"主数据\": " + std::string(200, '[') + std::string(200, ']') + "}", 原因::损坏, "nested too deeply"},
@@ -246,7 +262,24 @@ TEST_F(存档, 坏文件被拒绝且说明原因且世界不变) {
          "is not a [row, column] key"},
         {"camp that is a number", 换("\"营地\": {", "\"营地\": {\"[3, 4]\": 7,"), 原因::损坏, "营地.[3, 4] is not a record"},
         {"hero whose 等级 is text", 换("\"等级\": 1,", "\"等级\": \"一\",", "\"英雄\": "), 原因::损坏, "英雄[0].等级 is not a number"},
-        {"empty party", 换("\"英雄\": [", "\"英雄\": [], \"旧英雄\": ["), 原因::损坏, "英雄 holds no leader"},
+        {"empty party", 改([](Var& v) { v["英雄"] = Array{}; }), 原因::损坏, "英雄 holds no leader"},
+        // Damage the readers would have taken in silence: a default, a dropped member, a cut fraction.
+        {"map unit without x", 改([](Var& v) { v["地图单位"] = Array{Dict{{"y", 4}, {"单位编号", 1}}}; }), 原因::损坏,
+         "地图单位[0].x is missing"},
+        {"misspelt member", 换("\"市场数据\": ", "\"市场数剧\": "), 原因::其他版本, "unknown member 市场数剧"},
+        {"faction that is text", 改([](Var& v) { v["阵营数据"]["1"] = "x"; }), 原因::损坏, "阵营数据.1 is not a record"},
+        {"hero level of a million", 改([](Var& v) { v["英雄"][0]["等级"] = 1000000; }), 原因::损坏,
+         "英雄[0].等级 is out of range"},
+        {"text level of an ability on a trader's goods",
+         改([](Var& v) { v["交易库存"]["15"]["道具"][0]["增加能力"] = Array{Dict{{"编号", 1}, {"等级", "一"}}}; }), 原因::损坏,
+         "交易库存.15.道具[0].增加能力[0].等级 is not a number"},
+        {"money with a fraction", 换("\"资金\": 1234", "\"资金\": 123.75"), 原因::损坏, "主数据.资金 is not a whole number"},
+        {"year with a fraction", 改([](Var& v) { v["主数据"]["年"] = 123.75; }), 原因::损坏, "主数据.年 is not a whole number"},
+        {"item words that are no list", 改([](Var& v) { v["背包"][0]["数据"]["词条"] = "x"; }), 原因::损坏,
+         "背包[0].数据.词条 is not a list"},
+        {"item ability without its level", 改([](Var& v) { v["背包"][0]["数据"]["能力"] = Array{Dict{{"编号", 3}}}; }),
+         原因::损坏, "背包[0].数据.能力[0].等级 is missing"},
+        {"fifteen MiB of empty records", empties, 原因::损坏, "too many values for its size"},
         {"too large", good, 原因::过大, "over the limit", false, 0, 存档格式::最大文件字节 + 1},
         {"cannot be read", "", 原因::无法读取, "cannot read", true},
         {"damaged, from another version", good.substr(0, 100), 原因::其他版本, "written by version 0.5", false, 0.5},
@@ -294,6 +327,188 @@ TEST_F(存档, 坏文件被拒绝且说明原因且世界不变) {
     EXPECT_FALSE(存档格式::检查存档文件("../GameSave/G").ok);
     EXPECT_FALSE(存档格式::检查存档文件("Data/G").ok);
     EXPECT_TRUE(存档格式::检查存档文件("G").ok);
+}
+
+// Damage made by rule from the members' forms: at the first place in a save where
+// each form applies, every fault the form forbids (a value of the wrong kind, a
+// needed field gone, a number out of its range or with a fraction the reader would
+// cut, a key that breaks the record's rule).
+class 损坏清单 {
+public:
+    struct 损坏 {
+        Var 存档;
+        std::string 应说;  // the start of the refusal the log must give
+    };
+    explicit 损坏清单(Var save) : save_(std::move(save)) {}
+    std::vector<损坏> 全部;
+
+    void 走(const Var& v, const 形状& s, const std::string& path, const std::vector<Var>& at) {
+        using 类 = 形状::类;
+        const double 大 = 存档格式::最大精确整数;
+        if (s.种 != 类::任意) {
+            const Var wrong = s.种 == 类::数     ? Var("x")
+                            : s.种 == 类::列表   ? Var(Dict{})
+                            : s.种 == 类::记录   ? Var(Array{})
+                                                 : Var(1);
+            换(at, wrong, path + " is not ");
+        }
+        if (v.is_null()) return;
+        if (s.种 == 类::数) {
+            if (s.下限 > -大) 换(at, s.下限 - 1, path + " is out of range");
+            if (s.上限 < 大) 换(at, s.上限 + 1, path + " is out of range");
+            const double half = (s.下限 > -1e15 ? s.下限 : 0) + 0.5;
+            if (s.整 && half <= s.上限) 换(at, half, path + " is not a whole number");
+        } else if (s.种 == 类::列表) {
+            if (s.元素 && v.size() > 0) 走(v.get(0, {}), *s.元素, path + "[0]", 接(at, Var(0)));
+        } else if (s.种 == 类::记录) {
+            for (const auto& f : s.字段们) {
+                if (!v.has(f.键)) continue;
+                if (f.必需) 改(at, [&f](Var& parent) { parent.dict().erase(f.键.c_str()); }, path + "." + f.键 + " is missing");
+                走(v.get(f.键), *f.形, path + "." + f.键, 接(at, Var(f.键)));
+            }
+            if (s.键规则) 改(at, [](Var& parent) { parent["坏键"] = Var(); }, path + ".坏键 is not ");
+            if (s.其余)
+                for (const auto& [k, e] : v.dict()) {
+                    bool named = false;
+                    for (const auto& f : s.字段们) named = named || f.键 == k.str();
+                    if (named) continue;
+                    走(e, *s.其余, path + "." + k.str(), 接(at, k));
+                    break;
+                }
+        }
+    }
+
+private:
+    static std::vector<Var> 接(std::vector<Var> at, Var k) {
+        at.push_back(std::move(k));
+        return at;
+    }
+    // v with f done to the container at at[i..]; every container on the way copied, none other.
+    static Var 改在(const Var& v, const std::vector<Var>& at, size_t i, const std::function<void(Var&)>& f) {
+        Var c = v.duplicate(false);
+        if (i == at.size()) f(c);
+        else c[at[i]] = 改在(v.get(at[i], {}), at, i + 1, f);
+        return c;
+    }
+    void 改(const std::vector<Var>& at, const std::function<void(Var&)>& f, std::string says) {
+        全部.push_back({改在(save_, at, 0, f), std::move(says)});
+    }
+    void 换(const std::vector<Var>& at, Var to, std::string says) {
+        std::vector<Var> parent(at.begin(), at.end() - 1);
+        const Var last = at.back();
+        改(parent, [&](Var& p) { p[last] = to; }, std::move(says));
+    }
+    Var save_;
+};
+
+// Every member has a form, and a played game's save damaged by it is refused with
+// the path of the damage, so a member registered later is covered by this rule;
+// a member the game does not know makes the file one of another version; an
+// optional member may be missing.
+TEST_F(存档, 每个成员的形状拦下它不许的值) {
+    玩一会儿();
+    hub->新增延迟事件(Dict{{"事件集", "特殊"}, {"编号", "x"}}, Dict{}, 5);
+    Global->地图事件.push_back(Dict{{"x", 3}, {"y", 4}, {"时间", 20}, {"事件", Dict{{"事件集", "探索"}, {"编号", "1"}}}, {"类型", "事件"}});
+    auto first = 存档格式::检查存档文本(存档格式::生成存档文本());
+    ASSERT_TRUE(first.ok) << first.错误;
+    Var save = first.数据;
+    if (save.get("地图单位", {}).size() == 0) save["地图单位"] = Array{Dict{{"x", 3}, {"y", 4}, {"单位编号", 1}, {"单位", Array{1}}}};
+    ASSERT_TRUE(存档格式::检查存档数据(save).ok);
+
+    损坏清单 list(save);
+    for (const std::string& key : 存档格式::成员顺序()) {
+        SCOPED_TRACE(key);
+        auto form = 存档格式::成员形状(key);
+        ASSERT_TRUE(form) << "a member without a form";
+        EXPECT_NE(form->种, 形状::类::任意) << "a form that refuses nothing at the top";
+        list.走(save.get(key), *form, key, {Var(key)});
+
+        Var renamed = save.duplicate(false);
+        renamed.dict().erase(key.c_str());
+        auto without = 存档格式::检查存档数据(renamed);
+        renamed[key + "旧"] = save.get(key);
+        auto misspelt = 存档格式::检查存档数据(renamed);
+        EXPECT_FALSE(misspelt.ok);
+        if (存档格式::取成员位置(key).可缺) {
+            EXPECT_TRUE(without.ok) << without.错误;
+            EXPECT_EQ(misspelt.原因, 存档格式::拒绝原因::其他版本);
+            EXPECT_EQ(misspelt.错误, "unknown member " + key + "旧");
+        } else {
+            EXPECT_EQ(without.错误, "member " + key + " is missing");
+            EXPECT_EQ(misspelt.错误, "member " + key + " is missing");
+        }
+    }
+    EXPECT_GT(list.全部.size(), 200u) << "the played save reaches into every member";
+    for (const auto& d : list.全部) {
+        auto r = 存档格式::检查存档数据(d.存档);
+        EXPECT_FALSE(r.ok) << d.应说;
+        EXPECT_EQ(r.错误.substr(0, d.应说.size()), d.应说) << r.错误;
+    }
+}
+
+// The played game's save with house chests of briefcases added until it is about
+// `bytes` long (the game's own saves reach megabytes through stored items).
+std::string 满箱存档(size_t bytes) {
+    Var save = eng::parse_json(存档格式::生成存档文本()).value;
+    const Var box = 存档格式::存档形式(物品("公文包"));
+    for (int chest = 0; eng::to_json_text(save).value_or("").size() < bytes; ++chest) {
+        Array list;
+        for (size_t i = 0; i < 存档格式::最大背包; ++i) list.push_back(box);
+        save["物品储存"]["箱" + std::to_string(chest)] = list;
+    }
+    return eng::to_json_text(save).value_or("");
+}
+
+// What checking a file costs in memory, whatever its shape: files of a few MiB of
+// the tiniest values (records, lists, numbers, texts, new keys) and a played save
+// with full chests, each checked in a child process whose peak resident memory is
+// measured from the moment before the check.
+TEST_F(存档, 检查文件的内存不超过文件大小的十倍) {
+    玩一会儿();
+    const size_t size = 2u << 20;
+    auto repeated = [size](const std::string& head, const std::function<std::string(size_t)>& one, const std::string& tail) {
+        std::string t = head;
+        for (size_t i = 0; t.size() < size; ++i) t += (i ? "," : "") + one(i);
+        return t + tail;
+    };
+    const std::vector<std::pair<const char*, std::string>> files = {
+        {"empty records", repeated("{\"主数据\": [", [](size_t) { return "{}"; }, "]}")},
+        {"empty lists", repeated("{\"主数据\": [", [](size_t) { return "[]"; }, "]}")},
+        {"zeros", repeated("{\"主数据\": [", [](size_t) { return "0"; }, "]}")},
+        {"empty texts", repeated("{\"主数据\": [", [](size_t) { return "\"\""; }, "]}")},
+        {"new keys", repeated("{\"主数据\": {", [](size_t i) { return "\"k" + std::to_string(i) + "\":0"; }, "}}")},
+        {"a played save with full chests", 满箱存档(size)},
+    };
+    for (const auto& [name, text] : files) {
+        SCOPED_TRACE(name);
+        const std::string path = 目录 + "/GameSave/大.json";
+        ASSERT_TRUE(eng::Files::write_atomic(path, text));
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            auto kib = [](const char* field) {
+                std::ifstream status("/proc/self/status");
+                std::string line;
+                while (std::getline(status, line))
+                    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::strlen(field)));
+                return -1L;
+            };
+            // Free memory the process kept is given back first, so reusing it counts too.
+            ::malloc_trim(0);
+            std::ofstream("/proc/self/clear_refs") << "5";
+            const long before = kib("VmRSS:");
+            auto r = 存档格式::检查存档文件("大");
+            const long grown = kib("VmHWM:") - before;
+            const long file_kib = static_cast<long>(std::filesystem::file_size(std::string(目录 + "/GameSave/大.json")) / 1024);
+            std::fprintf(stderr, "%s: %s, peak %ld KiB for %ld KiB\n", name, r.ok ? "accepted" : r.错误.c_str(), grown,
+                         file_kib);
+            ::_exit(before > 0 && grown <= 10 * file_kib ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the check took more than ten times the file";
+    }
+    EXPECT_TRUE(存档格式::检查存档文本(files.back().second).ok) << "the played save is still accepted";
 }
 
 // Whole numbers come back exactly, also past 2^53; a good save from another version
@@ -386,6 +601,10 @@ TEST_F(存档, 存档与条目同在或同无) {
     }
 }
 
+// A write killed at any of its steps (each 4 KiB chunk, each flush, each rename,
+// the folder flushes, and the steps between the entry and the save's rename), then
+// the next start: the save and its list entry are the old pair or the new pair, the
+// entry describes the save, and nothing half written is left.
 TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
     const std::string folder = 目录 + "/GameSave";
     ASSERT_TRUE(存(hub, tree, "K"));
@@ -393,12 +612,26 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
     hub->时间流逝(2000);
     Global->主数据["资金"] = 999;
     const std::string new_save = 存档格式::生成存档文本();
-    const std::string new_entry = "{\"存档名称\": \"新\"}";
-    // A save is a few dozen steps: each 4 KiB chunk, the flush, the rename, the folder.
-    const int steps = static_cast<int>(new_save.size() / 4096) + 8;
-    eng::RandomGen rnd(99);
-    for (int round = 0; round < 40; ++round) {
-        const int kill_at = static_cast<int>(rnd.range(0, steps * 2));
+    const std::string new_entry = "{\"存档名称\": \"新\", \"存档校验\": " +
+                                  eng::to_json_text(存档格式::存档校验(new_save)).value_or("") + "}";
+    auto write = [&] { return 存档格式::写入存档与条目(folder + "/K.json", new_save, folder + "/Data/K.json", new_entry).empty(); };
+    // Every step of one whole write, by the write it belongs to (a step 0 starts one).
+    std::vector<std::pair<int, int>> steps;
+    int writes = -1;
+    eng::Files::write_probe() = [&](int step) {
+        if (step == 0) ++writes;
+        steps.emplace_back(writes, step);
+    };
+    ASSERT_TRUE(write());
+    eng::Files::write_probe() = nullptr;
+    ASSERT_EQ(writes, 2) << "the staged save, the entry, the save put in place";
+    const int chunks = static_cast<int>((new_save.size() + 4095) / 4096);
+    for (int kill_at = 0; kill_at < static_cast<int>(steps.size()); ++kill_at) {
+        // The save's middle chunks are all alike: its first two and its last stand for them.
+        const auto [which, step] = steps[static_cast<size_t>(kill_at)];
+        if (which == 0 && step > 2 && step < chunks) continue;
+        ASSERT_TRUE(eng::Files::write_atomic(folder + "/K.json", old_save));
+        ASSERT_TRUE(eng::Files::write_atomic(folder + "/Data/K.json", old_entry));
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -406,27 +639,36 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
             eng::Files::write_probe() = [&seen, kill_at](int) {
                 if (seen++ == kill_at) ::raise(SIGKILL);
             };
-            bool ok = 存档格式::写入存档与条目(folder + "/K.json", new_save, folder + "/Data/K.json", new_entry).empty();
-            ::_exit(ok ? 0 : 1);
+            ::_exit(write() ? 0 : 1);
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
-        SCOPED_TRACE("killed at step " + std::to_string(kill_at));
-        const std::string now = 读(folder + "/K.json");
-        EXPECT_TRUE(now == old_save || now == new_save);
+        SCOPED_TRACE("killed at step " + std::to_string(step) + " of write " + std::to_string(which));
+        EXPECT_TRUE(WIFSIGNALED(status)) << "the write ran to its end";
+        存档格式::整理未完成存档();
+        const std::string now = 读(folder + "/K.json"), entry = 读(folder + "/Data/K.json");
+        EXPECT_TRUE((now == old_save && entry == old_entry) || (now == new_save && entry == new_entry));
         EXPECT_TRUE(存档格式::检查存档文件("K").ok);
-        const std::string entry = 读(folder + "/Data/K.json");
-        EXPECT_TRUE(entry == old_entry || entry == new_entry);
-        // The entry lands before the save is put in place: a new save always has its entry.
-        if (now == new_save) {
-            EXPECT_EQ(entry, new_entry);
-        }
-        // Put the old game back for the next round.
-        ASSERT_TRUE(eng::Files::write_atomic(folder + "/K.json", old_save));
-        ASSERT_TRUE(eng::Files::write_atomic(folder + "/Data/K.json", old_entry));
-        for (const char* left : {"/K.json.tmp", "/K.json.new.tmp", "/K.json.new.tmp.tmp", "/Data/K.json.tmp"})
-            std::filesystem::remove(folder + left);
+        EXPECT_TRUE(存档格式::条目符合(eng::parse_json(entry).value, now));
+        for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+            EXPECT_NE(e.path().extension(), ".tmp") << "left behind: " << e.path();
     }
+}
+
+// What the saves page lists: an entry that names a save of another size, or one far
+// larger than any entry the game writes, is shown broken.
+TEST_F(存档, 与存档不符或过大的条目显示为损坏) {
+    ASSERT_TRUE(存(hub, tree, "A"));
+    ASSERT_TRUE(存(hub, tree, "B"));
+    ASSERT_TRUE(存(hub, tree, "C"));
+    const std::string folder = 目录 + "/GameSave";
+    ASSERT_TRUE(eng::Files::write_atomic(folder + "/B.json", 读(folder + "/B.json") + " "));
+    std::string big = 读(folder + "/Data/C.json");
+    big.insert(big.size() - 1, ",\"填充\": \"" + std::string(存档格式::最大条目字节, 'x') + "\"");
+    ASSERT_TRUE(eng::Files::write_atomic(folder + "/Data/C.json", big));
+    std::map<std::string, bool> broken;
+    for (const 存档条目& e : 存档列表::读取()) broken[e.真实名()] = e.存档错误;
+    EXPECT_EQ(broken, (std::map<std::string, bool>{{"A", false}, {"B", true}, {"C", true}}));
 }
 
 }  // namespace
@@ -475,16 +717,15 @@ TEST_F(存档, 成员表决定顺序可缺与读入次序) {
 
     // One registration puts a member at its place, optional, read after the delayed events.
     std::vector<std::string> reads;
-    存档格式::注册成员("新成员", {[] { return std::string("{\"值\": 7}"); }, [](const Var& v) {
-                                     return 存档格式::检查类型(v, true, "新成员");
-                                 },
+    存档格式::注册成员("新成员", {[] { return std::string("{\"值\": 7}"); }, nullptr,
                                  [&reads](const Var& v) {
                                      reads.push_back("新成员 " + v.get("值", 0).str() + " after " +
                                                      std::to_string(Lord->延迟事件.size()) + " delayed");
-                                 }},
+                                 },
+                                 存档格式::形::记录({存档格式::形::要("值", 存档格式::形::整数(0, 9))})},
                        {30, true, 230});
-    存档格式::注册成员("营地", {[] { return std::string("{}"); }, [](const Var&) { return std::string(); },
-                                [&reads](const Var&) { reads.push_back("营地"); }});  // a later owner: same place
+    存档格式::注册成员("营地", {[] { return std::string("{}"); }, nullptr,
+                                [&reads](const Var&) { reads.push_back("营地"); }});  // a later owner: same place and form
     hub->新增延迟事件(Dict{{"事件集", "特殊"}, {"编号", "x"}}, Dict{}, 5);
     const std::string text = 存档格式::生成存档文本();
     EXPECT_LT(text.find("\"阵营数据\": "), text.find("\"新成员\": {\"值\": 7}"));

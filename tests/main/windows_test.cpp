@@ -107,8 +107,11 @@ TEST_F(中枢, 主界面的栏在三种屏幕上都在屏内) {
         SCOPED_TRACE(s.名);
         eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
         tree.step(0.02);
-        for (const char* part : {"顶部", "固定节点/底部功能"})
-            if (auto* c = hub->find_as<eng::Control>(part)) 检查树(c, {s.w, s.h}, part);
+        for (const char* part : {"顶部", "固定节点/底部功能"}) {
+            auto* c = hub->find_as<eng::Control>(part);
+            ASSERT_NE(c, nullptr) << part << " is missing";
+            检查树(c, {s.w, s.h}, part);
+        }
     }
 }
 

@@ -57,9 +57,9 @@ protected:
         ChatService->传输 = 传输;
         传输->答复 = 回答(内容为("（擦了擦枪）找我什么事？"));
     }
-    void 设置(const std::string& host, const std::string& token) {
+    void 设置(const std::string& host, const std::string& token, size_t padding = 0) {
         std::filesystem::create_directories(目录 + "/Other");
-        std::string text = eng::to_json_text(Dict{{"主机", host}, {"令牌", token}}).value();
+        std::string text = eng::to_json_text(Dict{{"主机", host}, {"令牌", token}}).value() + std::string(padding, ' ');
         ASSERT_TRUE(eng::Files::write_atomic(eng::Files::user_path(自由交谈::设置文件), text));
     }
     static Var 闲聊选项() {
@@ -155,6 +155,7 @@ TEST_F(自由对话, 失败时显示提示不加入内容下一次点击离开) 
         eng::HttpResponse 答复;
         const char* 提示;
         bool 发出;
+        size_t 填充 = 0;  // bytes of padding after the record
     };
     const std::string big = 内容为(std::string(自由交谈::回复上限, 'a'));
     eng::HttpResponse refused;
@@ -165,6 +166,12 @@ TEST_F(自由对话, 失败时显示提示不加入内容下一次点击离开) 
         {"带路径的主机", "chat.example.com/v2", kToken, {}, 自由交谈::未设置提示, false},
         {"令牌格式不对", "chat.example.com", "sk-ABCDEF", {}, 自由交谈::未设置提示, false},
         {"令牌大写十六进制", "chat.example.com", "sk-0123456789ABCDEF0123456789abcdef", {}, 自由交谈::未设置提示, false},
+        {"端口为 0", "chat.example.com:0", kToken, {}, 自由交谈::未设置提示, false},
+        {"端口 99999", "chat.example.com:99999", kToken, {}, 自由交谈::未设置提示, false},
+        {"主机 -", "-", kToken, {}, 自由交谈::未设置提示, false},
+        {"主机 ..", "..", kToken, {}, 自由交谈::未设置提示, false},
+        {"主机 123", "123", kToken, {}, 自由交谈::未设置提示, false},
+        {"设置文件过大", "chat.example.com", kToken, {}, 自由交谈::未设置提示, false, 自由交谈::设置文件上限},
         {"连不上", "chat.example.com", kToken, refused, 自由交谈::无回应提示, true},
         {"错误状态", "chat.example.com", kToken, 回答(内容为("好"), 500), 自由交谈::无回应提示, true},
         {"回复过大", "chat.example.com", kToken, 回答(big), 自由交谈::无回应提示, true},
@@ -175,7 +182,7 @@ TEST_F(自由对话, 失败时显示提示不加入内容下一次点击离开) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.名);
         std::filesystem::remove(eng::Files::user_path(自由交谈::设置文件));
-        if (!c.主机.empty()) 设置(c.主机, c.令牌);
+        if (!c.主机.empty()) 设置(c.主机, c.令牌, c.填充);
         传输->请求.clear();
         传输->答复 = c.答复;
         NDH* w = 开始(Array{闲聊列表()});
@@ -191,6 +198,25 @@ TEST_F(自由对话, 失败时显示提示不加入内容下一次点击离开) 
         EXPECT_EQ(窗口(), nullptr);
         for (const auto& t : 通知()) EXPECT_EQ(t.find(kToken), std::string::npos);
     }
+}
+
+// The chat file is read at a window's first line and kept for its next ones; the
+// next window reads it again.
+TEST_F(自由对话, 设置文件每个窗口只读一次) {
+    设置("first.example.com", kToken);
+    NDH* w = 开始(Array{闲聊列表()});
+    说出("你好");
+    设置("second.example.com", kToken);
+    w->思索对话(w->角色信息);  // the next line of the same talk
+    tree.step(0.01);
+    ASSERT_EQ(传输->请求.size(), 2u);
+    EXPECT_EQ(传输->请求[1].url.rfind("https://first.example.com/", 0), 0u) << 传输->请求[1].url;
+    w->queue_free();
+    tree.step(0.1);
+    开始(Array{闲聊列表()});
+    说出("又见面了");
+    ASSERT_EQ(传输->请求.size(), 3u);
+    EXPECT_EQ(传输->请求[2].url.rfind("https://second.example.com/", 0), 0u) << 传输->请求[2].url;
 }
 
 TEST_F(自由对话, 等待中按下步进按钮关闭窗口回复不会出现) {

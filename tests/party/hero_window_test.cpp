@@ -236,8 +236,7 @@ TEST_F(HeroWindowTest, OverviewNumbersAndTheLevelCap) {
         hero->数据["力量"] = v;
         hero->数据["力量比例"] = 1;
         w->刷新页面();
-        const double shown = hero->取数据().get("力量", 0).f();
-        if (shown != v) GTEST_SKIP() << "this hero's strength is scaled";
+        ASSERT_EQ(hero->取数据().get("力量", 0).f(), v) << "the shown strength is the hero's own";
         EXPECT_EQ(w->find_as<eng::Button>(attr)->text(), s);
     }
     Lord->全局开关["等级上限"] = hero->数据.get("等级", 1).i();
@@ -252,7 +251,7 @@ TEST_F(HeroWindowTest, ConditionPageShowsNeedsAndInjuryShares) {
     for (auto [v, shown] : std::vector<std::pair<double, bool>>{{30, false}, {70, false}, {29, true}, {71, true}}) {
         hero->数据["营养"] = v;
         w->刷新页面();
-        if (hero->取数据().get("营养", 0).f() != v) GTEST_SKIP() << "nutrition is adjusted by the derived record";
+        ASSERT_EQ(hero->取数据().get("营养", 0).f(), v) << "the shown nutrition is the hero's own";
         EXPECT_EQ(营养格()->is_visible(), shown) << v;
     }
     Var& inj = hero->数据["损伤"];
@@ -280,7 +279,8 @@ TEST_F(HeroWindowTest, FoodPreviewOnTheNeedBars) {
     hero->数据["营养"] = 20;
     w->刷新页面();
     const auto 饱 = w->需求条状态("饱腹");
-    if (饱.值 != 110 || 饱.上限 != 120) GTEST_SKIP() << "this hero's satiety cap is " << 饱.上限;
+    ASSERT_EQ(饱.值, 110);
+    ASSERT_EQ(饱.上限, 120) << "the hero's satiety cap";
     w->显示食物增减效果(Dict{{属性代码::饱腹, 30}, {属性代码::营养, -30}, {属性代码::力量, 5}});
     EXPECT_EQ(w->需求条状态("饱腹").文字, "110 > 120");
     EXPECT_TRUE(w->需求条状态("饱腹").升可见);

@@ -1,9 +1,10 @@
 // Every place of the game, as a player could meet it: each registered script is
 // loaded on the page in the new-game state and in the flag states the places turn
-// on, its entry event runs, and every button it offers is pressed with the windows
-// answering at once. Nothing may throw, every press must leave the party on a page
-// of the game or on the map, and every flag, set name, cooldown key and loot row the
-// places use must be one the game has.
+// on, its entry event runs, and every button it offers is pressed by the every-step
+// player (tests/fixtures/StepPlayer.h), which plays what the press opens with the
+// standard answers. Nothing may throw or fail the play, every press must leave the
+// party on a page of the game or on the map, and every flag, set name, cooldown key
+// and loot row the places use must be one the game has.
 #include <functional>
 #include <map>
 #include <set>
@@ -77,6 +78,8 @@ constexpr int 营地X = 12, 营地Y = 30;
 
 class 全部地点 : public 地点测试 {
 protected:
+    测试::逐步播放器 玩家{tree};
+
     void SetUp() override {
         地点测试::SetUp();
         设地形(营地X, 营地Y, 2);
@@ -211,10 +214,9 @@ TEST_F(全部地点, 每个地点的每个按钮在每种状态下都能按) {
                 tsxd* b = page()->行动数组()[i];
                 const std::string key = b->数据().事件;
                 if (b->数据().禁用) continue;
-                EXPECT_NO_THROW({
-                    b->press();
-                    步(4, 0.5);
-                }) << key;
+                const auto r = 玩家.播放(测试::逐步播放器::页面行动(key), 测试::标准答法()[0], 60);
+                EXPECT_TRUE(r.好()) << key << ":\n" << r.说明();
+                if (r.回到标题) return;
                 关掉窗口();
                 EXPECT_TRUE(落脚处(p.名, key));
             }

@@ -1,9 +1,10 @@
 // A game world with the main screen and the world map, as the world tests have it,
 // plus what the places talk to: every dialogue set records what it was asked, and
 // the event sets other than 副本 record it on its way to the set (which plays when
-// it is built); windows that wait for the player (the check wheel, the battle, the
-// supply window, the building window, pickers) answer at once from the step
-// player's answer table (tests/fixtures/StepPlayer.h) and record their input.
+// it is built), through the shared stand-in sets; windows that wait for the player
+// (the check wheel, the battle, the supply window, the building window, pickers)
+// answer at once from the step player's answer table and record their input (both
+// tests/fixtures/StepPlayer.h).
 #pragma once
 
 #include <array>
@@ -30,25 +31,6 @@ struct 调用 {
     Dict 数据;
 };
 
-// Records calls under the set's own name; an event set that is built still plays.
-struct 记录对话 : 对话集基类 {
-    std::string 名;
-    std::vector<调用>* 去处;
-    eng::Task<> 触发对话(std::string 编号, Dict 附加数据, Dict) override {
-        去处->push_back({名, 编号, 附加数据});
-        co_return;
-    }
-};
-struct 记录事件 : 事件集基类 {
-    std::string 名;
-    std::shared_ptr<事件集基类> 真;  // null while the set is not built
-    std::vector<调用>* 去处;
-    void 触发事件(const std::string& 编号, const Dict& 附加数据) override {
-        去处->push_back({名, 编号, 附加数据});
-        if (真) 真->触发事件(编号, 附加数据);
-    }
-};
-
 // One row of a place's rules: the state it starts in, the buttons pressed in order,
 // and what must hold after.
 struct 例 {
@@ -73,18 +55,21 @@ protected:
     void SetUp() override {
         世界::SetUp();
         地点::内容错误().clear();
+        // Dialogues are recorded, not played; the event sets other than 副本 are recorded
+        // on their way to the set (which plays when it is built).
         for (const auto& [name, stem] : 内容集::对话集表()) {
-            auto s = std::make_shared<记录对话>();
+            auto s = std::make_shared<测试::记录对话集>();
             s->名 = name;
-            s->去处 = &对话记录;
+            s->去处 = [this](const std::string& 集, const std::string& 编号, const Dict& d) { 对话记录.push_back({集, 编号, d}); };
             内容集::注册对话集(stem, s);
         }
         for (const auto& [name, stem] : 内容集::事件集表()) {
             if (name == "副本") continue;
-            auto s = std::make_shared<记录事件>();
+            auto s = std::make_shared<测试::记录事件集>();
             s->名 = name;
             s->真 = 内容集::事件集(stem);
-            s->去处 = &事件记录;
+            s->静默 = true;
+            s->去处 = [this](const std::string& 集, const std::string& 编号, const Dict& d) { 事件记录.push_back({集, 编号, d}); };
             内容集::注册事件集(stem, s);
         }
         答复.安装();

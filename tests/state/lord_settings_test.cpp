@@ -66,7 +66,7 @@ TEST_F(LordSettings, ValuesAreClampedAndStrangersIgnored) {
     EXPECT_EQ(s.get("音乐大小", -1).i(), 100);
     EXPECT_EQ(s.get("音效大小", -1).i(), 0);
     EXPECT_EQ(s.get("选择速度", -1).i(), 4);
-    EXPECT_EQ(s.get("移动加速", -1).i(), 0);
+    EXPECT_EQ(s.get("移动加速", -1).i(), 3) << "a text takes the default";
     EXPECT_EQ(s.get("自动保存", -1).i(), 5);
     EXPECT_FALSE(s.has("颜色"));
     // A muted effects bus, music at full volume.
@@ -94,6 +94,26 @@ TEST_F(LordSettings, FarOutOfRangeValuesAreClampedNotZeroed) {
         EXPECT_EQ(Lord->设置数据.get("音乐大小", -1).i(), c.music);
         EXPECT_EQ(Lord->设置数据.get("自动保存", -1).i(), std::min<int64_t>(c.music, 60));
     }
+}
+
+// A value of the wrong kind is damage, not a missing key: the setting takes its
+// default (autosave every 3 minutes), where a missing key takes the fallback 0.
+TEST_F(LordSettings, WrongKindsTakeTheDefaultsMissingKeysTheFallbacks) {
+    for (const char* bad : {"\"5\"", "true", "null", "[3]", "{\"分\": 3}"}) {
+        SCOPED_TRACE(bad);
+        std::string rec;
+        for (const char* k : {"音乐大小", "音效大小", "选择速度", "优化模式", "自动保存", "移动加速", "待机时"})
+            rec += std::string(rec.empty() ? "" : ", ") + "\"" + k + "\": " + bad;
+        write("{\"设置数据\": {" + rec + "}}");
+        设置规则::读取设置(Lord->设置数据);
+        const eng::Dict want{{"音乐大小", 80}, {"音效大小", 80}, {"选择速度", 3}, {"优化模式", 0},
+                        {"自动保存", 3},  {"移动加速", 3},  {"待机时", 1}};
+        EXPECT_EQ(Lord->设置数据, want);
+    }
+    write(R"({"设置数据": {"音乐大小": 30}})");
+    设置规则::读取设置(Lord->设置数据);
+    EXPECT_EQ(Lord->设置数据.get("自动保存", -1).i(), 0);
+    EXPECT_EQ(Lord->设置数据.get("选择速度", -1).i(), 0);
 }
 
 // A file that cannot be used gives the defaults, written back, and stays beside them as

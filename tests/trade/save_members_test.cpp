@@ -14,7 +14,7 @@ Var 解析(const std::string& text) {
     return p.value;
 }
 std::string 写(const char* key) { return 存档格式::成员(key).写(); }
-std::string 查(const char* key, const Var& v) { return 存档格式::成员(key).检查(v); }
+std::string 查(const char* key, const Var& v) { return 存档格式::检查成员(key, v); }
 void 读(const char* key, const Var& v) { 存档格式::成员(key).读(v); }
 
 // What the main screen does before it reads a save: a fresh service with records.

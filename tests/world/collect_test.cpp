@@ -82,7 +82,9 @@ TEST_F(世界, 同一种子同样的战利品) {
         }
         return out;
     };
-    EXPECT_EQ(roll(), roll());
+    const auto first = roll();
+    ASSERT_FALSE(first.empty()) << "eight draws from two rows give loot to compare";
+    EXPECT_EQ(first, roll());
 }
 
 TEST_F(世界, 直接生成打开收集窗口不等待) {

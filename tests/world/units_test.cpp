@@ -2,6 +2,7 @@
 // by fog and distance, and contacts that run one after another.
 #include <fstream>
 
+#include "main/Qj.h"
 #include "state/WindowTable.h"
 #include "world/MapView.h"
 #include "world_fixture.h"
@@ -86,16 +87,48 @@ TEST_F(单位, 寿命耗尽即被移除且不再存档) {
     auto u = 放(20, 20, 6, Dict{{"消失倒计时", 1}});
     auto keep = 放(22, 20);
     EXPECT_EQ(世界地图->活动单位数据().size(), 2u);
-    const size_t all = 世界地图->地图单位数组.size();
     小时();
     EXPECT_FALSE(u->存活());
-    EXPECT_EQ(世界地图->地图单位数组.size(), all);  // removed ones stay, skipped
     const Array saved = 世界地图->活动单位数据();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved.get(0, {}).get("x", 0).i(), 22);
     EXPECT_FALSE(世界地图->单位在格(20, 20));
     EXPECT_EQ(世界地图->视图->单位标记(*u), nullptr);
     EXPECT_NE(世界地图->视图->单位标记(*keep), nullptr);
+    // Gone units leave the list at the next pass, so a long game walks only live ones.
+    小时();
+    ASSERT_EQ(世界地图->地图单位数组.size(), 1u);
+    EXPECT_EQ(世界地图->地图单位数组.front(), keep);
+}
+
+// The nearest unfogged cell of a marker's window (offsets −5..4, held to the map),
+// against a plain scan of the window, over fog of every density and cells on the
+// edges; asked twice, the second answer is the kept one.
+TEST_F(单位, 标记窗口里最近的明格) {
+    eng::RandomGen rng(11);
+    for (int density : {0, 30, 90, 99, 100}) {
+        for (Var& row : Lord->地图探索数据)
+            for (Var& c : row.arr()) c["迷雾"] = rng.range(0, 99) < density;
+        世界地图->格子.同步();
+        for (int k = 0; k < 60; ++k) {
+            const int x = k < 4 ? (k % 2) * 47 : static_cast<int>(rng.range(0, 47));
+            const int y = k < 4 ? (k / 2) * 47 : static_cast<int>(rng.range(0, 47));
+            int best = -1;
+            for (int i = -5; i <= 4; ++i)
+                for (int j = -5; j <= 4; ++j) {
+                    const int cx = std::clamp(x + i, 0, 47), cy = std::clamp(y + j, 0, 47);
+                    if (世界地图->格子.迷雾(cx, cy)) continue;
+                    const int d = std::max(std::abs(cx - x), std::abs(cy - y));
+                    if (best < 0 || d < best) best = d;
+                }
+            for (int twice = 0; twice < 2; ++twice)
+                ASSERT_EQ(世界地图->格子.最近明格距离(x, y), best) << "density " << density << " at " << x << "," << y;
+        }
+    }
+    // All fog now; a cell the party reveals changes what was kept.
+    EXPECT_EQ(世界地图->格子.最近明格距离(22, 21), -1);
+    世界地图->格子.置迷雾(20, 20, false);
+    EXPECT_EQ(世界地图->格子.最近明格距离(22, 21), 2);
 }
 
 TEST_F(单位, 标记的显隐透明度与威胁) {
@@ -226,22 +259,45 @@ TEST_F(单位, 行进中一步等战斗时不再检查) {
 
 namespace {
 
-TEST_F(单位, 读档换掉地图上的单位而不是再加一份) {
+// Every public road a save takes into the running game, ten times each: the saved
+// units replace those on the map, so the save written after a load is the save loaded.
+TEST_F(单位, 每条读档路都换掉地图上的单位而不是再加一份) {
     站在(40, 40);
     放(20, 20);
     放(22, 20);
     const std::string text = 存档格式::生成存档文本();
     eng::Files::make_dirs(目录 + "/GameSave");
     std::ofstream(目录 + "/GameSave/单位.json") << text;
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        ASSERT_TRUE(hub->读取游戏("单位"));
-        const Array saved = 世界地图->活动单位数据();
-        ASSERT_EQ(saved.size(), 2u);
-        EXPECT_EQ(saved.get(0, {}).get("x", 0).i(), 20);
-        EXPECT_EQ(saved.get(1, {}).get("x", 0).i(), 22);
-        EXPECT_EQ(存档格式::生成存档文本(), text) << "the save after a load is the save loaded";
-    }
+    auto checked = [&] {
+        auto r = 存档格式::检查存档文本(text);
+        EXPECT_TRUE(r.ok) << r.错误;
+        return r.数据;
+    };
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"存档格式::载入", [&] { 存档格式::载入(checked()); }},
+        {"载入已检查存档", [&] { hub->载入已检查存档(checked()); }},
+        {"读取游戏", [&] { EXPECT_TRUE(hub->读取游戏("单位")); }},
+        {"请求读档 and the loading screen's new main screen",
+         [&] {
+             ASSERT_TRUE(请求读档("单位").成功);
+             tree.change_scene(std::make_unique<eng::Node>());
+             tree.step(0.001);
+             新局准备();
+             hub = static_cast<主界面*>(tree.change_scene(std::make_unique<主界面>()));
+             tree.step(0.001);
+             hub->主界面处理(true);
+         }},
+    };
+    for (const auto& [road, load] : roads)
+        for (int round = 0; round < 10; ++round) {
+            SCOPED_TRACE(std::string(road) + ", load " + std::to_string(round + 1));
+            load();
+            const Array saved = 世界地图->活动单位数据();
+            ASSERT_EQ(saved.size(), 2u);
+            EXPECT_EQ(saved.get(0, {}).get("x", 0).i(), 20);
+            EXPECT_EQ(saved.get(1, {}).get("x", 0).i(), 22);
+            ASSERT_EQ(存档格式::生成存档文本(), text) << "the save after a load is the save loaded";
+        }
 }
 
 }  // namespace

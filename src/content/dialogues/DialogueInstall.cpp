@@ -19,11 +19,21 @@ constexpr 工厂 kSets[] = {
     dialogue_Deepwater_Lane, dialogue_Elvira,  dialogue_EmilianoOrtega,
     dialogue_Eric,           dialogue_Exploration, dialogue_Fatehbir,
     dialogue_Gomez,
+    // Outposts, travellers and the opening story.
+    dialogue_ItoYuichi,      dialogue_Johnson, dialogue_MorishitaLei, dialogue_Neila,
+    dialogue_Owen,           dialogue_Remington, dialogue_Sartre,   dialogue_ScavengerGang,
+    dialogue_Slim,           dialogue_Special, dialogue_SpiderCave, dialogue_Spike,
+    dialogue_Stark,          dialogue_Testor,  dialogue_Utum,       dialogue_Wood,
+    dialogue_xlmz,
     // Las Vegas and Salt Lake City.
     dialogue_HuangHaiYang,   dialogue_Kevin,   dialogue_Las_Vegas,
     dialogue_Linklater,      dialogue_Rocky,   dialogue_Rose,
     dialogue_Rossini,        dialogue_Salt_Lake_City, dialogue_Sofia,
     dialogue_Theodore,       dialogue_Willow,
+    // San Francisco and the stock terminals
+    dialogue_San_Francisco, dialogue_SanFranciscoAuctionHouse, dialogue_Stock_Machine, dialogue_red_spider_tavern,
+    dialogue_Moritz, dialogue_Viper, dialogue_chuck, dialogue_KimYoungJin, dialogue_Tabi,
+    dialogue_Shark_Tale, dialogue_Jabba, dialogue_Susan,
 };
 
 struct 已装 {

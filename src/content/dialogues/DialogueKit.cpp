@@ -65,6 +65,18 @@ Var 前进(Var 条目, bool 值) {
     return 条目;
 }
 
+Var 数据变化(int 队员, Array 变化, bool 前进) {
+    Dict e{{"类型", "数据变化"}, {"内容", Dict{{"编号", 队员}, {"变化", std::move(变化)}}}};
+    if (!前进) e["前进"] = false;
+    return e;
+}
+
+Var 播放音乐(std::string 路径) { return Dict{{"类型", "播放音乐"}, {"内容", std::move(路径)}}; }
+
+Var 延时(double 秒) { return Dict{{"类型", "延时"}, {"时长", 秒}}; }
+
+Var 清空对话() { return Dict{{"类型", "清空对话"}}; }
+
 选项& 选项::提示(std::string 文本) {
     记录["提示"] = std::move(文本);
     return *this;
@@ -237,6 +249,9 @@ void 提示(const std::string& 文本) {
 void 刷新页面() {
     if (Main) Main->刷新可执行项目();
 }
+void 时间流逝(int 分钟) {
+    if (Main) Main->时间流逝(分钟);
+}
 void 移动(int x, int y, int 层) {
     if (Main) Main->移动位置(Array{x, y, 层});
 }
@@ -267,6 +282,12 @@ Var 物品视图(const Var& 物品) {
 Var 新物品(int 编号, double 质量, const Var& 附加数据) {
     auto made = Item->创建物品(编号, 质量, 附加数据);
     return made ? Var(made) : Var();
+}
+
+eng::Task<int64_t> 选数值(int64_t 下限, int64_t 上限, int64_t 初始值) {
+    if (!Main) co_return 初始值;
+    const double v = co_await Main->呼出数值选择窗口(下限, 上限, 初始值);
+    co_return std::clamp(static_cast<int64_t>(v), 下限, 上限);
 }
 
 // --- favour

@@ -55,6 +55,15 @@ eng::Var 展示物品(std::string 文本, eng::Array 物品);
 eng::Var 带内置(eng::Var 条目, eng::Dict 内置);
 // The same entry with 前进 set.
 eng::Var 前进(eng::Var 条目, bool 值 = true);
+// The before-and-after rows of party member 队员 ({名称, 变化前, 变化后} each); it
+// advances by itself unless 前进 is false.
+eng::Var 数据变化(int 队员, eng::Array 变化, bool 前进 = true);
+// Music played in the dialogue window in place of the main music, until it closes.
+eng::Var 播放音乐(std::string 路径);
+// A pause of 秒 seconds with the step button disabled, then on by itself.
+eng::Var 延时(double 秒);
+// Clears the boxes on screen (a reset animation), then on by itself.
+eng::Var 清空对话();
 
 // An option's cooldown: the key of 探索冷却 and its hours.
 struct 冷却键 {
@@ -150,6 +159,8 @@ void 变更资金(int64_t 数额);
 void 获得经验(int 经验);
 void 提示(const std::string& 文本);
 void 刷新页面();                        // the location page's actions, rebuilt
+// Game time passes at once: every hourly and daily rule of the span runs now.
+void 时间流逝(int 分钟);
 void 移动(int x, int y, int 层);         // 移动位置
 void 解锁成就(int 成就编号);
 // The prosperity of a stronghold changed by 数值 (kept within 0..500), without a toast.
@@ -162,6 +173,10 @@ void 新成员提示(const std::string& 文本);
 // An item object's view (value, code, name, words); empty for anything else.
 eng::Var 物品视图(const eng::Var& 物品);
 eng::Var 新物品(int 编号, double 质量, const eng::Var& 附加数据 = {});
+
+// The number window from 下限 to 上限, starting at 初始值; the whole number chosen
+// (the window has no cancel: callers that care treat 下限 as no choice).
+eng::Task<int64_t> 选数值(int64_t 下限, int64_t 上限, int64_t 初始值);
 
 // --- favour
 

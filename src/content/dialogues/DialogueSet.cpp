@@ -62,3 +62,9 @@ eng::Task<> 对话集::触发对话(std::string 对话编号, Dict 附加数据,
         spdlog::error("dialogue set {}: step {} failed: {}", 名称_, 对话编号, e.what());
     }
 }
+
+std::shared_ptr<对话集> 只答离开的集(std::string 名称) {
+    auto set = std::make_shared<对话集>(std::move(名称));
+    set->静默 = true;
+    return set;
+}

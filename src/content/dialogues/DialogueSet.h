@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,3 +90,7 @@ private:
     std::map<std::string, 等待步> 表_;
     std::vector<std::string> 错误_;
 };
+
+// A set that nothing in the game reaches but the hub's table names: it answers 离开
+// only, and an unknown step does nothing and logs nothing.
+std::shared_ptr<对话集> 只答离开的集(std::string 名称);

@@ -4,6 +4,7 @@
 
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
+#include "state/TaskClass.h"
 
 using eng::Array;
 using eng::Dict;
@@ -49,6 +50,36 @@ Array 权重表(TableReader& r) {
         const int w = row.req_int("概率");
         if (w < 0) row.error(row.at("概率"), "is below 0");
         out.push_back(Dict{{"编号", code}, {"概率", w}});
+        row.finish();
+    });
+    if (out.empty()) r.error(r.at("行"), "has no rows");
+    r.finish();
+    return out;
+}
+
+// {行: [{编号, 任务代码, 物品 [names], 数量, 名称}]}: 内拉's tasks.
+std::vector<对话表::内拉任务行> 内拉任务表(TableReader& r) {
+    std::vector<对话表::内拉任务行> out;
+    eng::IdSet ids;
+    r.each("行", true, [&](TableReader& row, size_t) {
+        对话表::内拉任务行 x;
+        x.编号 = row.req_int("编号");
+        ids.add(x.编号, row);
+        x.任务代码 = row.req_int("任务代码");
+        if (!任务表::取().任务.count(x.任务代码)) row.error(row.at("任务代码"), "names no task");
+        const Var items = row.raw("物品", true).value_or(Var());
+        if (!items.is_array() || items.arr().empty()) row.error(row.at("物品"), "is not a list of items");
+        else
+            for (size_t i = 0; i < items.arr().size(); ++i) {
+                const std::string name = items.arr()[i].s();
+                const int code = Item->物品编号(name);
+                if (code < 0) row.error(row.at("物品") + "[" + std::to_string(i) + "]", "unknown item " + name);
+                else x.物品.push_back(code);
+            }
+        x.数量 = row.req_int("数量");
+        if (x.数量 < 1) row.error(row.at("数量"), "is below 1");
+        x.名称 = row.req_text("名称");
+        out.push_back(std::move(x));
         row.finish();
     });
     if (out.empty()) r.error(r.at("行"), "has no rows");
@@ -126,6 +157,22 @@ eng::Service<对话表>& 对话表::服务() {
         可乐商店 = 预算表(shop);
         TableReader coupons = r.child("商会_优惠券", true);
         商会优惠券 = 权重表(coupons);
+        TableReader tasks = r.child("内拉_任务", true);
+        内拉任务 = 内拉任务表(tasks);
+        TableReader reward = r.child("内拉_奖励", true);
+        内拉奖励 = 预算表(reward);
+        TableReader pitches = r.child("约翰逊_推销", true);
+        const Var lines = pitches.raw("行", true).value_or(Var());
+        if (!lines.is_array()) pitches.error(pitches.at("行"), "is not a list");
+        for (const Var& v : lines.is_array() ? lines.arr() : Array{}) {
+            if (!v.is_text() || v.s().empty() || 有标记(v.s())) {
+                pitches.error(pitches.at("行"), "holds a pitch that is not a plain text");
+                continue;
+            }
+            约翰逊推销.push_back(v.s());
+        }
+        if (约翰逊推销.empty()) pitches.error(pitches.at("行"), "has no pitch");
+        pitches.finish();
         TableReader arena = r.child("凯文_对手", true);
         凯文对手 = 对手表(arena);
         TableReader tips = r.child("凯文_打赏", true);

@@ -5,6 +5,9 @@
 // to its catalogue code and names the file and JSON path of every fault:
 // - a budget table (rewards bought with points) needs a row of cost 1, so a draw
 //   always spends its budget exactly, and no cost below 1;
+// - 内拉's tasks name a task of the task table, at least one accepted item and a
+//   count of 1 or more, each id once;
+// - 约翰逊's pitches are plain texts (no markup), at least one;
 // - an arena group holds at least one opponent, a unit template of the game, at a
 //   cost above 0, and the groups are numbered by their place;
 // - a quiz row has a question of 6 to 34 characters, four different answers, the
@@ -42,6 +45,18 @@ public:
     std::vector<对话件::预算行> 可乐商店;    // 可乐's points shop
     eng::Array 商会优惠券;                  // the chamber's coupon draw: {编号, 概率}
 
+    // One delivery task of 内拉: its id (the flag 内拉_任务), its task code, the items
+    // it accepts, how many, and the name of what it asks for.
+    struct 内拉任务行 {
+        int 编号 = 0;
+        int 任务代码 = 0;
+        std::vector<int> 物品;
+        int 数量 = 0;
+        std::string 名称;
+    };
+    std::vector<内拉任务行> 内拉任务;         // in table order: the draw's order
+    std::vector<对话件::预算行> 内拉奖励;      // 内拉's reward exchange, by her points
+    std::vector<std::string> 约翰逊推销;       // 约翰逊's pitches
     // The blood arena's opponent groups, by their number.
     struct 对手 {
         int 模板 = 0;   // unit template

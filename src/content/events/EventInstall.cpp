@@ -7,7 +7,7 @@
 bool 安装事件集() {
     const std::pair<const char*, std::shared_ptr<事件集>> sets[] = {
         {"Community", 创建社区事件集()}, {"Special", 创建特殊事件集()}, {"SanFrancisco", 创建旧金山事件集()},
-        {"Casting", 创建铸造事件集()},   {"Town", 创建城市事件集()},
+        {"Casting", 创建铸造事件集()},   {"Town", 创建城市事件集()},           {"Exploration", 创建探索事件集()},
     };
     bool ok = true;
     for (const auto& [stem, set] : sets) {

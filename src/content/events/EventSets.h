@@ -12,6 +12,7 @@ std::shared_ptr<事件集> 创建特殊事件集();
 std::shared_ptr<事件集> 创建旧金山事件集();
 std::shared_ptr<事件集> 创建铸造事件集();
 std::shared_ptr<事件集> 创建城市事件集();
+std::shared_ptr<事件集> 创建探索事件集();
 
 // Registers every set; false (logged) when a set has a load error or does not
 // answer to the stem it is registered under.

@@ -4,8 +4,13 @@
 #include "engine/SceneTree.h"
 #include "engine/Scroll.h"
 #include "items/ItemCatalogue.h"
+#include "heroes/Hero.h"
+#include "heroes/HeroTables.h"
 #include "items/ItemCodes.h"
 #include "main/Main.h"
+#include "narrative/DialogueWindow.h"
+#include "narrative/HoldTimer.h"
+#include "narrative/OptionViews.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "world/LocationPage.h"
@@ -79,6 +84,67 @@ bool 对话演示(const std::string& 名称) {
     }
     return false;
 }
+
+NDH* 对话窗() { return Main ? dynamic_cast<NDH*>(Main->新对话系统) : nullptr; }
+
+DHX* 可选的(const std::string& 标签) {
+    NDH* w = 对话窗();
+    if (!w) return nullptr;
+    for (eng::Node* n : w->对话_对话框类数组())
+        if (auto* o = dynamic_cast<DHX*>(n); o && o->is_visible() && o->可选() && !o->已冻结() && o->文本() &&
+                                             (标签.empty() || o->文本()->text() == 标签))
+            return o;
+    return nullptr;
+}
+
+eng::Button* 找按钮(eng::Node& n, const std::string& 名) {
+    if (auto* b = dynamic_cast<eng::Button*>(&n); b && n.name() == 名) return b;
+    for (const auto& c : n.children())
+        if (eng::Button* b = 找按钮(*c, 名)) return b;
+    return nullptr;
+}
+
+// A player's taps through a conversation the page opened: the step button until the
+// option of each label of 选择 can be held ("#数值": the number window's 确定), then
+// on until options show again.
+eng::Task<> 点过对话(std::vector<std::string> 选择) {
+    eng::SceneTree* tree = Main->tree();
+    选择.push_back("");
+    for (const std::string& want : 选择) {
+        for (int i = 0; i < 200; ++i) {
+            co_await tree->wait(0.15);
+            if (want == "#数值") {
+                eng::Button* ok = nullptr;
+                for (const auto& c : Main->浮动节点->children())
+                    if (c->name() == "SZXZ") ok = 找按钮(*c, "确定");
+                if (ok) {
+                    ok->press();
+                    break;
+                }
+            } else if (DHX* o = 可选的(want)) {
+                if (want.empty()) co_return;  // the options to look at
+                o->开始计时();
+                co_await tree->wait(长按计时器::间隔 * 3);
+                o->结束计时();
+                break;
+            }
+            if (NDH* w = 对话窗(); w && w->步进按钮() && !w->步进按钮()->disabled()) w->步进按钮()->press();
+        }
+    }
+}
+
+// Stands in the San Francisco scene 层, presses the page's action 键 and taps through.
+void 旧金山演示(int 层, const std::string& 键, std::vector<std::string> 选择) {
+    站到(4, 33);
+    Lord->全局开关["旧金山初次进入"] = true;
+    Lord->全局开关["随机城市事件倒计时"] = 0;
+    世界地图->移动位置(Array{4, 33, 层});
+    Main->运行([](std::string key, std::vector<std::string> picks) -> eng::Task<> {
+        co_await Main->tree()->wait(0.5);
+        if (tsxd* b = 世界地图->视图->页面()->按钮(key)) b->press();
+        co_await 点过对话(std::move(picks));
+    }(键, std::move(选择)));
+}
 }  // namespace
 
 bool 地点演示(const std::string& 名称) {
@@ -116,6 +182,29 @@ bool 地点演示(const std::string& 名称) {
             co_await Main->tree()->wait(0.3);
             if (tsxd* b = 世界地图->视图->页面()->按钮("打开箱子")) b->press();
         }());
+        return true;
+    }
+    if (名称 == "sf-gate") {  // the gate of the centre with 29 in the purse
+        Global->主数据["资金"] = 29;
+        旧金山演示(2, "旧金山_进入富人区", {});
+        return true;
+    }
+    if (名称 == "sf-blackjack") {  // a hand at the tavern's table, a card drawn
+        Global->主数据["资金"] = 800;
+        旧金山演示(11, "旧金山_红蜘蛛酒馆_玩21点", {"直接开始", "#数值", "拿牌"});
+        return true;
+    }
+    if (名称 == "sf-clinic") {  // the clinic's treatments for a wounded party of two
+        Global->主数据["资金"] = 2000;
+        if (auto leader = Global->英雄数组.get(0, {}).as<英雄_数据基类>())
+            leader->数据["损伤"] = Dict{{"擦伤", Dict{{"数值", 2.5}, {"已治疗", 0}}},
+                                        {"骨折", Dict{{"数值", 1.0}, {"已治疗", 0}}},
+                                        {"中毒", Dict{{"数值", 1.0}, {"已治疗", 0}}}};
+        if (auto mate = ClassHero->创建英雄(英雄编号::瓦伦蒂娜)) {
+            mate->数据["损伤"] = Dict{{"辐射过量", Dict{{"数值", 3.0}, {"已治疗", 0}}}};
+            Global->英雄数组.push_back(Var(mate));
+        }
+        旧金山演示(12, "黑鸟镇_和金英振交谈", {"治疗"});
         return true;
     }
     return false;
