@@ -45,11 +45,13 @@ start_game() {
   game_pid=$!
   local win=""
   for _ in $(seq 100); do
-    win=$(xdotool search --pid "$game_pid" 2>/dev/null | head -1) && [ -n "$win" ] && break
+    win=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | tail -1) && [ -n "$win" ] && break
     sleep 0.1
   done
   [ -n "$win" ] || fail "the game opened no window"
-  sleep 2
+  sleep 3  # the first frames, and the window settled at its size
+  win=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | tail -1)
+  [ -n "$win" ] || fail "the game's window went"
   eval "$(xdotool getwindowgeometry --shell "$win")"
   S=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { s = w / 360; if (h / 640 < s) s = h / 640; print s }')
   WX=$(awk -v x="$X" -v w="$WIDTH" -v s="$S" 'BEGIN { printf "%d", x + (w - 360 * s) / 2 }')
@@ -153,11 +155,10 @@ shot station-again
 # A travelling merchant, called from the console (a command has no fixed place to tap).
 key grave
 paste "触发对话 西塞罗 西塞罗_交谈"
-key Return 1.2
-shot console-merchant
-key grave 1
+key Return 1.5    # the console steps aside for the dialogue it opened
 shot merchant
 hold 180 139      # 交易
+sleep 5           # meeting a merchant is an achievement, whose popup lies over the goods a while
 shot trade-window
 drag 61 96 92 238 # the first good into the trade area
 shot trade-offer
@@ -174,8 +175,7 @@ xdotool mousemove "$(sx 180)" "$(sy 465)"
 for _ in $(seq 10); do xdotool click 5; done
 sleep 0.6
 shot test-panel
-tap 293 405 1.5   # 三个丧尸
-key grave 1
+tap 293 405 1.5   # 三个丧尸; the console steps aside
 shot battle-start
 tap 180 492 3     # 开始战斗
 shot battle
@@ -197,7 +197,9 @@ done
 shot battle-end
 tap 110 502 1.5   # 战利品
 shot loot
-key Escape 1
+tap 63 422 0.8    # 全部收集
+shot loot-taken
+tap 180 470 1     # 结束收集
 tap 250 502 2     # 结束战斗
 shot after-battle
 

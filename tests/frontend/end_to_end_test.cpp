@@ -61,6 +61,54 @@ protected:
         tree.step(0.01);
         return 当前<State>();
     }
+    // A save from the page of the bottom bar, named in its text window, then the page
+    // closed; the entries the page lists after it.
+    size_t 从页面保存(const std::string& name) {
+        Main->功能列表(5);
+        tree.step(0.01);
+        SZ_BC* page = Main->浮动节点->find_as<SZ_BC>("SZ_BC");
+        EXPECT_TRUE(page);
+        if (!page) return 0;
+        page->保存按钮()->press();
+        tree.step(0.05);
+        MZSR* box = nullptr;
+        for (const auto& c : Main->浮动节点->children())
+            if (auto* m = dynamic_cast<MZSR*>(c.get())) box = m;
+        EXPECT_TRUE(box);
+        if (!box) return 0;
+        box->输入框()->set_text(name);
+        box->确认();
+        走(0.2);
+        const size_t n = page->设置_保存按钮类数组.size();
+        page->退出设置();
+        tree.step(0.1);
+        return n;
+    }
+    // The game left for the title, and the saves page's entry named `name` loaded from
+    // there; 标题存档数: the entries the page listed.
+    size_t 标题存档数 = 0;
+    void 从标题读取(const std::string& name) {
+        前端::回到标题(tree);
+        State* t = 标题();
+        ASSERT_TRUE(t);
+        EXPECT_FALSE(Main);
+        t->条目(1)->press();
+        t->条目(1)->press();
+        tree.step(0.01);
+        SZ_BC* page = t->find_as<SZ_BC>("SZ_BC");
+        ASSERT_TRUE(page);
+        标题存档数 = page->设置_保存按钮类数组.size();
+        SAVEBT* pick = nullptr;
+        for (SAVEBT* b : page->设置_保存按钮类数组)
+            if (b->名称()->text() == name) pick = b;
+        ASSERT_TRUE(pick) << name;
+        pick->press();
+        page->读取按钮()->press();
+        tree.step(0.01);
+        ASSERT_TRUE(当前<LDZZ>());
+        载入();
+        ASSERT_TRUE(Main);
+    }
     struct 快照 {
         std::string 首领;
         int64_t 资金 = 0;
@@ -118,56 +166,17 @@ TEST_F(主线, 新游戏保存回到标题再读取) {
     const 快照 before = 拍();
 
     // Save from the page: a new save, named in the text window.
-    Main->功能列表(5);
-    tree.step(0.01);
-    SZ_BC* page = Main->浮动节点->find_as<SZ_BC>("SZ_BC");
-    ASSERT_TRUE(page);
-    page->保存按钮()->press();
-    tree.step(0.05);
-    MZSR* name = nullptr;
-    for (const auto& c : Main->浮动节点->children())
-        if (auto* m = dynamic_cast<MZSR*>(c.get())) name = m;
-    ASSERT_TRUE(name);
-    name->输入框()->set_text("远行之前");
-    name->确认();
-    走(0.2);
-    ASSERT_EQ(page->设置_保存按钮类数组.size(), 1u);
-    page->退出设置();
-    tree.step(0.1);
+    ASSERT_EQ(从页面保存("远行之前"), 1u);
     EXPECT_EQ(拍(), before);
 
-    // The game ends and the title returns, saving nothing more.
-    前端::回到标题(tree);
-    t = 标题();
-    ASSERT_TRUE(t);
-    EXPECT_FALSE(Main);
-    t->条目(1)->press();
-    t->条目(1)->press();
-    tree.step(0.01);
-    page = t->find_as<SZ_BC>("SZ_BC");
-    ASSERT_TRUE(page);
-    ASSERT_EQ(page->设置_保存按钮类数组.size(), 1u);
-    EXPECT_EQ(page->设置_保存按钮类数组[0]->名称()->text(), "远行之前");
-    page->设置_保存按钮类数组[0]->press();
-    page->读取按钮()->press();
-    tree.step(0.01);
-    ASSERT_TRUE(当前<LDZZ>());
-    载入();
-    ASSERT_TRUE(Main);
+    // The game ends and the title returns, saving nothing more; the page lists the save.
+    从标题读取("远行之前");
+    EXPECT_EQ(标题存档数, 1u);
     EXPECT_EQ(拍(), before);
 
     // Saving again gives the text a save has after one more load.
     const std::string once = 存档格式::生成存档文本();
-    前端::回到标题(tree);
-    t = 标题();
-    t->条目(1)->press();
-    t->条目(1)->press();
-    tree.step(0.01);
-    page = t->find_as<SZ_BC>("SZ_BC");
-    page->设置_保存按钮类数组[0]->press();
-    page->读取按钮()->press();
-    tree.step(0.01);
-    载入();
+    从标题读取("远行之前");
     EXPECT_EQ(存档格式::生成存档文本(), once);
 }
 
@@ -246,27 +255,6 @@ protected:
         return nullptr;
     }
     Dict 开关() const { return Lord->全局开关.duplicate(true); }
-    // From the title, the saves page's entry named `name` loaded.
-    void 从标题读取(const std::string& name) {
-        前端::回到标题(tree);
-        State* t = 标题();
-        ASSERT_TRUE(t);
-        t->条目(1)->press();
-        t->条目(1)->press();
-        tree.step(0.01);
-        SZ_BC* page = t->find_as<SZ_BC>("SZ_BC");
-        ASSERT_TRUE(page);
-        SAVEBT* pick = nullptr;
-        for (SAVEBT* b : page->设置_保存按钮类数组)
-            if (b->名称()->text() == name) pick = b;
-        ASSERT_TRUE(pick) << name;
-        pick->press();
-        page->读取按钮()->press();
-        tree.step(0.01);
-        ASSERT_TRUE(当前<LDZZ>());
-        载入();
-        ASSERT_TRUE(Main);
-    }
 };
 
 TEST_F(佣兵之路, 驿站_商人_强盗_战利品_存档读档_自动存档) {
@@ -454,19 +442,7 @@ TEST_F(佣兵之路, 驿站_商人_强盗_战利品_存档读档_自动存档) {
     const 快照 before = 拍();
     const Dict flags = 开关();
     const Var pos = Global->主数据.get("位置", {});
-    Main->功能列表(5);
-    tree.step(0.01);
-    SZ_BC* page = Main->浮动节点->find_as<SZ_BC>("SZ_BC");
-    ASSERT_TRUE(page);
-    page->保存按钮()->press();
-    tree.step(0.05);
-    MZSR* name = 弹出<MZSR>();
-    ASSERT_TRUE(name);
-    name->输入框()->set_text("强盗之后");
-    name->确认();
-    走(0.2);
-    page->退出设置();
-    tree.step(0.1);
+    从页面保存("强盗之后");
     从标题读取("强盗之后");
     EXPECT_EQ(拍(), before);
     EXPECT_EQ(Var(开关()), Var(flags));
@@ -475,7 +451,7 @@ TEST_F(佣兵之路, 驿站_商人_强盗_战利品_存档读档_自动存档) {
     // The autosave every minute, set on the page, then loaded from the title.
     Main->功能列表(5);
     tree.step(0.01);
-    page = Main->浮动节点->find_as<SZ_BC>("SZ_BC");
+    SZ_BC* page = Main->浮动节点->find_as<SZ_BC>("SZ_BC");
     ASSERT_TRUE(page);
     page->切换页面(1);
     page->微调("自动保存", 1 - page->起始值("自动保存"));
