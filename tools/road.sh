@@ -112,6 +112,28 @@ origin_width() {
 # Whether a width (screen pixels) is the mercenary's line.
 is_mercenary() { awk -v w="$1" -v s="$S" 'BEGIN { exit !(w > 141 * s && w < 170 * s) }'; }
 
+# Width in design pixels of the cell box's title: "『沙漠驿站』" 79, "『沙漠』" 47.
+box_title_width() {
+  import -window root "$out/.probe.png"
+  convert "$out/.probe.png" -crop "$(awk -v s="$S" 'BEGIN { printf "%dx%d", 128 * s, 22 * s }')+$(sx 19)+$(sy 474)" +repage \
+    -colorspace Gray -threshold 60% -trim -format "%w" info: 2>/dev/null | awk -v s="$S" '{ printf "%d", $1 / s }'
+}
+# A walk to the cell whose centre is at design (x, y): the cell tapped, then its move
+# button, which stands below the cell, else above, right or left of it, wherever no
+# marker is; the clock carries the party there. $3: "station" when the cell is the
+# Desert Station, whose name the cell box then shows.
+walk_to() {
+  local places=("$1 $(($2 + 40))" "$1 $(($2 - 40))" "$(($1 + 66)) $2" "$(($1 - 66)) $2") p w
+  for p in "${places[@]}"; do
+    tap "$1" "$2"
+    if [ -z "${shown_move:-}" ]; then shot move-target; shown_move=1; fi
+    tap $p 7
+    w=$(box_title_width)
+    if [ "$3" = station ]; then [ "$w" -gt 63 ] && return 0; else [ "$w" -gt 0 ] && [ "$w" -lt 63 ] && return 0; fi
+  done
+  fail "the party never reached the cell at $1, $2"
+}
+
 start_game
 shot title
 tap 180 374 0.5   # 新的游戏: chosen, then confirmed
@@ -134,12 +156,9 @@ hold 180 433      # the story's "……" option
 shot discovery
 key Escape
 shot map-station
-tap 132 320       # the cell west of the station
-shot move-target
-tap 132 280 7     # 移动至此, and the clock carries the party there
+walk_to 132 320 desert   # the cell west of the station
 shot walked-out
-tap 180 320
-tap 180 280 7     # back to the station
+walk_to 180 320 station  # and back
 shot back-at-station
 tap 58 526 1.5    # 进入
 shot station-page
@@ -188,8 +207,8 @@ while [ "$(brightness 20 90 320 460)" -gt 30 ]; do
   rounds=$((rounds + 1))
   [ "$rounds" -le 40 ] || fail "the battle had no end after 40 rounds"
   for x in 40 109 180 250 320; do
-    drag "$x" 487 75 80 5 0.5
-    drag "$x" 487 75 159 5 0.5
+    drag "$x" 487 75 80 4 0.3
+    drag "$x" 487 75 159 4 0.3
   done
   [ "$rounds" -eq 1 ] && shot battle-first-plays
   tap 305 411 3     # 结束回合
