@@ -239,6 +239,16 @@ TEST_F(探索测试, 仓库一趟从地图事件到结束搜索) {
             }
         ASSERT_FALSE(pick.empty()) << 标题() << " has no option to choose";
         选(pick);
+        // A travelling merchant met on the way (the footsteps at the door): the player
+        // takes their leave, and the run goes on once the conversation closes.
+        for (int turn = 0; turn < 40 && 测试::对话窗口::当前(); ++turn) {
+            DHX* leave = nullptr;
+            for (DHX* o : 测试::对话窗口::可选项())
+                if (测试::对话窗口::标签(o).find("离开") != std::string::npos) leave = o;
+            if (leave) 测试::对话窗口::选(tree, leave);
+            else 测试::对话窗口::步进();
+            步(30);
+        }
     }
     EXPECT_EQ(标题(), "结束搜索");
     EXPECT_EQ(选项(), (std::vector<std::string>{"离开"}));
