@@ -4,7 +4,9 @@
 // laboratory, standing in its reception with the ways out) and "blackbird-box"
 // (the Blackbird Town house's box open in the supply window), and conversations
 // reached through a page's action: "vegas-arena", "vegas-arena-offer", "vegas-casino",
-// "vegas-vending", "vegas-hotel", "vegas-hotel-rooms", "slc-smithy", "slc-fortune"; in
+// "vegas-vending", "vegas-hotel", "vegas-hotel-rooms", "slc-smithy", "slc-fortune", "station-inn" (the
+// Desert Station's inn for a party of three), "station-mutation" (西岭墨舟's mutation modes),
+// "scrap-gate" (the Scrap Terminal's gate robot asking for papers); in
 // San Francisco, a page's action pressed and the conversation tapped through as a
 // player would: "sf-gate" (the gate's options with 29 in the purse), "sf-blackjack" (a
 // hand at the tavern's table after a card is drawn) and "sf-clinic" (the clinic's
