@@ -72,7 +72,7 @@ const std::set<std::string> 待建对话集 = {
     "盐湖城", "洛奇",     "约翰逊",     "苏珊",     "旧金山拍卖行", "史塔克", "雷明顿", "斯派克",   "伊藤雄一", "索菲亚",
     "拉斯维加斯", "蔷薇", "拾荒帮",     "泰斯特",   "蜘蛛洞穴", "萨特",       "特殊",   "西岭墨舟", "贾巴",     "西奥多",
 };
-const std::set<std::string> 待建事件集 = {"探索"};
+const std::set<std::string> 待建事件集 = {};
 
 // A name an address, a flag or a tag is built from at run time: the file of the rule,
 // a piece of the argument as written there, and every name the rule builds.
