@@ -37,11 +37,11 @@ struct 入口 {
     enum { 普通, 招工, 接触, 地点 } 种 = 普通;
     int x = 0, y = 0, 层 = 0;
     std::vector<std::string> 脚本 = {};
+    int 单位组 = 单位组编号::荒野掠夺者;
     // The record the caller hands (a head count, a mode, a task id); a way in of a set
     // played in every state that is played from a new game only.
     Dict 附加 = {};
     bool 只在新游戏 = false;
-    int 单位组 = 单位组编号::荒野掠夺者;
 };
 
 // Flags to set over a new game, and what else the state needs (recipes forgotten ...).
@@ -62,7 +62,6 @@ struct 走法 {
     std::vector<std::pair<int, int>> 背包;  // item code, count (quality 60)
     std::vector<int> 特殊物品;               // one each, marked 特殊
     bool 高分 = false;  // also a row of battles won with a high score (the arena's tips)
-    std::function<void()> 准备 = {};          // more of the party's kit, after the bag
     // What a state needs once the bag is filled (the party, stolen goods, relations ...).
     std::function<void(const 状态&)> 布置 = {};
     // Sets no way in reaches whose steps are covered too (their ids all console-only).
@@ -98,7 +97,6 @@ protected:
         if (!法) return;
         for (auto [code, n] : 法->背包) 放入(code, n, 60);
         for (int code : 法->特殊物品) 放入(code, 50, Dict{{"增加词条", Array{词条代码::特殊}}});
-        if (法->准备) 法->准备();
         if (法->布置) 法->布置(s);
     }
 
@@ -195,7 +193,9 @@ protected:
                 }
             }
         for (const 入口& e : 走.入口表)
-            if (e.种 == 入口::地点) EXPECT_TRUE(进了.count(e.编号)) << e.编号 << " never led into " << e.集;
+            if (e.种 == 入口::地点) {
+                EXPECT_TRUE(进了.count(e.编号)) << e.编号 << " never led into " << e.集;
+            }
         sets.insert(走.另外的集.begin(), 走.另外的集.end());
         std::set<std::string> missing;
         for (const auto& s : 已安装对话集()) {

@@ -77,7 +77,7 @@ const std::vector<状态> kStates = {
 };
 
 // The bomb with its ability and the leader's plug-ins, after the bag.
-void 炸弹与插件() {
+void 炸弹与插件(const 状态&) {
     for (Var& it : Lord->背包)
         if (it.is_null()) {
             auto bomb = Item->创建物品(物品代码::土制炸弹, 60);

@@ -174,6 +174,8 @@ TEST(JsonRead, ReadsWhatTheReferenceReaderReads) {
             if (numbers == JsonNumbers::Keep && !got.ok && got.error.find("past the int64 range") != std::string::npos)
                 continue;
             ASSERT_EQ(got.ok, want.has_value()) << got.error;
-            if (want) EXPECT_TRUE(got.value.identical(*want));
+            if (want) {
+                EXPECT_TRUE(got.value.identical(*want));
+            }
         }
 }

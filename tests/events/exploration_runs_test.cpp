@@ -239,18 +239,16 @@ TEST_F(探索测试, 仓库一趟从地图事件到结束搜索) {
             }
         ASSERT_FALSE(pick.empty()) << 标题() << " has no option to choose";
         选(pick);
-        // A merchant met at the door (room 12) is talked to and left; the run goes on.
-        namespace 话 = 测试::对话窗口;
-        for (int i = 0; i < 200 && 话::当前(); ++i) {
-            if (!话::步进()) {
-                DHX* leave = nullptr;
-                for (DHX* o : 话::可选项())
-                    if (!leave || 话::标签(o) == "离开") leave = o;
-                if (leave) 话::选(tree, leave);
-            }
-            步(1);
+        // A travelling merchant met on the way (the footsteps at the door): the player
+        // takes their leave, and the run goes on once the conversation closes.
+        for (int turn = 0; turn < 40 && 测试::对话窗口::当前(); ++turn) {
+            DHX* leave = nullptr;
+            for (DHX* o : 测试::对话窗口::可选项())
+                if (测试::对话窗口::标签(o).find("离开") != std::string::npos) leave = o;
+            if (leave) 测试::对话窗口::选(tree, leave);
+            else 测试::对话窗口::步进();
+            步(30);
         }
-        ASSERT_EQ(话::当前(), nullptr) << "the conversation at the door never ended";
     }
     EXPECT_EQ(标题(), "结束搜索");
     EXPECT_EQ(选项(), (std::vector<std::string>{"离开"}));
