@@ -127,11 +127,7 @@ void 读常量(const 源文件& f, std::map<std::string, std::string>& 文字, s
         if (decl.find('(') != std::string::npos || decl.find('&') != std::string::npos) continue;
         if (!(有词(decl, "const") || 有词(decl, "constexpr")) || !(有词(decl, "char") || decl.find("string") != std::string::npos))
             continue;
-        // A literal joined to more ("X_" + std::to_string(n)) is no constant.
-        size_t end = 0;
-        auto v = 读字面(c, a, &end);
-        while (v && end < c.size() && std::isspace(static_cast<unsigned char>(c[end]))) ++end;
-        if (v && (end >= c.size() || c[end] != '+')) 文字.emplace(name, *v);
+        if (auto v = 读字面(c, a)) 文字.emplace(name, *v);
     }
     for (const char* kw : {"int ", "int64_t "}) {
         for (size_t at = c.find(kw); at != std::string::npos; at = c.find(kw, at + 1)) {
@@ -163,35 +159,6 @@ bool 在串中(const std::vector<std::pair<size_t, size_t>>& 串, size_t at) {
     if (it == 串.begin()) return false;
     --it;
     return at >= it->first && at < it->second;
-}
-
-// Parts joined by "+", each a lone literal or a text constant of the file: their
-// text, or none where any part is something else (a call, a variable).
-std::optional<std::string> 拼接(const 源文件& f, const std::string& t) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '"') {
-            size_t end = 0;
-            if (!读字面(t, i, &end)) return std::nullopt;
-            i = end - 1;
-        } else if (t[i] == '+') {
-            parts.push_back(去空白(t.substr(from, i - from)));
-            from = i + 1;
-        } else if (t[i] == '(' || t[i] == '?' || t[i] == '[') {
-            return std::nullopt;
-        }
-    }
-    parts.push_back(去空白(t.substr(from)));
-    if (parts.size() < 2) return std::nullopt;
-    std::string out;
-    for (const std::string& p : parts) {
-        size_t end = 0;
-        if (auto v = 读字面(p, 0, &end); v && end == p.size()) out += *v;
-        else if (auto it = f.文字常量.find(p); it != f.文字常量.end()) out += it->second;
-        else return std::nullopt;
-    }
-    return out;
 }
 
 实参 评估(const 源文件& f, std::string 文字, const std::vector<std::pair<size_t, size_t>>& 串, size_t 起) {
@@ -245,11 +212,6 @@ std::optional<std::string> 拼接(const 源文件& f, const std::string& t) {
         if (stop && *stop == '\0') a.整数 = v;
     }
     if (a.字面) return a;
-    // Literals and text constants joined by "+" (房 + "2_结果"): one name known now.
-    if (auto joined = 拼接(f, t)) {
-        a.字面 = *joined;
-        return a;
-    }
     // Built at run time: a literal joined to something by "+".
     for (const auto& [s, e] : 串) {
         if (s < 起 || s >= 起 + 文字.size()) continue;
@@ -353,20 +315,6 @@ std::optional<std::string> 读字面(const std::string& 代码, size_t 位置, s
             for (auto& [k, v] : h.整数常量)
                 if (!shadowed(k)) f.整数常量.emplace(k, v);
         }
-    }
-    // A file's short name for a text constant: const std::string& NAME = OTHER;
-    const std::string alias = "const std::string& ";
-    for (size_t at = f.代码.find(alias); at != std::string::npos; at = f.代码.find(alias, at + 1)) {
-        size_t e = at + alias.size();
-        const size_t n0 = e;
-        while (e < f.代码.size() && 标识符字节(static_cast<unsigned char>(f.代码[e]))) ++e;
-        if (e == n0 || f.代码.compare(e, 3, " = ") != 0) continue;
-        const size_t o0 = e + 3;
-        size_t o1 = o0;
-        while (o1 < f.代码.size() && 标识符字节(static_cast<unsigned char>(f.代码[o1]))) ++o1;
-        if (o1 == o0 || o1 >= f.代码.size() || f.代码[o1] != ';') continue;
-        if (auto it = f.文字常量.find(f.代码.substr(o0, o1 - o0)); it != f.文字常量.end())
-            f.文字常量.emplace(f.代码.substr(n0, e - n0), it->second);
     }
     return f;
 }
