@@ -38,10 +38,12 @@ TEST_F(中枢, 返回键逐层关闭窗口再关控制台) {
 
 TEST_F(中枢, 必须回答的窗口不让返回键关掉它下面的窗口) {
     hub->呼出任务界面();
-    bool 答了 = false;
-    hub->运行([](主界面* h, bool& done) -> eng::Task<> {
+    // Shared with the wait: the window still open at the end of the test answers it while
+    // the main screen leaves, after this body's locals are gone.
+    auto 答了 = std::make_shared<bool>(false);
+    hub->运行([](主界面* h, std::shared_ptr<bool> done) -> eng::Task<> {
         co_await h->呼出数值选择窗口(1, 10, 3);
-        done = true;
+        *done = true;
     }(hub, 答了));
     tree.step(0.01);
     hub->打开控制台();
@@ -51,7 +53,7 @@ TEST_F(中枢, 必须回答的窗口不让返回键关掉它下面的窗口) {
     EXPECT_NE(hub->浮动节点->find_child_recursive("SZXZ"), nullptr);
     EXPECT_NE(hub->浮动节点->find_child_recursive("任务清单"), nullptr);
     EXPECT_TRUE(hub->控制台->is_visible());
-    EXPECT_FALSE(答了);
+    EXPECT_FALSE(*答了);
 }
 
 // The console covers the popup layer, so a window that opens while it shows (from a
