@@ -64,6 +64,14 @@ CARD_SUITS = [("RH", "红桃"), ("RB", "方片"), ("BP", "黑桃"), ("BS", "梅�
 CARD_RANKS = {1: "A", 11: "J", 12: "Q", 13: "K"}
 
 TROPHIES = {0: "铜奖杯", 1: "银奖杯", 2: "金奖杯"}
+# The catch-the-food game's kinds by 种类: three foods worth 1, 2 and 4, and two spoiled ones.
+FOOD_KINDS = {0: "食物", 1: "美味", 2: "珍馐", 3: "馊饭", 4: "烂菜叶"}
+SLOT_COIN = 760  # the coin the slot machine throws into its tray (src/trade/SlotMachine.cpp)
+
+
+def item_frame(n):
+    """An item picture number as (sheet, frame): below 1200 the upper sheet, from 1200 the lower."""
+    return ("items_upper", n) if n < 1200 else ("items_lower", n % 1200)
 
 
 def load(name):
@@ -113,9 +121,7 @@ def users():
     """(sheet, frame) -> [(caption, user, status kind or None)] from the tables."""
     out = collections.defaultdict(list)
     for code, row in load("items.json")["物品"].items():
-        frame = row["图片"]
-        sheet = "items_upper" if frame < 1200 else "items_lower"
-        out[(sheet, frame % 1200)].append((row["名称"], f"物品 {code} {row['名称']}", None))
+        out[item_frame(row["图片"])].append((row["名称"], f"物品 {code} {row['名称']}", None))
     for row in load("skills.json")["技能"]:
         name = skill_name(row)
         out[("skill_icons", row["图标"])].append((name, f"技能 {row['编号']} {name}", None))
@@ -164,6 +170,13 @@ def extra_users():
         for rank in range(1, 14):
             out[("", f"gfx/card/{tag}_{rank}.png")].append((suit + CARD_RANKS.get(rank, str(rank)), "扑克牌"))
     out[("", "gfx/card/null.png")].append(("扑克牌背面", "扑克牌"))
+    games = load("trade_games.json")
+    for row in games["老虎机图案"]:
+        out[item_frame(row["图像"])].append((row["名称"], f"老虎机图案 {row['图案']} {row['名称']}"))
+    out[item_frame(SLOT_COIN)].append(("硬币", "老虎机 落下的硬币"))
+    for row in games["接食物"]:
+        name = FOOD_KINDS.get(row["种类"], "食物")
+        out[item_frame(row["图像"])].append((name, f"接食物 种类 {row['种类']} {name}"))
     return out
 
 

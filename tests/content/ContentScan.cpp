@@ -112,7 +112,7 @@ bool 有词(const std::string& s, const std::string& 词) {
 
 // NAME = "text" of a const char* or string declaration, and NAME = 12 of an int one.
 void 读常量(const 源文件& f, std::map<std::string, std::string>& 文字, std::map<std::string, int64_t>& 整数,
-            const std::vector<std::pair<size_t, size_t>>& 串) {
+            const std::vector<std::pair<size_t, size_t>>& 串, std::map<std::string, std::string>& 别名) {
     const std::string& c = f.代码;
     for (const auto& [a, b] : 串) {
         size_t i = a;
@@ -127,7 +127,26 @@ void 读常量(const 源文件& f, std::map<std::string, std::string>& 文字, s
         if (decl.find('(') != std::string::npos || decl.find('&') != std::string::npos) continue;
         if (!(有词(decl, "const") || 有词(decl, "constexpr")) || !(有词(decl, "char") || decl.find("string") != std::string::npos))
             continue;
+        // The literal is the whole value: "a" + b is built at run time.
+        size_t after = b;
+        while (after < c.size() && std::isspace(static_cast<unsigned char>(c[after]))) ++after;
+        if (after < c.size() && c[after] != ';' && c[after] != ',') continue;
         if (auto v = 读字面(c, a)) 文字.emplace(name, *v);
+    }
+    // A constant reference to a text constant: "const std::string& 房 = 房间前缀;".
+    for (size_t at = c.find("& "); at != std::string::npos; at = c.find("& ", at + 1)) {
+        const size_t s0 = 语句起点(c, at);
+        const std::string head = c.substr(s0, at - s0);
+        if (!有词(head, "const") || head.find('(') != std::string::npos || head.find("string") == std::string::npos) continue;
+        const size_t end = c.find(';', at);
+        if (end == std::string::npos) continue;
+        const std::string body = c.substr(at + 2, end - at - 2);
+        const size_t eq = body.find(" = ");
+        if (eq == std::string::npos) continue;
+        const std::string name = 去空白(body.substr(0, eq)), from = 去空白(body.substr(eq + 3));
+        bool idents = !name.empty() && !from.empty();
+        for (unsigned char ch : name + from) idents = idents && 标识符字节(ch);
+        if (idents) 别名.emplace(name, from);
     }
     for (const char* kw : {"int ", "int64_t "}) {
         for (size_t at = c.find(kw); at != std::string::npos; at = c.find(kw, at + 1)) {
@@ -159,6 +178,47 @@ bool 在串中(const std::vector<std::pair<size_t, size_t>>& 串, size_t at) {
     if (it == 串.begin()) return false;
     --it;
     return at >= it->first && at < it->second;
+}
+
+// The value of terms joined by "+" at the top level when each is a literal, a
+// std::string of one, or a text constant of the file; none otherwise.
+std::optional<std::string> 拼接(const 源文件& f, const std::string& t) {
+    std::vector<std::string> terms;
+    size_t from = 0;
+    int depth = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '"') {
+            size_t end = 0;
+            if (!读字面(t, i, &end)) return std::nullopt;
+            i = end - 1;
+        } else if (t[i] == '(' || t[i] == '[' || t[i] == '{') {
+            ++depth;
+        } else if (t[i] == ')' || t[i] == ']' || t[i] == '}') {
+            --depth;
+        } else if (t[i] == '+' && depth == 0) {
+            terms.push_back(去空白(t.substr(from, i - from)));
+            from = i + 1;
+        }
+    }
+    terms.push_back(去空白(t.substr(from)));
+    if (terms.size() < 2) return std::nullopt;
+    std::string out;
+    for (std::string term : terms) {
+        for (const char* wrap : {"std::string(", "std::string_view("})
+            if (term.rfind(wrap, 0) == 0 && !term.empty() && term.back() == ')')
+                term = 去空白(term.substr(std::string(wrap).size(), term.size() - std::string(wrap).size() - 1));
+        if (term.empty()) return std::nullopt;
+        size_t end = 0;
+        if (auto v = 读字面(term, 0, &end); v && end == term.size()) {
+            out += *v;
+            continue;
+        }
+        if (const size_t q = term.rfind("::"); q != std::string::npos) term = term.substr(q + 2);
+        auto it = f.文字常量.find(term);
+        if (it == f.文字常量.end()) return std::nullopt;
+        out += it->second;
+    }
+    return out;
 }
 
 实参 评估(const 源文件& f, std::string 文字, const std::vector<std::pair<size_t, size_t>>& 串, size_t 起) {
@@ -212,6 +272,11 @@ bool 在串中(const std::vector<std::pair<size_t, size_t>>& 串, size_t at) {
         if (stop && *stop == '\0') a.整数 = v;
     }
     if (a.字面) return a;
+    // Literals and text constants joined by "+": 野 + "8_选项A".
+    if (auto joined = 拼接(f, t)) {
+        a.字面 = joined;
+        return a;
+    }
     // Built at run time: a literal joined to something by "+".
     for (const auto& [s, e] : 串) {
         if (s < 起 || s >= 起 + 文字.size()) continue;
@@ -274,7 +339,8 @@ std::optional<std::string> 读字面(const std::string& 代码, size_t 位置, s
     f.路径 = std::move(路径);
     f.原文 = std::move(文本);
     切分(f.原文, f.代码, f.串);
-    读常量(f, f.文字常量, f.整数常量, f.串);
+    std::map<std::string, std::string> aliases;
+    读常量(f, f.文字常量, f.整数常量, f.串, aliases);
     // A name the file also takes as a parameter or a variable is not that constant there:
     // "& NAME", "string NAME", "* NAME" or "auto NAME" before ",", ")", " =" or ";", not
     // in a constant's own declaration. One pass over the file.
@@ -316,6 +382,8 @@ std::optional<std::string> 读字面(const std::string& 代码, size_t 位置, s
                 if (!shadowed(k)) f.整数常量.emplace(k, v);
         }
     }
+    for (const auto& [name, from] : aliases)
+        if (auto it = f.文字常量.find(from); it != f.文字常量.end()) f.文字常量.emplace(name, it->second);
     return f;
 }
 

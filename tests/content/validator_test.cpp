@@ -4,10 +4,11 @@
 // - dialogue and event addresses ({对话集, 编号} of an option, a chained entry, a
 //   location action, an event, a map unit or a table row) name a set of the hub's
 //   tables and, where the set is built, a step or code it answers;
-// - every stem of the hub's tables is registered, or listed below as still to come;
+// - every stem of the hub's tables is registered, or listed below as still to come; a
+//   set that answers 离开 only is listed as one nothing reaches;
 // - flags: each key code or content reads or writes is in data/tables/flags.json,
-//   each key there is read somewhere and written by something (or listed as a
-//   constant of the new game);
+//   each key there is read somewhere and written by something (or listed: a
+//   constant of the new game, a key the record only carries);
 // - cooldown keys of 探索冷却 read are ones something sets, each set from one place;
 // - the 移动位置 targets of the location scripts are places with a script;
 // - the names given to 等待窗口, 打开窗口 and the window table, and CL's members,
@@ -64,15 +65,14 @@ namespace {
 
 // ====================================================================== the lists
 
-// Sets of the hub's tables not written yet: the hub logs "not built yet" for them
-// and its caller goes on. A set that lands is checked as a built one at once.
-const std::set<std::string> 待建对话集 = {
-    "查克",   "伍德",     "红蜘蛛酒馆", "森下雷",   "旧金山",   "金英振",     "乌图姆", "林克莱特", "股票机器", "史莱姆",
-    "黄海洋", "鲨鱼帮",   "一柳",       "罗西尼",   "塔比",     "内拉",       "蝮蛇",   "欧文",     "莫里茨",   "凯文",
-    "盐湖城", "洛奇",     "约翰逊",     "苏珊",     "旧金山拍卖行", "史塔克", "雷明顿", "斯派克",   "伊藤雄一", "索菲亚",
-    "拉斯维加斯", "蔷薇", "拾荒帮",     "泰斯特",   "蜘蛛洞穴", "萨特",       "特殊",   "西岭墨舟", "贾巴",     "西奥多",
-};
-const std::set<std::string> 待建事件集 = {"探索"};
+// Sets of the hub's tables not written yet (none today): the hub logs "not built yet"
+// for them and its caller goes on. A set that lands is checked as a built one at once,
+// and leaves the list.
+const std::set<std::string> 待建对话集 = {};
+const std::set<std::string> 待建事件集 = {};
+// Sets the hub's table names that no place, option or entry reaches: each answers 离开
+// only. Any other set that answers nothing but 离开 is a stand-in left in place.
+const std::set<std::string> 只有离开的集 = {"苏珊", "鲨鱼帮", "贾巴"};
 
 // A name an address, a flag or a tag is built from at run time: the file of the rule,
 // a piece of the argument as written there, and every name the rule builds.
@@ -104,6 +104,29 @@ const std::vector<运行时名字> kBuiltAddresses = {
       "铸剑_随机事件_平衡重心"}},
     // A city's news goes on to its follow-up, the news' code followed by _后续.
     {"src/content/events/Town.cpp", "std::string(n.代码) + \"_后续\"", {"城市事件_1_后续", "城市事件_2_后续"}},
+    // The quest givers draw one offer by weight; an offer's "接受" is its step followed by _后续.
+    {"src/content/dialogues/dialogue_ItoYuichi.cpp", "\"伊藤雄一_接取任务_\" +",
+     {"伊藤雄一_接取任务_1", "伊藤雄一_接取任务_2", "伊藤雄一_接取任务_3", "伊藤雄一_接取任务_4"}},
+    {"src/content/dialogues/dialogue_ItoYuichi.cpp", "step + \"_后续\"",
+     {"伊藤雄一_接取任务_1_后续", "伊藤雄一_接取任务_2_后续", "伊藤雄一_接取任务_3_后续", "伊藤雄一_接取任务_4_后续"}},
+    {"src/content/dialogues/dialogue_Linklater.cpp", "\"林克莱特_接取任务_\" +",
+     {"林克莱特_接取任务_1", "林克莱特_接取任务_2", "林克莱特_接取任务_3"}},
+    {"src/content/dialogues/dialogue_Linklater.cpp", "offer + \"_后续\"",
+     {"林克莱特_接取任务_1_后续", "林克莱特_接取任务_2_后续", "林克莱特_接取任务_3_后续"}},
+    {"src/content/dialogues/dialogue_Utum.cpp", "\"乌图姆_接取任务_\" +", {"乌图姆_接取任务_3"}},
+    {"src/content/dialogues/dialogue_Utum.cpp", "step + \"_后续\"", {"乌图姆_接取任务_1_后续", "乌图姆_接取任务_2_后续"}},
+    {"src/content/dialogues/dialogue_red_spider_tavern.cpp", "\"伊万_接取任务_\" +", {"伊万_接取任务_1"}},
+    // The arena's next match by the kind drawn (the draw has one kind).
+    {"src/content/dialogues/dialogue_Kevin.cpp", "\"凯文_选择参加_\" + kind", {"凯文_选择参加_死斗"}},
+    // The casino's counter asks for the sum of the exchange (kExchanges); the vending
+    // machine's slots (kSlots) go on to the drop.
+    {"src/content/dialogues/dialogue_Las_Vegas.cpp", "std::string(x.步) + \"_选择数值\"",
+     {"拉斯维加斯_现金兑换筹码_选择数值", "拉斯维加斯_筹码兑换现金_选择数值"}},
+    {"src/content/dialogues/dialogue_Las_Vegas.cpp", "std::string(s.步) + \"_后续\"",
+     {"拉斯维加斯_自动售货机_购买食物_后续", "拉斯维加斯_自动售货机_购买饮料_后续"}},
+    // The restaurant's dishes (kDishes) go on to the meal.
+    {"src/content/dialogues/dialogue_San_Francisco.cpp", "std::string(d.步) + \"_后续\"",
+     {"左岸餐厅_前菜_法式洋葱汤_后续", "左岸餐厅_前菜_鹅肝酱_后续", "左岸餐厅_主菜_奶油炖鸡_后续", "左岸餐厅_主菜_红酒炖牛肉_后续"}},
 };
 
 // Flags whose key is built at run time: the file of the rule, a piece of the rule as
@@ -134,6 +157,7 @@ const std::vector<运行时开关> kBuiltFlags = {
 const std::set<std::string> kNewGameConstants = {
     "月亮村_陈查理进村剧情",    // the Moon Village admits nobody: every later entry reads false
     "拉斯维加斯_鲜血竞技比赛",  // the seed of the arena's match draws
+    "鲨鱼帮初次进入",          // the gang's headquarters stays closed: the gang's set only says goodbye
 };
 
 // Flags the record keeps for the saves that no rule reads (some are written, for the record).
@@ -144,40 +168,9 @@ const std::set<std::string> kRecordOnlyFlags = {
     "黑鸟镇_床铺等级",    // raised by the bed upgrade; nothing reads it
     "废品终点站_找到钥匙",  // set when the terminal's key story is done; nothing reads it
     "兵器价格",          // the last forged weapon's value; its achievement compares the value as it stores it
-};
-
-// Flags of sets still to come: nothing reads or writes them until one of the sets lands
-// (待建对话集); then they are checked like any other.
-struct 待建开关 {
-    std::vector<std::string> 集;
-    std::vector<std::string> 开关;
-};
-const std::vector<待建开关> kFlagsOfSetsToCome = {
-    {{"莫里茨"}, {"莫里茨好感度", "莫里茨初次登场"}},
-    {{"罗西尼"}, {"罗西尼好感度", "罗西尼初次登场"}},
-    {{"塔比"}, {"塔比好感度", "塔比初次登场"}},
-    {{"蝮蛇"}, {"蝮蛇好感度"}},
-    {{"查克"}, {"查克好感度", "查克初次对话", "查克任务"}},
-    {{"林克莱特"}, {"林克莱特好感度", "林克莱特任务_收集树墩", "林克莱特任务_铸剑为犁数量", "林克莱特任务_铸剑为犁"}},
-    {{"洛奇"}, {"洛奇好感度", "洛奇初次登场"}},
-    {{"苏珊"}, {"苏珊好感度"}},
-    {{"史莱姆"}, {"史莱姆好感度"}},
-    {{"史塔克"}, {"史塔克好感度"}},
-    {{"伍德", "乌图姆"}, {"伍德好感度", "黑鸟镇_尸潮剧情", "黑鸟镇_尸潮剧情_已领取奖励", "黑鸟镇_尸潮剧情_伍德吐槽"}},
-    {{"乌图姆"}, {"乌图姆任务_酒", "乌图姆任务_矿石", "乌图姆任务_矿石价值"}},
-    {{"雷明顿"}, {"雷明顿好感度"}},
-    {{"旧金山"}, {"旧金山审查"}},
-    {{"鲨鱼帮"}, {"鲨鱼帮初次进入"}},
-    {{"红蜘蛛酒馆"}, {"瓦伦蒂娜招募", "伊万任务", "伊万任务_水果", "伊万任务_水果价值", "21点赢钱"}},
-    {{"拉斯维加斯", "凯文", "索菲亚"},
-     {"拉斯维加斯_赌场_初次进入", "拉斯维加斯_自动售货机使用频次", "拉斯维加斯_自动售货机冷却", "拉斯维加斯_鲜血竞技比赛",
-      "拉斯维加斯_连胜次数", "凯文_鲜血竞技数据_胜场", "凯文_鲜血竞技数据_败场", "拉斯维加斯_阿提利乌斯_剧情1",
-      "拉斯维加斯_阿提利乌斯_剧情2", "拉斯维加斯_击败阿提利乌斯"}},
-    {{"泰斯特"}, {"废品终点站_初始剧情"}},
-    {{"蜘蛛洞穴"}, {"凯兰_已击败"}},
-    {{"伊藤雄一"}, {"伊藤雄一任务_净水", "伊藤雄一任务_子弹"}},
-    {{"内拉"}, {"内拉_任务", "内拉任务_数量", "内拉_点数"}},
-    {{"西奥多"}, {"雇佣次数_西奥多"}},
+    "蝮蛇好感度", "苏珊好感度",  // their sets hold a first chat and a goodbye, no favour
+    "罗西尼初次登场",            // 罗西尼 opens on his menu
+    "查克任务",                  // 查克 gives no quest
 };
 
 // Table fields that hold flag names: the file, the JSON path ("*" any key or index),
@@ -547,10 +540,21 @@ std::vector<地址> 表中的地址(const 输入& in) {
         if (!built && !待建事件集.count(name))
             out.push_back({"src/main/ContentSets.cpp", name, "the event set (" + stem + ") is neither built nor listed as still to come"});
     }
-    for (const std::string& n : 待建对话集)
+    for (const std::string& n : 待建对话集) {
         if (!m.对话集表.count(n)) out.push_back({"tests/content/validator_test.cpp", n, "a listed set the hub's table lacks"});
-    for (const std::string& n : 待建事件集)
+        else if (内容集::对话集(m.对话集表.at(n))) out.push_back({"tests/content/validator_test.cpp", n, "built: take it off the list"});
+    }
+    for (const std::string& n : 待建事件集) {
         if (!m.事件集表.count(n)) out.push_back({"tests/content/validator_test.cpp", n, "a listed set the hub's table lacks"});
+        else if (内容集::事件集(m.事件集表.at(n))) out.push_back({"tests/content/validator_test.cpp", n, "built: take it off the list"});
+    }
+    for (const auto& [name, steps] : m.对话步骤) {
+        const bool only_leave = steps.size() == 1 && steps.count("离开");
+        if (only_leave && !只有离开的集.count(name))
+            out.push_back({"src/main/ContentSets.cpp", name, "the set answers 离开 only, and is not listed as a set nothing reaches"});
+        if (!only_leave && 只有离开的集.count(name))
+            out.push_back({"tests/content/validator_test.cpp", name, "listed as answering 离开 only, but it answers more"});
+    }
     for (const auto& set : 已安装对话集())
         if (内容集::对话集词干(set->名称()) != set->词干())
             out.push_back({"src/content/dialogues/DialogueInstall.cpp", set->名称(), "installed under a stem the hub's table does not give it"});
@@ -649,18 +653,39 @@ std::vector<用处> 开关用处(const 输入& in, 发现表& 问题) {
             for (const 调用& c : 找调用(f, n)) 记(c, 0, true, false);
         for (const char* n : {"设开关", "接取任务"})
             for (const 调用& c : 找调用(f, n)) 记(c, 0, false, true);
-        for (const char* n : {"加好感", "任务好感"})
+        // The favour of a chat and a first meeting's flag: read, then set.
+        for (const char* n : {"加好感", "任务好感", "初次见面", "闲聊话题"})
             for (const 调用& c : 找调用(f, n)) 记(c, 0, true, true);
         for (const 调用& c : 找调用(f, "累计递交")) {
             记(c, 2, true, true);
             记(c, 3, true, true);
         }
-        // The trade step's favour key: .好感键 = "...".
-        for (const 字面量& lit : 全部字面量(f)) {
-            size_t b = lit.位置;
-            while (b > 0 && std::isspace(static_cast<unsigned char>(f.代码[b - 1]))) --b;
-            const std::string tag = ".好感键 =";
-            if (b >= tag.size() && f.代码.compare(b - tag.size(), tag.size(), tag) == 0) out.push_back({lit.值, f.处(lit.位置), true, true});
+        // A hand-in's counter: 递交(items, goal, counter, ...).
+        for (const 调用& c : 找调用(f, "递交"))
+            if (c.参数.size() >= 3) 记(c, 2, true, true);
+        // A quest closed: its flag emptied, its counters zeroed ({"a", "b"}), its favour raised.
+        for (const 调用& c : 找调用(f, "结清任务")) {
+            记(c, 1, false, true);
+            记(c, 3, true, true);
+            if (const 实参* list = c.参(2))
+                for (size_t q = list->文字.find('"'); q != std::string::npos; q = list->文字.find('"', q + 1)) {
+                    size_t end = 0;
+                    if (auto k = 读字面(list->文字, q, &end)) {
+                        out.push_back({*k, c.处(), false, true});
+                        q = end - 1;
+                    }
+                }
+        }
+        // The trade step's favour key: .好感键 = "..." or a text constant.
+        const std::string tag = ".好感键 = ";
+        for (size_t at = f.代码.find(tag); at != std::string::npos; at = f.代码.find(tag, at + 1)) {
+            const size_t v = at + tag.size();
+            size_t e = v;
+            while (e < f.代码.size() && f.代码[e] != ',' && f.代码[e] != '}') ++e;
+            std::string expr = f.代码.substr(v, e - v);
+            while (!expr.empty() && std::isspace(static_cast<unsigned char>(expr.back()))) expr.pop_back();
+            if (auto k = 读字面(expr, 0)) out.push_back({*k, f.处(at), true, true});
+            else if (auto it = f.文字常量.find(expr); it != f.文字常量.end()) out.push_back({it->second, f.处(at), true, true});
         }
         记录访问(f, "全局开关", listed, out, 问题);
     }
@@ -699,17 +724,9 @@ std::vector<用处> 开关用处(const 输入& in, 发现表& 问题) {
     for (const 源文件& f : in.源码)
         for (const 字面量& lit : 全部字面量(f))
             if (m.开关集.count(lit.值) && !written.count(lit.值)) read.insert(lit.值);
-    std::set<std::string> waiting;
-    for (const 待建开关& w : kFlagsOfSetsToCome) {
-        bool coming = false;
-        for (const std::string& set : w.集) coming = coming || !m.对话集已建(set);
-        if (coming) waiting.insert(w.开关.begin(), w.开关.end());
-        for (const std::string& set : w.集)
-            if (!m.对话集表.count(set)) out.push_back({"tests/content/validator_test.cpp", set, "a listed set the hub's table lacks"});
-    }
     for (size_t i = 0; i < m.开关.size(); ++i) {
         const std::string& k = m.开关[i];
-        if (waiting.count(k) || kRecordOnlyFlags.count(k)) continue;
+        if (kRecordOnlyFlags.count(k)) continue;
         const std::string at = "data/tables/flags.json: 开关[" + std::to_string(i) + "]";
         if (!read.count(k)) out.push_back({at, k, "nothing reads it"});
         else if (!written.count(k) && !kNewGameConstants.count(k))
@@ -1081,7 +1098,17 @@ const 表中图片 kTablePictures[] = {
     {"data/tables/buildings.json", "建筑[*].图像", ""},
     {"data/tables/achievements.json", "成就[*].等级", "成就奖杯"},
     {"tools/event_pictures.json", "[*].编号", ""},
+    {"data/tables/exploration.json", "地点[*].图像", ""},
 };
+
+// Table fields that name an item picture: below 1200 a frame of the upper item sheet,
+// from 1200 one of the lower.
+const std::pair<const char*, const char*> kItemPictures[] = {
+    {"data/tables/items.json", "物品.*.图片"},
+    {"data/tables/trade_games.json", "老虎机图案[*].图像"},
+    {"data/tables/trade_games.json", "接食物[*].图像"},
+};
+std::string 物品图片(int64_t n) { return std::string(n < 1200 ? "items_upper" : "items_lower") + "#" + std::to_string(n % 1200); }
 
 // Frames and paths a rule of the code asks for, each beside its rule.
 struct 规则资源 {
@@ -1100,6 +1127,7 @@ std::vector<规则资源> 规则所求() {
         {"src/grid_battle: the board's ground, decorations and obstacles", {}},
         {"src/grid_battle: status-style action icons", {}},
         {"src/main/HubWindows.cpp: a card hand's pictures, suit tag and rank, and the face-down card", {"gfx/card/null.png"}},
+        {"src/trade/SlotMachine.cpp: the coin thrown into the tray (硬币图像)", {物品图片(760)}},
         {"src/battle/BattleScreen.cpp: the battle music, 1 to 3", {"bgm/battle/battle_1", "bgm/battle/battle_2", "bgm/battle/battle_3"}},
         {"src/grid_battle: the effects it plays by id", {}},
     };
@@ -1125,12 +1153,11 @@ std::vector<所求> 所求资源(const 输入& in, 发现表& 问题) {
                     if (!v.is_number() || !路径相符(path, r.路径)) return;
                     out.push_back({*r.图集 ? std::string(r.图集) + "#" + std::to_string(v.i()) : 事件图片(v.i()), t.路径 + ": " + path});
                 });
-        if (t.路径 == "data/tables/items.json")
-            遍历(t.值, [&](const std::string& path, const Var& v) {
-                if (!v.is_number() || !路径相符(path, "物品.*.图片")) return;
-                const int64_t n = v.i();
-                out.push_back({std::string(n < 1200 ? "items_upper" : "items_lower") + "#" + std::to_string(n % 1200), t.路径 + ": " + path});
-            });
+        for (const auto& [file, field] : kItemPictures)
+            if (t.路径 == file)
+                遍历(t.值, [&](const std::string& path, const Var& v) {
+                    if (v.is_number() && 路径相符(path, field)) out.push_back({物品图片(v.i()), t.路径 + ": " + path});
+                });
         // Rich text pictures: [img]path[/img].
         遍历(t.值, [&](const std::string& path, const Var& v) {
             if (!v.is_text()) return;
@@ -1359,10 +1386,15 @@ TEST_F(内容校验, 夹具副本里的坏名字报出文件和键) {
          检查地址, "src/content/events/Special.cpp", "特殊/搜索休眠仓3"},
         {"a map unit's contact to a set the hub lacks", "data/tables/unit_groups.json", "\"事件集\": \"探索\"", "\"事件集\": \"探所\"",
          检查地址, "data/tables/unit_groups.json: 单位组[0].接触事件[1].内容.事件集", "探所/野外_随机事件11"},
+        {"an event option joined from the set's prefix to a code it lacks", "src/content/events/Wilderness1.cpp",
+         "s.加物品选项(\"给他食物\", 野 + \"8_选项A\"", "s.加物品选项(\"给他食物\", 野 + \"8_选项X\"", 检查地址,
+         "src/content/events/Wilderness1.cpp", "探索/野外_随机事件8_选项X"},
         {"a step built at run time that no list names", "src/content/dialogues/dialogue_Buckley.cpp", "\"巴克利_接取任务_\" +",
          "\"巴克利_任务_\" +", 检查地址, "src/content/dialogues/dialogue_Buckley.cpp", ""},
         {"a flag the table lacks", "src/content/places/Outposts.cpp", "开关真(\"月亮村_陈查理进村剧情\")", "开关真(\"月亮村_陈查理进村剧本\")",
          检查开关, "src/content/places/Outposts.cpp", "月亮村_陈查理进村剧本"},
+        {"a favour key by constant the table lacks", "src/content/dialogues/dialogue_chuck.cpp", "好感 = \"查克好感度\"",
+         "好感 = \"查克好感\"", 检查开关, "src/content/dialogues/dialogue_chuck.cpp", "查克好感"},
         {"a cooldown nothing sets", "src/content/places/SanFranciscoInner.cpp", "探索冷却.get(\"旧金山拍卖行_参与拍卖\"",
          "探索冷却.get(\"旧金山拍卖行_参加拍卖\"", 检查冷却, "src/content/places/SanFranciscoInner.cpp", "旧金山拍卖行_参加拍卖"},
         {"a move to no place", "src/content/places/Outposts.cpp", "移动(16, 15, 99)", "移动(16, 15, 98)", 检查移动,

@@ -164,8 +164,7 @@ private:
 
     eng::Task<> 收酒() {
         const Dict req{{"要求_编号_真", Array{物品代码::葡萄酒液, 物品代码::朗姆酒液, 物品代码::啤酒液}}};
-        std::string counter = "乌图姆任务_酒";
-        const 递交进度 r = co_await 累计递交(req, 5, std::move(counter));
+        const 递交进度 r = co_await 累计递交(req, 5, "乌图姆任务_酒");
         if (!r.完成) {
             排(Array{回菜单()});
             co_return;
