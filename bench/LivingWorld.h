@@ -122,6 +122,19 @@ public:
             }
     }
 
+    // `days` days of the fed party in two-hour blocks, every window answered after
+    // each block and the bag stocked again each evening; stops at a window left
+    // waiting (问题 then says which).
+    void 过日子(int days) {
+        for (int i = 0; i < days * 12; ++i) {
+            hub->时间流逝(120);
+            照料();
+            tree.step(0.25);
+            if (!应答窗口()) return;
+            if (i % 12 == 11) 补货();
+        }
+    }
+
     // Steps the screen, answering every open window as a player could, until none
     // waits. False (and the window's name kept for 问题) when one still waits after
     // ten game-free minutes of frames. The clock stays in the benchmark's hands:

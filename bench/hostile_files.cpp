@@ -75,16 +75,12 @@ void BM_PickerOpensFolderOf20000Files(benchmark::State& state) {
 }
 BENCHMARK(BM_PickerOpensFolderOf20000Files)->Unit(benchmark::kMillisecond);
 
-// Two game years of a fed party of 6 in two-hour blocks, then its save checked.
+// Two game years of a fed party of 6 in two-hour blocks, every window answered as
+// a player could, then its save checked.
 void BM_TwoYearSaveChecked(benchmark::State& state) {
     基准::活着的世界 w;
     const int days = 720;
-    for (int i = 0; i < days * 12; ++i) {
-        w.hub->时间流逝(120);
-        w.照料();
-        w.tree.step(0.25);
-        if (i % 12 == 11) w.补货();
-    }
+    w.过日子(days);
     if (std::string why = w.问题(int64_t{days} * 24 * 60, 6); !why.empty()) {
         state.SkipWithError(why.c_str());
         return;

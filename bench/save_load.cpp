@@ -9,16 +9,6 @@
 
 namespace {
 
-void 过日子(基准::活着的世界& w, int days) {
-    for (int i = 0; i < days * 12; ++i) {
-        w.hub->时间流逝(120);
-        w.照料();
-        w.tree.step(0.25);
-        if (!w.应答窗口()) return;
-        if (i % 12 == 11) w.补货();
-    }
-}
-
 // One round, the part timed (save_round, for callgrind): the save text, its whole
 // check and the load; false when the game refuses its own save.
 __attribute__((noinline)) bool save_round(size_t& bytes, std::string& why) {
@@ -36,7 +26,7 @@ __attribute__((noinline)) bool save_round(size_t& bytes, std::string& why) {
 void BM_存档检查读档(benchmark::State& state) {
     const int days = static_cast<int>(state.range(0));
     基准::活着的世界 w;
-    过日子(w, days);
+    w.过日子(days);
     std::string why = w.问题(int64_t{days} * 24 * 60, 6);
     if (!why.empty()) {
         state.SkipWithError(why.c_str());

@@ -49,8 +49,11 @@ void TableReader::error(const std::string& path, const std::string& what) {
 
 void TableReader::finish() {
     if (!is_record_) return;
-    for (const auto& [k, v] : record_.dict())
-        if (!read_.count(k.str())) error(at(k.str()), "unknown key");
+    for (const auto& [k, v] : record_.dict()) {
+        const std::string name = k.is_text() ? std::string() : k.str();
+        const std::string& key = k.is_text() ? k.text_ref() : name;
+        if (!read_.count(key)) error(at(key), "unknown key");
+    }
 }
 
 void TableReader::accept(std::initializer_list<std::string_view> keys) {
@@ -59,11 +62,12 @@ void TableReader::accept(std::initializer_list<std::string_view> keys) {
 
 std::optional<Var> TableReader::raw(const std::string& key, bool required) {
     read_.insert(key);
-    if (!is_record_ || !record_.has(key)) {
+    const Var* v = is_record_ ? record_.find(key.c_str()) : nullptr;
+    if (!v) {
         if (required && is_record_) error(at(key), "missing");
         return std::nullopt;
     }
-    return record_.get(key);
+    return *v;
 }
 
 namespace {

@@ -118,13 +118,13 @@ std::string 已知物品(const Var& code) {
         可("增加词条", 列表(码, 1000)),
         可("附件", 记录({})),
     };
-    for (const char* k : {"储存内容", "插件"}) {
-        形状表 inner = 深度 < 最大物品深度 ? 可空(物品形状(深度 + 1))
-                                        : 另查(任意(), [](const Var& v) {
-                                              return v.is_null() ? std::string() : std::string("items nest too deep");
-                                          });
-        f.push_back(可(k, 列表(inner, 500)));
-    }
+    // One form of the next depth, shared by both lists: made per list, the forms
+    // doubled at every depth (hundreds of them, built at start and freed at exit).
+    const 形状表 inner = 深度 < 最大物品深度 ? 可空(物品形状(深度 + 1))
+                                            : 另查(任意(), [](const Var& v) {
+                                                  return v.is_null() ? std::string() : std::string("items nest too deep");
+                                              });
+    for (const char* k : {"储存内容", "插件"}) f.push_back(可(k, 列表(inner, 500)));
     for (const char* k : {"耐久度", "耐久度上限", "弹药", "新鲜度", "鉴定进度", "鉴定上限", "完成度", "完成度上限", "击杀数",
                           "山巍发动", "变化种子", "打磨武器", "充能", "过滤进度", "彼处水如酒", "堆叠数量", "买入价格", "折扣",
                           "价格变动"})
