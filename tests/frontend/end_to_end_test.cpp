@@ -183,7 +183,7 @@ TEST_F(主线, 新游戏保存回到标题再读取) {
 
 // The mercenary's first days, played through the screens' own controls: the
 // origin rolled on the setup screen, a walk away from the Desert Station and back,
-// a word inside it, a travelling merchant met on the road and traded with, raiders
+// a word inside it and a trade with its trader, raiders
 // defied, their battle won and its loot taken, a save from the page, the title, the
 // load; then an autosave and its load.
 class 佣兵之路 : public 主线 {
@@ -324,19 +324,10 @@ TEST_F(佣兵之路, 驿站_商人_强盗_战利品_存档读档_自动存档) {
     ASSERT_TRUE(测试::对话窗口::当前());
     ASSERT_TRUE(选("离开"));
     读完对话();
-    ASSERT_TRUE(按("离开据点"));
-    按("离开据点")->press();
+    // The station's trader: the talk, the trade window, one good bartered for.
+    ASSERT_TRUE(按("和雷明顿交谈"));
+    按("和雷明顿交谈")->press();
     走(0.2);
-    EXPECT_FALSE(图()->页面()->可见());
-
-    // A merchant on the road, who only sells: the talk, the trade window, one good
-    // bought with a few weeks' wages (the origin's purse buys none of his wares).
-    Global->变更资金(400);
-    const 格 road = 空邻格(station, station);
-    Global->地图事件.push_back(Dict{{"x", road.x}, {"y", road.y}, {"时间", 100}, {"类型", "事件"},
-                                    {"事件", Dict{{"对话集", "西塞罗"}, {"编号", "西塞罗_交谈"}}}});
-    图()->刷新地图事件();
-    走到(road);
     ASSERT_TRUE(测试::对话窗口::当前());
     ASSERT_TRUE(选("交易"));
     JYJM* trade = 等<JYJM>();
@@ -350,10 +341,10 @@ TEST_F(佣兵之路, 驿站_商人_强盗_战利品_存档读档_自动存档) {
             (!good || trade->计算商品价格(item) < trade->计算商品价格(Trade->道具(trade->角色()).get(good->编号, {}))))
             good = c;
     }
-    ASSERT_TRUE(good) << "the merchant has something the mercenary can afford";
+    ASSERT_TRUE(good) << "the trader has something the mercenary can afford";
     const Var bought = Trade->道具(trade->角色()).get(good->编号, {});
     tree.step(0);
-    // Meeting a merchant is an achievement: its popup lies over the goods until tapped away.
+    // A popup (an achievement, a notice) lies over the goods until tapped away.
     for (int i = 0; i < 5 && !Main->排序框->children().empty(); ++i) {
         auto* toast = dynamic_cast<eng::Control*>(Main->排序框->children().front().get());
         guitest::click(tree, toast->global_rect().pos + toast->global_rect().size * 0.5f);
@@ -363,20 +354,33 @@ TEST_F(佣兵之路, 驿站_商人_强盗_战利品_存档读档_自动存档) {
     guitest::drag(tree, from.pos + from.size * 0.5f, to.pos + to.size * 0.5f);
     tree.step(0.01);
     ASSERT_GT(trade->上次价值().对方价值, 0);
+    // He barters: the good is paid in goods from the bag, dragged in beside it.
+    for (size_t slot = 1, cell = 0; slot < trade->交易区格子().size() && cell < trade->我方格子().size(); ++cell) {
+        if (trade->上次价值().我方价值 >= trade->上次价值().对方价值) break;
+        背包_存储单元类* own = trade->我方格子()[cell];
+        if (!物品对象(Lord->背包.get(own->编号, {}))) continue;
+        const eng::Rect2 a = own->global_rect(), b = trade->交易区格子()[slot++]->global_rect();
+        guitest::drag(tree, a.pos + a.size * 0.5f, b.pos + b.size * 0.5f);
+        tree.step(0.01);
+    }
     const 价值数据 R = trade->上次价值();
-    ASSERT_GE(money, R.对方价值);
-    ASSERT_FALSE(trade->交易按钮()->disabled());
+    ASSERT_FALSE(trade->交易按钮()->disabled()) << R.对方价值 << " against " << R.我方价值;
     trade->交易按钮()->press();
-    EXPECT_EQ(Global->主数据.get("资金", 0).i(), money - R.对方价值);
+    EXPECT_EQ(Global->主数据.get("资金", 0).i(), money + R.我方价值 - R.对方价值);
     trade->find_as<eng::Button>("边距/内容/对方面板/关闭")->press();
     走(0.2);
+    ASSERT_TRUE(选("离开"));  // the talk comes back to its menu after a trade
     读完对话();
     bool has = false;
     for (const Var& v : Lord->背包) has = has || v == bought;
     EXPECT_TRUE(has) << "the good bought is in the bag";
+    ASSERT_TRUE(按("离开据点"));
+    按("离开据点")->press();
+    走(0.2);
+    EXPECT_FALSE(图()->页面()->可见());
 
     // Raiders next door: met through the cell's own button, defied, fought.
-    const 格 camp = 空邻格(road, station);
+    const 格 camp = 空邻格(station, station);
     Global->生成单位(Dict{{"编号", 单位组编号::荒野掠夺者}, {"x范围", Array{camp.x, camp.x + 0.5}}, {"y范围", Array{camp.y, camp.y + 0.5}},
                         {"单位", Array{英雄编号::荒野掠夺者士兵}}});
     ASSERT_TRUE(世界地图->单位在格(camp.x, camp.y));
