@@ -9,7 +9,7 @@ PKGS=(build-essential cmake ninja-build ccache lld pkg-config
   nlohmann-json3-dev libfmt-dev libspdlog-dev libutfcpp-dev libunibreak-dev
   libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fontconfig python3 librsvg2-bin)
-[ "${1:-}" = "--with-display" ] && PKGS+=(xvfb xauth)
+[ "${1:-}" = "--with-display" ] && PKGS+=(xvfb xauth x11-utils xdotool xclip imagemagick)
 # Debian's node and npm only where the machine has none of its own.
 command -v npm >/dev/null || PKGS+=(nodejs npm)
 missing=()

@@ -26,7 +26,9 @@ bool is_file(const std::string& p) {
 }
 
 // Copies a rendered text surface's coverage onto the image in `c`.
-void stamp_text(Image& img, const std::string& text, int px, Color c) {
+// Stamps one line of text centred across the image, its middle at `mid_y` (the
+// image's middle when negative).
+void stamp_text(Image& img, const std::string& text, int px, Color c, int mid_y = -1) {
     TTF_Font* f = Font::game().face(px, true);
     if (!f || text.empty()) return;
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -34,7 +36,7 @@ void stamp_text(Image& img, const std::string& text, int px, Color c) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
     if (!rgba) return;
-    int ox = (img.width - rgba->w) / 2, oy = (img.height - rgba->h) / 2;
+    int ox = (img.width - rgba->w) / 2, oy = (mid_y < 0 ? img.height / 2 : mid_y) - rgba->h / 2;
     for (int y = 0; y < rgba->h; ++y)
         for (int x = 0; x < rgba->w; ++x) {
             const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
@@ -158,9 +160,38 @@ Image AssetLibrary::placeholder_image(const std::string& name, const std::string
     img.fill_rect(0, h - border, w, border, edge);
     img.fill_rect(0, 0, border, h, edge);
     img.fill_rect(w - border, 0, border, h, edge);
-    int chars = std::max(1, utf8text::count(label));
-    int px = std::max(6, std::min(h / 2, int(w * 0.8f / chars / 0.6f)));
-    stamp_text(img, label, px, {1, 1, 1, 1});
+    // The caption in as many lines (up to four) as make its characters largest: a Chinese
+    // character is about one em wide, a Latin letter or digit about 0.6 em.
+    const std::u32string cps = utf8text::decode(label);
+    if (cps.empty()) return img;
+    auto ems = [](char32_t c) { return c < 0x80 ? 0.6f : 1.0f; };
+    float total = 0;
+    for (char32_t c : cps) total += ems(c);
+    int lines = 1;
+    float best = 0;
+    for (int n = 1; n <= std::min<int>(4, static_cast<int>(cps.size())); ++n) {
+        const float per_line = total / n + 0.5f;  // a break seldom falls just right
+        const float fit = std::min(h * 0.8f / (n * 1.2f), w * 0.85f / per_line);
+        if (fit > best + 0.5f) best = fit, lines = n;
+    }
+    const int px = std::max(6, std::min(h / 2, static_cast<int>(best)));
+    std::vector<std::string> rows;
+    const float width = total / lines;
+    float run = 0;
+    std::u32string row;
+    for (char32_t c : cps) {
+        if (!row.empty() && run + ems(c) / 2 > width && static_cast<int>(rows.size()) < lines - 1) {
+            rows.push_back(utf8text::encode(row));
+            row.clear();
+            run = 0;
+        }
+        row += c;
+        run += ems(c);
+    }
+    rows.push_back(utf8text::encode(row));
+    const int line_h = px * 6 / 5, top = h / 2 - line_h * static_cast<int>(rows.size()) / 2;
+    for (size_t i = 0; i < rows.size(); ++i)
+        stamp_text(img, rows[i], px, {1, 1, 1, 1}, top + line_h * static_cast<int>(i) + line_h / 2);
     return img;
 }
 

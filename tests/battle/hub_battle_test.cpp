@@ -4,6 +4,7 @@
 #include "battle/BattleWindow.h"
 #include "battle/CardView.h"
 #include "battle/UnitCard.h"
+#include "fixtures/BattlePlay.h"
 #include "heroes/HeroTables.h"
 #include "main/hub_fixture.h"
 #include "skills/SkillIds.h"
@@ -11,19 +12,6 @@
 
 namespace hubtest {
 namespace {
-
-// Plays the first card of the hand that the entry accepts, as a player would: on an
-// enemy when the card strikes or moves, else on the direct-use zone; false when none.
-bool 出一张(NNZD* w) {
-    std::vector<Card*> hand = w->卡牌数组;
-    for (Card* c : hand) {
-        if (c->卡牌编号() == 卡牌号::逃跑) continue;
-        for (const auto& e : w->场上单位[1])
-            if (w->玩家出牌(战斗::出牌目标::对(e.单位), c, 1) == 战斗::出牌结果::已出牌) return true;
-        if (w->玩家出牌(战斗::出牌目标::直接(), c, 0) == 战斗::出牌结果::已出牌) return true;
-    }
-    return false;
-}
 
 TEST_F(中枢, 战斗测试3_队伍对三个普通丧尸_英雄各回原位) {
     // Three heroes, the middle one away: the party list skips its index.
@@ -48,18 +36,7 @@ TEST_F(中枢, 战斗测试3_队伍对三个普通丧尸_英雄各回原位) {
     NNZD* w = dynamic_cast<NNZD*>(hub->浮动节点->find_child_recursive("NNZD"));
     ASSERT_TRUE(w);
     EXPECT_FALSE(hub->时钟运行());
-    w->开始战斗();
-    int played = 0;
-    for (int step = 0; step < 40000 && !w->结算完成; ++step) {
-        w->部署完毕();
-        NEWZDYX* u = w->行动英雄;
-        bool mine = u && u->阵营 == 战斗::我方 && !u->非队伍 && !w->出牌进行中() && !w->已结束();
-        if (mine) {
-            if (出一张(w)) ++played;
-            else w->结束回合按钮();
-        }
-        tree.step(0.05);
-    }
+    const int played = 测试::打到结算(tree, w);
     ASSERT_TRUE(w->结算完成);
     EXPECT_GT(played, 0);
     // The reasons and the total are there for the end screen; then the close.

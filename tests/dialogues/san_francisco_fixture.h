@@ -1,7 +1,6 @@
 // The dialogue fixture with what the San Francisco scenarios look at: the lines on the
 // page as the sets wrote them (markup and card pictures included), the item shows and
-// data cards, stepping on until a line shows, the Chamber's standing, a companion, a
-// save written and read back through the loading screen's road.
+// data cards, stepping on until a line shows, the Chamber's standing, a companion.
 #pragma once
 
 #include <string>
@@ -9,7 +8,6 @@
 
 #include "dialogue_fixture.h"
 #include "heroes/HeroTables.h"
-#include "main/Qj.h"
 #include "narrative/EntryCards.h"
 #include "narrative/SpeechViews.h"
 #include "state/CampData.h"
@@ -81,16 +79,6 @@ protected:
     std::shared_ptr<英雄_数据基类> 队员(size_t i) const { return Global->英雄数组.get(i, {}).as<英雄_数据基类>(); }
     void 站在(int x, int y, int 层) { Global->主数据["位置"] = Array{x, y, 层}; }
     Var 位置() const { return Global->主数据.get("位置", {}); }
-
-    // Saves, then loads the save through the loading screen's road: a checked request,
-    // then fresh state and a new main screen, which takes the checked save.
-    void 存读() {
-        auto t = hub->保存游戏("", Var("测试"), Var("旧金山"));
-        for (int i = 0; i < 10 && !t.done(); ++i) tree.step(0.01);
-        ASSERT_TRUE(t.done() && t.result());
-        ASSERT_TRUE(请求读档("旧金山"));
-        重开();
-    }
 };
 
 }  // namespace dlgtest

@@ -337,7 +337,7 @@ TEST_F(酒馆, 替瓦伦蒂娜付钱她就入队) {
 
 // What lasts between visits survives a save: the quest's fruit and value, the
 // cooldowns of chat and drink, the winnings and their achievement, the first meetings
-// and passes; the quest then completes on the loaded game.
+// and passes, 瓦伦蒂娜 hired into the party; the quest then completes on the loaded game.
 TEST_F(酒馆, 多次拜访的状态存读之后都还在) {
     Lord->全局开关["伊万任务"] = 1;
     TaskClass->添加任务(任务代码::收集水果_伊万);
@@ -357,8 +357,16 @@ TEST_F(酒馆, 多次拜访的状态存读之后都还在) {
     const Dict cooling = Lord->探索冷却.duplicate(true);
     ASSERT_TRUE(cooling.has("红蜘蛛酒馆_喝酒"));
     ASSERT_TRUE(cooling.has("对话_旧金山_查克枪械店_闲聊"));
+    设资金(3500);
+    Lord->全局开关["瓦伦蒂娜出现"] = true;
+    开始("红蜘蛛酒馆", "旧金山_和瓦伦蒂娜交谈");
+    播完({"替她付钱"});
+    ASSERT_EQ(Global->英雄数组.size(), 2u);
 
     存读();
+    EXPECT_TRUE(开关值("瓦伦蒂娜招募").truthy());
+    ASSERT_EQ(Global->英雄数组.size(), 2u);
+    EXPECT_EQ(队员(1)->取数据().get("名称", "").str(), "瓦伦蒂娜");
     EXPECT_EQ(开关值("伊万任务").i(), 1);
     EXPECT_EQ(开关值("伊万任务_水果").i(), 3);
     EXPECT_EQ(开关值("伊万任务_水果价值").f(), worth);

@@ -9,12 +9,17 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/Base64.h"
 #include "engine/Json.h"
 #include "frontend/SaveList.h"
 #include "hub_fixture.h"
 #include "items/ItemCatalogue.h"
 #include "main/Qj.h"
+#include "heroes/HeroTables.h"
+#include "state/CampData.h"
+#include "state/TaskClass.h"
 #include "state/SaveStems.h"
 #include "trade/Trade.h"
 
@@ -97,6 +102,58 @@ TEST_F(存档, 存读三次后文本稳定) {
     Var inside = box.as<背包_道具基类>()->数据.get("储存内容", {}).get(0, {});
     EXPECT_TRUE(物品对象(inside) != nullptr);
     EXPECT_TRUE(物品对象(Lord->物品储存变量.get("旧金山_房屋", {}).get(0, {})) != nullptr);
+}
+
+// A world that has used every member of the file: saved, loaded, saved, loaded and
+// saved. Each member of the first file holds something (bar the ones the game only
+// writes), comes back from the load as it was written, and the second and third
+// texts are the same; a member added to the table without a value in this world
+// fails here until the world fills it.
+TEST_F(存档, 用遍每个成员的世界存读三次后文本稳定) {
+    玩一会儿();
+    // Kept for older files, never read back and filled by nothing.
+    const std::set<std::string> 只写 = {"队伍", "开关", "事件", "社区buff"};
+    Lord->全局开关["沙漠驿站_新手佣兵初始剧情"] = true;
+    Lord->全局开关["雇佣次数_卡洛斯"] = 2;
+    Lord->探索冷却["格罗夫镇_搜刮"] = 240;
+    Lord->制造清单解锁[0] = true;
+    Lord->延迟事件.push_back(Dict{{"编号", Dict{{"事件集", "特殊"}, {"编号", "熊之王_出现事件"}}}, {"信息", Dict{}}, {"时间", 600}});
+    Global->生成随机事件(Dict{{"次数", 3}});
+    Global->生成单位(Dict{{"编号", 单位组编号::荒野掠夺者}, {"次数", 2}});
+    Global->股票["0"]["持股数量"] = 12;
+    TaskClass->添加任务(任务代码::储存电力);
+    TaskClass->添加任务(任务代码::提供干净的水);
+    ASSERT_TRUE(TaskClass->拥有任务(任务代码::储存电力));
+    TaskClass->完成任务(任务代码::提供干净的水);
+    CampData->变更阵营关系(阵营编号::鬣狗帮, -30);
+    // A pile on the party's cell with a filled container, and a vehicle left on another cell.
+    Var crate = 物品("公文包");
+    ASSERT_FALSE(crate.is_null());
+    crate.as<背包_道具基类>()->数据["储存内容"] = Array{物品("绷带"), Var()};
+    Global->放到地面(Array{crate, 物品("木板")});
+    Global->载具.set("3_4", Array{Dict{{"底盘", 物品("简易载具底盘")}, {"组件", Dict{{"1", Array{物品("小型引擎"), Var()}}}}}});
+
+    ASSERT_TRUE(存(hub, tree, "A"));
+    const std::string a = 读(目录 + "/GameSave/A.json");
+    const auto first = eng::parse_json(a);
+    ASSERT_TRUE(first.ok) << first.error;
+    for (const std::string& key : 存档格式::成员顺序()) {
+        if (只写.count(key)) continue;
+        const Var v = first.value.get(key, {});
+        EXPECT_TRUE((v.is_array() || v.is_dict()) && v.size() > 0) << "the world leaves member " << key << " empty";
+    }
+    重新载入("A");
+    ASSERT_TRUE(存(hub, tree, "B"));
+    const std::string b = 读(目录 + "/GameSave/B.json");
+    const auto second = eng::parse_json(b);
+    ASSERT_TRUE(second.ok) << second.error;
+    for (const std::string& key : 存档格式::成员顺序())
+        if (!只写.count(key))
+            EXPECT_TRUE(second.value.get(key, {}) == first.value.get(key, {}))
+                << "member " << key << " changed on a load: " << second.value.get(key, {}).str().substr(0, 400);
+    重新载入("B");
+    ASSERT_TRUE(存(hub, tree, "C"));
+    EXPECT_EQ(读(目录 + "/GameSave/C.json"), b);
 }
 
 TEST_F(存档, 成员顺序与形式) {
