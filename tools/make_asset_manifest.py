@@ -45,6 +45,7 @@ PENDING_SHEETS = {
     "成就奖杯": {"说明": "成就奖杯", "帧宽": 48, "帧高": 48},
     "任务状态": {"说明": "任务状态", "帧宽": 24, "帧高": 24},
     "强化图标": {"说明": "单位卡的强化标记", "帧宽": 20, "帧高": 20},
+    "卡牌图标": {"说明": "战斗卡牌", "帧宽": 48, "帧高": 48},
     "网格地形": {"说明": "网格战斗的地面", "帧宽": 48, "帧高": 48},
     "网格内容": {"说明": "网格战斗的装饰与障碍", "帧宽": 48, "帧高": 48},
     "gfx/map/terrain.png": {"说明": "大地图地形", "帧宽": 48, "帧高": 48},
@@ -145,6 +146,9 @@ def extra_users():
     for row in load("grid_actions.json")["战斗技能"]:
         if row.get("图标") is not None:
             out[("skill_icons", row["图标"])].append((row["名称"], f"网格行动 {row['编号']} {row['名称']}"))
+    for row in load("cards.json")["新战斗技能"]:
+        if row.get("图标") is not None:
+            out[("卡牌图标", row["图标"])].append((row["名称"], f"卡牌 {row['编号']} {row['名称']}"))
     for row in load("traders.json")["交易者"]:
         out[("头像", row["头像"])].append((row["姓名"], f"交易者 {row['编号']} {row['姓名']}"))
     for row in load("strongholds.json")["据点"]:

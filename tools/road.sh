@@ -23,18 +23,9 @@ done
 out="$build/road"
 rm -rf "$out"
 mkdir -p "$out/home"
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 720x1280x24 >/dev/null 2>&1 &
-xvfb=$!
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+. tools/xvfb.sh
+start_xvfb 720x1280x24
 export XDG_DATA_HOME="$PWD/$out/home/data" XDG_CONFIG_HOME="$PWD/$out/home/config" HOME="$PWD/$out/home"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 step=0
 fail() { echo "road: $*" >&2; exit 1; }

@@ -14,22 +14,8 @@ shift $(( $# < 2 ? $# : 2 ))
 game="$build/app/game"
 [ -x "$game" ] || { echo "no game at $game; build it first" >&2; exit 2; }
 
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 "${SCREENSHOT_SCREEN:-1920x1080x24}" >/dev/null 2>&1 &
-xvfb=$!
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy
-if command -v xdpyinfo >/dev/null; then
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-else
-  sleep 1
-fi
+. tools/xvfb.sh
+start_xvfb "${SCREENSHOT_SCREEN:-1920x1080x24}"
 "$game" "$@" >"$build/screenshot.log" 2>&1 &
 game_pid=$!
 sleep "${SCREENSHOT_WAIT:-3}"  # let a few frames go by

@@ -1090,6 +1090,7 @@ struct 表中图片 {
 const 表中图片 kTablePictures[] = {
     {"data/tables/skills.json", "技能[*].图标", "skill_icons"},
     {"data/tables/grid_actions.json", "战斗技能[*].图标", "skill_icons"},
+    {"data/tables/cards.json", "新战斗技能[*].图标", "卡牌图标"},
     {"data/tables/statuses.json", "状态[*].图像", "状态图标"},
     {"data/tables/factions.json", "阵营[*].标志", "阵营标志"},
     {"data/tables/factions.json", "阵营[*].标志", "unit_icons"},  // a roaming unit shows its faction's emblem
