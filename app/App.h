@@ -23,8 +23,15 @@ struct Options {
     int speed = 0;               // start the clock at this speed, 1 to 4 (0: the game's own)
     bool new_game = false;       // skip the title: a fresh game straight on the main screen
     // Developer taps (--tap PATH, repeatable): a press at the middle of the control at
-    // PATH under the current scene, one every 20 frames from frame 30 (screenshots).
-    std::vector<std::string> taps;
+    // PATH under the current scene, one every 20 frames from frame 30 (screenshots). A
+    // hold (--hold NAME) presses the first visible control of that name anywhere under
+    // the scene and keeps the pointer down for three seconds, for options that fire only
+    // once held (the opening story's, for the top-speed benchmark).
+    struct Tap {
+        std::string path;
+        bool hold = false;
+    };
+    std::vector<Tap> taps;
     std::string open;            // a window to open over the main screen (developers, screenshots)
     std::string open_input;      // its input record as JSON text
 };

@@ -2,6 +2,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "App.h"
 #include "engine/CanvasDraw.h"
@@ -44,23 +45,41 @@ void pump_events(App& app) {
     }
 }
 
-// A scripted tap: a press and a release at the middle of the control, as a finger gives them.
-void tap(App& app, const std::string& path) {
+// The first visible control of that name anywhere under `n`.
+eng::Control* visible_named(eng::Node* n, const std::string& name) {
+    for (const auto& c : n->children()) {
+        auto* ctl = dynamic_cast<eng::Control*>(c.get());
+        if (ctl && !ctl->is_visible_in_tree()) continue;
+        if (ctl && c->name() == name) return ctl;
+        if (eng::Control* found = visible_named(c.get(), name)) return found;
+    }
+    return nullptr;
+}
+
+void pointer(App& app, eng::Vec2 at, bool down) {
+    eng::InputEvent ev;
+    ev.kind = down ? eng::InputEvent::Kind::PointerDown : eng::InputEvent::Kind::PointerUp;
+    ev.pos = at;
+    ev.pressed = down;
+    app.tree.input(ev);
+}
+
+// A scripted tap: a press and a release at the middle of the control, as a finger gives
+// them; a hold leaves the pointer down and answers where the release is due.
+std::optional<eng::Vec2> tap(App& app, const Options::Tap& t) {
     eng::Node* scene = app.tree.current_scene();
-    auto* c = scene ? dynamic_cast<eng::Control*>(scene->find(path)) : nullptr;
+    eng::Control* c = nullptr;
+    if (scene) c = t.hold ? visible_named(scene, t.path) : dynamic_cast<eng::Control*>(scene->find(t.path));
     if (!c) {
-        spdlog::warn("--tap: no control {} under the current scene", path);
-        return;
+        spdlog::warn("--{}: no control {} under the current scene", t.hold ? "hold" : "tap", t.path);
+        return std::nullopt;
     }
     const eng::Rect2 r = c->global_rect();
-    eng::InputEvent ev;
-    ev.kind = eng::InputEvent::Kind::PointerDown;
-    ev.pos = {r.pos.x + r.size.x / 2, r.pos.y + r.size.y / 2};
-    ev.pressed = true;
-    app.tree.input(ev);
-    ev.kind = eng::InputEvent::Kind::PointerUp;
-    ev.pressed = false;
-    app.tree.input(ev);
+    const eng::Vec2 at{r.pos.x + r.size.x / 2, r.pos.y + r.size.y / 2};
+    pointer(app, at, true);
+    if (t.hold) return at;
+    pointer(app, at, false);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -71,6 +90,9 @@ void run_main_loop(App& app) {
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
     int frames = 0;
+    std::optional<eng::Vec2> held;  // where a --hold keeps the pointer down, and since when
+    Uint64 held_since = 0;
+    size_t next_tap = 0;
     eng::SdlRenderer& r = app.window->renderer();
     while (!app.quit) {
         pump_events(app);
@@ -78,9 +100,12 @@ void run_main_loop(App& app) {
         double dt = std::min(kMaxStep, double(now - last) / freq);
         last = now;
         app.tree.step(dt);
-        if (const size_t k = static_cast<size_t>(frames - 30) / 20;
-            frames >= 30 && (frames - 30) % 20 == 0 && k < app.options.taps.size())
-            tap(app, app.options.taps[k]);
+        if (frames >= 30 && (frames - 30) % 20 == 0 && !held && next_tap < app.options.taps.size())
+            if ((held = tap(app, app.options.taps[next_tap++]))) held_since = now;
+        if (held && double(now - held_since) / freq >= 3.0) {
+            pointer(app, *held, false);
+            held.reset();
+        }
         if (eng::Gui* g = eng::Gui::find(&app.tree)) {  // a router made during the step needs the mapping too
             g->view_scale = app.input.view.scale;
             g->view_offset = app.input.view.offset;

@@ -57,7 +57,8 @@ Options parse_options(int argc, char** argv) {
         else if (a == "--seconds" && i + 1 < argc) o.seconds = std::max(0.0, std::atof(argv[++i]));
         else if (a == "--speed" && i + 1 < argc) o.speed = std::clamp(std::atoi(argv[++i]), 0, 4);
         else if (a == "--new-game") o.new_game = true;
-        else if (a == "--tap" && i + 1 < argc) o.taps.push_back(argv[++i]);
+        else if (a == "--tap" && i + 1 < argc) o.taps.push_back({argv[++i], false});
+        else if (a == "--hold" && i + 1 < argc) o.taps.push_back({argv[++i], true});
         else if (a == "--open" && i + 1 < argc) {
             o.open = argv[++i];
             if (i + 1 < argc && argv[i + 1][0] == '{') o.open_input = argv[++i];  // its input, as JSON

@@ -130,7 +130,7 @@ long 走过的分钟(const std::string& 日志) {
 
 void BM_极速一分钟后的峰值内存(benchmark::State& state) {
     for (auto _ : state) {
-        运行结果 r = 运行游戏({"--new-game", "--speed", "4", "--seconds", "60"}, true);
+        运行结果 r = 运行游戏({"--new-game", "--speed", "4", "--seconds", "60", "--hold", "EVENT_AN"}, true);
         long minutes = 走过的分钟(r.日志);
         // Speed 4 is 100 game minutes a second; a loaded machine may drop some frames.
         if (!r.启动 || r.退出码 != 0 || minutes < 3000) {
