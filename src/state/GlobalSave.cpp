@@ -69,16 +69,15 @@ constexpr double 大 = 最大精确整数;
     using namespace 形;
     const Var sample = 英雄_数据基类().数据;
     auto hero = std::make_shared<形状>(*按样(sample));
-    const size_t skills = ClassBattleSkill->技能列表().size();
     auto known_status = [](const Var& id) { return Lord->取状态(id) ? std::string() : "names an unknown status " + id.str(); };
     std::map<std::string, 形状::字段> over = {
         {"编号", 要("编号", 整数(0, INT_MAX))},
         {"等级", 要("等级", 整数(1, 500))},
         {"装备", 要("装备", 物品列表(64))},
         {"生化插件", 可("生化插件", 物品列表(64))},
-        {"技能", 要("技能", 表([skills](const Var& k) {
+        {"技能", 要("技能", 表([](const Var& k) {
                                  auto id = 编号值(数字键(k));
-                                 return id && static_cast<size_t>(*id) < skills;
+                                 return id && static_cast<size_t>(*id) < ClassBattleSkill->技能列表().size();
                              },
                              "a skill id", 整数(0, 1e6)))},
         {"状态", 可("状态", 列表(记录({要("编号", 另查(任意(), known_status))})))},

@@ -43,11 +43,11 @@ struct 形状 {
     };
     std::vector<字段> 字段们;
     形状表 其余;
-    std::function<bool(const eng::Var& 键)> 键规则;
+    bool (*键规则)(const eng::Var& 键) = nullptr;
     std::string 键说明;  // what a key must be, for the log: "a [row, column] key on the map"
     // What the form cannot say (an item code the catalogue knows): "" or what is
     // wrong, said after the value's path.
-    std::function<std::string(const eng::Var&)> 另查;
+    std::string (*另查)(const eng::Var&) = nullptr;
 };
 
 struct 存档成员 {
@@ -88,9 +88,9 @@ namespace 形 {
 形状表 列表(形状表 元素 = nullptr, size_t 最多 = 1u << 20);
 形状表 记录(std::vector<形状::字段> 字段们, 形状表 其余 = nullptr);
 // A record of any keys that follow 键规则 (described by 说明), each value of form 值.
-形状表 表(std::function<bool(const eng::Var&)> 键规则, std::string 说明, 形状表 值);
+形状表 表(bool (*键规则)(const eng::Var&), std::string 说明, 形状表 值);
 形状表 可空(形状表 s);
-形状表 另查(形状表 s, std::function<std::string(const eng::Var&)> 查);
+形状表 另查(形状表 s, std::string (*查)(const eng::Var&));
 // A needed field and one the reader does without.
 inline 形状::字段 要(std::string 键, 形状表 形) { return {std::move(键), std::move(形), true}; }
 inline 形状::字段 可(std::string 键, 形状表 形) { return {std::move(键), std::move(形), false}; }

@@ -48,9 +48,9 @@ std::shared_ptr<形状> 新(形状::类 种) {
     s->其余 = std::move(其余);
     return s;
 }
-形状表 表(std::function<bool(const Var&)> 键规则, std::string 说明, 形状表 值) {
+形状表 表(bool (*键规则)(const Var&), std::string 说明, 形状表 值) {
     auto s = 新(形状::类::记录);
-    s->键规则 = std::move(键规则);
+    s->键规则 = 键规则;
     s->键说明 = std::move(说明);
     s->其余 = std::move(值);
     return s;
@@ -60,9 +60,9 @@ std::shared_ptr<形状> 新(形状::类 种) {
     c->可空 = true;
     return c;
 }
-形状表 另查(形状表 s, std::function<std::string(const Var&)> 查) {
+形状表 另查(形状表 s, std::string (*查)(const Var&)) {
     auto c = std::make_shared<形状>(*s);
-    c->另查 = std::move(查);
+    c->另查 = 查;
     return c;
 }
 
