@@ -192,9 +192,9 @@ def caption(names):
 def main():
     used = users()
     rows, sheets = [], {}
-    for sheet, spec in SHEETS.items():
-        sheets[sheet] = {k: v for k, v in spec.items() if k != "选择"}
-        chosen = choices(spec["选择"])
+    for sheet, sheet_def in SHEETS.items():
+        sheets[sheet] = {k: v for k, v in sheet_def.items() if k != "选择"}
+        chosen = choices(sheet_def["选择"])
         frames = sorted(f for (s, f) in used if s == sheet)
         missing = [f for f in frames if f not in chosen]
         unused = [f for f in chosen if (sheet, f) not in used]

@@ -147,7 +147,7 @@ const std::vector<运行时开关> kBuiltFlags = {
     {"src/heroes/KillCounts.cpp", "加一(row.计数)",
      {"杀死荒野掠夺者", "杀死丧尸", "杀死黑熊", "巴克利任务_邪教徒", "旧金山商会任务_荒野掠夺者"}, true, true},
     // The house chests' levels, raised by buying furniture (房屋: 等级开关).
-    {"src/content/events/Special.cpp", "设开关(h.等级开关", {"黑鸟镇_箱子等级", "旧金山_箱子等级"}, true, true},
+    {"src/content/events/StoryOneOffs.cpp", "设开关(h.等级开关", {"黑鸟镇_箱子等级", "旧金山_箱子等级"}, true, true},
     // 埃里克's hand-ins count their items in the row's counter (递交行: 计数).
     {"src/content/dialogues/dialogue_Eric.cpp", "累计递交(req, d.目标, d.计数)",
      {"埃里克_铁锭", "埃里克_主板", "埃里克_苹果", "埃里克_梨"}, true, true},
@@ -1383,8 +1383,8 @@ TEST_F(内容校验, 夹具副本里的坏名字报出文件和键) {
          检查地址, "src/content/dialogues/dialogue_Carlos.cpp", "卡洛斯/卡洛斯_离去"},
         {"a location action to a set the hub lacks", "src/content/places/Outposts.cpp", "对话(\"乌图姆\", \"乌图姆_普通交谈\")",
          "对话(\"乌图母\", \"乌图姆_普通交谈\")", 检查地址, "src/content/places/Outposts.cpp", "乌图母/乌图姆_普通交谈"},
-        {"an event option to a code its set lacks", "src/content/events/Special.cpp", "\"搜索休眠仓2\")", "\"搜索休眠仓3\")",
-         检查地址, "src/content/events/Special.cpp", "特殊/搜索休眠仓3"},
+        {"an event option to a code its set lacks", "src/content/events/StoryOneOffs.cpp", "\"搜索休眠仓2\")", "\"搜索休眠仓3\")",
+         检查地址, "src/content/events/StoryOneOffs.cpp", "特殊/搜索休眠仓3"},
         {"a map unit's contact to a set the hub lacks", "data/tables/unit_groups.json", "\"事件集\": \"探索\"", "\"事件集\": \"探所\"",
          检查地址, "data/tables/unit_groups.json: 单位组[0].接触事件[1].内容.事件集", "探所/野外_随机事件11"},
         {"an event option joined from the set's prefix to a code it lacks", "src/content/events/Wilderness1.cpp",

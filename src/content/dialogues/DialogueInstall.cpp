@@ -22,7 +22,7 @@ constexpr 工厂 kSets[] = {
     // Outposts, travellers and the opening story.
     dialogue_ItoYuichi,      dialogue_Johnson, dialogue_MorishitaLei, dialogue_Neila,
     dialogue_Owen,           dialogue_Remington, dialogue_Sartre,   dialogue_ScavengerGang,
-    dialogue_Slim,           dialogue_Special, dialogue_SpiderCave, dialogue_Spike,
+    dialogue_Slim,           dialogue_OpeningStory, dialogue_SpiderCave, dialogue_Spike,
     dialogue_Stark,          dialogue_Testor,  dialogue_Utum,       dialogue_Wood,
     dialogue_xlmz,
     // Las Vegas and Salt Lake City.

@@ -31,7 +31,7 @@ std::shared_ptr<对话集> dialogue_Remington();
 std::shared_ptr<对话集> dialogue_Sartre();
 std::shared_ptr<对话集> dialogue_ScavengerGang();
 std::shared_ptr<对话集> dialogue_Slim();
-std::shared_ptr<对话集> dialogue_Special();
+std::shared_ptr<对话集> dialogue_OpeningStory();
 std::shared_ptr<对话集> dialogue_SpiderCave();
 std::shared_ptr<对话集> dialogue_Spike();
 std::shared_ptr<对话集> dialogue_Stark();

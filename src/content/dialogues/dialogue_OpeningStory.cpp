@@ -130,4 +130,4 @@ private:
 };
 }  // namespace
 
-std::shared_ptr<对话集> dialogue_Special() { return std::make_shared<特殊集>(); }
+std::shared_ptr<对话集> dialogue_OpeningStory() { return std::make_shared<特殊集>(); }
