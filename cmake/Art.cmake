@@ -37,28 +37,35 @@ endforeach()
 
 set(art_command ${GAME_PYTHON} ${CMAKE_SOURCE_DIR}/tools/icon_sheets.py --manifest ${ART_MANIFEST}
   --package ${ART_ICONS} --emoji ${ART_EMOJI} --out ${GAME_BUILT_DATA_DIR})
-if(EXISTS ${ART_ICONS}/icons.json AND EXISTS ${ART_EMOJI}/icons.json AND RSVG_CONVERT AND GAME_PYTHON)
-  add_custom_command(OUTPUT ${art_outputs}
-    COMMAND ${art_command}
-    DEPENDS ${ART_MANIFEST} ${ART_ICONS}/icons.json ${ART_ICONS}/info.json ${ART_ICONS}/package.json
-            ${ART_EMOJI}/icons.json ${ART_EMOJI}/info.json ${ART_EMOJI}/package.json
-            ${CMAKE_SOURCE_DIR}/tools/art/package-lock.json ${CMAKE_SOURCE_DIR}/tools/icon_sheets.py
-    COMMENT "Drawing the icon sheets"
-    VERBATIM)
+set(art_made)
+if(RSVG_CONVERT AND GAME_PYTHON)
   add_custom_command(OUTPUT ${card_outputs}
     COMMAND ${GAME_PYTHON} ${CMAKE_SOURCE_DIR}/tools/card_pictures.py --out ${GAME_BUILT_DATA_DIR}
     DEPENDS ${CMAKE_SOURCE_DIR}/tools/card_pictures.py
     COMMENT "Drawing the playing cards"
     VERBATIM)
-  add_custom_target(art ALL DEPENDS ${art_outputs} ${card_outputs})
-  set_property(GLOBAL APPEND PROPERTY GAME_GENERATED_DATA ${art_outputs} ${card_outputs})
-  set_property(GLOBAL APPEND PROPERTY GAME_CREDIT_PARTS ${art_credits})
-  # One picture per sheet with every frame's number and caption, for looking the art over.
-  add_custom_target(art_overview
-    COMMAND ${art_command} --overview ${CMAKE_BINARY_DIR}/art_overview
-    DEPENDS art VERBATIM)
+  list(APPEND art_made ${card_outputs})
+  if(EXISTS ${ART_ICONS}/icons.json AND EXISTS ${ART_EMOJI}/icons.json)
+    add_custom_command(OUTPUT ${art_outputs}
+      COMMAND ${art_command}
+      DEPENDS ${ART_MANIFEST} ${ART_ICONS}/icons.json ${ART_ICONS}/info.json ${ART_ICONS}/package.json
+              ${ART_EMOJI}/icons.json ${ART_EMOJI}/info.json ${ART_EMOJI}/package.json
+              ${CMAKE_SOURCE_DIR}/tools/art/package-lock.json ${CMAKE_SOURCE_DIR}/tools/icon_sheets.py
+      COMMENT "Drawing the icon sheets"
+      VERBATIM)
+    list(APPEND art_made ${art_outputs})
+    set_property(GLOBAL APPEND PROPERTY GAME_CREDIT_PARTS ${art_credits})
+    # One picture per sheet with every frame's number and caption, for looking the art over.
+    add_custom_target(art_overview
+      COMMAND ${art_command} --overview ${CMAKE_BINARY_DIR}/art_overview
+      DEPENDS ${art_outputs} VERBATIM)
+  else()
+    message(NOTICE "-- Pictures: the icon collections are missing (tools/setup.sh installs them); "
+                   "the game draws placeholder tiles for the icons, the emotion marks and the portraits.")
+  endif()
 else()
-  message(NOTICE "-- Pictures: the icon collections or rsvg-convert are missing (tools/setup.sh installs them); "
-                 "the game draws placeholder tiles.")
-  add_custom_target(art)
+  message(NOTICE "-- Pictures: rsvg-convert is missing (tools/setup.sh installs librsvg2-bin); "
+                 "the game draws placeholder tiles for every generated picture.")
 endif()
+add_custom_target(art ALL DEPENDS ${art_made})
+set_property(GLOBAL APPEND PROPERTY GAME_GENERATED_DATA ${art_made})

@@ -175,7 +175,7 @@ def tile_svg(x, y, w, h, glyph, style, shape="圆角"):
         base = style["图色"]
         faint = "".join(glyph_svg(x + w * (0.03 + 0.5 * i), y + h * (0.03 + 0.5 * j), w * 0.44, h * 0.44, glyph,
                                   "#10140c") for i in (0, 1) for j in (0, 1))
-        return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{base}"/><g opacity="0.16">{faint}</g>'
+        return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{base}"/><g opacity="0.1">{faint}</g>'
     rim = max(1.0, min(w, h) / 48)
     if shape == "图钉":
         rim = max(2.0, min(w, h) / 18)

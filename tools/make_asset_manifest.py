@@ -59,8 +59,9 @@ SHEETS = {
                "底色": "#24221f", "边色": "#4a4438"},
     "任务状态": {"说明": "任务状态", "帧宽": 48, "帧高": 48, "选择": "tasks.txt"},
     "强化图标": {"说明": "单位卡的强化标记", "帧宽": 40, "帧高": 40, "选择": "boosts.txt", "外形": "无底"},
-    "map_marks": {"说明": "地图标记", "帧宽": 56, "帧高": 56, "选择": "map_marks.txt", "外形": "图钉",
-                  "底色": "#3a2410", "边色": "#fff2d0", "图色": "#ffd060"},
+    # An event waiting on a cell: a warm tile, unlike the places' pins.
+    "map_marks": {"说明": "地图标记", "帧宽": 56, "帧高": 56, "选择": "map_marks.txt",
+                  "底色": "#3a2410", "边色": "#f0c060", "图色": "#ffd060"},
     # The places on the world map, shown at 40 × 36: a pin with a light rim that reads
     # over every colour of the land.
     "map_places": {"说明": "地图上的据点", "帧宽": 80, "帧高": 72, "选择": "places.txt", "外形": "图钉",
