@@ -767,3 +767,111 @@ TEST_F(存档, 成员表决定顺序可缺与读入次序) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save changed after the game wrote it is refused as damaged and the running game
+// stays as it is: a listed save (an autosave slot too) must be the very text its list
+// entry names; any save, also an imported one or one under an entry of an older
+// build, is refused when a flag's name changed (a name no table knows where a flag
+// of the table is missing). A save that only lacks flags (an older build) or holds
+// one more (a newer build), and a changed save whose entry names no digest, load.
+TEST_F(存档, 改过的存档被拒绝) {
+    玩一会儿();
+    Lord->全局开关["队友食物消耗"] = 1;
+    Lord->全局开关["变异度"] = 300;
+    ASSERT_TRUE(存(hub, tree, "改"));
+    const std::string good = 读(目录 + "/GameSave/改.json"), entry = 读(目录 + "/GameSave/Data/改.json");
+    const std::string no_digest = "{\"存档名称\": \"旧\", \"时间\": [2025, 1, 1, 0, 0, 0]}";
+    // The good save with `from` inside 全局开关 replaced by `to`.
+    auto 换 = [&](const std::string& from, const std::string& to) {
+        std::string t = good;
+        const size_t p = t.find(from, t.find("\"全局开关\": "));
+        EXPECT_NE(p, std::string::npos) << from;
+        if (p != std::string::npos) t.replace(p, from.size(), to);
+        return t;
+    };
+    auto 改开关 = [&](const std::function<void(Dict&)>& f) {
+        Var v = eng::parse_json(good).value;
+        Dict flags = v.get("全局开关", {}).dict();
+        f(flags);
+        return eng::to_json_text(v, eng::JsonStyle::pretty()).value_or("");
+    };
+    const std::string flipped = 换("\"打造兵器\"", "\"桓造兵器\"");  // 打 E6 89 93, 桓 E6 A1 93
+    const std::string flipped_says = "全局开关.桓造兵器 is no flag of the game, and 全局开关.打造兵器 is missing";
+    const std::string listed_says = "is not the save its list entry describes";
+    enum class 途径 { 列出, 无摘要条目, 导入 };
+    struct Case {
+        const char* 名;
+        std::string 文本;
+        途径 way;
+        std::string 错误;  // "" for a save that loads
+        std::function<void(const Var&)> 读入 = nullptr;
+    };
+    const std::vector<Case> cases = {
+        {"one byte of a flag's name flipped, listed", flipped, 途径::列出, listed_says},
+        {"the same under an entry that names no digest", flipped, 途径::无摘要条目, flipped_says},
+        {"the same imported", flipped, 途径::导入, flipped_says},
+        {"队友食物消耗 renamed, imported", 换("\"队友食物消耗\"", "\"队友食物消費\""), 途径::导入,
+         "全局开关.队友食物消費 is no flag of the game, and 全局开关.队友食物消耗 is missing"},
+        {"变异度 300 → 0 by hand, listed", 换("\"变异度\": 300", "\"变异度\": 0"), 途径::列出, listed_says},
+        {"队友食物消耗 1 → 0 by hand, listed", 换("\"队友食物消耗\": 1", "\"队友食物消耗\": 0"), 途径::列出, listed_says},
+        {"a space at the end, listed", good + " ", 途径::列出, listed_says},
+        {"as written, listed", good, 途径::列出, "",
+         [](const Var& s) { EXPECT_EQ(s.get("全局开关", {}).get("变异度", 0).i(), 300); }},
+        {"变异度 300 → 0 under an entry that names no digest", 换("\"变异度\": 300", "\"变异度\": 0"), 途径::无摘要条目, "",
+         [](const Var& s) { EXPECT_EQ(s.get("全局开关", {}).get("变异度", -1).i(), 0); }},
+        {"a flag missing (an older build), imported", 改开关([](Dict& f) { f.erase(Var("打造兵器")); }), 途径::导入, "",
+         [](const Var& s) { EXPECT_FALSE(s.get("全局开关", {}).has("打造兵器")); }},
+        {"a flag more (a newer build), imported", 改开关([](Dict& f) { f["新的开关"] = 1; }), 途径::导入, "",
+         [](const Var& s) { EXPECT_EQ(s.get("全局开关", {}).get("新的开关", 0).i(), 1); }},
+    };
+    using 原因 = 存档格式::拒绝原因;
+    const std::string save = 目录 + "/GameSave/改2.json", listed = 目录 + "/GameSave/Data/改2.json", exported = 目录 + "/导出.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        ASSERT_TRUE(eng::Files::write_atomic(save, c.文本));
+        ASSERT_TRUE(eng::Files::write_atomic(listed, c.way == 途径::列出 ? entry : no_digest));
+        ASSERT_TRUE(eng::Files::write_atomic(exported, eng::base64_encode(c.文本)));
+        Global->主数据["资金"] = 777;
+        for (const auto& t : hub->排序框->children()) t->queue_free();
+        tree.step(0.001);
+
+        const bool imported = c.way == 途径::导入;
+        auto answer = imported ? 请求读档("", exported, true) : 请求读档("改2");
+        const auto checked = imported ? 存档格式::检查存档文件("", exported, true) : 存档格式::检查存档文件("改2");
+        if (c.错误.empty()) {
+            EXPECT_TRUE(answer) << checked.错误;
+            if (c.读入) c.读入(Qj->待载入存档);
+            Qj->待载入存档 = Var();
+            continue;
+        }
+        EXPECT_FALSE(answer);
+        EXPECT_EQ(answer.原因, 原因::损坏);
+        EXPECT_EQ(answer.提示, std::string(存档格式::损坏提示));
+        EXPECT_EQ(提示文本(), std::vector<std::string>{存档格式::损坏提示});
+        EXPECT_THAT(checked.错误, ::testing::HasSubstr(c.错误));
+        EXPECT_TRUE(Qj->待载入存档.is_null());
+        EXPECT_EQ(Global->主数据.get("资金", 0).i(), 777);
+    }
+
+    // An autosave slot is a listed save like any other.
+    Lord->设置数据["自动保存"] = 1;
+    Lord->全局开关["自动存档"] = 1;
+    hub->_on_分钟计时器_timeout();
+    tree.step(0.05);
+    std::string slot = 读(目录 + "/GameSave/AutoSave1.json");
+    EXPECT_TRUE(存档格式::检查存档文件("AutoSave1").ok);
+    const std::string mutation = "\"变异度\": 300";
+    const size_t at = slot.find(mutation);
+    ASSERT_NE(at, std::string::npos);
+    slot.replace(at, mutation.size(), "\"变异度\": 0");
+    ASSERT_TRUE(eng::Files::write_atomic(目录 + "/GameSave/AutoSave1.json", slot));
+    const auto refused = 存档格式::检查存档文件("AutoSave1");
+    EXPECT_EQ(refused.原因, 原因::损坏);
+    EXPECT_THAT(refused.错误, ::testing::HasSubstr(listed_says));
+    EXPECT_EQ(请求读档("AutoSave1").原因, 原因::损坏);
+    EXPECT_TRUE(Qj->待载入存档.is_null());
+}
+
+}  // namespace
