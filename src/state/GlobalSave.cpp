@@ -294,7 +294,7 @@ void GlobalData::注册存档成员() {
                          }
                      },
                      形::表(地面堆键, "a cell key \"x,y\" on the map",
-                            形::记录({形::要("物品", 形::物品列表(最大背包)), 形::可("时间", 形::数(-大, 大))}))},
+                            形::记录({形::要("物品", 形::物品列表(最大地面堆)), 形::可("时间", 形::数(-大, 大))}))},
                      {22, false, 170});
     // The world map takes the loaded units as markers before the rest is read.
     存档格式::注册载入步骤("map units", 95, [] { 调用(MapHooks->刷新地图单位); });

@@ -76,6 +76,9 @@ inline constexpr int 最大嵌套 = 64;
 // the game wrote takes about three, one without its line breaks and indents six).
 inline constexpr size_t 最大读入倍数 = 7;
 inline constexpr size_t 最大背包 = 2000;
+// A pile on the ground has no size of its own: every "no room" puts things down there, so
+// a camp's cell can gather more than any bag holds. The file's size bounds it.
+inline constexpr size_t 最大地面堆 = 100000;
 // Heroes in the party and plug-ins on a hero: far past what play reaches (a hero
 // takes a few plug-ins), and where the developer panel's own buttons stop.
 inline constexpr size_t 最大队伍 = 64;

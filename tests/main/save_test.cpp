@@ -188,6 +188,18 @@ TEST_F(存档, 等待背包空位的物品存到地面) {
     EXPECT_TRUE(found);
 }
 
+// Everything that finds no room goes to the ground, so a pile can outgrow any bag; the save
+// must keep it all.
+TEST_F(存档, 比背包还大的地面堆照样存读) {
+    Array sticks;
+    for (int i = 0; i < 2500; ++i) sticks.push_back(物品("木棍"));
+    Global->放到地面(sticks);
+    ASSERT_TRUE(存(hub, tree, "P"));
+    重新载入("P");
+    const Var pile = Global->取地面堆(Global->主数据.get("位置", {}));
+    EXPECT_EQ(pile.get("物品", Array{}).size(), 2500u);
+}
+
 TEST_F(存档, 导出的存档导入为同一个世界) {
     玩一会儿();
     ASSERT_TRUE(存(hub, tree, "E"));
