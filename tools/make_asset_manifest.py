@@ -12,6 +12,7 @@ for has a row. Run from the repository root; --check compares with the packaged 
 import collections
 import json
 import pathlib
+import re
 import sys
 
 TABLES = pathlib.Path("data/tables")
@@ -111,6 +112,27 @@ def authored(file):
             out.append((("", parts[0]), line[len(parts[0]):].strip(), f"{file}:{n}"))
         else:
             raise SystemExit(f"{ART / file}:{n}: a row is a sheet, a frame and a caption, or a path and a caption")
+    return out
+
+
+def event_scenes():
+    """Event picture number -> what its scene is drawn from (tools/art/event_scenes.txt, drawn by
+    tools/event_scenes.py): where it is, its light and land or room, and its glyphs."""
+    out = {}
+    for line in (ART / "event_scenes.txt").read_text(encoding="utf-8").splitlines():
+        parts = line.split("    #")[0].split()
+        if not parts or not parts[0].isdigit():
+            continue
+        kind, rest = parts[1], parts[2:]
+        scene = {"地方": "室外" if kind == "out" else "室内"}
+        if kind == "out":
+            scene["时间"], rest = rest[0], rest[1:]
+        place, *extras = rest[0].split("+")
+        scene["土地" if kind == "out" else "房间"] = place
+        if extras:
+            scene["附加"] = extras
+        scene["字形"] = [re.match(r"[a-z0-9-]+", g)[0] for g in rest[1:]]
+        out[int(parts[0])] = scene
     return out
 
 
@@ -245,6 +267,12 @@ def main():
         row["说明"] = text
         by_key[key] = row
         rows.append(row)
+    scenes = event_scenes()
+    for row in rows:
+        m = re.fullmatch(r"gfx/event_pic/(\d+)\.jpg", row.get("路径", ""))
+        if m and int(m[1]) in scenes:
+            row["画法"] = "事件场景"
+            row["场景"] = scenes[int(m[1])]
     rows.sort(key=lambda r: (0, list(SHEETS).index(r["图集"]) if r["图集"] in SHEETS else len(SHEETS), r["图集"], r["帧"])
               if "图集" in r else (1, 0, r["路径"], 0))
     sounds = []
