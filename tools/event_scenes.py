@@ -1103,8 +1103,8 @@ def credits_text(scenes, info, version):
         "## Event pictures (gfx/event_pic)",
         "",
         "Each event picture is a small scene drawn at build time by tools/event_scenes.py from the choices "
-        "in tools/art/event_scenes.txt: a painted background (sky, ridges and ground, or a room's walls, "
-        "floor and light) and one to four glyphs of the collection below.",
+        "in tools/art/event_scenes.txt: a background the tool paints itself (sky, ridges and ground, or a "
+        "room's walls, floor and light; no outside picture) and one to four glyphs of the collection below.",
         "",
         f'Glyphs: "{info.get("name", "")}" ({info.get("prefix", "")}; npm package @iconify-json/game-icons '
         f"{version}).",
@@ -1112,8 +1112,8 @@ def credits_text(scenes, info, version):
         f'Licence: {lic.get("title", "")} ({lic.get("spdx", "")}){" — " + lic["url"] if lic.get("url") else ""}.',
         "",
         "What was changed: each glyph was rasterised, scaled and placed in the scene, filled with a shade of the "
-        "scene's light (or a colour of its own) with a lit rim on the side facing the light, some mirrored, some "
-        "made to glow, and given a shadow on the ground; grain and a vignette were laid over the whole picture, "
+        "scene's light (or a colour of its own) with a lit rim on the side facing the light, some mirrored or "
+        "turned, some made to glow, and given a shadow on the ground; grain and a vignette were laid over the whole picture, "
         "which was stored as JPEG. No glyph's shape was altered.",
         "",
         "Glyphs used, with the pictures that show them:",
