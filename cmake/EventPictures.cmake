@@ -23,16 +23,17 @@ if(GAME_PYTHON)
                   OUTPUT_QUIET ERROR_QUIET)
 endif()
 set(event_command ${GAME_PYTHON} ${EVENT_SCENES_TOOL} --choices ${EVENT_SCENES} --manifest ${ART_MANIFEST}
-  --package ${ART_PACKAGE} --out ${GAME_BUILT_DATA_DIR})
-if(EXISTS ${ART_PACKAGE}/icons.json AND RSVG_CONVERT AND GAME_PYTHON AND event_have_imaging EQUAL 0)
+  --package ${ART_ICONS} --out ${GAME_BUILT_DATA_DIR})
+if(EXISTS ${ART_ICONS}/icons.json AND RSVG_CONVERT AND GAME_PYTHON AND event_have_imaging EQUAL 0)
   add_custom_command(OUTPUT ${event_outputs}
     COMMAND ${event_command}
-    DEPENDS ${EVENT_SCENES} ${EVENT_SCENES_TOOL} ${ART_MANIFEST} ${ART_PACKAGE}/icons.json
-            ${ART_PACKAGE}/info.json ${ART_PACKAGE}/package.json ${CMAKE_SOURCE_DIR}/tools/art/package-lock.json
+    DEPENDS ${EVENT_SCENES} ${EVENT_SCENES_TOOL} ${ART_MANIFEST} ${ART_ICONS}/icons.json
+            ${ART_ICONS}/info.json ${ART_ICONS}/package.json ${CMAKE_SOURCE_DIR}/tools/art/package-lock.json
     COMMENT "Drawing the event pictures"
     VERBATIM)
   add_custom_target(event_pictures ALL DEPENDS ${event_outputs})
   set_property(GLOBAL APPEND PROPERTY GAME_CREDIT_PARTS ${event_credits})
+  set_property(GLOBAL APPEND PROPERTY GAME_GENERATED_DATA ${event_outputs})
   # Every event picture numbered and captioned on one sheet, for looking them over.
   add_custom_target(event_pictures_overview
     COMMAND ${event_command} --overview ${CMAKE_BINARY_DIR}/art_overview
@@ -42,10 +43,10 @@ if(EXISTS ${ART_PACKAGE}/icons.json AND RSVG_CONVERT AND GAME_PYTHON AND event_h
   endif()
   # A choices file naming a glyph the collection lacks, a picture with no row or a row with
   # no picture stops the build, naming the row.
-  add_test(NAME event_scenes_refusals COMMAND ${GAME_PYTHON} ${EVENT_SCENES_TOOL} --self-test --package ${ART_PACKAGE})
+  add_test(NAME event_scenes_refusals COMMAND ${GAME_PYTHON} ${EVENT_SCENES_TOOL} --self-test --package ${ART_ICONS})
   set_tests_properties(event_scenes_refusals PROPERTIES LABELS "tools")
 else()
-  message(STATUS "Event pictures: the icon collection, rsvg-convert or python3-pil/python3-numpy is missing "
+  message(NOTICE "-- Event pictures: the icon collection, rsvg-convert or python3-pil/python3-numpy is missing "
                  "(tools/setup.sh installs them); the game shows placeholder tiles for them.")
   add_custom_target(event_pictures)
 endif()

@@ -141,7 +141,7 @@ const std::map<std::string, Check>& kinds() {
              built(row, where, out);
          }},
         {"事件场景", [](const Var& row, const std::string& where, const Glyphs& g, std::vector<std::string>& out) {
-             for (const Var& glyph : row.get("场景", {}).get("字形", Array{}).arr())
+             for (const Var& glyph : row.get("场景", {}).get("字形", eng::Array{}).arr())
                  if (!g.icons.count(glyph.s())) out.push_back(where + ": no glyph '" + glyph.s() + "' in the game-icons collection");
              built(row, where, out);
          }},
