@@ -10,7 +10,7 @@ PKGS=(build-essential cmake ninja-build ccache lld pkg-config
   nlohmann-json3-dev libfmt-dev libspdlog-dev libutfcpp-dev libunibreak-dev
   libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fontconfig python3 librsvg2-bin
-  fluidsynth musescore-general-soundfont-small vorbis-tools)
+  musescore-general-soundfont-small fluidsynth vorbis-tools)
 [ "${1:-}" = "--with-display" ] && PKGS+=(xvfb xauth x11-utils xdotool xclip imagemagick)
 # Debian's node and npm only where the machine has none of its own.
 command -v npm >/dev/null || PKGS+=(nodejs npm)
@@ -23,7 +23,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   $SUDO apt-get update -qq
-  # No recommends: fluidsynth's would bring a soundfont the game must not use.
+  # No recommends: fluidsynth's would bring a soundfont the game must not use; its need of a
+  # soundfont is met by the MuseScore one listed with it.
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 

@@ -547,7 +547,7 @@ class Writer:
 
     BASS_STYLES = {
         "root": "1---", "boom": "1.5.", "boom8": "1...5...1...5.a.", "walk": "1358", "drive": "11111111",
-        "gallop": "1.11|5.55", "pulse": "1-------", "octave": "1818",
+        "gallop": "1.111.111.111.11|5.555.555.555.55", "pulse": "1-------", "octave": "1818",
     }
 
     def bass(self, ins, args, at, bars, chord_at, scale, w):
