@@ -1,14 +1,15 @@
-// Audio: sound over SDL2_mixer with the game's two buses, "BGM" for music and
-// "BE" for effects, each with a volume in decibels and a mute. Effects are decoded
-// once and kept (a few hundred kilobytes for all of them); music is streamed from its
-// file. The mixer has one music stream, and the game several music players (the
-// hub's, a battle's, a conversation's): the stream plays the most recently started
-// music player that is playing and not paused. One that is outranked keeps its own
-// place and takes the stream back, from that place, once the newer one stops or
-// pauses. Players on the effects bus and one-shot sounds play on the mixer's
-// channels. Without an audio device (tests, a machine without sound) every call is
-// harmless: players still keep their state and position, nothing sounds. Missing
-// files are silent; a path without an extension finds .ogg, .wav, .mp3.
+// Audio: sound over SDL2_mixer with the game's two buses, "BGM" for music and "BE"
+// for effects, each with a volume in decibels and a mute. Effects are decoded once
+// and kept (all the game's together under 3 MB); music streams from its file (one
+// track decoded whole would hold some 15 MB). The mixer has one music stream and the
+// game several music players (the hub's, a battle's, a conversation's): the stream
+// plays the most recently started music player that is playing and not paused. One
+// that is outranked keeps its own place and takes the stream back, from that place,
+// once the newer one stops or pauses. Players on the effects bus and one-shot sounds
+// play on the mixer's channels. Without an audio device (tests, a machine without
+// sound) every call is harmless: players still keep their state and position,
+// nothing sounds. Missing files are silent; a path without an extension finds .ogg,
+// .wav, .mp3.
 #pragma once
 
 #include <array>

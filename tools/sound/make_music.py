@@ -13,6 +13,27 @@ rendered by FluidSynth at 44.1 kHz into 16-bit stereo; a looping track (`loop ye
 last bar and what rings past it (its tail) is added onto its start, so the loop has no seam;
 a track that plays once keeps its ring-out. oggenc encodes the result with a stream serial taken
 from the path, so two builds give the same bytes. Only Python's standard library is used.
+
+The song file, line by line (# starts a comment):
+  path P / tempo BPM / meter N/M / swing S / loop yes|no / gain G / tail SECONDS
+  instrument NAME program GM [drums] volume pan reverb chorus vel (0-127) spread V timing MS
+  groove NAME, then indented lines DRUM PATTERN (one bar; x hit, X accent, o ghost, . none)
+  section NAME BARS [like OTHER], then indented lines:
+    chords  G | C D | ...        one bar each between |, chords in a bar share it; - is none
+    dyn A B / tempo BPM / rit BPM    velocity scale from A to B; a tempo; a slowing to BPM
+    INSTRUMENT KIND ARGS, where KIND is
+      strum P [low N]     D down, U up, d u light, x muted chuck, - stops the strings
+      arp P [low N] [ring STEPS] [guitar yes]   digits pick chord tones from the lowest up
+      pad [low N] [voices K]   the chords held, voiced close to the last
+      hits P / power P [low N] chord stabs / power chords (x short, X held, - longer)
+      bass P|STYLE [low N]     1 3 5 7 8 the chord's degrees, v the fifth below, a the step
+                               into the next chord, x a dead note, - holds (styles: boom ...)
+      melody [transpose K] NOTES   pitch:beats (c#5:1.5, r rest, - tie, ! ? louder, softer),
+                               | checks each bar's length, , ends a phrase
+      rest
+    a drum kit's line is its grooves bar by bar: NAME*N, - for a bar without drums
+  Patterns split by | play one cell per bar in turn; a cell's marks divide the bar evenly.
+  form SECTION ...             the order the sections play in
 """
 import argparse
 import array
