@@ -224,7 +224,10 @@ std::shared_ptr<Mix_Chunk> Audio::load(const std::string& path) {
     }
     auto it = cache_.find(file);
     if (it != cache_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    // The file is closed here: the mixer leaves it open when it cannot tell its format.
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!c) {
         spdlog::warn("cannot decode {}: {}", file, Mix_GetError());
         cache_[file] = nullptr;  // do not retry every frame

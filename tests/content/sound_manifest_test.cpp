@@ -57,7 +57,10 @@ struct 测量 {
 
 // Decodes the whole file as the mixer plays it (the device's 16-bit format) and measures it.
 std::optional<测量> 解码(const std::string& file, std::string& why) {
-    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    // The file is closed here: the mixer leaves it open when it cannot tell its format.
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!c) {
         why = Mix_GetError();
         return std::nullopt;

@@ -165,10 +165,11 @@ TEST_F(AudioTest, DummyDeviceEffectPlayersOnChannelsBusVolumesPauseAndFinished) 
     EXPECT_EQ(Mix_Volume(click->channel(), -1), 0);
     a.set_bus_volume_percent("BE", 100);
 
-    loop->set_paused(true);
     // The mixer stores the pause as SDL's tick count, which reads 0 during the
     // first millisecond after start-up: only then can it not tell.
-    if (SDL_GetTicks64() > 0) {
+    const bool can_tell = SDL_GetTicks() > 0;
+    loop->set_paused(true);
+    if (can_tell) {
         EXPECT_EQ(Mix_Paused(loop->channel()), 1);
     }
     loop->set_paused(false);
