@@ -104,6 +104,7 @@ void Audio::close() {
     for (AudioPlayer* p : players_) {
         p->chunk_.reset();
         p->length_ = 0;
+        p->stream_failed_ = false;
     }
     cache_.clear();
     Mix_CloseAudio();
