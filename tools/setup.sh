@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs, only those missing, and the icon
-# collection and the emoji set its pictures are drawn from (tools/art/package.json, pinned
-# with their integrity in tools/art/package-lock.json) with the machine's npm.
+# Installs the Debian packages the game needs, only those missing, and with the machine's
+# npm the icon collection and the emoji set its pictures are drawn from (tools/art/package.json)
+# and the synthesisers its sound effects are rendered with (tools/sound/package.json), each
+# pinned with its integrity in the package-lock.json beside it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 PKGS=(build-essential cmake ninja-build ccache lld pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libfmt-dev libspdlog-dev libutfcpp-dev libunibreak-dev
   libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wqy-microhei fontconfig python3 librsvg2-bin python3-pil python3-numpy)
+  fonts-wqy-microhei fontconfig python3 librsvg2-bin python3-pil python3-numpy
+  musescore-general-soundfont-small fluidsynth vorbis-tools)
 [ "${1:-}" = "--with-display" ] && PKGS+=(xvfb xauth x11-utils xdotool xclip imagemagick)
 # Debian's node and npm only where the machine has none of its own.
 command -v npm >/dev/null || PKGS+=(nodejs npm)
@@ -21,6 +23,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   $SUDO apt-get update -qq
+  # No recommends: fluidsynth's would bring a soundfont the game must not use; its need of a
+  # soundfont is met by the MuseScore one listed with it.
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
@@ -34,5 +38,17 @@ if ! cmp -s "$art/package-lock.json" "$stamp" 2>/dev/null; then
     cp "$art/package-lock.json" "$stamp"
   else
     echo "setup: the icon sets could not be installed; the game draws placeholder tiles" >&2
+  fi
+fi
+
+# The synthesisers of the sound effects, installed the same way.
+snd=tools/sound
+stamp="$snd/node_modules/.lock-installed"
+if ! cmp -s "$snd/package-lock.json" "$stamp" 2>/dev/null; then
+  echo "Installing the sound synthesisers (npm ci in $snd)"
+  if (cd "$snd" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error); then
+    cp "$snd/package-lock.json" "$stamp"
+  else
+    echo "setup: the sound synthesisers could not be installed; the game plays without its sound effects" >&2
   fi
 fi

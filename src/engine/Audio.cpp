@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 namespace eng {
 
 std::array<std::atomic<bool>, Audio::kChannels> Audio::finished_{};
+std::atomic<bool> Audio::music_finished_{false};
 
 Audio& Audio::get() {
     static Audio a;
@@ -54,6 +55,8 @@ void Audio::on_channel_finished(int ch) {
     if (ch >= 0 && ch < kChannels) finished_[static_cast<size_t>(ch)].store(true);
 }
 
+void Audio::on_music_finished() { music_finished_.store(true); }
+
 bool Audio::open() {
     if (open_) return true;
     QuietAlsa quiet;
@@ -78,17 +81,22 @@ bool Audio::open() {
     Mix_ReserveChannels(kPlayerChannels);
     for (auto& f : finished_) f.store(false);
     Mix_ChannelFinished(&Audio::on_channel_finished);
+    music_finished_.store(false);
+    Mix_HookMusicFinished(&Audio::on_music_finished);
     open_ = true;
     spdlog::info("audio open: {} Hz, {} bytes a frame", freq_, frame_bytes_);
     // The game opens the device after its first frame: music asked for before then
     // starts now, from where it would be.
     for (AudioPlayer* p : players_)
-        if (p->playing_ && p->channel_ < 0) p->start_channel(p->position_);
+        if (!p->streams() && p->playing_ && p->channel_ < 0) p->start_channel(p->position_);
+    update_stream();
     return true;
 }
 
 void Audio::close() {
     if (!open_) return;
+    release_stream();
+    Mix_HookMusicFinished(nullptr);
     for (AudioPlayer* p : players_) p->halt_channel();
     Mix_HaltChannel(-1);
     Mix_ChannelFinished(nullptr);
@@ -96,6 +104,7 @@ void Audio::close() {
     for (AudioPlayer* p : players_) {
         p->chunk_.reset();
         p->length_ = 0;
+        p->stream_failed_ = false;
     }
     cache_.clear();
     Mix_CloseAudio();
@@ -108,6 +117,7 @@ void Audio::reset() {
     close();
     buses_.clear();
     owners_.fill(nullptr);
+    undecodable_music_.clear();
 }
 
 double Audio::percent_to_db(double percent) {
@@ -160,6 +170,12 @@ void Audio::apply_channel_volume(int ch, double db, const std::string& bus) {
     Mix_Volume(ch, static_cast<int>(std::lround(g * MIX_MAX_VOLUME)));
 }
 
+void Audio::apply_music_volume() {
+    if (!open_ || !stream_owner_) return;
+    double g = std::clamp(db_to_gain(stream_owner_->volume_db_) * bus_gain(stream_owner_->bus), 0.0, 1.0);
+    Mix_VolumeMusic(static_cast<int>(std::lround(g * MIX_MAX_VOLUME)));
+}
+
 void Audio::refresh_bus(const std::string& bus) {
     for (AudioPlayer* p : players_)
         if (p->bus == bus) p->apply_volume();
@@ -175,7 +191,10 @@ std::string Audio::resolve(const std::string& path) {
     std::vector<std::string> bases;
     fs::path p(path);
     bases.push_back(path);
-    if (p.is_relative()) bases.push_back(Files::data_path(path));
+    if (p.is_relative()) {
+        bases.push_back(Files::data_path(path));
+        bases.push_back(Files::built_data_path(path));  // the sounds the build makes
+    }
     static const char* kExts[] = {".ogg", ".wav", ".mp3"};
     for (const std::string& b : bases)
         if (fs::is_regular_file(b, ec)) return b;
@@ -206,7 +225,10 @@ std::shared_ptr<Mix_Chunk> Audio::load(const std::string& path) {
     }
     auto it = cache_.find(file);
     if (it != cache_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    // The file is closed here: the mixer leaves it open when it cannot tell its format.
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!c) {
         spdlog::warn("cannot decode {}: {}", file, Mix_GetError());
         cache_[file] = nullptr;  // do not retry every frame
@@ -238,6 +260,81 @@ bool Audio::play_sound(const std::string& path, double volume_db, const std::str
     return true;
 }
 
+// ---- the music stream
+
+void Audio::release_stream() {
+    if (music_) {
+        if (open_) {
+            Mix_HaltMusic();
+            music_finished_.store(false);  // our own halt is no end of the music
+        }
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
+    stream_owner_ = nullptr;
+}
+
+bool Audio::start_stream(AudioPlayer* p) {
+    release_stream();
+    const std::string file = resolve(p->stream_);
+    if (file.empty() || undecodable_music_.count(file)) {
+        if (file.empty()) spdlog::debug("no music at {}", p->stream_);
+        return false;
+    }
+    Mix_Music* m = Mix_LoadMUS(file.c_str());
+    if (!m) {
+        spdlog::warn("cannot open music {}: {}", file, Mix_GetError());
+        undecodable_music_.insert(file);  // do not retry every change
+        return false;
+    }
+    const double len = Mix_MusicDuration(m);
+    p->length_ = len > 0 ? len : 0;
+    double from = p->position_;
+    if (p->length_ > 0) {
+        if (p->loop) from = std::fmod(from, p->length_);
+        else if (from >= p->length_) from = p->length_;
+    }
+    music_ = m;
+    stream_owner_ = p;
+    apply_music_volume();
+    if (Mix_FadeInMusicPos(m, p->loop ? -1 : 0, 0, from) != 0) {
+        spdlog::warn("cannot play music {}: {}", file, Mix_GetError());
+        Mix_FreeMusic(m);
+        music_ = nullptr;
+        stream_owner_ = nullptr;
+        return false;
+    }
+    music_finished_.store(false);
+    return true;
+}
+
+void Audio::update_stream() {
+    if (!open_) return;
+    // The most recently started music player that plays and is not paused.
+    // One whose file is missing or undecodable is skipped, so an older one still sounds.
+    while (true) {
+        AudioPlayer* best = nullptr;
+        for (AudioPlayer* p : players_)
+            if (p->streams() && p->playing_ && !p->paused_ && !p->stream_failed_ && !p->stream_.empty() &&
+                (!best || p->started_ > best->started_))
+                best = p;
+        if (best && best == stream_owner_) {
+            if (Mix_PausedMusic()) Mix_ResumeMusic();
+            return;
+        }
+        if (!best) {
+            // Nothing else to play: a paused owner keeps its place in the stream.
+            if (stream_owner_ && stream_owner_->playing_ && stream_owner_->paused_) Mix_PauseMusic();
+            else release_stream();
+            return;
+        }
+        if (start_stream(best)) return;
+        best->stream_failed_ = true;
+    }
+}
+
+bool Audio::take_music_finished() { return music_finished_.exchange(false); }
+
 int Audio::acquire_channel(AudioPlayer* p) {
     if (!open_) return -1;
     for (int ch = 0; ch < kPlayerChannels; ++ch)
@@ -264,9 +361,13 @@ bool Audio::take_finished(int ch) {
 AudioPlayer::AudioPlayer(std::string name) : Node(std::move(name)) { Audio::get().players_.insert(this); }
 
 AudioPlayer::~AudioPlayer() {
+    Audio& a = Audio::get();
     halt_channel();
-    Audio::get().players_.erase(this);
+    a.players_.erase(this);
+    if (streams()) a.update_stream();  // an outranked player takes the stream back
 }
+
+bool AudioPlayer::is_audible() const { return channel_ >= 0 || Audio::get().stream_owner_ == this; }
 
 void AudioPlayer::set_stream(const std::string& path) {
     if (path == stream_) return;
@@ -274,6 +375,7 @@ void AudioPlayer::set_stream(const std::string& path) {
     stream_ = path;
     chunk_.reset();
     length_ = 0;
+    stream_failed_ = false;
 }
 
 void AudioPlayer::set_volume_db(double db) {
@@ -281,11 +383,16 @@ void AudioPlayer::set_volume_db(double db) {
     apply_volume();
 }
 
-void AudioPlayer::apply_volume() { Audio::get().apply_channel_volume(channel_, volume_db_, bus); }
+void AudioPlayer::apply_volume() {
+    Audio& a = Audio::get();
+    if (a.stream_owner_ == this) a.apply_music_volume();
+    else a.apply_channel_volume(channel_, volume_db_, bus);
+}
 
 void AudioPlayer::halt_channel() {
-    if (channel_ < 0) return;
     Audio& a = Audio::get();
+    if (a.stream_owner_ == this) a.release_stream();
+    if (channel_ < 0) return;
     if (a.open_) {
         Mix_HaltChannel(channel_);
         a.take_finished(channel_);  // our own halt is no end of the stream
@@ -329,26 +436,48 @@ void AudioPlayer::start_channel(double from) {
 }
 
 void AudioPlayer::play(double from_seconds) {
+    Audio& a = Audio::get();
     playing_ = true;
     paused_ = false;
     position_ = std::max(0.0, from_seconds);
-    start_channel(position_);
+    started_ = ++a.next_start_;
+    if (streams()) {
+        halt_channel();
+        a.update_stream();
+    } else {
+        start_channel(position_);
+    }
 }
 
 void AudioPlayer::stop() {
     halt_channel();
+    const bool was = playing_;
     playing_ = false;
     paused_ = false;
     position_ = 0;
+    if (was && streams()) Audio::get().update_stream();
 }
 
 void AudioPlayer::set_paused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    if (channel_ >= 0 && Audio::get().open_) {
+    Audio& a = Audio::get();
+    if (streams()) {
+        if (playing_) a.update_stream();
+        return;
+    }
+    if (channel_ >= 0 && a.open_) {
         if (paused) Mix_Pause(channel_);
         else Mix_Resume(channel_);
     }
+}
+
+void AudioPlayer::end_of_stream() {
+    halt_channel();
+    playing_ = false;
+    position_ = 0;
+    if (streams()) Audio::get().update_stream();
+    finished.emit();
 }
 
 void AudioPlayer::_ready() {
@@ -362,17 +491,23 @@ void AudioPlayer::_process(double dt) {
         if (loop) position_ = std::fmod(position_, length_);
         else position_ = std::min(position_, length_);
     }
-    if (channel_ < 0 || !Audio::get().take_finished(channel_)) return;
+    Audio& a = Audio::get();
+    if (streams()) {
+        if (a.stream_owner_ == this) {
+            if (a.take_music_finished() && !loop) end_of_stream();
+        } else if (!loop && length_ > 0 && position_ >= length_) {
+            end_of_stream();  // outranked to its end: it is over all the same
+        }
+        return;
+    }
+    if (channel_ < 0 || !a.take_finished(channel_)) return;
     if (loop) {
         // The rest after a seek has played: loop the whole stream from here on.
         start_channel(0);
         position_ = 0;
         return;
     }
-    halt_channel();
-    playing_ = false;
-    position_ = 0;
-    finished.emit();
+    end_of_stream();
 }
 
 }  // namespace eng

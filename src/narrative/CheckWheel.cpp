@@ -135,9 +135,11 @@ void NJNJD::刷新按钮() {
 
 void NJNJD::转到(double v) {
     转值_ = v;
-    // One tick each frame the pointer has entered a new cell.
+    // A tick only on a frame that stands on a cell's edge (its value, in whole units, a
+    // multiple of the cell) past the cells already ticked: the slowing wheel clicks at each
+    // cell, a fast one now and then, never on every frame it passes one.
     const int passed = static_cast<int>(std::floor(v / 格宽));
-    if (转动中_ && passed > 跳格_) {
+    if (转动中_ && static_cast<int>(v) % 格宽 == 0 && passed > 跳格_) {
         跳格_ = passed;
         音乐服务::播放音效(tree(), 跳格音效);
     }

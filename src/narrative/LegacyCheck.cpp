@@ -227,9 +227,10 @@ eng::Task<> JNJD::开始检定() {
 
 void JNJD::滚到(double v) {
     条_->滚动 = v;
-    // One tick each frame the strip has moved on by a cell.
+    // A tick only on a frame whose value, in whole units, is a multiple of the cell's 46 and
+    // that has passed more cells than the last tick: never on every frame of a fast scroll.
     const int passed = static_cast<int>(std::floor((v + 1) / 格距));
-    if (passed > 跳格_) {
+    if (static_cast<int>(v) % 格宽 == 0 && passed > 跳格_) {
         跳格_ = passed;
         音乐服务::播放音效(tree(), 跳格音效);
     }

@@ -40,7 +40,8 @@ public:
     eng::Var 取结果() const override;
     JNJD();
 
-    static constexpr int 格距 = 47;  // a cell of 46 and a gap of 1
+    static constexpr int 格宽 = 46;
+    static constexpr int 格距 = 格宽 + 1;  // a cell and a gap of 1
     static constexpr double 转盘延迟 = 0.2;
     static constexpr double 滚动前等待 = 0.8;
     static constexpr double 按钮延迟 = 0.25;

@@ -43,15 +43,23 @@ protected:
         write_wav((dir / "bgm/bgm/Cowboy_Life.wav").string(), 0.5);
         write_wav((dir / "sfx/click.wav").string(), 0.1);
         std::ofstream(dir / "sfx/door.ogg") << "not really ogg";
+        // What the build makes lives in a folder of its own beside the packaged data.
+        fs::create_directories(dir / "built/bgm/battle");
+        fs::create_directories(dir / "built/sfx");
+        write_wav((dir / "built/bgm/battle/battle_1.wav").string(), 6);
+        write_wav((dir / "built/sfx/made.wav").string(), 0.1);
         old_data = Files::data_dir();
+        old_built = Files::built_data_dir();
         Files::set_data_dir(dir.string());
+        Files::set_built_data_dir((dir / "built").string());
     }
     void TearDown() override {
         Audio::get().reset();
         Files::set_data_dir(old_data);
+        Files::set_built_data_dir(old_built);
     }
     fs::path dir;
-    std::string old_data;
+    std::string old_data, old_built;
 };
 }  // namespace
 
@@ -89,6 +97,8 @@ TEST_F(AudioTest, PathsWithoutExtensionAreFoundAndMissingOnesAreEmpty) {
         {"sfx/door", "sfx/door.ogg"},
         {"sfx/none", ""},
         {"", ""},
+        {"sfx/made.wav", "built/sfx/made.wav"},  // made by the build
+        {"bgm/battle/battle_1", "built/bgm/battle/battle_1.wav"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -129,60 +139,128 @@ TEST_F(AudioTest, HeadlessPlayersKeepTheirOwnPositionsThroughPauseAndTweenedVolu
     EXPECT_FALSE(Audio::get().play_sound("sfx/click"));  // no device: nothing sounds, nothing breaks
 }
 
-TEST_F(AudioTest, DummyDeviceSeparateChannelsBusVolumesPauseAndFinished) {
+TEST_F(AudioTest, DummyDeviceEffectPlayersOnChannelsBusVolumesPauseAndFinished) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (!Audio::get().open()) GTEST_SKIP() << "no dummy audio driver in this SDL";
+    ASSERT_TRUE(Audio::get().open()) << "SDL's dummy audio driver did not open";
     Audio& a = Audio::get();
     SceneTree tree;
-    auto* bgm = tree.root()->add<AudioPlayer>("bgm");
-    auto* dlg = tree.root()->add<AudioPlayer>("dialogue");
-    bgm->bus = dlg->bus = "BGM";
-    bgm->set_stream("bgm/bgm/Cowboy_Life");
-    dlg->set_stream("sfx/click");
-    bgm->loop = true;
-    bgm->play();
-    dlg->play();
-    ASSERT_TRUE(bgm->is_audible());
-    ASSERT_TRUE(dlg->is_audible());
-    EXPECT_NE(bgm->channel(), dlg->channel());
-    EXPECT_LT(bgm->channel(), Audio::kPlayerChannels);
-    EXPECT_NEAR(bgm->length(), 0.5, 1e-3);
+    auto* loop = tree.root()->add<AudioPlayer>("ambience");
+    auto* click = tree.root()->add<AudioPlayer>("click");
+    loop->set_stream("bgm/bgm/Cowboy_Life");
+    click->set_stream("sfx/click");
+    loop->loop = true;
+    loop->play();
+    click->play();
+    ASSERT_TRUE(loop->is_audible());
+    ASSERT_TRUE(click->is_audible());
+    EXPECT_NE(loop->channel(), click->channel());
+    EXPECT_LT(loop->channel(), Audio::kPlayerChannels);
+    EXPECT_NEAR(loop->length(), 0.5, 1e-3);
 
-    a.set_bus_volume_percent("BGM", 50);
-    bgm->set_volume_db(-6.0206);
-    EXPECT_EQ(Mix_Volume(bgm->channel(), -1), 32);  // 0.5 x 0.5 of 128
-    a.set_bus_volume_percent("BGM", 0);
-    EXPECT_EQ(Mix_Volume(bgm->channel(), -1), 0);
-    EXPECT_EQ(Mix_Volume(dlg->channel(), -1), 0);
-    a.set_bus_volume_percent("BGM", 100);
+    a.set_bus_volume_percent("BE", 50);
+    loop->set_volume_db(-6.0206);
+    EXPECT_EQ(Mix_Volume(loop->channel(), -1), 32);  // 0.5 x 0.5 of 128
+    a.set_bus_volume_percent("BE", 0);
+    EXPECT_EQ(Mix_Volume(loop->channel(), -1), 0);
+    EXPECT_EQ(Mix_Volume(click->channel(), -1), 0);
+    a.set_bus_volume_percent("BE", 100);
 
-    bgm->set_paused(true);
     // The mixer stores the pause as SDL's tick count, which reads 0 during the
     // first millisecond after start-up: only then can it not tell.
-    if (SDL_GetTicks64() > 0) {
-        EXPECT_EQ(Mix_Paused(bgm->channel()), 1);
+    const bool can_tell = SDL_GetTicks() > 0;
+    loop->set_paused(true);
+    if (can_tell) {
+        EXPECT_EQ(Mix_Paused(loop->channel()), 1);
     }
-    bgm->set_paused(false);
-    EXPECT_EQ(Mix_Paused(bgm->channel()), 0);
-    bgm->play(0.25);  // from a position: plays the rest, then loops from the start
-    EXPECT_TRUE(bgm->is_audible());
+    loop->set_paused(false);
+    EXPECT_EQ(Mix_Paused(loop->channel()), 0);
+    loop->play(0.25);  // from a position: plays the rest, then loops from the start
+    EXPECT_TRUE(loop->is_audible());
 
-    // The mixer reports the end of the dialogue clip; the node tells on the next frame.
+    // The mixer reports the end of the click; the node tells on the next frame.
     int ended = 0;
-    dlg->finished.connect([&] { ++ended; });
-    Mix_HaltChannel(dlg->channel());
+    click->finished.connect([&] { ++ended; });
+    Mix_HaltChannel(click->channel());
     tree.step(0.016);
     EXPECT_EQ(ended, 1);
-    EXPECT_FALSE(dlg->is_playing());
+    EXPECT_FALSE(click->is_playing());
     // Our own stop is no end of the stream.
-    bgm->loop = false;
-    bgm->stop();
+    loop->loop = false;
+    loop->stop();
     tree.step(0.016);
     EXPECT_EQ(ended, 1);
 
     EXPECT_TRUE(a.play_sound("sfx/click", -10));
     EXPECT_FALSE(a.play_sound("sfx/missing"));
     EXPECT_FALSE(a.play_sound("sfx/door"));  // undecodable: silent, logged once
+    EXPECT_EQ(a.music_player(), nullptr) << "effects never take the music stream";
+}
+
+// The map's track, a battle's and a conversation's share the mixer's one music stream:
+// the newest playing one sounds, and the others keep their places.
+TEST_F(AudioTest, MusicPlayersShareTheStreamAndTakeItBackWhereTheyWere) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Audio::get().open()) << "SDL's dummy audio driver did not open";
+    Audio& a = Audio::get();
+    SceneTree tree;
+    auto* map = tree.root()->add<AudioPlayer>("背景音乐");
+    map->bus = "BGM";
+    map->set_stream("bgm/battle/battle_1");  // any track: this one is 6 s
+    map->play();
+    ASSERT_EQ(a.music_player(), map);
+    EXPECT_TRUE(map->is_audible());
+    EXPECT_EQ(map->channel(), -1) << "music streams: it holds no channel";
+    EXPECT_NEAR(map->length(), 6.0, 0.01);
+    EXPECT_EQ(a.cached_sounds(), 0u) << "music is not decoded whole";
+    a.set_bus_volume_percent("BGM", 50);
+    map->set_volume_db(-6.0206);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+    a.set_bus_volume_percent("BGM", 100);
+    map->set_volume_db(0);
+    tree.step(2.0);
+
+    // A conversation plays its own music: the map's pauses where it is.
+    map->set_paused(true);
+    EXPECT_EQ(a.music_player(), map) << "paused, it keeps its place in the stream";
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    auto* talk = tree.root()->add<AudioPlayer>("对话音乐");
+    talk->bus = "BGM";
+    talk->loop = true;
+    talk->set_stream("bgm/battle/battle_1");
+    talk->play();
+    EXPECT_EQ(a.music_player(), talk);
+    EXPECT_FALSE(map->is_audible());
+    tree.step(1.0);
+    EXPECT_DOUBLE_EQ(map->position(), 2.0);
+    // The map's music resumed under a newer track stays silent until that one ends.
+    map->set_paused(false);
+    EXPECT_EQ(a.music_player(), talk);
+    map->set_paused(true);
+    talk->queue_free();
+    tree.step(0.0);
+    EXPECT_EQ(a.music_player(), nullptr) << "the map's track is paused: nothing plays";
+    map->set_paused(false);
+    EXPECT_EQ(a.music_player(), map);
+    // The mixer tells a WAV's place in whole seconds.
+    EXPECT_NEAR(Mix_GetMusicPosition(nullptr), 2.0, 1.0) << "it goes on where it was, not from the start";
+
+    // A track that plays to its end tells, and the stream is free.
+    int ended = 0;
+    map->finished.connect([&] { ++ended; });
+    Mix_HaltMusic();  // as the mixer does at the end of the file
+    tree.step(0.016);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(map->is_playing());
+    EXPECT_EQ(a.music_player(), nullptr);
+
+    // A missing track is silent and leaves the stream to one that has a file.
+    auto* lost = tree.root()->add<AudioPlayer>("lost");
+    lost->bus = "BGM";
+    lost->set_stream("bgm/none");
+    map->play();
+    lost->play();
+    EXPECT_EQ(a.music_player(), map);
+    EXPECT_TRUE(lost->is_playing());
 }
 
 // The game opens the device only after its first frame; music started before that
@@ -190,15 +268,21 @@ TEST_F(AudioTest, DummyDeviceSeparateChannelsBusVolumesPauseAndFinished) {
 TEST_F(AudioTest, PlayersStartedBeforeTheDeviceSoundOnceItOpens) {
     SceneTree tree;
     auto* bgm = tree.root()->add<AudioPlayer>("bgm");
+    auto* ambience = tree.root()->add<AudioPlayer>("ambience");
     auto* quiet = tree.root()->add<AudioPlayer>("quiet");
+    bgm->bus = "BGM";
     bgm->set_stream("bgm/bgm/Cowboy_Life");
+    ambience->set_stream("sfx/click");
     quiet->set_stream("sfx/click");
     bgm->play();
+    ambience->play();
     quiet->play();
     quiet->stop();
     EXPECT_FALSE(bgm->is_audible());
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (!Audio::get().open()) GTEST_SKIP() << "no dummy audio driver in this SDL";
+    ASSERT_TRUE(Audio::get().open()) << "SDL's dummy audio driver did not open";
     EXPECT_TRUE(bgm->is_audible());
+    EXPECT_EQ(Audio::get().music_player(), bgm);
+    EXPECT_TRUE(ambience->is_audible());
     EXPECT_FALSE(quiet->is_audible());
 }

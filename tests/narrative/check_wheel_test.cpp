@@ -131,3 +131,32 @@ TEST_F(转盘检定, 经由中枢的技能检定暂停并返回结果) {
 }
 
 }  // namespace
+
+// The tick sounds on frames that stand on a cell's edge, as the wheel passes one: a fast spin
+// passes several cells a frame and ticks now and then, never on every frame.
+TEST_F(转盘检定, 跳格声只在指针停在格边的帧响) {
+    NJNJD* w = 打开(Dict{{"概率", 权重(1, 1, 1)}});
+    eng::Random::game().seed_with(抽到(95));
+    w->重摇();
+    int frames = 0, ticked = 0, run = 0, longest = 0;
+    size_t heard = 音效.size();
+    for (int i = 0; i < 130; ++i) {
+        tree.step(1.0 / 60);
+        ++frames;
+        const auto now = static_cast<size_t>(std::count_if(音效.begin(), 音效.end(), [](const auto& s) {
+            return s.first == NJNJD::跳格音效;
+        }));
+        const bool tick = now > heard;
+        heard = now;
+        if (tick && w->转值() != w->指针()) {  // still spinning: the landing resets the value
+            SCOPED_TRACE(w->转值());
+            EXPECT_EQ(static_cast<int>(w->转值()) % NJNJD::格宽, 0);
+        }
+        ticked += tick;
+        run = tick ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_GT(ticked, 5) << "the slowing wheel clicks";
+    EXPECT_LT(ticked, 95) << "one tick for each cell at most";
+    EXPECT_LT(longest, 8) << "no tick on every frame of the fast part";
+}

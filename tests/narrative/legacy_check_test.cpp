@@ -195,3 +195,32 @@ TEST_F(旧检定, 经由中枢打开确认前未落定则无结果) {
 }
 
 }  // namespace
+
+// The strip ticks on frames whose value is on a cell's edge, never on every frame it scrolls.
+TEST_F(旧检定, 滚动时跳格声只在格边的帧响) {
+    领队()->数据["体力"] = 99;
+    领队()->数据["幸运"] = 60;
+    JNJD* w = 打开(Dict{{"结果内容", 条({{1, 20}, {2, 20}, {3, 20}})}, {"检定类型", Dict{{"幸运", 1}}}});
+    eng::Random::game().seed_with(3);
+    单击(w->开始按钮());
+    tree.step(JNJD::转盘延迟 + JNJD::滚动前等待 + 0.01);
+    size_t heard = 0;
+    auto ticks = [&] {
+        return static_cast<size_t>(std::count_if(音效.begin(), 音效.end(), [](const auto& s) {
+            return s.first == JNJD::跳格音效;
+        }));
+    };
+    heard = ticks();
+    int ticked = 0, run = 0, longest = 0;
+    for (int i = 0; i < 100 && w->检定中(); ++i) {
+        tree.step(1.0 / 60);
+        const bool tick = ticks() > heard;
+        heard = ticks();
+        if (tick && w->检定中()) EXPECT_EQ(static_cast<int>(w->条滚动()) % JNJD::格宽, 0) << w->条滚动();
+        ticked += tick;
+        run = tick ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_GT(ticked, 0);
+    EXPECT_LT(longest, 8) << "no tick on every frame of the scroll";
+}
