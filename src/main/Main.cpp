@@ -230,7 +230,7 @@ void 主界面::_process(double) {
 
 void 主界面::返回键() {
     bool window = false;
-    if (auto* close = eng::find_close_control(*浮动节点, &window)) close->press();
+    if (auto* close = eng::find_close_control(*浮动节点, &window)) close->back_out();
     else if (!window && 控制台->is_visible()) 打开控制台();
 }
 
