@@ -1,6 +1,6 @@
 // The developer option --open NAME [JSON]: starts the game and puts one window over
 // the main screen, so tools/screenshot.sh can show a window no button reaches yet.
-// The dialogue, event, check and information windows get the demo inputs below
+// The dialogue, event, check and information windows and a card battle get the demo inputs below
 // (nothing in play ever shows them), the world map, the places and the grid battle
 // their set-ups (world/WorldDemo.h, content/places/PlaceDemo.h, grid_battle/GridDemo.h),
 // trade's views come from TradeLook.cpp, the item and hero screens' from ItemLook.cpp;
@@ -8,11 +8,18 @@
 #include <spdlog/spdlog.h>
 
 #include "App.h"
+#include "battle/BattleScreen.h"
+#include "battle/UnitCard.h"
 #include "engine/Json.h"
+#include "heroes/Hero.h"
+#include "heroes/HeroTables.h"
 #include "grid_battle/GridDemo.h"
 #include "main/Main.h"
 #include "narrative/CheckWheel.h"
+#include "state/CampData.h"
+#include "state/Global.h"
 #include "state/Lord.h"
+#include "state/Statuses.h"
 #include "state/Window.h"
 #include "state/WindowTable.h"
 #include "world/WorldDemo.h"
@@ -92,6 +99,33 @@ void 演示检定(主界面* hub, eng::SceneTree& tree) {
     (void)tree;
 }
 
+// A card battle past its deployment: the leader with four statuses and armour beside
+// the raiders' squad leader, whose name is the longest of the templates.
+void 演示战斗卡(主界面* hub) {
+    auto leader = Global->英雄数组.get(0, {}).as<英雄_数据基类>();
+    if (!leader) return;
+    for (int id : {状态编号::流血, 状态编号::缴械, 状态编号::压制, 状态编号::不稳}) leader->新增状态(id, 3);
+    Array foes;
+    for (int code : {英雄编号::荒野掠夺者小队长, 英雄编号::荒野掠夺者士兵})
+        if (auto h = ClassHero->创建英雄(code)) foes.push_back(Var(h));
+    hub->运行([](主界面* h, Array party, Array enemies) -> eng::Task<> {
+        auto fight = h->生成战斗(party, enemies, Dict{{"阵营", 阵营编号::荒野掠夺者}, {"距离", 2}});
+        co_await h->tree()->wait(0.2);
+        auto* w = dynamic_cast<战斗界面*>(h->浮动节点->find_child_recursive("NNZD"));
+        if (!w) co_return;
+        w->开始战斗();
+        for (int i = 0; i < 40 && !w->玩家可操作(); ++i) {
+            co_await h->tree()->wait(0.1);
+            w->部署完毕();
+        }
+        for (NEWZDYX* u : w->全部单位()) {
+            u->英雄->战斗数据["护甲"] = 12;
+            u->刷新();
+        }
+        co_await fight;
+    }(hub, Global->取可战斗英雄数组(), foes));
+}
+
 void 演示信息(主界面* hub) {
     hub->弹出通用信息(Array{Dict{{"类型", "标题"}, {"内容", "需求"}},
                             Dict{{"类型", "长文本"}, {"名称", "饱腹"}, {"内容", "饿着肚子赶路会让体力恢复变慢，饱腹过低时生命也会流失。"}},
@@ -110,6 +144,7 @@ void open_for_look(App& a, 主界面* hub) {
     if (name == "EVENT") return 演示事件(hub);
     if (name == "NJNJD") return 演示检定(hub, a.tree);
     if (name == "TYWBTS") return 演示信息(hub);
+    if (name == "battle-cards") return 演示战斗卡(hub);
     if (世界演示(name)) return;
     if (地点演示(name)) return;
     if (网格战斗演示(name)) return;
