@@ -4,19 +4,26 @@
 // (nothing in play ever shows them), the world map, the places and the grid battle
 // their set-ups (world/WorldDemo.h, content/places/PlaceDemo.h, grid_battle/GridDemo.h),
 // trade's views come from TradeLook.cpp, the item and hero screens' from ItemLook.cpp,
-// the achievements, tasks and a card battle (成就, 任务, 战斗) from a few rows set here;
+// the achievements and tasks (成就, 任务) and a card battle dealt (battle-cards) from a few
+// rows set here;
 // any other registered name opens with the JSON input when one is given, else its defaults.
 #include <spdlog/spdlog.h>
 
 #include "App.h"
+#include "battle/BattleScreen.h"
+#include "battle/UnitCard.h"
 #include "engine/Json.h"
+#include "heroes/Hero.h"
+#include "heroes/HeroTables.h"
 #include "grid_battle/GridDemo.h"
 #include "main/Main.h"
 #include "narrative/CheckWheel.h"
 #include "heroes/HeroIds.h"
 #include "heroes/HeroTables.h"
+#include "state/CampData.h"
 #include "state/Global.h"
 #include "state/Lord.h"
+#include "state/Statuses.h"
 #include "state/TaskClass.h"
 #include "state/Window.h"
 #include "state/WindowTable.h"
@@ -100,23 +107,45 @@ void 演示检定(主界面* hub, eng::SceneTree& tree) {
     (void)tree;
 }
 
+// A card battle past its deployment: the leader with four statuses and armour beside
+// the raiders' squad leader, whose name is the longest of the templates.
+void 演示战斗卡(主界面* hub) {
+    auto leader = Global->英雄数组.get(0, {}).as<英雄_数据基类>();
+    if (!leader) return;
+    for (int id : {状态编号::流血, 状态编号::缴械, 状态编号::压制, 状态编号::不稳}) leader->新增状态(id, 3);
+    Array foes;
+    for (int code : {英雄编号::荒野掠夺者小队长, 英雄编号::荒野掠夺者士兵})
+        if (auto h = ClassHero->创建英雄(code)) foes.push_back(Var(h));
+    hub->运行([](主界面* h, Array party, Array enemies) -> eng::Task<> {
+        auto fight = h->生成战斗(party, enemies, Dict{{"阵营", 阵营编号::荒野掠夺者}, {"距离", 2}});
+        co_await h->tree()->wait(0.2);
+        auto* w = dynamic_cast<战斗界面*>(h->浮动节点->find_child_recursive("NNZD"));
+        if (!w) co_return;
+        w->开始战斗();
+        for (int i = 0; i < 40 && !w->玩家可操作(); ++i) {
+            co_await h->tree()->wait(0.1);
+            w->部署完毕();
+        }
+        for (NEWZDYX* u : w->全部单位()) {
+            u->英雄->战斗数据["护甲"] = 12;
+            u->刷新();
+        }
+        co_await fight;
+    }(hub, Global->取可战斗英雄数组(), foes));
+}
+
 void 演示信息(主界面* hub) {
     hub->弹出通用信息(Array{Dict{{"类型", "标题"}, {"内容", "需求"}},
                             Dict{{"类型", "长文本"}, {"名称", "饱腹"}, {"内容", "饿着肚子赶路会让体力恢复变慢，饱腹过低时生命也会流失。"}},
                             Dict{{"类型", "长文本"}, {"名称", "饮水"}, {"内容", "荒野里的水大多不干净，喝之前最好先过滤或煮沸。"}}});
 }
 
-// The settings page's achievements with one of each trophy, the task list with a task
-// under way, one done and one failed, and a card battle: the pictures of those screens.
+// The settings page's achievements with one of each trophy and the task list with a task
+// under way, one done and one failed: the pictures of those screens.
 bool 画面演示(主界面* hub, const std::string& name) {
     if (name == "成就") {
         Lord->全局开关["成就"] = Array{0, 1, 2, 3};
         if (auto made = 窗口表::创建("SZ_BC")) hub->加入窗口(std::move(made), "", true);
-        return true;
-    }
-    if (name == "战斗") {  // the card battle: the party against two zombies, the hand dealt
-        Array zombies{Var(ClassHero->创建英雄(英雄编号::普通丧尸)), Var(ClassHero->创建英雄(英雄编号::普通丧尸))};
-        hub->生成战斗(Global->取可战斗英雄数组(), zombies).detach();
         return true;
     }
     if (name != "任务") return false;
@@ -139,6 +168,7 @@ void open_for_look(App& a, 主界面* hub) {
     if (name == "EVENT") return 演示事件(hub);
     if (name == "NJNJD") return 演示检定(hub, a.tree);
     if (name == "TYWBTS") return 演示信息(hub);
+    if (name == "battle-cards") return 演示战斗卡(hub);
     if (世界演示(name)) return;
     if (地点演示(name)) return;
     if (网格战斗演示(name)) return;

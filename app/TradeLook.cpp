@@ -1,7 +1,7 @@
 // What --open shows of trade: "JYJM" opens a trader's window through the hub's own
-// opener (input {数据: {角色}, 视图, 页签, 放入交易区}) with a few own items in the bag;
-// "刮刮卡" puts scratch cards into the bag, uses one as the player would and scratches
-// half of it. Called by open_for_look (OpenForLook.cpp).
+// opener (input {数据: {角色}, 视图, 页签, 放入交易区, 提示: [texts]}) with a few own
+// items in the bag, and the toasts of 提示 raised over it; "刮刮卡" puts scratch cards
+// into the bag, uses one as the player would and scratches half of it. Called by open_for_look (OpenForLook.cpp).
 #include "App.h"
 #include "engine/SceneTree.h"
 #include "items/ItemCatalogue.h"
@@ -43,6 +43,8 @@ eng::Task<> 交易窗口(主界面* hub, Var in) {
         }
         w->刷新所有商品();
     }
+    // Toasts raised over the open window, as a trade's favour and refusals raise them.
+    for (const Var& t : in.get("提示", Array{}).arr()) hub->新增提示(t.str());
     co_await opened;
 }
 

@@ -139,8 +139,11 @@ void YXHZ::hover_changed(bool inside) {
         头像框 = 内容->add<eng::TextureRect>("头像");
     }
     头像框->mouse_filter = MouseFilter::Ignore;
-    头像框->set_custom_minimum_size({44, 44});
-    头像框->set_rect({8, 8, 44, 44});
+    // Top to bottom: the portrait beside life and armour, the name across the card, the
+    // status icons along its foot; none lies over another (the deploy toggle only
+    // shows before the battle, above the life line).
+    头像框->set_custom_minimum_size({40, 40});
+    头像框->set_rect({8, 7, 40, 40});
 
     敌方标记 = 内容->add<标记>("敌方标记", 标记::形::三角, Color{0.85f, 0.2f, 0.2f}, "敌");
     友军标记 = 内容->add<标记>("友军标记", 标记::形::菱形, Color{0.25f, 0.5f, 0.95f}, "友");
@@ -148,15 +151,15 @@ void YXHZ::hover_changed(bool inside) {
 
     名字 = 内容->add<eng::Label>("名字");
     名字->set_font_size(11);
-    名字->set_rect({6, 54, 60, 16});
+    名字->set_rect({6, 48, 94, 14});
     生命 = 内容->add<eng::Label>("生命");
     生命->set_font_size(11);
     生命->color = {1.0f, 0.55f, 0.5f};
-    生命->set_rect({54, 24, 50, 16});
+    生命->set_rect({52, 21, 50, 14});
     auto* badge = 内容->add<eng::Panel>("护甲徽标");
     badge->color = {0.25f, 0.42f, 0.7f, 0.95f};
     badge->mouse_filter = MouseFilter::Ignore;
-    badge->set_rect({56, 40, 42, 15});
+    badge->set_rect({54, 35, 44, 13});
     护甲徽标 = badge;
     护甲 = badge->add<eng::Label>("护甲");
     护甲->set_font_size(11);
@@ -167,7 +170,7 @@ void YXHZ::hover_changed(bool inside) {
     for (size_t i = 0; i < 状态格.size(); ++i) {
         auto* cell = 内容->add<eng::Control>("状态" + std::to_string(i));
         cell->mouse_filter = MouseFilter::Ignore;
-        cell->set_rect({6 + static_cast<float>(i) * 19, 62, 17, 14});
+        cell->set_rect({6 + static_cast<float>(i) * 19, 63, 17, 14});
         状态图[i] = cell->add<eng::TextureRect>("图");
         状态图[i]->mouse_filter = MouseFilter::Ignore;
         状态图[i]->set_anchors_preset(Preset::FullRect);
@@ -182,9 +185,9 @@ void YXHZ::hover_changed(bool inside) {
     }
     部署按键 = 内容->add<eng::Button>("部署按键", "换位");
     部署按键->toggle_mode = true;
+    部署按键->padding = 2;  // before the font size, which measures the button anew
     部署按键->set_font_size(11);
-    部署按键->padding = 2;
-    部署按键->set_rect({60, 4, 40, 18});
+    部署按键->set_rect({60, 4, 40, 16});
     部署按键->toggled.connect([this](bool on) { 切换部署(on); });
     部署按键->hide();
     for (size_t i = 0; i < 强化图.size(); ++i) {

@@ -50,6 +50,12 @@ void BaseButton::press() {
     tap();
 }
 
+void BaseButton::back_out() {
+    if (disabled_) return;
+    if (backed_out.connection_count() > 0) backed_out.emit();
+    else tap();
+}
+
 void BaseButton::tap() {
     std::weak_ptr<void> l = life();
     if (toggle_mode) {
@@ -118,9 +124,12 @@ void BaseButton::_exit_tree() {
 }
 
 namespace {
+// The last drawn first: a picker a page opened over itself (a file picker on the saves
+// page) is left before the page, and of a conversation's options the newest.
 BaseButton* close_control_in(const Node& n) {
-    for (const auto& ch : n.children()) {
-        auto* c = dynamic_cast<Control*>(ch.get());
+    const auto& kids = n.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        auto* c = dynamic_cast<Control*>(it->get());
         if (!c || !c->is_visible() || c->is_queued_for_deletion()) continue;
         if (auto* b = dynamic_cast<BaseButton*>(c); b && !b->disabled() && b->is_in_group(kCloseControlGroup)) return b;
         if (auto* b = close_control_in(*c)) return b;

@@ -13,8 +13,9 @@ namespace eng {
 class ButtonGroup;
 class BaseButton;
 
-// A button by which the player backs out of its window ("关闭", "取消") joins this
-// group, so Esc can find it: see find_close_control.
+// A button by which the player backs out of its window ("关闭", "取消", a
+// conversation's "离开") joins this group, so Esc can find it: see
+// find_close_control and back_out.
 inline constexpr const char* kCloseControlGroup = "close_control";
 
 class BaseButton : public Control {
@@ -39,6 +40,10 @@ public:
 
     // The tap, as if the player had clicked (the tap handler runs).
     void press();
+    // What Esc does to a close control (find_close_control): a tap, or, for a button
+    // that acts only once held, what it connected to `backed_out` (a hold-to-choose
+    // option fires at once). Nothing on a disabled button.
+    void back_out();
 
     void set_button_group(std::shared_ptr<ButtonGroup> g);
     const std::shared_ptr<ButtonGroup>& button_group() const { return group_; }
@@ -50,6 +55,7 @@ public:
     Signal<bool> toggled;
     Signal<> button_down;  // pointer went down on it
     Signal<> button_up;    // pointer let go, or the press was taken over
+    Signal<> backed_out;   // Esc chose it (see back_out)
 
     void gui_input(InputEvent& ev) override;
     void pointer_cancelled() override;
@@ -76,8 +82,8 @@ private:
 };
 
 // The close control of the topmost window on a layer: the last child that is a
-// visible control (a window covers what lies under it), searched for a shown,
-// enabled button of kCloseControlGroup. Null when there is no window, or when the
+// visible control (a window covers what lies under it), searched, last child first,
+// for a shown, enabled button of kCloseControlGroup. Null when there is no window, or when the
 // topmost one has none (it must be answered, so nothing under it closes either);
 // `found_window` says which.
 BaseButton* find_close_control(const Node& layer, bool* found_window = nullptr);

@@ -26,6 +26,11 @@ void Control::set_position(Vec2 p) {
 }
 
 void Control::set_size(Vec2 s) {
+    // The offsets first: a need that changes while the size is placed (a text that
+    // wraps to the new width) re-applies them, and must find this size there.
+    const Vec2 ps = parent_size(), at = position();
+    offset_[Right] = at.x + s.x - anchor_[Right] * ps.x;
+    offset_[Bottom] = at.y + s.y - anchor_[Bottom] * ps.y;
     place_size(s);
     sync_offsets();
 }
@@ -123,7 +128,12 @@ Vec2 Control::combined_minimum_size() const {
 void Control::update_minimum_size() {
     min_valid_ = false;
     Vec2 m = combined_minimum_size();
-    if (size_.x < m.x || size_.y < m.y) place_size(size_);
+    // A control its anchors place goes back to its anchored rect once its need shrinks
+    // again: a label that was wide for a moment (its text set before its wrapping) must
+    // not leave its window wider than the screen for good. Containers do the same for
+    // the children they place.
+    if (!parent_container() && is_inside_tree()) apply_anchors();
+    else if (size_.x < m.x || size_.y < m.y) place_size(size_);
     minimum_size_changed.emit();
     if (auto* c = parent_container()) {
         c->update_minimum_size();

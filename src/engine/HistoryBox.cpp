@@ -1,5 +1,7 @@
 #include "engine/HistoryBox.h"
 
+#include <algorithm>
+
 namespace eng {
 
 HistoryBox::HistoryBox(std::string name) : Scroll(std::move(name)) {
@@ -31,6 +33,21 @@ void HistoryBox::rebuild() {
 
 void HistoryBox::sort_children() {
     bool follow = follow_;
+    if (follow) {
+        // Following the newest line, the view starts at the top of a line, so the first
+        // line it shows is whole; the text is padded below to let the view go there.
+        const float view = size().y, text_h = text_->content_size().y;
+        float want = 0;
+        if (view > 0 && text_h > view) {
+            const float ideal = text_h - view;
+            want = text_h;
+            for (const RichText::Block& b : text_->blocks())
+                for (const TextLine& l : b.layout.lines())
+                    if (b.y + l.y >= ideal - 0.5f) want = std::min(want, b.y + l.y);
+        }
+        const float pad = want > 0 ? want + view : 0;
+        if (text_->custom_minimum_size().y != pad) text_->set_custom_minimum_size({0, pad});
+    }
     Scroll::sort_children();
     if (follow) {
         set_scroll_v(max_scroll().y);

@@ -1,6 +1,7 @@
 // HistoryBox: a read-only, scrolling list of rich-text lines (the dialogue
 // log, the console output). New lines go at the bottom and the view follows
-// them unless the player has scrolled up to read; the oldest lines go once
+// them unless the player has scrolled up to read, its top on a line's top so no
+// line shows cut through at the top; the oldest lines go once
 // there are more than max_lines. A tag a line leaves open ends with the line.
 #pragma once
 

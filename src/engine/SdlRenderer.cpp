@@ -150,8 +150,11 @@ void SdlRenderer::quad(SDL_Texture* tex, Rect2 src, Vec2 tsize, Rect2 local, Col
         float x0 = d.a * local.pos.x + d.tx, y0 = d.d * local.pos.y + d.ty;
         float x1 = x0 + d.a * local.size.x, y1 = y0 + d.d * local.size.y;
         SDL_FRect dst;
-        if (snap) {  // glyphs keep their pixel size and sit on whole pixels, so they stay crisp
-            dst = {std::round(x0), std::round(y0), x1 - x0, y1 - y0};
+        if (snap) {
+            // Glyphs keep their pixel size and sit on whole pixels, so they stay crisp: a
+            // face rasterised at the nearest whole size (13.5 px asks for 14) is drawn as it
+            // is, never squeezed by the rest, which dropped a row of some lines.
+            dst = {std::round(x0), std::round(y0), src.size.x, src.size.y};
         } else {     // edges on whole pixels: neighbouring tiles neither overlap nor leave a gap
             dst = {std::round(x0), std::round(y0), std::round(x1) - std::round(x0), std::round(y1) - std::round(y0)};
             if (dst.w <= 0 || dst.h <= 0) return;

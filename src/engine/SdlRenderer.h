@@ -64,7 +64,8 @@ private:
     Transform2D device() const;  // design to device pixels, with the current transform
     void apply_clip();
     SDL_Texture* upload(const Texture& t);
-    // A textured (or plain, tex null) quad: `local` corners under the current transform.
+    // A textured (or plain, tex null) quad: `local` corners under the current transform;
+    // `snap` (glyphs) puts its corner on a whole pixel and draws the source at its own size.
     void quad(SDL_Texture* tex, Rect2 src_px, Vec2 tex_size, Rect2 local, Color c, bool snap = false);
     struct Glyph {
         SDL_Texture* tex = nullptr;

@@ -1,9 +1,19 @@
 #include "frontend/FrontUi.h"
 
+#include "engine/SceneTree.h"
+
 #include "main/HubMusic.h"
 #include "state/UiSounds.h"
 
 namespace 前端界面 {
+
+void 返回键::_process(double) {
+    if (!tree() || !parent()) return;
+    const bool down = tree()->input_map().is_just_pressed("ui_cancel");
+    if (down && !按下_)
+        if (eng::BaseButton* close = eng::find_close_control(*parent())) close->back_out();
+    按下_ = down;
+}
 
 eng::Label* 标签(eng::Node* 父, const std::string& 名称, const std::string& 文字, eng::Rect2 位置, int 字号) {
     auto* l = 父->add<eng::Label>(名称, 文字);

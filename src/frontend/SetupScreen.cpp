@@ -144,6 +144,7 @@ ZDY::ZDY() : Control("ZDY") {
         激励广告处理(a.get(0, "").str());
         return Var();
     });
+    add<前端界面::返回键>();  // Esc closes the attribute help over the setup
     auto* back = add<eng::Panel>("背景");
     back->set_anchors_preset(Preset::FullRect);
     back->color = Color::hex("#1b1611");

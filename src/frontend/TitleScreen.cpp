@@ -96,6 +96,7 @@ State::State() : Control(节点名) {
 State::~State() = default;
 
 void State::搭建() {
+    add<前端界面::返回键>();  // Esc closes the version notes and the settings page
     背景_ = add<分层背景>();
     auto* timer = add<eng::Timer>("背景滚动", 1.0 / 30);
     timer->autostart = true;
@@ -186,6 +187,7 @@ void State::搭建更新说明() {
     close->set_font_size(13);
     close->set_rect({250, 106, 62, 24});
     close->pressed.connect([this] { 说明_->hide(); });
+    close->add_to_group(eng::kCloseControlGroup);
 }
 
 void State::_ready() { 启动步骤(); }

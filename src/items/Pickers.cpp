@@ -4,8 +4,10 @@
 
 #include "engine/Button.h"
 #include "engine/Container.h"
+#include "engine/Font.h"
 #include "engine/HoldConfirm.h"
 #include "engine/Label.h"
+#include "engine/ProgressBar.h"
 #include "engine/Renderer.h"
 #include "engine/SceneTree.h"
 #include "engine/Scroll.h"
@@ -25,6 +27,9 @@ using eng::Var;
 namespace {
 // 确定速度[选择速度] × 999 a tick: the bar fills at its first tick at any setting.
 double 确认步长() { return Lord->当前确定速度() * 999.0; }
+
+const eng::Color 选中色{0.95f, 0.75f, 0.3f, 1};
+const char* const 按住说明 = "「确认」要按住片刻才会生效。";
 }  // namespace
 
 bool 是内容物(const std::string& 类型) {
@@ -61,7 +66,27 @@ XZitem::XZitem(ItemSlotRef r, int 容器) : eng::BaseButton("XZitem"), 引用(st
     图片_->set_anchors_preset(Preset::FullRect);
     耐久_ = add<eng::Label>("耐久");
     耐久_->mouse_filter = MouseFilter::Ignore;
-    add<eng::Control>(引用.类型)->mouse_filter = MouseFilter::Ignore;  // the source-colour marker
+    // The source-colour marker along the cell's top edge.
+    auto* source = add<eng::Control>(引用.类型);
+    source->mouse_filter = MouseFilter::Ignore;
+    source->set_anchors_preset(Preset::TopWide);
+    source->set_offset(Bottom, 4);
+    const eng::Color colour = 来源色(引用.类型);
+    source->draw_fn = [source, colour](eng::Renderer& rr) { rr.fill_rect({{}, source->size()}, colour); };
+    // Over the picture: the frame and tick of a picked cell.
+    选中标记_ = add<eng::Control>("选中标记");
+    选中标记_->mouse_filter = MouseFilter::Ignore;
+    选中标记_->set_anchors_preset(Preset::FullRect);
+    选中标记_->draw_fn = [this](eng::Renderer& rr) {
+        const eng::Vec2 s = 选中标记_->size();
+        rr.fill_rect({{}, s}, {选中色.r, 选中色.g, 选中色.b, 0.18f});
+        rr.draw_rect({{1, 1}, s - eng::Vec2{2, 2}}, 选中色, 3);
+        const eng::Vec2 at{s.x - 20, 2};
+        rr.fill_rect({at, {18, 18}}, 选中色);
+        const eng::Vec2 tick[3] = {at + eng::Vec2{4, 9}, at + eng::Vec2{8, 13}, at + eng::Vec2{14, 5}};
+        rr.draw_polyline(tick, {0.1f, 0.08f, 0.05f, 1}, 2.5f);
+    };
+    选中标记_->hide();
     auto it = 物品对象(引用.物品);
     if (it) {
         Var v = it->取属性({});
@@ -77,6 +102,21 @@ XZitem::XZitem(ItemSlotRef r, int 容器) : eng::BaseButton("XZitem"), 引用(st
     });
 }
 
+void XZitem::置选中(bool x) {
+    选中_ = x;
+    选中标记_->set_visible(x);
+}
+
+bool XZitem::标记可见() const { return 选中标记_->is_visible(); }
+
+eng::Color XZitem::来源色(const std::string& 类型) {
+    // Contents take the colour of where their container lies.
+    if (类型.rfind("地面", 0) == 0) return {0.9f, 0.8f, 0.25f, 1};
+    if (类型.rfind("工具间", 0) == 0) return {0.65f, 0.4f, 0.85f, 1};
+    if (类型.rfind("装备", 0) == 0) return {0.85f, 0.3f, 0.3f, 1};
+    return {0.35f, 0.75f, 0.4f, 1};
+}
+
 std::string XZitem::耐久文字() const { return 耐久_->is_visible() ? 耐久_->text() : ""; }
 
 // ------------------------------------------------------------------ WPXZ
@@ -88,6 +128,12 @@ WPXZ::WPXZ() : 窗口("WPXZ") {
     提示_->size_flags_h = ExpandFill;
     提示_->set_autowrap(true);
     计数_ = head->add<eng::Label>("计数");
+    说明_ = col->add<eng::Label>("说明");
+    说明_->set_autowrap(true);
+    说明_->set_font_size(13);
+    说明_->color = {0.95f, 0.72f, 0.35f, 1};
+    // Its line is kept, so the cells do not move under a finger when it speaks.
+    说明_->set_custom_minimum_size({0, eng::Font::game().line_height(13)});
     空置_ = col->add<eng::Label>("空置", "没有可选择的物品。");
     空置_->align = eng::Label::HAlign::Center;
     auto* scroll = col->add<eng::Scroll>("滚动");
@@ -106,14 +152,30 @@ WPXZ::WPXZ() : 窗口("WPXZ") {
         Hub->弹出通用信息(Array{Dict{
                 {"类型", "长文本"},
                 {"名称", "帮助"},
-                {"内容", "绿色标记的物品来自背包，黄色来自地面，紫色是其他角色提供的工具，红色是已装备的物品。"}}});
+                {"内容", "点一下物品选中它（再点一下取消），选中的物品带金框和勾；按住物品可以查看详情。"
+                             "格子上沿的颜色标出物品的来处：绿色来自背包，黄色来自地面，紫色是其他角色提供的工具，红色是已装备的物品。"
+                             "选好后按住「确认」；「清空」或「关闭」不选任何物品就离开。"}}});
     });
+    auto* close = row->add<eng::Button>("关闭", "关闭");
+    close->pressed.connect([this] { 关闭选择(); });
+    close->add_to_group(eng::kCloseControlGroup);
     auto* clear = row->add<eng::Button>("清空", "清空");
     clear->pressed.connect([this] { 清空(); });
     确认钮_ = row->add<eng::Button>("确认", "确认");
     按住_ = 确认钮_->add<eng::HoldConfirm>("按住确认");
     按住_->confirmed.connect([this] { 确认(); });
-    for (auto* b : {clear, 确认钮_}) {
+    // The bar along the confirm's foot shows it is held; a tap that let go before it
+    // filled (the hold swallows the release of one that did) says how it goes.
+    auto* bar = 确认钮_->add<eng::ProgressBar>("进度条");
+    bar->set_anchors_preset(Preset::BottomWide);
+    bar->set_offset(Left, 6);
+    bar->set_offset(Right, -6);
+    bar->set_offset(Top, -7);
+    bar->set_offset(Bottom, -3);
+    bar->mouse_filter = MouseFilter::Ignore;
+    按住_->set_bar(bar);
+    确认钮_->pressed.connect([this] { 说(按住说明); });
+    for (auto* b : {close, clear, 确认钮_}) {
         b->size_flags_h = ExpandFill;
         b->set_custom_minimum_size({0, 40});
     }
@@ -227,8 +289,15 @@ void WPXZ::刷新多选选择数量() {
     size_t n = 0;
     for (XZitem* c : 格子_) n += c->取选中() && c->is_visible() ? 1 : 0;
     计数_->set_text("『已选择:" + std::to_string(n) + "/" + std::to_string(属性.get("多选数量", 1).i(1)) + "』");
-    确认钮_->set_disabled(属性.has("最少数量") && static_cast<int64_t>(n) < 属性.get("最少数量", 0).i());
+    const int64_t 最少 = 属性.get("最少数量", 0).i();
+    const bool short_of = 属性.has("最少数量") && static_cast<int64_t>(n) < 最少;
+    确认钮_->set_disabled(short_of);
+    // A disabled confirm takes no press: the line says what it waits for.
+    if (short_of) 说("至少要选择" + std::to_string(最少) + "件物品才能确认，现在选了" + std::to_string(n) + "件。");
+    else if (说明_->text() != 按住说明) 说("");
 }
+
+void WPXZ::说(const std::string& 文本) { 说明_->set_text(文本); }
 
 void WPXZ::点击(XZitem* cell) {
     auto sel = 取选择();
@@ -251,7 +320,13 @@ void WPXZ::清空() {
     关闭();
 }
 
+void WPXZ::关闭选择() {
+    for (XZitem* c : 格子_) c->置选中(false);
+    关闭();
+}
+
 const std::string& WPXZ::计数文字() const { return 计数_->text(); }
+const std::string& WPXZ::说明() const { return 说明_->text(); }
 bool WPXZ::确认可用() const { return !确认钮_->disabled(); }
 bool WPXZ::空置可见() const { return 空置_->is_visible(); }
 

@@ -31,20 +31,26 @@ eng::Var 引用记录(const ItemSlotRef& r);
 // The picks as a list of such records; null when nothing was chosen.
 eng::Var 引用记录列表(const std::optional<std::vector<ItemSlotRef>>& 选择);
 
+// A candidate: its picture, a strip in its source's colour (the help names them), its
+// durability, and a frame with a tick over the picture while it is picked.
 class XZitem : public eng::BaseButton {
 public:
     explicit XZitem(ItemSlotRef r, int 容器编号);
     ItemSlotRef 引用;
     int 容器编号 = -1;
     bool 取选中() const { return 选中_; }
-    void 置选中(bool x) { 选中_ = x; }
+    void 置选中(bool x);
     std::string 耐久文字() const;
     ItemPos* 图片() const { return 图片_; }
+    // The source's colour: green the bag, yellow the ground, purple lent tools, red equipment.
+    static eng::Color 来源色(const std::string& 类型);
+    bool 标记可见() const;
 
 private:
     bool 选中_ = false;
     ItemPos* 图片_;
     eng::Label* 耐久_;
+    eng::Control* 选中标记_;
 };
 
 class WPXZ : public 窗口 {
@@ -67,10 +73,16 @@ public:
     void 确认();  // what the hold-to-confirm bar does when full
     void 清空();
 
+    // The close control (Esc's): unticks everything and closes, as 清空 does, so the
+    // caller hears nothing was chosen.
+    void 关闭选择();
+
     const std::vector<XZitem*>& 格子() const { return 格子_; }
     const std::string& 计数文字() const;
     bool 确认可用() const;
     bool 空置可见() const;
+    // The line under the prompt that says why the confirm does not go ("" when silent).
+    const std::string& 说明() const;
 
 protected:
     void _enter_tree() override;
@@ -78,10 +90,12 @@ protected:
 private:
     void 收集();
     void 加入(const std::string& 组, ItemSlotRef r, int 容器);
+    void 说(const std::string& 文本);
     std::vector<XZitem*> 格子_;
     eng::Control* 组们_;  // the source grids, in the scrolled column
     eng::Label* 计数_;
     eng::Label* 提示_;
+    eng::Label* 说明_;
     eng::Label* 空置_;
     eng::Button* 确认钮_;
     eng::HoldConfirm* 按住_;

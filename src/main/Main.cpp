@@ -159,7 +159,7 @@ void 主界面::搭建弹出层() {
     提示节点->set_anchors_preset(Preset::FullRect);
     提示节点->mouse_filter = MouseFilter::Ignore;
     排序框 = 提示节点->add<eng::VBox>("排序框");
-    排序框->set_rect({30, 70, 300, 提示栏高度});
+    排序框->set_rect(提示栏位置);
     排序框->mouse_filter = MouseFilter::Ignore;
     提示信号 = 提示节点->add<eng::Control>("提示信号");
     视角 = 提示节点->add<eng::Camera2D>("视角");
@@ -230,7 +230,7 @@ void 主界面::_process(double) {
 
 void 主界面::返回键() {
     bool window = false;
-    if (auto* close = eng::find_close_control(*浮动节点, &window)) close->press();
+    if (auto* close = eng::find_close_control(*浮动节点, &window)) close->back_out();
     else if (!window && 控制台->is_visible()) 打开控制台();
 }
 
@@ -337,16 +337,36 @@ void 主界面::打开控制台() {
 
 // --- notices
 
+float 主界面::放置提示栏() {
+    eng::Rect2 at = 提示栏位置;
+    const auto& kids = 浮动节点->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        auto* w = dynamic_cast<eng::Control*>(it->get());
+        if (!w || !w->is_visible() || w->is_queued_for_deletion()) continue;
+        if (w->has_method(提示区域方法)) {
+            const Var r = w->call(提示区域方法);
+            if (r.is_array() && r.size() == 4)
+                at = {static_cast<float>(r.get(0, 0).f()), static_cast<float>(r.get(1, 0).f()),
+                      static_cast<float>(r.get(2, 0).f()), static_cast<float>(r.get(3, 0).f())};
+        }
+        break;  // only the topmost window has a say
+    }
+    if (排序框->rect() != at) 排序框->set_rect(at);
+    return at.size.y;
+}
+
 void 主界面::新增提示(const std::string& x, double a) {
+    const float room = 放置提示栏();
     auto* t = 排序框->add<TSWB>(x);
     if (a != -1) t->时长 = a;
-    收起提示栏(*排序框);
+    收起提示栏(*排序框, room);
 }
 
 void 主界面::新增英雄提示(const std::string& x, const Var& a, const Var& 英雄) {
+    const float room = 放置提示栏();
     auto* t = 排序框->add<HETS>(x, 英雄.get("头像", 0).ii(), 英雄.get("名称", "").s());
     if (!a.is_null()) t->时长 = a.f();
-    收起提示栏(*排序框);
+    收起提示栏(*排序框, room);
 }
 
 void 主界面::新增成就提示(int 成就编号) {
@@ -355,6 +375,7 @@ void 主界面::新增成就提示(int 成就编号) {
     if (!popup) return;
     popup->编号 = 成就编号;
     popup->类型 = true;
+    放置提示栏();
     排序框->add_child(std::move(made));
 }
 

@@ -234,6 +234,9 @@ protected:
     void _process(double dt) override;
 
 private:
+    // Puts the toast column where the topmost window wants it (提示区域方法), else in
+    // its usual place, and gives the height it has there.
+    float 放置提示栏();
     void 搭建地图层();
     void 搭建顶栏与底栏();
     void 搭建弹出层();

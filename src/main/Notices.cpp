@@ -21,7 +21,7 @@ std::string 独有名称(const std::string& 名称) {
 }
 }  // namespace
 
-void 收起提示栏(eng::BoxContainer& 栏) {
+void 收起提示栏(eng::BoxContainer& 栏, float 高度) {
     // From the newest back, sum the heights of the toasts shown until one does not fit.
     const auto& kids = 栏.children();
     float used = 0;
@@ -31,7 +31,7 @@ void 收起提示栏(eng::BoxContainer& 栏) {
         auto* c = eng::node_cast<eng::Control>(kids[i].get());
         if (!c || !c->visible() || c->is_queued_for_deletion()) continue;
         float h = c->combined_minimum_size().y + (first ? 0.0f : 栏.separation);
-        if (!first && used + h > 提示栏高度) {
+        if (!first && used + h > 高度) {
             cut = i + 1;
             break;
         }

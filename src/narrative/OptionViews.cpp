@@ -51,6 +51,14 @@ DHX::DHX(NDH* 窗口, Var 数据_, Dict 内置数据_)
     部件_.按钮->button_down.connect([this] { 开始计时(); });
     部件_.按钮->button_up.connect([this] { 结束计时(); });
     部件_.槽->pressed.connect([this] { start(选择物品()); });
+    // The conversation's way out answers Esc as if held to the end; a talk without one
+    // must be answered, and keeps Esc.
+    if (数据.get("文本", "").str() == 离开文本) {
+        部件_.按钮->add_to_group(eng::kCloseControlGroup);
+        部件_.按钮->backed_out.connect([this] {
+            if (可选_ && !冻结_ && !固定) 触发();
+        });
+    }
     mouse_filter = MouseFilter::Pass;
 }
 

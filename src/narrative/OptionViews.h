@@ -22,6 +22,9 @@ class DHX : public 对话视图 {
 public:
     DHX(NDH* 窗口, eng::Var 数据, eng::Dict 内置数据);
 
+    // The label of the option that leaves a conversation: Esc chooses it.
+    static constexpr const char* 离开文本 = "离开";
+
     eng::Var 数据;        // the option record, shared with the entry
     eng::Dict 内置数据;   // the window's conversation record, shared
     bool 固定 = false;    // fired

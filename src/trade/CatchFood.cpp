@@ -37,6 +37,7 @@ XYX_food::XYX_food() : eng::Body2D("XYX_food") {
     size = {28, 28};
     gravity = {0, 300};
     图片_ = add<ItemPos>("图片");
+    图片_->set_custom_minimum_size({28, 28});  // the size of its body, not an icon's
     图片_->set_size({28, 28});
     图片_->set_position({-14, -14});
     图片_->mouse_filter = eng::Control::MouseFilter::Ignore;
@@ -99,6 +100,7 @@ FOOD::FOOD() : 窗口("FOOD") {
     };
     for (int i = 0; i < 3; ++i) {
         auto* p = 碗_->add<ItemPos>("碗格" + std::to_string(i));
+        p->set_custom_minimum_size({22, 22});  // three side by side on the bowl
         p->set_size({22, 22});
         p->set_position({2.f + 23.f * static_cast<float>(i), -14});
         p->mouse_filter = MouseFilter::Ignore;

@@ -16,6 +16,7 @@
 #include "items/ItemObject.h"
 #include "main/HubMusic.h"
 #include "main/Main.h"
+#include "main/Notices.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/WindowFrame.h"
@@ -87,6 +88,19 @@ JYJM::JYJM() : 窗口("JYJM") {
         隐显交易区(a.get(0, false).truthy());
         return Var();
     });
+    // The toasts of a trade (favour, prosperity, refusals) go to the free band below the
+    // party's own cells, not over the trader's goods where they usually sit; many of them
+    // (or a short screen) spill over the party's own panel, the least used part.
+    bind_method(提示区域方法, [this](const Array&) { return 提示区域(); });
+}
+
+Var JYJM::提示区域() const {
+    auto* own = find_as<eng::Control>("边距/内容/交易页面/我方");
+    if (!own || !own->is_visible_in_tree()) return {};
+    const eng::Rect2 r = global_rect();
+    const float top = own->global_rect().end().y + 4, end = r.end().y - 4;
+    if (end - top < 最少提示高度) return {};
+    return Array{r.pos.x + 30, top, r.size.x - 60, end - top};
 }
 
 JYJM::~JYJM() = default;

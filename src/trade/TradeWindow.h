@@ -61,6 +61,11 @@ public:
     int 取技能差值() const;
     void 刷新所有商品();
     void 隐显交易区(bool 开);
+    // Where the hub's toasts go while this window is on top: [x, y, w, h] from below the
+    // party's own cells to the window's foot, or null when that is too short for a
+    // hero's toast (the traits tab shows no cells: the toasts go where they usually do).
+    eng::Var 提示区域() const;
+    static constexpr float 最少提示高度 = 56;
     void 交易();
     void 重置(bool 刷新 = true);
     void 销毁();

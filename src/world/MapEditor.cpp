@@ -45,6 +45,7 @@ BJQAN::BJQAN(BJQ* e, int code) : BaseButton("BJQAN"), 物品编号(code), 编辑
     toggle_mode = true;
     set_custom_minimum_size({30, 30});
     auto* pic = add<ItemPos>("图片");
+    pic->set_custom_minimum_size({28, 28});  // inside its 30-pixel button
     pic->set_rect({1, 1, 28, 28});
     pic->mouse_filter = MouseFilter::Ignore;
     pic->置图像(Item->定义(code).get("图片", 0), Item->物品名称(code));

@@ -41,6 +41,40 @@ TEST_F(画面夹具, 战前画面_阵营地点与敌人数量_开始后隐藏) {
     EXPECT_FALSE(w->战前界面->is_visible());
 }
 
+// A card with all it can show at once (the longest name, life, armour, four status
+// icons, the deploy toggle): no piece lies over another, each stays on the card's
+// panel, and the name's text fits its box.
+TEST_F(画面夹具, 单位卡上名字生命护甲与状态互不遮挡) {
+    auto* w = dynamic_cast<战斗界面*>(开窗(4));
+    ASSERT_TRUE(w);
+    单位卡画面* card = 画(放(w, 造(英雄编号::荒野掠夺者小队长), 我方, {0, 0}));
+    card->英雄->战斗数据["护甲"] = 12;
+    card->英雄->战斗数据["生命"] = 120;
+    for (int id : {状态编号::流血, 状态编号::缴械, 状态编号::压制, 状态编号::不稳}) card->英雄->新增状态(id, 3);
+    card->刷新();
+    tree.step(0.05);
+    struct 件 {
+        const char* 名;
+        eng::Control* c;
+    };
+    std::vector<件> parts{{"头像", card->头像框}, {"名字", card->名字}, {"生命", card->生命}, {"护甲", card->护甲徽标}};
+    for (size_t i = 0; i < card->状态格.size(); ++i) parts.push_back({"状态", card->状态格[i]});
+    const eng::Rect2 panel = card->find_as<eng::Control>("内容/背板")->global_rect();
+    for (const 件& a : parts) {
+        ASSERT_TRUE(a.c->is_visible()) << a.名;
+        const eng::Rect2 r = a.c->global_rect();
+        EXPECT_TRUE(panel.intersection(r) == r) << a.名 << " leaves the card";
+        for (const 件& b : parts)
+            if (a.c != b.c) EXPECT_FALSE(r.intersects(b.c->global_rect())) << a.名 << " lies over " << b.名;
+    }
+    EXPECT_LE(card->名字->layout().size().x, card->名字->size().x) << card->名字->text();
+    EXPECT_LE(card->名字->layout().size().y, card->名字->size().y);
+    // The deploy toggle, shown before the battle, keeps off the life line too.
+    card->部署按键->show();
+    EXPECT_FALSE(card->部署按键->global_rect().intersects(card->生命->global_rect()));
+    EXPECT_FALSE(card->部署按键->global_rect().intersects(card->护甲徽标->global_rect()));
+}
+
 TEST_F(画面夹具, 没有场景的背景编号由地形选择) {
     auto* w = dynamic_cast<战斗界面*>(开窗(4));
     ASSERT_TRUE(w);

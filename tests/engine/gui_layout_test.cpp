@@ -151,6 +151,35 @@ TEST(GuiLayout, AnchoredChildrenFollowTheirParent) {
     EXPECT_EQ(popup->size(), Vec2(400, 700));
 }
 
+// A window anchored to the screen grows while a child needs more, and goes back to
+// the screen's width once that need is gone: a label shown wide for a moment (its
+// text set before its wrapping) must not leave the window wider for good.
+TEST(GuiLayout, AnAnchoredControlGoesBackToItsRectWhenItsChildNeedsLessAgain) {
+    SceneTree tree;
+    auto* window = tree.root()->add<Control>("window");
+    window->set_anchors_preset(Control::Preset::FullRect);
+    auto* margin = window->add<Margin>("margin");
+    margin->set_anchors_preset(Control::Preset::FullRect);
+    margin->set_margins(8, 8, 8, 8);
+    auto* column = margin->add<VBox>("column");
+    auto* label = column->add<Label>("label", std::string(80, 'w'));
+    tree.step(0);
+    EXPECT_GT(margin->size().x, 360) << "a line that does not wrap needs its width";
+    label->set_autowrap(true);
+    tree.step(0);
+    EXPECT_EQ(margin->size().x, 360);
+    EXPECT_EQ(column->size().x, 344);
+    EXPECT_EQ(label->size().x, 344);
+    EXPECT_GT(label->layout().lines().size(), 1u);
+    // A size set by hand stays what it was set to while a wrapping text follows it.
+    auto* text = tree.root()->add<Label>("text", std::string(80, 'w'));
+    text->set_autowrap(true);
+    text->set_size({200, 10});
+    tree.step(0);
+    EXPECT_EQ(text->size().x, 200);
+    EXPECT_GT(text->size().y, 10);
+}
+
 TEST(GuiLayout, ScrollClampsAndScrollsTheViewUnderTheWheel) {
     SceneTree tree;
     auto* row = tree.root()->add<HBox>();

@@ -125,6 +125,33 @@ TEST(GuiWidgets, HistoryFollowsNewLinesUnlessScrolledBackAndDropsTheOldest) {
     EXPECT_EQ(h->plain_text().substr(0, 8), "第12行");
 }
 
+// The console's answer to 帮助 showed its first line cut through at the top of the
+// view: following the newest line, the view starts at a line's top, and the newest
+// line still shows whole at the bottom, whatever the view's height.
+TEST(GuiWidgets, HistoryFollowingShowsWholeLinesAtTheTopAndTheBottom) {
+    for (float height : {104.f, 100.f, 93.f}) {
+        SCOPED_TRACE(height);
+        SceneTree tree;
+        auto* h = tree.root()->add<HistoryBox>();
+        h->set_rect({0, 0, 200, height});
+        for (int i = 0; i < 12; ++i)
+            h->add_line(i % 3 ? "第" + std::to_string(i) + "行" : "很长的一行说明文字，在两百像素宽的框里要折成两行才放得下");
+        for (int i = 0; i < 3; ++i) tree.step(0);
+        ASSERT_GT(h->scroll().y, 0);
+        EXPECT_EQ(h->scroll().y, h->max_scroll().y) << "following the end";
+        std::vector<float> tops, bottoms;
+        for (const RichText::Block& b : h->text()->blocks())
+            for (const TextLine& l : b.layout.lines()) {
+                tops.push_back(b.y + l.y);
+                bottoms.push_back(b.y + l.y + l.height);
+            }
+        const float top = h->scroll().y;
+        EXPECT_NE(std::find_if(tops.begin(), tops.end(), [&](float t) { return std::abs(t - top) < 0.5f; }), tops.end())
+            << "the view starts inside a line at " << top;
+        EXPECT_LE(bottoms.back(), top + height + 0.5f) << "the newest line shows whole";
+    }
+}
+
 TEST(GuiWidgets, FilePickerListsFoldersFirstSkipsHiddenAndPicks) {
     fs::path dir = fs::path(GAME_BUILD_DIR) / "gui_picker_test";
     fs::remove_all(dir);

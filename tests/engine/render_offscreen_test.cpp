@@ -8,6 +8,7 @@
 #include "engine/CanvasDraw.h"
 #include "engine/CanvasItem.h"
 #include "engine/Font.h"
+#include "engine/GameWindow.h"
 #include "engine/SceneTree.h"
 #include "engine/SdlRenderer.h"
 #include "engine/TextLayout.h"
@@ -145,6 +146,53 @@ TEST_F(Offscreen, TextIsDrawnInsideItsBoxAndNowhereElse) {
             if (shot.pixel(x, y).r > 0.5f) (box.contains({float(x), float(y)}) ? inside : outside)++;
     EXPECT_GT(inside, 200);
     EXPECT_EQ(outside, 0);
+}
+
+// At the scale a desktop's window draws the design (GameWindow::best_size), a line
+// keeps every row of its glyphs wherever it sits: the face is rasterised at the
+// nearest whole size and drawn as it is. Squeezed to the fractional size, the save
+// list's second date lost its bottom row where the first kept it.
+TEST(OffscreenText, ALineKeepsEveryRowOfItsGlyphsAtTheDesktopScales) {
+    ASSERT_TRUE(Font::game().ok());
+    const std::string text = "2027.1.1 3:54";
+    // Each line's ink, row by row from its first lit row.
+    auto rows = [](const Image& img, float top, float bottom) {
+        std::vector<float> ink;
+        for (int py = std::max(0, int(top) - 2); py < std::min(img.height, int(bottom) + 3); ++py) {
+            float n = 0;
+            for (int px = 0; px < img.width; ++px) n += std::max(0.f, img.pixel(px, py).r - kBack.r - 0.02f);
+            if (n > 0.01f || !ink.empty()) ink.push_back(n);
+        }
+        while (!ink.empty() && ink.back() <= 0.01f) ink.pop_back();
+        return ink;
+    };
+    auto same = [](const std::vector<float>& got, const std::vector<float>& want, const std::string& what) {
+        ASSERT_EQ(got.size(), want.size()) << what;
+        for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 0.05f) << what << ", row " << i;
+    };
+    for (Vec2 usable : {Vec2{1280, 800}, Vec2{1920, 1050}, Vec2{1366, 738}}) {
+        const float scale = GameWindow::best_size(usable).x / Renderer::kDesignSize.x;
+        SCOPED_TRACE(testing::Message() << usable.x << "x" << usable.y << " at " << scale);
+        // The face at the whole size the window asks for, drawn at one pixel a pixel.
+        const int px = int(std::lround(12 * scale));
+        auto plain = SdlRenderer::offscreen(1);
+        TextLayout big = TextLayout::of(text, {px});
+        plain->begin_frame(kBack);
+        big.draw(*plain, {16, 100}, {1, 1, 1, 1});
+        plain->end_frame();
+        const std::vector<float> face = rows(plain->read_pixels(), 100, 100 + big.size().y);
+        ASSERT_FALSE(face.empty());
+
+        auto r = SdlRenderer::offscreen(scale);
+        ASSERT_TRUE(r);
+        TextLayout lay = TextLayout::of(text, {12});
+        r->begin_frame(kBack);
+        const float ys[] = {117, 171, 225.5f, 280.25f};
+        for (float y : ys) lay.draw(*r, {16, y}, {1, 1, 1, 1});
+        r->end_frame();
+        const Image img = r->read_pixels();
+        for (float y : ys) same(rows(img, y * scale, (y + lay.size().y) * scale), face, "the line at " + std::to_string(y));
+    }
 }
 
 TEST(OffscreenText, IsRasterisedAtThePixelScaleNotStretched) {

@@ -1,5 +1,7 @@
 // The item and hero pickers and the text, number and confirm windows, opened the
 // way the hub opens them and answered through their buttons.
+#include "../engine/gui_helpers.h"
+#include "engine/Button.h"
 #include "engine/LineEdit.h"
 #include "engine/Os.h"
 #include "items/Pickers.h"
@@ -105,6 +107,59 @@ TEST_F(WindowTest, PickerRequirementAndMinimum) {
     ASSERT_TRUE(r && r->has_value());
     (*r)->front().取走();
     EXPECT_TRUE(Lord->背包[1].is_null()) << "emptying the reference's slot takes the item";
+}
+
+// Played by the pointer as a player does: what is ticked is marked, a tap on the
+// hold-to-confirm button keeps the window and says how it goes, a confirm held back
+// by the minimum says what it waits for, and the close control leaves with nothing
+// chosen and nothing taken.
+TEST_F(WindowTest, PickerMarksItsPicksSaysWhyItWaitsAndCanBeLeft) {
+    for (int i = 0; i < 3; ++i) 放(i, 物品代码::面包);
+    auto centre = [](eng::Control* c) { return c->global_rect().pos + c->global_rect().size * 0.5f; };
+    auto tap = [&](eng::Control* c) {
+        tree->step(0.02);
+        guitest::click(*tree, centre(c));
+        tree->step(0.02);
+    };
+    auto button = [&](WPXZ* w, const char* name) { return dynamic_cast<eng::Button*>(w->find_child_recursive(name)); };
+
+    auto task = Hub->呼出物品选择窗口(true, "给出物品:", Dict{{"多选数量", 3}, {"最少数量", 2}});
+    tree->step(0.02);
+    WPXZ* w = 窗口<WPXZ>();
+    ASSERT_NE(w, nullptr);
+    auto cells = w->格子();
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_NE(w->说明().find("至少要选择2件"), std::string::npos) << w->说明();
+    tap(cells[1]);
+    EXPECT_TRUE(cells[1]->标记可见());
+    EXPECT_FALSE(cells[0]->标记可见() || cells[2]->标记可见());
+    EXPECT_FALSE(w->确认可用());
+    EXPECT_NE(w->说明().find("现在选了1件"), std::string::npos) << w->说明();
+    tap(cells[2]);
+    EXPECT_TRUE(w->确认可用());
+    EXPECT_EQ(w->说明(), "");
+
+    tap(button(w, "确认"));
+    EXPECT_EQ(窗口<WPXZ>(), w) << "a tap is not the hold that confirms";
+    EXPECT_NE(w->说明().find("按住"), std::string::npos) << w->说明();
+    EXPECT_FALSE(task.done());
+
+    tap(button(w, "关闭"));
+    auto r = 等待(task);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->has_value()) << "left: nothing chosen";
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Lord->背包[static_cast<size_t>(i)].is_null());
+
+    // Held, the confirm answers the picks.
+    auto again = Hub->呼出物品选择窗口(true, "", Dict{{"多选数量", 3}});
+    tree->step(0.02);
+    w = 窗口<WPXZ>();
+    tap(w->格子()[0]);
+    tree->step(0.02);
+    guitest::down(*tree, centre(button(w, "确认")));
+    auto got = 等待(again);
+    ASSERT_TRUE(got && got->has_value());
+    EXPECT_EQ((*got)->size(), 1u);
 }
 
 TEST_F(WindowTest, HeroPickerVisibilityAndSorting) {

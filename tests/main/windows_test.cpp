@@ -1,9 +1,11 @@
 // Every window the game's install table registers, built headless at three screen
-// sizes: a window that throws on open or reaches past the screen fails here.
+// sizes: a window that throws on open, reaches past the screen, lets a child push
+// past the column its box gives it or cuts a text fails here.
 // Windows join this test by being registered from their subsystem's install step;
 // the fixture registers none of its own, so a window only a test registers is not here.
 #include "engine/Control.h"
 #include "engine/Gui.h"
+#include "fixtures/LayoutCheck.h"
 #include "frontend/Console.h"
 #include "frontend/Frontend.h"
 #include "hub_fixture.h"
@@ -16,28 +18,10 @@ using namespace hubtest;
 
 namespace {
 
-struct 屏幕 {
-    const char* 名;
-    float w, h;
-};
-const std::vector<屏幕> kScreens = {{"design", 360, 640}, {"short phone", 360, 560}, {"tall phone", 360, 780}};
-
-void 检查不越界(eng::Control* c, eng::Vec2 screen, const std::string& where) {
-    if (!c->is_visible()) return;
-    eng::Rect2 r = c->global_rect();
-    EXPECT_GE(r.pos.x, -0.5f) << where << " " << c->path();
-    EXPECT_GE(r.pos.y, -0.5f) << where << " " << c->path();
-    EXPECT_LE(r.pos.x + r.size.x, screen.x + 0.5f) << where << " " << c->path();
-    EXPECT_LE(r.pos.y + r.size.y, screen.y + 0.5f) << where << " " << c->path();
-}
-
+// Nothing past the screen, nothing wider than the column its box gives it, no text
+// past its own rectangle.
 void 检查树(eng::Node* n, eng::Vec2 screen, const std::string& where) {
-    if (auto* c = dynamic_cast<eng::Control*>(n)) {
-        if (!c->is_visible()) return;
-        检查不越界(c, screen, where);
-        if (c->clip_contents) return;  // a scroll's content may run past its frame
-    }
-    for (const auto& ch : n->children()) 检查树(ch.get(), screen, where);
+    for (const std::string& p : 测试::布局问题(n, screen)) ADD_FAILURE() << where << " " << p;
 }
 
 bool 整屏(const std::string& name) {
@@ -57,8 +41,8 @@ TEST_F(中枢, 每个注册的窗口在三种屏幕上都能打开) {
     for (const char* name : kCoreWindows) EXPECT_TRUE(窗口表::已注册(name)) << name;
     for (const char* name : kInnerWindows) EXPECT_TRUE(窗口表::已注册(name)) << name;
     const auto names = 窗口表::已注册名称();
-    for (const 屏幕& s : kScreens) {
-        eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
+    for (const auto& s : 测试::检查屏幕()) {
+        eng::Gui::of(&tree)->set_viewport_size(s.大小);
         for (const std::string& name : names) {
             if (整屏(name)) continue;  // built as the whole scene below
             SCOPED_TRACE(std::string(s.名) + " " + name);
@@ -71,7 +55,7 @@ TEST_F(中枢, 每个注册的窗口在三种屏幕上都能打开) {
             EXPECT_NO_THROW(tree.step(0.05));
             EXPECT_NO_THROW(tree.step(0.05));
             if (alive.expired()) continue;
-            检查树(added, {s.w, s.h}, name);
+            检查树(added, s.大小, name);
             added->queue_free();
             tree.step(0.01);
         }
@@ -80,8 +64,8 @@ TEST_F(中枢, 每个注册的窗口在三种屏幕上都能打开) {
 
 // The title, the setup and the loading screen stand as the whole scene.
 TEST_F(中枢, 每个整屏画面在三种屏幕上都在屏内) {
-    for (const 屏幕& s : kScreens) {
-        eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
+    for (const auto& s : 测试::检查屏幕()) {
+        eng::Gui::of(&tree)->set_viewport_size(s.大小);
         for (const std::string& name : 前端::整屏画面()) {
             SCOPED_TRACE(std::string(s.名) + " " + name);
             ASSERT_TRUE(窗口表::已注册(name));
@@ -90,7 +74,7 @@ TEST_F(中枢, 每个整屏画面在三种屏幕上都在屏内) {
             ASSERT_TRUE(scene);
             EXPECT_NO_THROW(tree.step(0.05));
             EXPECT_NO_THROW(tree.step(0.05));
-            if (tree.current_scene() == scene) 检查树(scene, {s.w, s.h}, name);
+            if (tree.current_scene() == scene) 检查树(scene, s.大小, name);
         }
     }
 }
@@ -99,31 +83,31 @@ TEST_F(中枢, 每个整屏画面在三种屏幕上都在屏内) {
 TEST_F(中枢, 控制台在三种屏幕上都在屏内) {
     ASSERT_TRUE(KZT::装上(*hub));
     hub->打开控制台();
-    for (const 屏幕& s : kScreens) {
+    for (const auto& s : 测试::检查屏幕()) {
         SCOPED_TRACE(s.名);
-        eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
+        eng::Gui::of(&tree)->set_viewport_size(s.大小);
         tree.step(0.02);
-        检查树(hub->控制台, {s.w, s.h}, "控制台");
+        检查树(hub->控制台, s.大小, "控制台");
     }
 }
 
 TEST_F(中枢, 主界面的栏在三种屏幕上都在屏内) {
-    for (const 屏幕& s : kScreens) {
+    for (const auto& s : 测试::检查屏幕()) {
         SCOPED_TRACE(s.名);
-        eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
+        eng::Gui::of(&tree)->set_viewport_size(s.大小);
         tree.step(0.02);
         for (const char* part : {"顶部", "固定节点/底部功能"}) {
             auto* c = hub->find_as<eng::Control>(part);
             ASSERT_NE(c, nullptr) << part << " is missing";
-            检查树(c, {s.w, s.h}, part);
+            检查树(c, s.大小, part);
         }
     }
 }
 
 // The hero window's pages and the equipment page's three sub-pages, each in a fresh window.
 TEST_F(中枢, 英雄界面的每一页在三种屏幕上都在屏内) {
-    for (const 屏幕& s : kScreens) {
-        eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
+    for (const auto& s : 测试::检查屏幕()) {
+        eng::Gui::of(&tree)->set_viewport_size(s.大小);
         for (int page = 1; page <= 6; ++page)
             for (int sub = 1; sub <= (page == 2 ? 3 : 1); ++sub) {
                 SCOPED_TRACE(std::string(s.名) + " page " + std::to_string(page) + "." + std::to_string(sub));
@@ -134,7 +118,7 @@ TEST_F(中枢, 英雄界面的每一页在三种屏幕上都在屏内) {
                 w->切换页面(page);
                 if (page == 2) w->切换背包页面(true, sub);
                 tree.step(0.02);
-                检查树(w, {s.w, s.h}, "NYXJD");
+                检查树(w, s.大小, "NYXJD");
                 w->queue_free();
                 tree.step(0.01);
             }
@@ -145,21 +129,21 @@ TEST_F(中枢, 英雄界面的每一页在三种屏幕上都在屏内) {
 // and a rifle's item window with its attributes, words and plug-in pages.
 TEST_F(中枢, 配方视图与武器信息在三种屏幕上都在屏内) {
     Lord->背包[0] = Var(Item->创建物品(物品代码::AK74, 70, Dict{{"无随机能力", true}}));
-    for (const 屏幕& s : kScreens) {
+    for (const auto& s : 测试::检查屏幕()) {
         SCOPED_TRACE(s.名);
-        eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});
+        eng::Gui::of(&tree)->set_viewport_size(s.大小);
         auto* craft = static_cast<NZZJM*>(hub->加入窗口(std::make_unique<NZZJM>(), "", true));
         tree.step(0.02);
         craft->刷新物品数据(物品代码::拾荒帮大刀, 0);
         tree.step(0.02);
         ASSERT_TRUE(craft->配方视图可见());
-        检查树(craft, {s.w, s.h}, "NZZJM");
+        检查树(craft, s.大小, "NZZJM");
         craft->queue_free();
         hub->弹出信息(Dict{{"来源", "仓库"}, {"位置", 0}, {"数组", Lord->背包}});
         tree.step(0.02);
         auto* info = hub->浮动节点->find_as<WPXX>("WPXX");
         ASSERT_TRUE(info);
-        检查树(info, {s.w, s.h}, "WPXX");
+        检查树(info, s.大小, "WPXX");
         info->queue_free();
         tree.step(0.01);
     }

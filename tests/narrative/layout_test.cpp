@@ -1,9 +1,11 @@
 // Filled windows stay inside narrow and short screens: long names, long hints,
-// a timed bar and many buttons must not push anything past the screen's sides.
+// a timed bar and many buttons must not push anything past the screen's sides or
+// past the column their box gives them.
 #include <gtest/gtest.h>
 
 #include "engine/Control.h"
 #include "engine/Gui.h"
+#include "fixtures/LayoutCheck.h"
 #include "narrative/EventWindow.h"
 #include "state/Window.h"
 #include "narrative_fixture.h"
@@ -12,19 +14,8 @@ using namespace narrtest;
 
 namespace {
 
-void 在屏内(eng::Node* n, eng::Vec2 screen, bool 查纵向) {
-    if (auto* c = dynamic_cast<eng::Control*>(n)) {
-        if (!c->is_visible()) return;
-        eng::Rect2 r = c->global_rect();
-        EXPECT_GE(r.pos.x, -0.5f) << c->path();
-        EXPECT_LE(r.pos.x + r.size.x, screen.x + 0.5f) << c->path();
-        if (查纵向) {
-            EXPECT_GE(r.pos.y, -0.5f) << c->path();
-            EXPECT_LE(r.pos.y + r.size.y, screen.y + 0.5f) << c->path();
-        }
-        if (c->clip_contents) 查纵向 = false;  // a page may run past its frame downwards
-    }
-    for (const auto& ch : n->children()) 在屏内(ch.get(), screen, 查纵向);
+void 在屏内(eng::Node* n, eng::Vec2 screen) {
+    for (const std::string& p : 测试::布局问题(n, screen)) ADD_FAILURE() << p;
 }
 
 TEST_F(叙事, 填满内容的窗口在三种屏幕上不越界) {
@@ -49,8 +40,9 @@ TEST_F(叙事, 填满内容的窗口在三种屏幕上不越界) {
                                {"提示", long_name},
                                {"事件", Dict{{"事件集", "探索"}, {"编号", "null"}}},
                                {"附加数据", Dict{{"选择要求", Dict{{"要求数量", 3}}}}}});
-    for (eng::Vec2 screen : {eng::Vec2{360, 640}, eng::Vec2{360, 560}, eng::Vec2{360, 780}}) {
-        SCOPED_TRACE(screen.y);
+    for (const auto& s : 测试::检查屏幕()) {
+        const eng::Vec2 screen = s.大小;
+        SCOPED_TRACE(s.名);
         eng::Gui::of(&tree)->set_viewport_size(screen);
         NDH* w = 开始(batch);
         auto event = 窗口表::创建("EVENT");
@@ -60,9 +52,9 @@ TEST_F(叙事, 填满内容的窗口在三种屏幕上不越界) {
         eng::Node* ev = hub->加入窗口(std::move(event));
         tree.step(0.05);
         tree.step(0.3);
-        在屏内(w, screen, true);
+        在屏内(w, screen);
         ASSERT_EQ(static_cast<EVENT*>(ev)->按钮().size(), 8u);
-        在屏内(ev, screen, true);
+        在屏内(ev, screen);
         ev->queue_free();
         w->对话流.clear();
         w->锁定选项();

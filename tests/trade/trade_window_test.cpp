@@ -1,6 +1,7 @@
 // The trade window on the main screen: the whole road of a trade by dragging, the
 // warnings, barter, money limits, skills and achievements at trade time, reset and
 // close with full lists, paging, views and the traits tab.
+#include "fixtures/LayoutCheck.h"
 #include "skills/SkillIds.h"
 #include "state/CampData.h"
 #include "trade_hub_fixture.h"
@@ -143,6 +144,35 @@ TEST_F(交易中枢, 交易时的技能与成就) {
     ASSERT_GE((R.我方价值 - R.对方价值) / 50, 1);
     EXPECT_TRUE(主角()->数据.get("经验", 0) != exp0 || 主角()->数据.get("等级", 1) != level0);
     EXPECT_TRUE(有提示("心情")) << "the mood rises through the food routine's toast";
+}
+
+// The toasts of a trade sit in the free band below the party's cells, on every screen
+// size, never over the trader's goods or the trade's buttons; closed, they go back.
+TEST_F(交易中枢, 交易时的提示不盖住交易者的商品) {
+    for (const auto& s : 测试::检查屏幕()) {
+        SCOPED_TRACE(s.名);
+        eng::Gui::of(&tree)->set_viewport_size(s.大小);
+        JYJM* w = 打开("1");
+        ASSERT_NE(w, nullptr);
+        hub->新增提示("巴克利的好感度上升了。");
+        hub->新增英雄提示("这笔交易不错。", {}, 主角()->取数据());
+        tree.step(0.3);  // past the toasts' entry
+        const eng::Rect2 goods = w->find_as<eng::Control>("边距/内容/交易页面/商品")->global_rect();
+        const eng::Rect2 deal = w->find_as<eng::Control>("边距/内容/交易页面/交易区块")->global_rect();
+        const eng::Rect2 own = w->find_as<eng::Control>("边距/内容/交易页面/我方")->global_rect();
+        ASSERT_EQ(提示们().size(), 2u);
+        for (const auto& c : hub->排序框->children()) {
+            const eng::Rect2 t = static_cast<eng::Control*>(c.get())->global_rect();
+            for (const eng::Rect2& r : {goods, deal, own}) EXPECT_FALSE(t.intersects(r)) << c->name();
+            EXPECT_LE(t.end().y, s.大小.y);
+        }
+        w->find_as<eng::Button>("边距/内容/对方面板/关闭")->press();
+        tree.step(0.02);
+        清提示();
+        hub->新增提示("回到了地图上。");
+        EXPECT_EQ(hub->排序框->rect().pos, 提示栏位置.pos);
+        清提示();
+    }
 }
 
 TEST_F(交易中枢, 重置与关闭把物品放回且满了也不丢) {

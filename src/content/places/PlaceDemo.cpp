@@ -42,6 +42,7 @@ struct 演示对话行 {
     const char* 步 = nullptr;
     int64_t 资金 = 5000;
     int 同伴 = 0;  // heroes added behind the leader
+    std::vector<std::pair<int, int>> 背包 = {};  // item code, count, put into the bag first
 };
 const std::vector<演示对话行>& 对话演示表() {
     static const std::vector<演示对话行> t = {
@@ -55,6 +56,9 @@ const std::vector<演示对话行>& 对话演示表() {
         {"slc-smithy", 31, 19, 3, "和林克莱特交谈",
          {{"林克莱特任务", 2}, {"林克莱特任务_铸剑为犁数量", 4}, {"林克莱特任务_铸剑为犁", 4200}}, 1},
         {"slc-fortune", 31, 19, 2, "盐湖城_和索菲亚交谈", {}},
+        {"slc-snack-offer", 31, 19, 11, nullptr, {}, 1, "巴克利", "巴克利_接取任务_3"},
+        {"slc-snack-delivery", 31, 19, 11, nullptr, {{"巴克利任务", 3}, {"巴克利任务_零食数量", 2}}, 0, "巴克利",
+         "巴克利_处理任务_3", 5000, 0, {{物品代码::巧克力, 3}, {物品代码::糖果, 2}, {物品代码::小包装饼干, 1}, {物品代码::绷带, 2}}},
         {"station-inn", 44, 10, 1, "沙漠驿站_和伊藤雄一交谈", {{"沙漠驿站_新手佣兵初始剧情", true}}, 1, nullptr, nullptr, 5000, 2},
         {"station-mutation", 44, 10, 1, nullptr, {{"沙漠驿站_新手佣兵初始剧情", true}}, 0, "西岭墨舟", "西岭墨舟_修改游戏变异度模式"},
         {"scrap-gate", 37, 23, 1, nullptr, {}, 1, "泰斯特", "泰斯特_对话"},
@@ -70,6 +74,8 @@ bool 对话演示(const std::string& 名称) {
         Lord->全局开关["盐湖城_节日随机"] = true;
         for (const auto& [k, v] : d.开关) Lord->全局开关[k] = v;
         Global->主数据["资金"] = d.资金;
+        for (const auto& [code, n] : d.背包)
+            for (int i = 0; i < n; ++i) Global->新增物品(Var(Item->创建物品(code, 70)));
         for (int i = 0; i < d.同伴; ++i)
             Global->英雄数组.push_back(Var(ClassHero->创建英雄(i % 2 ? 英雄编号::瓦伦蒂娜 : 英雄编号::艾莉)));
         世界地图->进入据点();

@@ -1,0 +1,63 @@
+// Before a game has its main screen, Esc backs out too: the title's version notes,
+// the settings page opened from the title and the attribute help over the new-game
+// setup close with it, one at a time; with nothing to close it does nothing.
+#include "engine/Button.h"
+#include "front_fixture.h"
+#include "frontend/SetupScreen.h"
+#include "frontend/TitleScreen.h"
+
+using namespace fronttest;
+
+namespace {
+
+class 前端返回 : public 前端测试 {
+protected:
+    void 按返回() {
+        tree.input_map().press("ui_cancel");
+        tree.step(0.01);
+        tree.input_map().release("ui_cancel");
+        tree.step(0.01);
+    }
+};
+
+TEST_F(前端返回, 标题上返回键先关设置页再关更新说明) {
+    前端::回到标题(tree);
+    tree.step(0.01);
+    State* t = 当前<State>();
+    ASSERT_NE(t, nullptr);
+    auto* notes = t->find_as<eng::Control>("更新说明");
+    ASSERT_TRUE(notes && notes->is_visible());
+    t->游戏按钮(true, 1);
+    t->游戏按钮(true, 1);  // 设置与存档, carried out on the second press
+    tree.step(0.01);
+    ASSERT_NE(t->find_child_recursive("SZ_BC"), nullptr);
+
+    按返回();
+    tree.step(0.01);
+    EXPECT_EQ(t->find_child_recursive("SZ_BC"), nullptr) << "the page on top went first";
+    EXPECT_TRUE(notes->is_visible());
+    按返回();
+    EXPECT_FALSE(notes->is_visible());
+    按返回();  // nothing left to close
+    EXPECT_EQ(当前<State>(), t);
+    EXPECT_EQ(退出请求, 0);
+}
+
+TEST_F(前端返回, 新游戏设置上返回键关掉属性说明) {
+    tree.change_scene(std::make_unique<ZDY>());
+    tree.step(0.01);
+    ZDY* z = 当前<ZDY>();
+    ASSERT_NE(z, nullptr);
+    auto* help = dynamic_cast<eng::Button*>(z->find_child_recursive("属性说明"));
+    ASSERT_NE(help, nullptr);
+    help->press();
+    tree.step(0.01);
+    ASSERT_NE(z->find_child_recursive("TYWBTS"), nullptr);
+    按返回();
+    tree.step(0.01);
+    EXPECT_EQ(z->find_child_recursive("TYWBTS"), nullptr);
+    按返回();
+    EXPECT_EQ(当前<ZDY>(), z) << "the setup itself stays";
+}
+
+}  // namespace

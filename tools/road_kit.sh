@@ -1,0 +1,71 @@
+# Sourced by the roads (road.sh, road_quest.sh) after tools/xvfb.sh, with $game and $out set:
+# the game started and stopped with its window's place and scale found, and a player's
+# input by X events in design coordinates (360 × 640, letterboxed): taps, holds, drags,
+# keys and text through the clipboard, and a checked screenshot a step in $out.
+step=0
+fail() { echo "road: $*" >&2; exit 1; }
+# The window's place and its scale from design pixels (360 × 640, letterboxed).
+WX=0 WY=0 S=1
+# start_game [game options...]
+start_game() {
+  "$game" "$@" >>"$out/game.log" 2>&1 &
+  game_pid=$!
+  local win=""
+  for _ in $(seq 100); do
+    win=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | tail -1) && [ -n "$win" ] && break
+    sleep 0.1
+  done
+  [ -n "$win" ] || fail "the game opened no window"
+  sleep 3  # the first frames, and the window settled at its size
+  win=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | tail -1)
+  [ -n "$win" ] || fail "the game's window went"
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  S=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { s = w / 360; if (h / 640 < s) s = h / 640; print s }')
+  WX=$(awk -v x="$X" -v w="$WIDTH" -v s="$S" 'BEGIN { printf "%d", x + (w - 360 * s) / 2 }')
+  WY=$(awk -v y="$Y" -v h="$HEIGHT" -v s="$S" 'BEGIN { printf "%d", y + (h - 640 * s) / 2 }')
+}
+stop_game() {
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+}
+# Design coordinates to screen pixels.
+sx() { awk -v a="$1" -v o="$WX" -v s="$S" 'BEGIN { printf "%d", o + a * s }'; }
+sy() { awk -v a="$1" -v o="$WY" -v s="$S" 'BEGIN { printf "%d", o + a * s }'; }
+tap() { xdotool mousemove "$(sx "$1")" "$(sy "$2")" click 1; sleep "${3:-0.8}"; }
+# A press held until a hold-to-confirm option fires.
+hold() { xdotool mousemove "$(sx "$1")" "$(sy "$2")" mousedown 1; sleep "${3:-2.5}"; xdotool mouseup 1; sleep 0.8; }
+# A press dragged in small moves, as a finger drags a card or an item (5th argument:
+# the moves, default 10).
+drag() {
+  local n="${5:-10}" i
+  xdotool mousemove "$(sx "$1")" "$(sy "$2")" mousedown 1
+  sleep 0.25
+  for i in $(seq "$n"); do
+    xdotool mousemove "$(sx "$(awk -v a="$1" -v b="$3" -v f="$i" -v n="$n" 'BEGIN { print a + (b - a) * f / n }')")" \
+      "$(sy "$(awk -v a="$2" -v b="$4" -v f="$i" -v n="$n" 'BEGIN { print a + (b - a) * f / n }')")"
+    sleep 0.05
+  done
+  sleep 0.25
+  xdotool mouseup 1
+  sleep "${6:-1.2}"
+}
+key() { xdotool key "$1"; sleep "${2:-0.8}"; }
+# Text goes in through the clipboard and Ctrl+V, which carries Chinese as it stands.
+paste() { printf '%s' "$1" | xclip -selection clipboard; sleep 0.2; xdotool key ctrl+v; sleep 0.4; }
+shot() {
+  step=$((step + 1))
+  local f
+  f="$out/$(printf '%02d' "$step")-$1.png"
+  import -window root "$f"
+  local spread
+  spread=$(convert "$f" -colorspace Gray -format "%[fx:standard_deviation]" info:)
+  awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the screen is blank at $f"
+  echo "road: $f"
+}
+# Mean brightness (0–100) of the design rectangle x, y, w, h on the screen now.
+brightness() {
+  import -window root "$out/.probe.png"
+  convert "$out/.probe.png" -crop "$(awk -v w="$3" -v h="$4" -v s="$S" 'BEGIN { printf "%dx%d", w * s, h * s }')+$(sx "$1")+$(sy "$2")" \
+    -colorspace Gray -format "%[fx:int(100*mean)]" info:
+}
