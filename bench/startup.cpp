@@ -2,11 +2,13 @@
 // first frame it presents, and its peak resident memory after a minute at the
 // top speed. Each run gets a fresh user folder, so no earlier run's settings or
 // saves help it. Under Xvfb set DISPLAY; without one the game uses SDL's dummy
-// video driver. The audio driver is left to the game, as on a player's machine.
+// video driver. The audio driver is left to the game, as on a player's machine; a
+// machine with no sound device gets SDL's dummy driver, so the music plays all the same.
 // The minute is run twice: with SDL's dummy video driver, the game's own memory
 // (its goal is 60 MB at most), and on the display, where these machines' software
 // GL stack adds its own (skipped without DISPLAY).
 //   xvfb-run -a build/bench/bench_startup
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -52,6 +54,23 @@ std::string 新用户目录(bool 时钟常走) {
     return dir.string();
 }
 
+// Whether this machine opens a sound device, as the game would.
+bool 有声卡() {
+    static const bool yes = [] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        SDL_AudioSpec want{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        const SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (dev) SDL_CloseAudioDevice(dev);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return dev != 0;
+    }();
+    return yes;
+}
+
 // 无显示: SDL's dummy video driver even where a display is set.
 运行结果 运行游戏(const std::vector<std::string>& 参数, bool 时钟常走, bool 无显示 = false) {
     运行结果 r;
@@ -61,6 +80,7 @@ std::string 新用户目录(bool 时钟常走) {
         if (std::string(*e).rfind("XDG_DATA_HOME=", 0) != 0) env_text.emplace_back(*e);
     env_text.push_back("XDG_DATA_HOME=" + home);
     if (无显示 || !std::getenv("DISPLAY")) env_text.push_back("SDL_VIDEODRIVER=dummy");
+    if (!std::getenv("SDL_AUDIODRIVER") && !有声卡()) env_text.push_back("SDL_AUDIODRIVER=dummy");
     std::vector<char*> envp;
     for (auto& s : env_text) envp.push_back(s.data());
     envp.push_back(nullptr);
