@@ -13,6 +13,7 @@ for has a row. Run from the repository root; --check compares with the packaged 
 import collections
 import json
 import pathlib
+import re
 import sys
 
 TABLES = pathlib.Path("data/tables")
@@ -29,7 +30,7 @@ NEW_GAME_PORTRAITS = [1, 3, 129, 76]
 #   画面    drawn by the game itself at run time (its own scene, not a tile)
 # tools/icon_sheets.py draws the 图标 and 表情 rows; a tool of another kind of picture
 # adds its value here and its rows below.
-MADE_BY = ("图标", "表情", "扑克牌", "画面")
+MADE_BY = ("图标", "表情", "扑克牌", "画面", "事件场景")
 
 # Sheet name -> frame size, the look of its tiles and the file of glyph choices. Frames
 # are drawn at twice the size the screens show them where those are small, so they stay
@@ -156,6 +157,27 @@ def authored(file):
             out.append((("", parts[0]), line[len(parts[0]):].strip(), f"{file}:{n}"))
         else:
             raise SystemExit(f"{ART / file}:{n}: a row is a sheet, a frame and a caption, or a path and a caption")
+    return out
+
+
+def event_scenes():
+    """Event picture number -> what its scene is drawn from (tools/art/event_scenes.txt, drawn by
+    tools/event_scenes.py): where it is, its light and land or room, and its glyphs."""
+    out = {}
+    for line in (ART / "event_scenes.txt").read_text(encoding="utf-8").splitlines():
+        parts = line.split("    #")[0].split()
+        if not parts or not parts[0].isdigit():
+            continue
+        kind, rest = parts[1], parts[2:]
+        scene = {"地方": "室外" if kind == "out" else "室内"}
+        if kind == "out":
+            scene["时间"], rest = rest[0], rest[1:]
+        place, *extras = rest[0].split("+")
+        scene["土地" if kind == "out" else "房间"] = place
+        if extras:
+            scene["附加"] = extras
+        scene["字形"] = [re.match(r"[a-z0-9-]+", g)[0] for g in rest[1:]]
+        out[int(parts[0])] = scene
     return out
 
 
@@ -326,6 +348,12 @@ def main():
     if unused:
         raise SystemExit(f"glyphs chosen for no picture: {unused}")
     pictures = sorted((picture_row(key, row, chosen) for key, row in rows.items()), key=row_order)
+    scenes = event_scenes()
+    for row in pictures:
+        m = re.fullmatch(r"gfx/event_pic/(\d+)\.jpg", row.get("路径", ""))
+        if m and int(m[1]) in scenes:
+            row["制法"] = "事件场景"
+            row["场景"] = scenes[int(m[1])]
     sheets = {name: {k: v for k, v in d.items() if k != "选择"} | {"制法": "图标"} for name, d in SHEETS.items()}
     sheets.update({name: d | {"制法": "画面"} for name, d in DRAWN_SHEETS.items()})
     sounds = []

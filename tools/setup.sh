@@ -8,7 +8,7 @@ PKGS=(build-essential cmake ninja-build ccache lld pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
   nlohmann-json3-dev libfmt-dev libspdlog-dev libutfcpp-dev libunibreak-dev
   libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wqy-microhei fontconfig python3 librsvg2-bin)
+  fonts-wqy-microhei fontconfig python3 librsvg2-bin python3-pil python3-numpy)
 [ "${1:-}" = "--with-display" ] && PKGS+=(xvfb xauth x11-utils xdotool xclip imagemagick)
 # Debian's node and npm only where the machine has none of its own.
 command -v npm >/dev/null || PKGS+=(nodejs npm)

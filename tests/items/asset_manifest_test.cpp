@@ -112,8 +112,6 @@ bool starts_with(const std::string& s, const std::string& prefix) { return s.rfi
 // Pictures the game draws itself when no file is packaged: the battle's backgrounds and
 // effects, the world map's land, overlay and fog.
 const std::vector<std::string> kDrawnByTheGame = {"gfx/battle/", "gfx/effects/", "gfx/map/"};
-// Pictures still waiting for their art: their rows have no 制法 and show their captions.
-const std::vector<std::string> kStillCaptioned = {"gfx/event_pic/"};
 
 struct Glyphs {
     std::unordered_set<std::string> icons = icon_names(kCollection);
@@ -142,6 +140,11 @@ const std::map<std::string, Check>& kinds() {
         {"扑克牌", [](const Var& row, const std::string& where, const Glyphs&, std::vector<std::string>& out) {
              built(row, where, out);
          }},
+        {"事件场景", [](const Var& row, const std::string& where, const Glyphs& g, std::vector<std::string>& out) {
+             for (const Var& glyph : row.get("场景", {}).get("字形", eng::Array{}).arr())
+                 if (!g.icons.count(glyph.s())) out.push_back(where + ": no glyph '" + glyph.s() + "' in the game-icons collection");
+             built(row, where, out);
+         }},
         {"画面", [](const Var&, const std::string& where, const Glyphs&, std::vector<std::string>& out) {
              if (std::none_of(kDrawnByTheGame.begin(), kDrawnByTheGame.end(),
                               [&](const std::string& p) { return starts_with(where, p); }))
@@ -157,11 +160,7 @@ std::vector<std::string> walk(const Var& manifest, const Glyphs& glyphs) {
     for (const Var& row : manifest.get("图片").arr()) {
         const std::string where = where_of(row);
         if (!row.has("制法")) {
-            if (std::none_of(kStillCaptioned.begin(), kStillCaptioned.end(),
-                             [&](const std::string& p) { return starts_with(where, p); }))
-                out.push_back(where + ": no way it is made");
-            else if (!eng::AssetLibrary::is_placeholder(picture_of(row)))
-                out.push_back(where + ": drawn, but its row says it waits for art");
+            out.push_back(where + ": no way it is made");
             continue;
         }
         auto kind = kinds().find(row.get("制法").s());
@@ -207,7 +206,7 @@ TEST_F(AssetManifestTest, AfterTheBuildEveryPictureRowIsWhatItsWayOfMakingSays) 
     ASSERT_TRUE(eng::Files::exists(kEmoji + "/icons.json")) << "tools/setup.sh installs the emoji set";
     const Glyphs glyphs;
     EXPECT_EQ(walk(manifest, glyphs), std::vector<std::string>{});
-    // A still-captioned row shows its caption.
+    // A row keeps its caption for the placeholder a build without the generators shows.
     EXPECT_EQ(eng::Assets->caption("gfx/event_pic/19.jpg"), "旧金山外围的检查站");
 
     // A fixture manifest: a misspelt glyph of each set, a glyph whose frame was never built,
@@ -219,7 +218,8 @@ TEST_F(AssetManifestTest, AfterTheBuildEveryPictureRowIsWhatItsWayOfMakingSays) 
         {"路径": "gfx/card/RH_1.png", "制法": "扑克牌"},
         {"路径": "gfx/ui/没有的.png", "说明": "无人绘制"},
         {"路径": "gfx/battle/bg_0.png", "制法": "油画"},
-        {"路径": "gfx/ui/也没有的.png", "制法": "画面"}
+        {"路径": "gfx/ui/也没有的.png", "制法": "画面"},
+        {"路径": "gfx/event_pic/19.jpg", "制法": "事件场景", "场景": {"字形": ["barricade", "watchtowr"]}}
     ]})");
     ASSERT_TRUE(parsed.ok) << parsed.error;
     EXPECT_EQ(walk(parsed.value, glyphs),
@@ -227,7 +227,8 @@ TEST_F(AssetManifestTest, AfterTheBuildEveryPictureRowIsWhatItsWayOfMakingSays) 
                                         "gfx/emotion/开心.png: no glyph 'grinning-face-with-smiling-eye' in the emoji set",
                                         "头像 帧 999: not built", "gfx/ui/没有的.png: no way it is made",
                                         "gfx/battle/bg_0.png: made by '油画', which nothing makes",
-                                        "gfx/ui/也没有的.png: the game draws no scene for it"}));
+                                        "gfx/ui/也没有的.png: the game draws no scene for it",
+                                        "gfx/event_pic/19.jpg: no glyph 'watchtowr' in the game-icons collection"}));
 }
 
 TEST_F(AssetManifestTest, AMissingSheetLogsOnceAndItsFramesShowTheirCaptions) {
