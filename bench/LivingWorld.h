@@ -6,7 +6,9 @@
 // the party's turns played by the game's own battle logic, an event takes its first
 // option that can be taken, and any other window is closed through its close control. The checks say what a benchmark must have
 // reached for its figure to mean anything, a window left waiting among them: a
-// contact battle nobody plays holds the map's hourly pass for good.
+// contact battle nobody plays holds the map's hourly pass for good. A game that
+// ends (the leader's death, a lost battle's ending) goes back to the title and
+// frees the main screen: the world stops at once and its check names the day.
 #pragma once
 
 #include <cmath>
@@ -65,6 +67,7 @@ public:
         新局准备();
         hub = static_cast<主界面*>(tree.change_scene(std::make_unique<主界面>()));
         tree.step(0.001);
+        屏幕_ = hub->life();
         hub->主界面处理(true);  // only the benchmark's advances move the clock
         for (int id : 设定.队友) Global->英雄数组.push_back(eng::Var(ClassHero->创建英雄(id)));
         Lord->运算背包数量();  // each hero carries more, as when they join
@@ -124,15 +127,26 @@ public:
 
     // `days` days of the fed party in two-hour blocks, every window answered after
     // each block and the bag stocked again each evening; stops at a window left
-    // waiting (问题 then says which).
+    // waiting or at the game's end (问题 then says which).
     void 过日子(int days) {
         for (int i = 0; i < days * 12; ++i) {
             hub->时间流逝(120);
             照料();
-            tree.step(0.25);
-            if (!应答窗口()) return;
+            if (!步(0.25) || !应答窗口()) return;
             if (i % 12 == 11) 补货();
         }
+    }
+
+    // Whether the main screen still runs.
+    bool 在玩() const { return !屏幕_.expired(); }
+    // One frame of `dt`; false once the game has ended (`hub` is freed then).
+    bool 步(double dt) {
+        if (!在玩()) return false;
+        最后时刻_ = 时刻();
+        tree.step(dt);
+        if (在玩()) return true;
+        hub = nullptr;
+        return false;
     }
 
     // Steps the screen, answering every open window as a player could, until none
@@ -141,6 +155,7 @@ public:
     // a window that resumed it on leaving is paused again.
     bool 应答窗口() {
         for (int frame = 0; frame < 12000; ++frame) {
+            if (!在玩()) return false;
             std::vector<窗口*> open;
             等待的窗口(*hub->浮动节点, open);
             if (open.empty()) {
@@ -148,7 +163,7 @@ public:
                 return true;
             }
             for (窗口* w : open) 应答(*w);
-            tree.step(0.05);
+            if (!步(0.05)) return false;
         }
         std::vector<窗口*> open;
         等待的窗口(*hub->浮动节点, open);
@@ -172,6 +187,13 @@ public:
     // Empty when the run reached what it was meant to: the clock fields in range, the
     // clock moved by exactly 分钟, the whole party of 人数 alive with its leader first.
     std::string 问题(int64_t 分钟, size_t 人数) const {
+        if (!在玩()) {
+            // The date of the last frame that ran: year, month and day as the clock counts them.
+            const int64_t day = 最后时刻_ / (24 * 60);
+            return "the game ended on day " + std::to_string((最后时刻_ - 开始) / (24 * 60) + 1) + " of the run (year " +
+                   std::to_string(day / 360 + 1) + " month " + std::to_string(day / 30 % 12 + 1) + " day " +
+                   std::to_string(day % 30) + "), the last windows " + 最后窗口_[0] + " " + 最后窗口_[1];
+        }
         if (!未应答_.empty()) return "the window " + 未应答_ + " was left waiting";
         {
             std::vector<窗口*> open;
@@ -216,6 +238,10 @@ private:
         if (!w.is_in_group("基准_已见")) {
             w.add_to_group("基准_已见");
             ++已应答_;
+            std::string name = w.name();
+            if (auto* event = dynamic_cast<EVENT*>(&w)) name += " 「" + event->标题()->text() + "」";
+            最后窗口_[0] = std::move(最后窗口_[1]);
+            最后窗口_[1] = std::move(name);
         }
         if (auto* battle = dynamic_cast<NNZD*>(&w)) {
             打仗(*battle);
@@ -276,7 +302,10 @@ private:
     eng::Var 目录物品(size_t k) const { return eng::Var(Item->创建物品(codes_[k % codes_.size()].ii(), 60)); }
 
     std::string dir_;
+    std::weak_ptr<void> 屏幕_;  // the main screen's life
+    int64_t 最后时刻_ = 0;      // the clock before the last frame
     std::string 未应答_;
+    std::string 最后窗口_[2];  // the last two windows that opened, the newest last
     int 已应答_ = 0;
     std::weak_ptr<void> 出牌战斗_;  // the battle whose party turn the logic plays, and
     size_t 出牌阶段_ = 0;           // the place of that turn's phase in its log

@@ -1,5 +1,6 @@
 // Game time as the player spends it, on a living party: a party of 6 with a full
-// bag, kept fed and watered (bench/LivingWorld.h), for 30 or 360 game days.
+// bag, kept fed and watered (bench/LivingWorld.h), for 30 or 360 game days; and
+// the leader alone for a year.
 //  - in two-hour blocks, as actions and dialogues spend time;
 //  - tick by tick, one minute an advance, as speed 4 plays (100 ticks a real second);
 //  - a late game: 4 heroes, a bag of 100 catalogue items and food, 100 ground piles of 10.
@@ -27,8 +28,7 @@ __attribute__((noinline)) void run_blocks(活着的世界& w, int days) {
     for (int i = 0; i < days * 24 * 60 / kBlock; ++i) {
         w.hub->时间流逝(kBlock);
         w.照料();
-        w.tree.step(0.25);
-        if (!w.应答窗口()) return;
+        if (!w.步(0.25) || !w.应答窗口()) return;
         if (i % (24 * 60 / kBlock) == 24 * 60 / kBlock - 1) w.补货();
     }
 }
@@ -36,10 +36,7 @@ __attribute__((noinline)) void run_blocks(活着的世界& w, int days) {
 __attribute__((noinline)) void run_ticks(活着的世界& w, int days) {
     for (int m = 1; m <= days * 24 * 60; ++m) {
         w.hub->时间流逝(1);
-        if (m % 10 == 0) {
-            w.tree.step(0.1);
-            if (!w.应答窗口()) return;
-        }
+        if (m % 10 == 0 && (!w.步(0.1) || !w.应答窗口())) return;
         if (m % 60 == 0) w.照料();
         if (m % (24 * 60) == 0) w.补货();
     }
@@ -52,7 +49,7 @@ bool 检查(benchmark::State& state, const 活着的世界& w, int days, size_t 
     static uint64_t writes_before = 0;
     state.counters["frozen_writes"] = static_cast<double>(eng::frozen_writes() - writes_before);
     writes_before = eng::frozen_writes();
-    state.counters["live_units"] = static_cast<double>(活着的世界::活动单位());
+    if (w.在玩()) state.counters["live_units"] = static_cast<double>(活着的世界::活动单位());
     state.counters["windows"] = w.已应答();
     std::string why = w.问题(int64_t{days} * 24 * 60, heroes);
     if (!why.empty()) state.SkipWithError(why.c_str());
@@ -86,6 +83,24 @@ void BM_活着的一年_逐分钟(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_活着的一年_逐分钟)->Arg(30)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The leader alone, as a player who recruits nobody: the year runs until the game ends.
+void BM_独自一人的一年_两小时一步(benchmark::State& state) {
+    const int days = static_cast<int>(state.range(0));
+    世界设定 alone;
+    alone.队友.clear();
+    alone.杂物格 = 4;  // one carrier's bag: room for food and water beside a few odds and ends
+    for (auto _ : state) {
+        state.PauseTiming();
+        活着的世界 w(alone);
+        state.ResumeTiming();
+        run_blocks(w, days);
+        state.PauseTiming();
+        if (!检查(state, w, days, 1)) break;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_独自一人的一年_两小时一步)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 世界设定 后期() {
     世界设定 s;

@@ -2,8 +2,13 @@
 // first frame it presents, and its peak resident memory after a minute at the
 // top speed. Each run gets a fresh user folder, so no earlier run's settings or
 // saves help it. Under Xvfb set DISPLAY; without one the game uses SDL's dummy
-// video driver. The audio driver is left to the game, as on a player's machine.
+// video driver. The audio driver is left to the game, as on a player's machine; a
+// machine with no sound device gets SDL's dummy driver, so the music plays all the same.
+// The minute is run twice: with SDL's dummy video driver, the game's own memory
+// (its goal is 60 MB at most), and on the display, where these machines' software
+// GL stack adds its own (skipped without DISPLAY).
 //   xvfb-run -a build/bench/bench_startup
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -49,14 +54,33 @@ std::string 新用户目录(bool 时钟常走) {
     return dir.string();
 }
 
-运行结果 运行游戏(const std::vector<std::string>& 参数, bool 时钟常走) {
+// Whether this machine opens a sound device, as the game would.
+bool 有声卡() {
+    static const bool yes = [] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        SDL_AudioSpec want{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        const SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (dev) SDL_CloseAudioDevice(dev);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return dev != 0;
+    }();
+    return yes;
+}
+
+// 无显示: SDL's dummy video driver even where a display is set.
+运行结果 运行游戏(const std::vector<std::string>& 参数, bool 时钟常走, bool 无显示 = false) {
     运行结果 r;
     const std::string home = 新用户目录(时钟常走);
     std::vector<std::string> env_text;
     for (char** e = environ; *e; ++e)
         if (std::string(*e).rfind("XDG_DATA_HOME=", 0) != 0) env_text.emplace_back(*e);
     env_text.push_back("XDG_DATA_HOME=" + home);
-    if (!std::getenv("DISPLAY")) env_text.push_back("SDL_VIDEODRIVER=dummy");
+    if (无显示 || !std::getenv("DISPLAY")) env_text.push_back("SDL_VIDEODRIVER=dummy");
+    if (!std::getenv("SDL_AUDIODRIVER") && !有声卡()) env_text.push_back("SDL_AUDIODRIVER=dummy");
     std::vector<char*> envp;
     for (auto& s : env_text) envp.push_back(s.data());
     envp.push_back(nullptr);
@@ -128,9 +152,14 @@ long 走过的分钟(const std::string& 日志) {
     return at - start;
 }
 
-void BM_极速一分钟后的峰值内存(benchmark::State& state) {
+void BM_极速一分钟后的峰值内存(benchmark::State& state, bool 在显示上) {
+    if (在显示上 && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY: run under xvfb-run for the figure on the display");
+        return;
+    }
     for (auto _ : state) {
-        运行结果 r = 运行游戏({"--new-game", "--speed", "4", "--seconds", "60", "--hold", "EVENT_AN"}, true);
+        运行结果 r =
+            运行游戏({"--new-game", "--speed", "4", "--seconds", "60", "--hold", "EVENT_AN"}, true, !在显示上);
         long minutes = 走过的分钟(r.日志);
         // Speed 4 is 100 game minutes a second; a loaded machine may drop some frames.
         if (!r.启动 || r.退出码 != 0 || minutes < 3000) {
@@ -143,9 +172,10 @@ void BM_极速一分钟后的峰值内存(benchmark::State& state) {
         state.counters["peak_MB"] = static_cast<double>(r.峰值内存KB) / 1024.0;
         state.counters["game_minutes"] = static_cast<double>(minutes);
     }
-    state.SetLabel(显示方式());
+    state.SetLabel(在显示上 ? "x11" : "dummy video");
 }
-BENCHMARK(BM_极速一分钟后的峰值内存)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_极速一分钟后的峰值内存, dummy, false)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_极速一分钟后的峰值内存, x11, true)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -1,17 +1,17 @@
 #include "engine/Assets.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "engine/Files.h"
 #include "engine/Font.h"
+#include "engine/ImageFile.h"
 #include "engine/Json.h"
 #include "engine/Random.h"
 #include "engine/TextLayout.h"
@@ -78,15 +78,6 @@ std::string lookup_caption(const std::string& key) {
     return it == c.end() ? std::string() : it->second;
 }
 
-// The frame at (x, y) of a sheet's picture; empty where the picture is short of it.
-Image cut_frame(const Image& img, int x, int y, int fw, int fh) {
-    if (x < 0 || y < 0 || x + fw > img.width || y + fh > img.height) return {};
-    Image cut(fw, fh);
-    for (int row = 0; row < fh; ++row)
-        std::memcpy(&cut.rgba[size_t(row) * fw * 4], &img.rgba[(size_t(y + row) * img.width + x) * 4], size_t(fw) * 4);
-    return cut;
-}
-
 }  // namespace
 
 std::string AssetLibrary::caption(const std::string& sheet, int n) { return lookup_caption(sheet + "#" + std::to_string(n)); }
@@ -97,10 +88,7 @@ void AssetLibrary::report_missing_sheet(const std::string& name, const std::stri
     if (reported_.insert(name).second) spdlog::info("assets: sheet '{}' {}; its frames are placeholder tiles", name, why);
 }
 
-AssetLibrary::AssetLibrary() {
-    static bool img_ready = [] { return (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0; }();
-    if (!img_ready) spdlog::warn("assets: PNG support missing: {}", IMG_GetError());
-}
+AssetLibrary::AssetLibrary() = default;
 
 std::string AssetLibrary::resolve(const std::string& path) const {
     if (path.empty()) return {};
@@ -116,22 +104,7 @@ std::string AssetLibrary::resolve(const std::string& path) const {
 
 bool AssetLibrary::has_file(const std::string& path) const { return !resolve(path).empty(); }
 
-Image AssetLibrary::load_image(const std::string& file) {
-    SDL_Surface* s = IMG_Load(file.c_str());
-    if (!s) {
-        spdlog::warn("assets: cannot read {}: {}", file, IMG_GetError());
-        return {};
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    if (!rgba) return {};
-    Image img(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&img.rgba[size_t(y) * rgba->w * 4], static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    size_t(rgba->w) * 4);
-    SDL_FreeSurface(rgba);
-    return img;
-}
+Image AssetLibrary::load_image(const std::string& file) { return image_file::load(file); }
 
 Color AssetLibrary::placeholder_color(const std::string& name) {
     // Hue from the name; saturation and value fixed so white labels stay legible.
@@ -195,22 +168,50 @@ Image AssetLibrary::placeholder_image(const std::string& name, const std::string
     return img;
 }
 
+TextureRef AssetLibrary::make_texture(const std::string& path) {
+    // The first character of the file's own name tells pictures apart.
+    std::string label = caption(path);
+    if (label.empty()) {
+        std::string stem = std::filesystem::path(path).stem().string();
+        label = utf8text::substr(utf8text::repair(stem.empty() ? path : stem), 0, 1);
+    }
+    if (std::string file = resolve(path); !file.empty()) {
+        std::optional<image_file::Size> size = image_file::header_size(file);
+        if (!size) {
+            // A kind whose header is not read here: decode it once to learn its size.
+            Image img = load_image(file);
+            if (!img.empty()) size = image_file::Size{img.width, img.height};
+        }
+        if (size) {
+            const int w = size->w, h = size->h;
+            // A file that will not decode to its header's size shows the placeholder.
+            auto load = [file, path, label, w, h] {
+                Image img = load_image(file);
+                return img.width == w && img.height == h ? img : placeholder_image(path, label, w, h);
+            };
+            return Texture::from_file(w, h, file, std::move(load), path);
+        }
+    }
+    spdlog::debug("assets: no picture at '{}'; using a placeholder", path);
+    return Texture::from_source(64, 64, [path, label] { return placeholder_image(path, label); }, "placeholder:" + path);
+}
+
 TextureRef AssetLibrary::texture(const std::string& path) {
     if (auto it = textures_.find(path); it != textures_.end()) return it->second;
-    TextureRef t;
-    if (std::string file = resolve(path); !file.empty()) {
-        Image img = load_image(file);
-        if (!img.empty()) t = Texture::from_image(std::move(img), path);
-    }
-    if (!t) {
-        // The first character of the file's own name tells pictures apart.
-        std::string stem = std::filesystem::path(path).stem().string();
-        std::string label = caption(path);
-        if (label.empty()) label = utf8text::substr(utf8text::repair(stem.empty() ? path : stem), 0, 1);
-        t = Texture::from_image(placeholder_image(path, label), "placeholder:" + path);
-        spdlog::debug("assets: no picture at '{}'; using a placeholder", path);
-    }
-    return textures_[path] = t;
+    return textures_[path] = make_texture(path);
+}
+
+TextureRef AssetLibrary::held(const std::string& path) {
+    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+    std::weak_ptr<Texture>& slot = held_[path];
+    if (TextureRef t = slot.lock()) return t;
+    TextureRef t = make_texture(path);
+    slot = t;
+    return t;
+}
+
+int AssetLibrary::held_in_use() const {
+    return int(std::count_if(held_.begin(), held_.end(), [](const auto& kv) { return !kv.second.expired(); }));
 }
 
 void AssetLibrary::define_sheet(const std::string& name, SheetDef def) {
@@ -266,38 +267,32 @@ TextureRef AssetLibrary::frame(const std::string& sheet_name, int n) {
         return Texture::from_source(fw, fh, [sheet_name, label, fw, fh] { return placeholder_image(sheet_name, label, fw, fh); },
                                     "placeholder:" + key);
     };
-    const std::string file = resolve(def->path);
-    if (file.empty()) {
+    if (resolve(def->path).empty()) {
         report_missing_sheet(sheet_name, def == &ad_hoc ? "is not defined" : "has no picture");
         return frames_[key] = placeholder();
     }
+    // A frame is a rectangle of the sheet's texture; the sheet is decoded when a frame
+    // is first drawn, and a cell the picture is short of is the placeholder.
+    TextureRef whole = texture(def->path);
+    if (is_placeholder(whole)) {
+        report_missing_sheet(sheet_name, "cannot be read");
+        return frames_[key] = placeholder();
+    }
+    int cell = n, cols = def->columns > 0 ? def->columns : std::max(1, whole->width() / fw);
     if (!def->frames.empty() && def->columns > 0) {
-        // A packed sheet: the cell of frame n is known from its definition, so the sheet is
-        // read only when a frame's pixels are first needed; a frame it does not list, or a
-        // picture that turns out short of the cell, is the placeholder.
+        // A packed sheet lists the frame each cell holds; a frame it does not list is the placeholder.
         auto it = std::find(def->frames.begin(), def->frames.end(), n);
         if (it == def->frames.end()) return frames_[key] = placeholder();
-        const int cell = int(it - def->frames.begin());
-        const int x = (cell % def->columns) * fw, y = (cell / def->columns) * fh;
-        auto& pixels = sheet_pixels_[file];
-        if (!pixels) pixels = std::make_shared<SheetPixels>(SheetPixels{file, {}, false});
-        auto load = [pixels, x, y, fw, fh, sheet_name, label] {
-            if (!pixels->read) pixels->image = load_image(pixels->file), pixels->read = true;
-            Image cut = cut_frame(pixels->image, x, y, fw, fh);
-            return cut.empty() ? placeholder_image(sheet_name, label, fw, fh) : cut;
-        };
-        return frames_[key] = Texture::from_source(fw, fh, load, key);
+        cell = int(it - def->frames.begin());
+    } else if (n < 0) {
+        return frames_[key] = placeholder();
     }
-    TextureRef whole = texture(def->path);
-    if (is_placeholder(whole)) report_missing_sheet(sheet_name, "cannot be read");
-    Image cut;
-    if (!is_placeholder(whole) && n >= 0) {
-        const Image& img = *whole->image();
-        const int cols = def->columns > 0 ? def->columns : std::max(1, img.width / fw);
-        cut = cut_frame(img, (n % cols) * fw, (n / cols) * fh, fw, fh);
-        if (cut.empty()) spdlog::warn("assets: sheet '{}' has no frame {}", sheet_name, n);
+    const int x = (cell % cols) * fw, y = (cell / cols) * fh;
+    if (x + fw > whole->width() || y + fh > whole->height()) {
+        if (def->frames.empty()) spdlog::warn("assets: sheet '{}' has no frame {}", sheet_name, n);
+        return frames_[key] = placeholder();
     }
-    return frames_[key] = cut.empty() ? placeholder() : Texture::from_image(std::move(cut), key);
+    return frames_[key] = Texture::region(whole, Rect2(float(x), float(y), float(fw), float(fh)), key);
 }
 
 }  // namespace eng

@@ -5,8 +5,12 @@
 // A missing file, sheet or frame gives a placeholder instead of failing: a tile
 // tinted by a hash of the name, showing the manifest row's caption where it has
 // one, else the frame number or the name's first character, so every screen
-// stays readable. A sheet that is missing logs one line. Everything is cached;
-// reach it as `eng::Assets->texture("gfx/x.png")` (a Service, fresh in every test).
+// stays readable. A sheet that is missing logs one line. A picture is decoded
+// only when it is first drawn, straight into the renderer's upload, and no
+// pixel copy stays beside it; a sheet frame is the sheet's texture and the
+// frame's rectangle. Pictures and frames are cached; the big pictures shown one
+// at a time (held()) live only while something holds them. Reach it as
+// `eng::Assets->texture("gfx/x.png")` (a Service, fresh in every test).
 #pragma once
 
 #include <memory>
@@ -37,6 +41,11 @@ public:
 
     // A picture by path ("gfx/hero.png", with or without ".png", or absolute).
     TextureRef texture(const std::string& path);
+    // The same picture, kept only while something holds it: the last holder letting
+    // go frees its pixels and its upload. For pictures too big to keep them all.
+    TextureRef held(const std::string& path);
+    // How many held pictures something still holds.
+    int held_in_use() const;
     // Frame `n` of a named sheet (or a sheet picture's path).
     TextureRef frame(const std::string& sheet, int n);
     bool has_file(const std::string& path) const;
@@ -57,25 +66,20 @@ public:
     // True when the texture is a stand-in for missing art.
     static bool is_placeholder(const TextureRef& t) { return t && t->name().rfind("placeholder:", 0) == 0; }
 
-    // Loads a PNG (or anything SDL2_image reads); an empty image on failure.
+    // Loads a PNG, a JPEG (or anything SDL2_image reads); an empty image on failure.
     static Image load_image(const std::string& file);
 
 private:
     std::string resolve(const std::string& path) const;
+    TextureRef make_texture(const std::string& path);
     void load_sheet_table();
     void read_sheet_file(const std::string& file);
     // Logs, once per sheet, that a sheet's picture is missing.
     void report_missing_sheet(const std::string& name, const std::string& why);
     std::unordered_map<std::string, TextureRef> textures_;
     std::unordered_map<std::string, TextureRef> frames_;
+    std::unordered_map<std::string, std::weak_ptr<Texture>> held_;
     std::unordered_map<std::string, SheetDef> sheets_;
-    // A packed sheet's pixels, read from its file on the first frame drawn.
-    struct SheetPixels {
-        std::string file;
-        Image image;
-        bool read = false;
-    };
-    std::unordered_map<std::string, std::shared_ptr<SheetPixels>> sheet_pixels_;
     std::unordered_set<std::string> reported_;
     bool sheet_table_read_ = false;
 };

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/Font.h"
+#include "engine/ImageFile.h"
 #include "engine/TextLayout.h"
 
 namespace eng {
@@ -224,35 +226,132 @@ void SdlRenderer::fill_polygon(std::span<const Vec2> pts, Color c) {
     SDL_RenderGeometry(r_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
+std::shared_ptr<void> SdlRenderer::make_static(int w, int h, const void* pixels, int pitch) {
+    SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!tex) return nullptr;
+    if (pixels) SDL_UpdateTexture(tex, nullptr, pixels, pitch);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    // Pictures are scaled with the view; smooth them (glyphs are made at their pixel size instead).
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    const int64_t bytes = int64_t(w) * h * 4;
+    alive_->bytes += bytes;
+    std::weak_ptr<Shared> alive = alive_;
+    return std::shared_ptr<void>(tex, [alive, bytes](void* p) {
+        if (auto a = alive.lock()) {
+            a->bytes -= bytes;
+            SDL_DestroyTexture(static_cast<SDL_Texture*>(p));
+        }
+    });
+}
+
 SDL_Texture* SdlRenderer::upload(const Texture& t) {
     if (t.backend.owner == this && t.backend.version == t.version() && t.backend.handle)
         return static_cast<SDL_Texture*>(t.backend.handle.get());
     if (t.is_target()) return nullptr;  // another renderer's target
-    const Image* img = t.image();
-    if (!img || img->empty()) return nullptr;
-    SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img->width, img->height);
+    std::shared_ptr<void> tex;
+    // A picture file is decoded straight into the upload, so no copy of its pixels
+    // stays beside it; one that does not decode to its size takes its stand-in below.
+    if (!t.holds_pixels() && !t.file().empty()) {
+        if (SDL_Surface* s = image_file::decode(t.file())) {
+            if (s->w == t.width() && s->h == t.height()) tex = make_static(s->w, s->h, s->pixels, s->pitch);
+            SDL_FreeSurface(s);
+        }
+    }
+    if (!tex) {
+        const Image* img = t.image();
+        if (!img || img->empty() || img->width != t.width() || img->height != t.height()) return nullptr;
+        tex = make_static(img->width, img->height, img->rgba.data(), img->width * 4);
+    }
     if (!tex) {
         spdlog::warn("renderer: cannot upload '{}': {}", t.name(), SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(tex, nullptr, img->rgba.data(), img->width * 4);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    // Pictures are scaled with the view; smooth them (glyphs are made at their pixel size instead).
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    std::weak_ptr<int> alive = alive_;
+    if (t.backend.owner != this || t.backend.version != t.version()) t.backend.bands.reset();
     t.backend.owner = this;
     t.backend.version = t.version();
-    t.backend.handle = std::shared_ptr<void>(tex, [alive](void* p) {
-        if (!alive.expired()) SDL_DestroyTexture(static_cast<SDL_Texture*>(p));
-    });
-    return tex;
+    t.backend.handle = std::move(tex);
+    t.release_pixels();  // the upload holds them now; pixels that can be made again go
+    return static_cast<SDL_Texture*>(t.backend.handle.get());
+}
+
+namespace {
+
+// A big sheet's bands, by first row and height.
+struct SheetBands {
+    std::map<std::pair<int, int>, std::shared_ptr<void>> bands;
+};
+
+struct BandRows {
+    SDL_Texture* tex;
+    int y0, w;
+};
+
+void band_row(void* ctx, int y, const uint8_t* rgba) {
+    auto* b = static_cast<BandRows*>(ctx);
+    SDL_Rect r{0, y - b->y0, b->w, 1};
+    SDL_UpdateTexture(b->tex, &r, rgba, b->w * 4);
+}
+
+}  // namespace
+
+SDL_Texture* SdlRenderer::upload_band(const Texture& sheet, int y, int h, int& band_y) {
+    // Bands are whole multiples of the frame's height, about kBandBytes each; a
+    // rectangle that crosses a band's edge gets a band of its own rows.
+    const int w = sheet.width();
+    const int per = std::max<int>(1, int(kBandBytes / std::max<int64_t>(1, int64_t(w) * h * 4)));
+    const int band_h = h * per;
+    band_y = y / band_h * band_h;
+    int rows = std::min(band_h, sheet.height() - band_y);
+    if (y + h > band_y + rows) band_y = y, rows = h;
+    if (sheet.backend.owner != this || sheet.backend.version != sheet.version()) {
+        sheet.backend = {};
+        sheet.backend.owner = this;
+        sheet.backend.version = sheet.version();
+    }
+    if (!sheet.backend.bands) sheet.backend.bands = std::make_shared<SheetBands>();
+    auto& bands = static_cast<SheetBands*>(sheet.backend.bands.get())->bands;
+    std::shared_ptr<void>& slot = bands[{band_y, rows}];
+    if (slot) return static_cast<SDL_Texture*>(slot.get());
+    std::shared_ptr<void> tex = make_static(w, rows, nullptr, 0);
+    if (!tex) return nullptr;
+    BandRows ctx{static_cast<SDL_Texture*>(tex.get()), band_y, w};
+    bool ok = !sheet.holds_pixels() && !sheet.file().empty() &&
+              image_file::read_png_rows(sheet.file(), band_y, band_y + rows, band_row, &ctx);
+    if (!ok) {
+        // Pixels already in memory, or a file not read row by row: the band from the whole picture.
+        const Image* img = sheet.image();
+        if (!img || img->width != w || img->height < band_y + rows) return nullptr;
+        SDL_UpdateTexture(ctx.tex, nullptr, &img->rgba[size_t(band_y) * w * 4], w * 4);
+        if (!sheet.file().empty()) sheet.release_pixels();
+    }
+    slot = std::move(tex);
+    return ctx.tex;
 }
 
 void SdlRenderer::draw_texture(const TextureRef& t, Rect2 dest, std::optional<Rect2> src, Color tint) {
     if (!t || dest.size.x <= 0 || dest.size.y <= 0) return;
-    SDL_Texture* tex = upload(*t);
+    Rect2 from = src.value_or(Rect2({}, t->size()));
+    const TextureRef& sheet = t->sheet();
+    if (!sheet) {
+        if (SDL_Texture* tex = upload(*t)) quad(tex, from, t->size(), dest, tint);
+        return;
+    }
+    // A sheet frame draws its rectangle of the sheet's upload: of the whole sheet, or
+    // of the band that holds the frame's rows.
+    const Rect2 cell = t->sheet_rect();
+    from.pos += cell.pos;
+    if (int64_t(sheet->width()) * sheet->height() * 4 <= kWholeUploadBytes ||
+        (sheet->backend.owner == this && sheet->backend.version == sheet->version() && sheet->backend.handle)) {
+        if (SDL_Texture* tex = upload(*sheet)) quad(tex, from, sheet->size(), dest, tint);
+        return;
+    }
+    int band_y = 0;
+    SDL_Texture* tex = upload_band(*sheet, int(cell.pos.y), int(cell.size.y), band_y);
     if (!tex) return;
-    quad(tex, src.value_or(Rect2({}, t->size())), t->size(), dest, tint);
+    int bw = 0, bh = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &bw, &bh);
+    from.pos.y -= float(band_y);
+    quad(tex, from, {float(bw), float(bh)}, dest, tint);
 }
 
 TextureRef SdlRenderer::create_target(int w, int h) {
@@ -268,7 +367,7 @@ TextureRef SdlRenderer::create_target(int w, int h) {
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
     SDL_RenderClear(r_);
     SDL_SetRenderTarget(r_, prev);
-    std::weak_ptr<int> alive = alive_;
+    std::weak_ptr<Shared> alive = alive_;
     t->backend.version = t->version();
     t->backend.handle = std::shared_ptr<void>(tex, [alive](void* p) {
         if (!alive.expired()) SDL_DestroyTexture(static_cast<SDL_Texture*>(p));

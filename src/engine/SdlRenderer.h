@@ -3,7 +3,9 @@
 // (letterbox), and rasterises text at the real pixel scale so it stays sharp
 // on large and high-DPI screens. Off-screen it draws with SDL's software
 // renderer into memory (dummy video driver), for screenshot tests and
-// benchmarks, and can save the frame as a PNG.
+// benchmarks, and can save the frame as a PNG. A sheet too big to upload whole
+// for one frame's sake is uploaded in bands of frame rows, each decoded into
+// its upload when a frame in it is first drawn.
 #pragma once
 
 #include <memory>
@@ -55,6 +57,10 @@ public:
     Image read_pixels() const;
     // Writes the frame as a PNG; false on failure.
     bool save_png(const std::string& path) const;
+    // The bytes of pictures uploaded and still held (targets and glyphs aside).
+    int64_t texture_bytes() const { return alive_->bytes; }
+    // A sheet bigger than this is uploaded by bands of about kBandBytes.
+    static constexpr int64_t kWholeUploadBytes = 2 << 20, kBandBytes = 2 << 20;
 
 protected:
     void target_changed(const TextureRef& target) override;
@@ -64,6 +70,10 @@ private:
     Transform2D device() const;  // design to device pixels, with the current transform
     void apply_clip();
     SDL_Texture* upload(const Texture& t);
+    // The band of the big sheet `sheet` that holds its rows [y, y + h), and the band's first row.
+    SDL_Texture* upload_band(const Texture& sheet, int y, int h, int& band_y);
+    // A picture texture of w x h from RGBA rows, held by a handle that frees it (and its count).
+    std::shared_ptr<void> make_static(int w, int h, const void* pixels, int pitch);
     // A textured (or plain, tex null) quad: `local` corners under the current transform;
     // `snap` (glyphs) puts its corner on a whole pixel and draws the source at its own size.
     void quad(SDL_Texture* tex, Rect2 src_px, Vec2 tex_size, Rect2 local, Color c, bool snap = false);
@@ -82,7 +92,10 @@ private:
     bool clip_valid_ = false;
     std::optional<Rect2> applied_clip_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    struct Shared {
+        int64_t bytes = 0;
+    };
+    std::shared_ptr<Shared> alive_ = std::make_shared<Shared>();
 };
 
 }  // namespace eng

@@ -29,8 +29,8 @@ void Image::fill_rect(int x, int y, int w, int h, Color c) {
         for (int xx = x0; xx < x1; ++xx) std::copy(v, v + 4, &rgba[(size_t(yy) * width + xx) * 4]);
 }
 
-std::shared_ptr<Texture> Texture::from_image(Image img, std::string name) {
-    std::shared_ptr<Texture> t(new Texture());
+TextureRef Texture::from_image(Image img, std::string name) {
+    TextureRef t(new Texture());
     t->w_ = img.width;
     t->h_ = img.height;
     t->img_ = std::move(img);
@@ -38,23 +38,57 @@ std::shared_ptr<Texture> Texture::from_image(Image img, std::string name) {
     return t;
 }
 
-std::shared_ptr<Texture> Texture::from_source(int w, int h, std::function<Image()> load, std::string name) {
-    std::shared_ptr<Texture> t(new Texture());
+TextureRef Texture::from_source(int w, int h, std::function<Image()> load, std::string name) {
+    TextureRef t(new Texture());
     t->w_ = std::max(1, w);
     t->h_ = std::max(1, h);
     t->source_ = std::move(load);
+    t->held_ = false;
+    t->name_ = std::move(name);
+    return t;
+}
+
+TextureRef Texture::from_file(int w, int h, std::string file, std::function<Image()> load, std::string name) {
+    TextureRef t = from_source(w, h, std::move(load), std::move(name));
+    t->file_ = std::move(file);
+    return t;
+}
+
+TextureRef Texture::region(const TextureRef& sheet, Rect2 r, std::string name) {
+    TextureRef t(new Texture());
+    // A frame of a frame is cut from the first sheet, so drawing it needs one upload.
+    t->sheet_ = sheet->sheet_ ? sheet->sheet_ : sheet;
+    t->sheet_rect_ = sheet->sheet_ ? Rect2(r.pos + sheet->sheet_rect_.pos, r.size) : r;
+    t->w_ = std::max(1, int(r.size.x));
+    t->h_ = std::max(1, int(r.size.y));
+    t->held_ = false;
     t->name_ = std::move(name);
     return t;
 }
 
 void Texture::load() const {
-    auto source = std::move(source_);
-    source_ = nullptr;
-    img_ = source();
+    held_ = true;
+    if (sheet_) {
+        const Image* whole = sheet_->image();
+        const int x = int(sheet_rect_.pos.x), y = int(sheet_rect_.pos.y);
+        img_ = Image(w_, h_);
+        if (!whole || x < 0 || y < 0 || x + w_ > whole->width || y + h_ > whole->height) return;
+        for (int row = 0; row < h_; ++row)
+            std::copy_n(&whole->rgba[(size_t(y + row) * whole->width + x) * 4], size_t(w_) * 4,
+                        &img_.rgba[size_t(row) * w_ * 4]);
+        return;
+    }
+    if (source_) img_ = source_();
 }
 
-std::shared_ptr<Texture> Texture::make_target(int w, int h, const void* owner, std::string name) {
-    std::shared_ptr<Texture> t(new Texture());
+void Texture::release_pixels() const {
+    if (!held_ || (!source_ && !sheet_)) return;
+    img_ = Image();
+    held_ = false;
+}
+
+TextureRef Texture::make_target(int w, int h, const void* owner, std::string name) {
+    TextureRef t(new Texture());
     t->w_ = std::max(1, w);
     t->h_ = std::max(1, h);
     t->target_ = true;
@@ -63,9 +97,21 @@ std::shared_ptr<Texture> Texture::make_target(int w, int h, const void* owner, s
     return t;
 }
 
+Image& Texture::edit_image() {
+    if (!held_) load();
+    source_ = nullptr;
+    file_.clear();
+    sheet_.reset();
+    ++version_;
+    return img_;
+}
+
 void Texture::update(Image img) {
     if (target_) return;
     source_ = nullptr;
+    file_.clear();
+    sheet_.reset();
+    held_ = true;
     w_ = img.width;
     h_ = img.height;
     img_ = std::move(img);

@@ -79,7 +79,7 @@ void DHRW::_enter_tree() {
     if (数据.has("图像")) {
         auto* pic = 列_->add<eng::TextureRect>("图片");
         pic->set_custom_minimum_size({0, 120});
-        pic->set_texture(eng::Assets->texture(事件图片路径(数据.get("图像"))));
+        pic->set_texture(eng::Assets->held(事件图片路径(数据.get("图像"))));
     }
     播放初始动画(this);
 }

@@ -164,7 +164,7 @@ void EVENT::搭建() {
     Var text = 事件文本.get("内容", {});
     正文_->set_text(缩进段落(Lord->替换代词(text.is_text() ? text.s() : "内容")));
     if (事件文本.has("图像")) {
-        图片_->set_texture(eng::Assets->texture(事件图片路径(事件文本.get("图像", 0))));
+        图片_->set_texture(eng::Assets->held(事件图片路径(事件文本.get("图像", 0))));
         图片_->show();
     }
     bool any = false;

@@ -170,7 +170,7 @@ void DHT::_enter_tree() {
     if (已布置_) return;
     已布置_ = true;
     if (数据.has("图像")) {
-        图片_->set_texture(eng::Assets->texture(事件图片路径(数据.get("图像"))));
+        图片_->set_texture(eng::Assets->held(事件图片路径(数据.get("图像"))));
         图片_->show();
     }
     if (!数据.has("内容")) {

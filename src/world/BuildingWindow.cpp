@@ -196,7 +196,7 @@ void YDSS::翻页(int 页面) {
     const Var def = CL->取建筑(页面);
     标题_->set_text(def.get("名称", "").str());
     介绍_->set_text(def.get("介绍", "").str());
-    图_->set_texture(eng::Assets->texture(行动页面::图片路径(def.get("图像", 0).ii())));
+    图_->set_texture(eng::Assets->held(行动页面::图片路径(def.get("图像", 0).ii())));
     for (auto* 区 : {材料区_, 工具区_})
         for (auto& c : 区->children()) c->queue_free();
     材料_.clear();

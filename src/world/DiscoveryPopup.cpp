@@ -53,7 +53,7 @@ void FXJD::_enter_tree() {
     窗口::_enter_tree();
     标题_->set_text("『" + 名称 + "』");
     正文_->set_text("“" + 介绍 + "”");
-    图_->set_texture(eng::Assets->texture(行动页面::图片路径(图片)));
+    图_->set_texture(eng::Assets->held(行动页面::图片路径(图片)));
     if (Main) Main->主界面处理(true);
 }
 

@@ -142,12 +142,13 @@ void 行动页面::显示描述(const 场景描述& d) {
     float y = 42;
     if (d.图像) {
         图片编号_ = *d.图像;
-        图片_->set_texture(eng::Assets->texture(图片路径(*d.图像)));
+        图片_->set_texture(eng::Assets->held(图片路径(*d.图像)));
         图片_->show();
         y += 156;
     } else {
         图片编号_ = -1;
         图片_->hide();
+        图片_->set_texture(nullptr);  // event pictures live only while shown
     }
     描述_->set_size({kTextWidth, 20});
     const float text_h = 描述_->combined_minimum_size().y;
@@ -187,6 +188,7 @@ void 行动页面::隐藏() {
     淡入_ = 0;
     modulate.a = 1;
     hide();
+    图片_->set_texture(nullptr);  // event pictures live only while shown
 }
 
 void 行动页面::_process(double dt) {

@@ -294,7 +294,7 @@ SS::SS(YDJM* w, int 序号) : Control("SS"), 窗口_(w), 序号_(序号) {
     const Var row = CL->建筑数据.get(type, Dict{});
     auto* pic = add<eng::TextureRect>("图像");
     pic->set_rect({0, 0, 56, 56});
-    pic->set_texture(eng::Assets->texture(行动页面::图片路径(row.get("图像", 0).ii())));
+    pic->set_texture(eng::Assets->held(行动页面::图片路径(row.get("图像", 0).ii())));
     标签(this, "名称", {62, 0, 160, 20}, 13, row.get("名称", "").str());
     等级_ = 标签(this, "等级", {62, 20, 80, 18}, 12, "LV " + b.get("等级", 1).str());
     float x = 62;

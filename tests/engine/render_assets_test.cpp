@@ -5,12 +5,16 @@
 #include <SDL2/SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "engine/AnimatedSprite.h"
 #include "engine/Assets.h"
 #include "engine/CanvasDraw.h"
 #include "engine/HeadlessRenderer.h"
+#include "engine/ImageFile.h"
 #include "engine/SceneTree.h"
+#include "engine/SdlRenderer.h"
 #include "engine/Sprite.h"
 
 using namespace eng;
@@ -29,6 +33,38 @@ std::string write_sheet(const std::string& name, int w, int h) {
     EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
     SDL_FreeSurface(s);
     return path;
+}
+
+std::string test_dir() {
+    std::string dir = std::string(GAME_BUILD_DIR) + "/test_assets";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Saves `img` as a PNG (RGBA, or RGB without its alpha) or a JPEG; the path.
+std::string save(const Image& img, const std::string& name, const char* kind = "rgba") {
+    const bool rgb = std::string(kind) != "rgba";
+    std::vector<uint8_t> px;
+    for (size_t i = 0; i < img.rgba.size(); ++i)
+        if (!rgb || i % 4 != 3) px.push_back(img.rgba[i]);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), img.width, img.height, rgb ? 24 : 32,
+                                                        img.width * (rgb ? 3 : 4),
+                                                        rgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32);
+    const bool jpeg = std::string(kind) == "jpeg";
+    std::string path = test_dir() + "/" + name + (jpeg ? ".jpg" : ".png");
+    EXPECT_EQ(jpeg ? IMG_SaveJPG(s, path.c_str(), 95) : IMG_SavePNG(s, path.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+    return path;
+}
+
+// The screen's pixel after the frame drawn so far.
+Color screen_at(SdlRenderer& r, int x, int y) {
+    r.end_frame();
+    return r.read_pixels().pixel(x, y);
+}
+
+bool near(Color a, Color b, float tol = 0.03f) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
 }
 
 struct AssetsTest : ::testing::Test {
@@ -144,4 +180,111 @@ TEST_F(AssetsTest, AnimatedSpriteStepsFramesAndSignalsTheEndOnce) {
     a->play("missing");  // logs, keeps the current one
     EXPECT_EQ(a->animation(), "idle");
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(AssetsTest, APictureIsDecodedOnlyForWhatReadsItAndAFrameIsARectangleOfItsSheet) {
+    // Sizes come from the file's header, so nothing is decoded to lay a picture out.
+    Image blue(40, 30, Color::rgb8(20, 40, 200));
+    const std::string garbage = test_dir() + "/not_a_picture.png";
+    std::ofstream(garbage) << "\x89PNG but nothing after";
+    struct Case {
+        std::string file;
+        std::optional<image_file::Size> size;
+    };
+    for (const Case& c : {Case{save(blue, "blue"), image_file::Size{40, 30}},
+                          Case{save(blue, "blue_rgb", "rgb"), image_file::Size{40, 30}},
+                          Case{save(blue, "blue", "jpeg"), image_file::Size{40, 30}}, Case{garbage, std::nullopt}}) {
+        SCOPED_TRACE(c.file);
+        auto got = image_file::header_size(c.file);
+        ASSERT_EQ(got.has_value(), c.size.has_value());
+        if (got) {
+            EXPECT_EQ(std::pair(got->w, got->h), std::pair(c.size->w, c.size->h));
+        }
+    }
+    TextureRef jpeg = Assets->texture(test_dir() + "/blue.jpg");
+    EXPECT_FALSE(AssetLibrary::is_placeholder(jpeg));
+    EXPECT_FALSE(jpeg->holds_pixels());
+    EXPECT_TRUE(near(jpeg->image()->pixel(20, 15), Color::rgb8(20, 40, 200), 0.05f));
+
+    std::string path = write_sheet("drawn", 4, 3);
+    Assets->define_sheet("drawn", {path, 16, 16, 0});
+    TextureRef sheet = Assets->texture(path);
+    TextureRef f = Assets->frame("drawn", 6);
+    EXPECT_FALSE(sheet->holds_pixels());
+    EXPECT_EQ(f->sheet(), sheet);
+    EXPECT_EQ(f->sheet_rect(), Rect2(32, 16, 16, 16));
+    EXPECT_EQ(f->size(), Vec2(16, 16));
+
+    // Drawn, the sheet is decoded into the renderer's upload and holds no pixels of its own.
+    auto r = SdlRenderer::offscreen();
+    ASSERT_TRUE(r);
+    r->begin_frame();
+    r->draw_texture(f, {100, 100, 16, 16});
+    EXPECT_EQ(screen_at(*r, 108, 108), Color::rgb8(60, 60, 60));
+    EXPECT_FALSE(sheet->holds_pixels());
+    EXPECT_EQ(r->texture_bytes(), 64 * 48 * 4);
+    // A reader of pixels gets them decoded again.
+    EXPECT_EQ(f->image()->pixel(8, 8), Color::rgb8(60, 60, 60));
+}
+
+TEST_F(AssetsTest, ABigSheetUploadsOnlyTheBandsItsFramesAreDrawnFrom) {
+    // 8 x 40 frames of 64 px: a 5 MB sheet, each frame its own colour.
+    constexpr int kCols = 8, kRows = 40, kPx = 64;
+    Image img(kCols * kPx, kRows * kPx);
+    auto colour = [](int col, int row) { return Color::rgb8(col * 30, row * 6, 200); };
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kCols; ++col) img.fill_rect(col * kPx, row * kPx, kPx, kPx, colour(col, row));
+    const int64_t row_bytes = int64_t(kCols) * kPx * kPx * 4;  // one row of frames
+    ASSERT_GT(row_bytes * kRows, SdlRenderer::kWholeUploadBytes);
+    const int64_t band = SdlRenderer::kBandBytes / row_bytes * row_bytes;
+    for (const char* kind : {"rgba", "rgb"}) {
+        SCOPED_TRACE(kind);
+        Services::reset_all();
+        Assets->define_sheet("big", {save(img, std::string("big_") + kind, kind), kPx, kPx, 0});
+        auto r = SdlRenderer::offscreen();
+        ASSERT_TRUE(r);
+        struct Step {
+            int col, row;
+            int64_t bytes;  // uploaded once it is drawn
+        };
+        // The first band, the last (shorter) one, a middle one, and the first again.
+        const int64_t last = row_bytes * kRows - band * (kRows * row_bytes / band);
+        for (Step s : {Step{3, 0, band}, Step{7, kRows - 1, band + last}, Step{5, 20, 2 * band + last},
+                       Step{1, 1, 2 * band + last}}) {
+            SCOPED_TRACE(testing::Message() << "frame at " << s.col << "," << s.row);
+            r->begin_frame();
+            r->draw_texture(Assets->frame("big", s.row * kCols + s.col), {100, 100, kPx, kPx});
+            EXPECT_EQ(screen_at(*r, 132, 132), colour(s.col, s.row));
+            EXPECT_EQ(screen_at(*r, 100, 100), colour(s.col, s.row));
+            EXPECT_EQ(screen_at(*r, 163, 163), colour(s.col, s.row));
+            EXPECT_EQ(r->texture_bytes(), s.bytes);
+        }
+    }
+}
+
+TEST_F(AssetsTest, AHeldPictureLivesOnlyWhileSomethingHoldsIt) {
+    const std::string path = save(Image(64, 30, Color::rgb8(200, 100, 0)), "held", "jpeg");
+    auto r = SdlRenderer::offscreen();
+    ASSERT_TRUE(r);
+    std::weak_ptr<Texture> first;
+    {
+        TextureRef a = Assets->held(path), b = Assets->held(path);
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(Assets->held_in_use(), 1);
+        r->begin_frame();
+        r->draw_texture(a, {0, 0, 64, 30});
+        EXPECT_TRUE(near(screen_at(*r, 32, 15), Color::rgb8(200, 100, 0), 0.05f));
+        EXPECT_EQ(r->texture_bytes(), 64 * 30 * 4);
+        first = a;
+    }
+    // The last holder gone, so are its pixels and its upload.
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(Assets->held_in_use(), 0);
+    EXPECT_EQ(r->texture_bytes(), 0);
+    TextureRef again = Assets->held(path);
+    EXPECT_FALSE(AssetLibrary::is_placeholder(again));
+    EXPECT_EQ(Assets->held_in_use(), 1);
+    // A missing picture is held the same way, as its placeholder.
+    std::weak_ptr<Texture> missing = Assets->held("gfx/event_pic/没有.jpg");
+    EXPECT_TRUE(missing.expired());
 }

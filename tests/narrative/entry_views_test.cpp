@@ -2,7 +2,11 @@
 // item show and the option view's disabled note and item slot.
 #include <gtest/gtest.h>
 
+#include "engine/Assets.h"
 #include "engine/Button.h"
+#include "engine/CanvasDraw.h"
+#include "engine/SdlRenderer.h"
+#include "fixtures/EventPictures.h"
 #include "state/Window.h"
 #include "engine/Label.h"
 #include "engine/RichText.h"
@@ -115,6 +119,41 @@ TEST_F(条目视图, 旁白缩进图片与无内容) {
     DHT* pic = 视图<DHT>().at(1);
     EXPECT_TRUE(pic->有图片());
     EXPECT_FALSE(pic->文本可见());
+}
+
+TEST_F(条目视图, 旁白的图片随对话窗口关闭而放下) {
+    测试::事件图片 图片({5, 9});
+    auto r = eng::SdlRenderer::offscreen();
+    ASSERT_TRUE(r);
+    auto 画 = [&] {
+        r->begin_frame();
+        eng::CanvasDraw::draw(tree.root(), *r);
+        r->end_frame();
+    };
+    画();
+    const int64_t 之前 = r->texture_bytes();
+    // Two conversations one after the other, each with narrations showing pictures.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        NDH* w = 开始(Array{Dict{{"类型", "对话"}, {"图像", 5}}, Dict{{"类型", "对话"}, {"图像", 9}},
+                            Dict{{"类型", "对话"}, {"图像", 5}, {"内容", "又是这里"}}});
+        for (int i = 0; i < 2; ++i) {
+            w->对话前进();
+            tree.step(0.5);
+        }
+        画();
+        ASSERT_EQ(视图<DHT>().size(), 3u);
+        for (DHT* t : 视图<DHT>()) EXPECT_TRUE(t->有图片());
+        EXPECT_EQ(eng::Assets->held_in_use(), 2);
+        EXPECT_EQ(r->texture_bytes(), 之前 + 2 * 640 * 300 * 4);
+        w->步进按钮()->press();
+        tree.step(1);
+        tree.step(0.1);
+        画();
+        ASSERT_EQ(窗口(), nullptr);
+        EXPECT_EQ(eng::Assets->held_in_use(), 0);
+        EXPECT_EQ(r->texture_bytes(), 之前);
+    }
 }
 
 TEST_F(条目视图, 数据变化卡取整与升降样式) {

@@ -1,7 +1,13 @@
 // The location page as the party uses it: entering from the map, the entry event,
 // the scene's text and picture, the actions minus those cooling down, an action's
-// minutes spent in one clock call, leaving, and places with no page.
+// minutes spent in one clock call, leaving, and places with no page; the event
+// picture decoded while a page shows it and let go once none does.
+#include "engine/Assets.h"
 #include "engine/Button.h"
+#include "engine/CanvasDraw.h"
+#include "engine/SdlRenderer.h"
+#include "engine/TextureRect.h"
+#include "fixtures/EventPictures.h"
 #include "world/LocationPage.h"
 #include "world/MapView.h"
 #include "world/ScriptRegistry.h"
@@ -164,6 +170,55 @@ TEST_F(页面, 没有图片隐藏画框_长文本滚动) {
     EXPECT_TRUE(page()->图片可见());
     EXPECT_LT(page()->描述框高度(), 80);
     EXPECT_FALSE(page()->描述可滚动());
+}
+
+TEST_F(页面, 事件图片显示时才解码_没有页面显示时不留) {
+    测试::事件图片 图片({12, 3});
+    auto r = eng::SdlRenderer::offscreen();
+    ASSERT_TRUE(r);
+    auto* 画框 = page()->find_as<eng::TextureRect>("图片");
+    ASSERT_TRUE(画框);
+    // Draws a frame; the colour in the middle of the picture's frame.
+    auto 画 = [&] {
+        r->begin_frame();
+        eng::CanvasDraw::draw(tree.root(), *r);
+        r->end_frame();
+        const eng::Rect2 box = 画框->global_rect();
+        const eng::Vec2 mid = box.pos + box.size * 0.5f;
+        return r->read_pixels().pixel(int(mid.x), int(mid.y));
+    };
+    世界地图->进入据点();
+    步(20);  // loaded and faded in
+    EXPECT_TRUE(测试::事件图片::近似(画(), 测试::事件图片::颜色(12)));
+    EXPECT_EQ(eng::Assets->held_in_use(), 1);
+    std::weak_ptr<eng::Texture> 第一张 = 画框->texture();
+
+    // Page after page of the place: only the picture shown is held.
+    struct 页 {
+        std::optional<int> 图像;
+        int 留着;
+    };
+    for (页 p : {页{3, 1}, 页{std::nullopt, 0}, 页{12, 1}, 页{12, 1}}) {
+        SCOPED_TRACE(p.图像 ? *p.图像 : -1);
+        测试地点::图像 = p.图像;
+        hub->移动位置(Array{20, 20, 1});
+        步(20);
+        const eng::Color shown = 画();
+        if (p.图像) {
+            EXPECT_TRUE(测试::事件图片::近似(shown, 测试::事件图片::颜色(*p.图像)));
+        }
+        EXPECT_EQ(eng::Assets->held_in_use(), p.留着);
+    }
+    EXPECT_TRUE(第一张.expired());
+
+    // Leaving the place lets the last one go, its upload with it.
+    const int64_t 显示着 = r->texture_bytes();
+    page()->按钮("离开据点")->press();
+    步(3);
+    画();
+    EXPECT_FALSE(page()->可见());
+    EXPECT_EQ(eng::Assets->held_in_use(), 0);
+    EXPECT_EQ(r->texture_bytes(), 显示着 - 640 * 300 * 4);
 }
 
 TEST_F(页面, 没有页面的地方) {
