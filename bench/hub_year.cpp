@@ -85,6 +85,9 @@ void BM_活着的一年_逐分钟(benchmark::State& state) {
 BENCHMARK(BM_活着的一年_逐分钟)->Arg(30)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The leader alone, as a player who recruits nobody: the year runs until the game ends.
+// A lone leader falls to a roaming group before the year is out (on day 258 with this seed);
+// the row succeeds when he lived the year or died through the game's own road (the death
+// event back to the title), and counts the days either way.
 void BM_独自一人的一年_两小时一步(benchmark::State& state) {
     const int days = static_cast<int>(state.range(0));
     世界设定 alone;
@@ -96,7 +99,12 @@ void BM_独自一人的一年_两小时一步(benchmark::State& state) {
         state.ResumeTiming();
         run_blocks(w, days);
         state.PauseTiming();
-        if (!检查(state, w, days, 1)) break;
+        state.counters["days_lived"] = static_cast<double>(w.过了几天());
+        if (w.死于战斗()) {
+            state.counters["windows"] = w.已应答();
+        } else if (!检查(state, w, days, 1)) {
+            break;
+        }
         state.ResumeTiming();
     }
 }
