@@ -28,27 +28,18 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The icon collection and the emoji set: installed again only when the lock file changed
-# since the last install.
-art=tools/art
-stamp="$art/node_modules/.lock-installed"
-if ! cmp -s "$art/package-lock.json" "$stamp" 2>/dev/null; then
-  echo "Installing the icon collection and the emoji set (npm ci in $art)"
-  if (cd "$art" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error); then
-    cp "$art/package-lock.json" "$stamp"
+# An npm folder of ours (its package.json pinned with integrity in its package-lock.json),
+# installed again only when the lock file changed since its last install; what the game
+# goes without when it cannot be installed.
+npm_folder() {
+  local dir="$1" what="$2" without="$3" stamp="$1/node_modules/.lock-installed"
+  cmp -s "$dir/package-lock.json" "$stamp" 2>/dev/null && return 0
+  echo "Installing $what (npm ci in $dir)"
+  if (cd "$dir" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error); then
+    cp "$dir/package-lock.json" "$stamp"
   else
-    echo "setup: the icon sets could not be installed; the game draws placeholder tiles" >&2
+    echo "setup: $what could not be installed; $without" >&2
   fi
-fi
-
-# The synthesisers of the sound effects, installed the same way.
-snd=tools/sound
-stamp="$snd/node_modules/.lock-installed"
-if ! cmp -s "$snd/package-lock.json" "$stamp" 2>/dev/null; then
-  echo "Installing the sound synthesisers (npm ci in $snd)"
-  if (cd "$snd" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error); then
-    cp "$snd/package-lock.json" "$stamp"
-  else
-    echo "setup: the sound synthesisers could not be installed; the game plays without its sound effects" >&2
-  fi
-fi
+}
+npm_folder tools/art "the icon collection and the emoji set" "the game draws placeholder tiles"
+npm_folder tools/sound "the sound synthesisers" "the game plays without its sound effects"
