@@ -99,6 +99,9 @@ NZZJM::NZZJM() : 窗口("NZZJM") {
     工具按钮_ = 物品窗口::按钮(tools, "工具间", "借用的工具", [this] { 工具面板_->show(); });
     工具按钮_->size_flags_h = ExpandFill;
     工具按钮_->hide();
+    空列表_ = 物品窗口::文字(列表视图_, "空列表", "", 13);
+    空列表_->color = eng::Color(1, 1, 1, 0.7f);
+    空列表_->hide();
     auto* rows = 列表视图_->add<eng::Grid>("列表");
     rows->set_columns(2);
     rows->size_flags_v = ExpandFill;
@@ -112,9 +115,6 @@ NZZJM::NZZJM() : 窗口("NZZJM") {
         r->hide();
         列表行_.push_back(r);
     }
-    空列表_ = 物品窗口::文字(列表视图_, "空列表", "", 13);
-    空列表_->color = eng::Color(1, 1, 1, 0.7f);
-    空列表_->hide();
     auto* pager = 列表视图_->add<eng::HBox>("翻页");
     物品窗口::按钮(pager, "上一页", "上一页", [this] { 翻页(-1); })->size_flags_h = ExpandFill;
     页码_ = 物品窗口::文字(pager, "页码", "1", 14, false);
@@ -264,7 +264,7 @@ void NZZJM::刷新列表() {
     }
     // An empty list says why, or the player is left looking at nothing.
     if (!shown.empty()) 空列表_->set_text("");
-    else if (仅可制造) 空列表_->set_text(list.empty() ? "这一类还没有已知的配方。" : "这一类的配方现在都还做不了：材料、工具或知识不够。");
+    else if (仅可制造) 空列表_->set_text(list.empty() ? "这一类还没有已知的配方。" : "这一类的配方现在都做不了：缺材料、工具或知识。");
     else 空列表_->set_text("这一类还没有已知的配方。");
     空列表_->set_visible(!空列表_->text().empty());
     页码_->set_text(std::to_string(当前页面 + 1));
