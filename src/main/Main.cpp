@@ -226,7 +226,6 @@ void 主界面::_process(double) {
     bool back = tree()->input_map().is_just_pressed("ui_cancel");
     if (back && !返回_按下_) 返回键();
     返回_按下_ = back;
-    if (自动保存待办_ && !自动保存中_ && !有弹出窗口()) 自动保存检查();
 }
 
 void 主界面::返回键() {
@@ -290,6 +289,8 @@ eng::Task<> 主界面::恢复(Var 音乐) {
     const uint64_t 起时暂停 = 暂停次数_;
     co_await tree()->wait(0.05);
     if (暂停次数_ != 起时暂停) co_return;  // paused again meanwhile: that pause holds
+    // The last window gone, as the clock would start again: a save it held back comes now.
+    if (自动保存待办_ && !自动保存中_ && !有弹出窗口()) 自动保存检查();
     if (有弹出窗口() || MapHooks->页面可见()) {
         Global->变更光线可见(false);
         co_return;
@@ -315,7 +316,7 @@ void 主界面::自动保存检查() {
     if (every == 0) return;
     if (t.i(0) / 60 < every) return;
     // A player who spends the minutes in windows would meet one at every count: the
-    // save held back is made as soon as the last of them goes.
+    // save held back is made when the last of them has closed (the resume after it).
     if (有弹出窗口() || 自动保存中_) {
         自动保存待办_ = true;
         return;

@@ -249,7 +249,7 @@ private:
     int 速度_ = 0;
     bool 已启动_ = false;
     bool 自动保存中_ = false;
-    bool 自动保存待办_ = false;  // a due save held back by a popup
+    bool 自动保存待办_ = false;  // a due save held back by a popup, made at the next resume
     // Counts pauses, so a resume still waiting out its 0.05 s gives way to a later pause.
     uint64_t 暂停次数_ = 0;
     bool 物资收集中_ = false;

@@ -245,7 +245,8 @@ TEST_F(中枢, 自动保存轮换三个槽位并等待弹窗) {
     EXPECT_EQ(Lord->全局开关.get("自动存档", 0).i(), 2);
     EXPECT_EQ(Lord->临时数据.get("自动保存时间", 0).i(), 200);
     w->queue_free();
-    for (int i = 0; i < 3; ++i) tree.step(0.02);
+    hub->主界面处理(false);  // as a window does when it closes
+    for (int i = 0; i < 5; ++i) tree.step(0.02);
     EXPECT_EQ(Lord->全局开关.get("自动存档", 0).i(), 3);
     EXPECT_EQ(Lord->临时数据.get("自动保存时间", 0).i(), 0);
 }
@@ -289,7 +290,7 @@ TEST_F(中枢, 自动保存按真实时间到期_窗口关闭后立即补存) {
             EXPECT_FALSE(eng::Files::exists(save)) << "while the window is open";
             ASSERT_TRUE(hub->有弹出窗口());
             eng::find_close_control(*hub->浮动节点)->press();
-            for (int i = 0; i < 3; ++i) tree.step(1.0 / 60);
+            for (int i = 0; i < 6; ++i) tree.step(1.0 / 60);
         }
         EXPECT_TRUE(eng::Files::exists(save));
         EXPECT_EQ(Lord->全局开关.get("自动存档", 0).i(), 2);
