@@ -3,7 +3,8 @@
 // The dialogue, event, check and information windows get the demo inputs below
 // (nothing in play ever shows them), the world map, the places and the grid battle
 // their set-ups (world/WorldDemo.h, content/places/PlaceDemo.h, grid_battle/GridDemo.h),
-// trade's views come from TradeLook.cpp, the item and hero screens' from ItemLook.cpp;
+// trade's views come from TradeLook.cpp, the item and hero screens' from ItemLook.cpp,
+// the achievements, tasks and a card battle (成就, 任务, 战斗) from a few rows set here;
 // any other registered name opens with the JSON input when one is given, else its defaults.
 #include <spdlog/spdlog.h>
 
@@ -12,7 +13,11 @@
 #include "grid_battle/GridDemo.h"
 #include "main/Main.h"
 #include "narrative/CheckWheel.h"
+#include "heroes/HeroIds.h"
+#include "heroes/HeroTables.h"
+#include "state/Global.h"
 #include "state/Lord.h"
+#include "state/TaskClass.h"
 #include "state/Window.h"
 #include "state/WindowTable.h"
 #include "world/WorldDemo.h"
@@ -40,7 +45,10 @@ void 演示对话(主界面* hub) {
                       {"附加数据", Dict{{"选择要求", Dict{{"要求数量", 2}}}, {"选择物品提示", "选两样"}}}};
     Var 离开 = Dict{{"文本", "离开"}, {"指向", 演示地址("离开")}};
     Array batch{
-        Dict{{"类型", "对话"}, {"内容", "店里弥漫着枪油和旧木头的味道。\n柜台后面的男人抬起头来。"}, {"前进", true}},
+        Dict{{"类型", "对话"},
+             {"内容", "店里弥漫着枪油和旧木头的味道。\n柜台后面的男人抬起头来。"},
+             {"图像", 107},
+             {"前进", true}},
         Dict{{"类型", "对话"},
              {"进场", "右"},
              {"内容", "又是你，[^队伍:0:名称^]。这回想要点什么？"},
@@ -98,6 +106,27 @@ void 演示信息(主界面* hub) {
                             Dict{{"类型", "长文本"}, {"名称", "饮水"}, {"内容", "荒野里的水大多不干净，喝之前最好先过滤或煮沸。"}}});
 }
 
+// The settings page's achievements with one of each trophy, the task list with a task
+// under way, one done and one failed, and a card battle: the pictures of those screens.
+bool 画面演示(主界面* hub, const std::string& name) {
+    if (name == "成就") {
+        Lord->全局开关["成就"] = Array{0, 1, 2, 3};
+        if (auto made = 窗口表::创建("SZ_BC")) hub->加入窗口(std::move(made), "", true);
+        return true;
+    }
+    if (name == "战斗") {  // the card battle: the party against two zombies, the hand dealt
+        Array zombies{Var(ClassHero->创建英雄(英雄编号::普通丧尸)), Var(ClassHero->创建英雄(英雄编号::普通丧尸))};
+        hub->生成战斗(Global->取可战斗英雄数组(), zombies).detach();
+        return true;
+    }
+    if (name != "任务") return false;
+    for (int id : {1, 2, 3, 5}) TaskClass->添加任务(id);
+    TaskClass->完成任务(2, true);
+    TaskClass->完成任务(3, false);
+    if (auto made = 窗口表::创建("RWXT")) hub->加入窗口(std::move(made), "", true);
+    return true;
+}
+
 }  // namespace
 
 bool 交易演示(主界面* hub, const std::string& name, const Var& in);  // TradeLook.cpp
@@ -113,6 +142,7 @@ void open_for_look(App& a, 主界面* hub) {
     if (世界演示(name)) return;
     if (地点演示(name)) return;
     if (网格战斗演示(name)) return;
+    if (画面演示(hub, name)) return;
     Var in = Dict{};
     if (!a.options.open_input.empty()) {
         auto p = eng::parse_json(a.options.open_input, eng::JsonNumbers::Keep);

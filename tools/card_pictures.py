@@ -2,13 +2,14 @@
 """Draws the playing cards of the tavern's twenty-one: the 52 faces
 gfx/card/{RH,RB,BP,BS}_{1..13}.png (hearts, diamonds, spades, clubs; the
 value 1 is the ace, 11 to 13 the jack, queen and king) and the back
-gfx/card/null.png, into data/ (or --out). Each face shows its value in two
+gfx/card/null.png, into --out (the build gives it the built data folder,
+cmake/Art.cmake). Each face shows its value in two
 corners and its suit large in the middle, with the points a card counts
 under the letter of an ace or a court card, so a hand can be added up at a
 glance. The pictures are drawn at twice the size the dialogue lines show
 them (40 x 56), so they stay sharp on a large window.
 
-Usage: card_pictures.py [--out DIR]
+Usage: card_pictures.py --out DIR
 Needs rsvg-convert (Debian's librsvg2-bin); Python's standard library only.
 """
 import argparse
@@ -97,7 +98,7 @@ def render(svg, png, work):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--out", default=str(pathlib.Path(__file__).resolve().parent.parent / "data"))
+    ap.add_argument("--out", required=True, help="the built data folder")
     args = ap.parse_args()
     if shutil.which("rsvg-convert") is None:
         sys.exit("card_pictures: rsvg-convert is missing (Debian's librsvg2-bin)")

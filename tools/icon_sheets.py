@@ -1,21 +1,24 @@
 #!/usr/bin/env python3
-"""Rasterises the game's pictures at build time: reads the asset manifest
-(data/asset_manifest.json), takes each row's icon from the game-icons collection
-(the npm package in tools/art/), draws it as a light glyph on a dark tile, packs
+"""Rasterises the game's glyph pictures at build time: reads the asset manifest
+(data/asset_manifest.json) and draws every row whose 制法 is 图标 (a glyph of the
+game-icons collection, set on a tile of its sheet's shape and colours) or 表情 (an emoji
+of the Fluent Emoji Flat set, drawn as it is), both npm packages in tools/art/. It packs
 the frames of each sheet into one PNG and writes, into the built data folder:
-  gfx/<sheet>.png    the sheets (only the frames some row fills; the rest stay
-                     placeholders in the game)
-  gfx/sheets.json    the sheet definitions: frame size, columns and the frame
-                     number held by each cell
-  <path>             each path row with an icon, as a picture of its own
-  CREDITS.md         the collection, its authors and licence, every icon used
-                     and what was changed
-Everything is written to a temporary folder first and moved into place at the
-end, sheets.json last, so a failed run leaves the old pictures or none.
+  gfx/<sheet>.png      the sheets (only the frames some row fills; the rest stay
+                       placeholders in the game)
+  gfx/sheets.json      the sheet definitions: frame size, columns and the frame
+                       number held by each cell
+  <path>               each path row with a glyph, as a picture of its own
+  credits/icons.md     the part of the credits for these pictures: both collections,
+                       their authors and licences, every glyph used and what was changed
+Everything is written to a temporary folder first and moved into place at the end,
+sheets.json last, so a failed run leaves the old pictures or none.
 
-Usage: icon_sheets.py --manifest M --package DIR --out DIR [--overview DIR]
-  --overview DIR also writes one picture per sheet with each frame's number and
-  caption under it, for looking the art over (not part of the build).
+Usage: icon_sheets.py --manifest M --package DIR --emoji DIR --out DIR [--overview DIR]
+  --package is the folder of @iconify-json/game-icons, --emoji that of
+  @iconify-json/fluent-emoji-flat. --overview DIR also writes one picture per sheet with
+  each frame's number and caption under it, for looking the art over (not part of the
+  build).
 Needs rsvg-convert (Debian's librsvg2-bin); Python's standard library only.
 """
 import argparse
@@ -23,16 +26,16 @@ import json
 import math
 import os
 import pathlib
-import shutil
 import subprocess
 import sys
 import tempfile
-from xml.sax.saxutils import escape, quoteattr
+from xml.sax.saxutils import escape
 
 # The look of every tile: a dark rounded tile with a faint rim, the glyph in a
 # light colour inside a margin. A sheet may set its own colours in the manifest.
 DEFAULT_STYLE = {"底色": "#23262d", "边色": "#3a3f4a", "图色": "#ece4d0"}
 MARGIN = 0.13  # share of the tile left free around the glyph on each side
+SHAPES = ("圆角", "图钉", "满格", "无底")
 
 
 class ManifestError(Exception):
@@ -44,15 +47,25 @@ def load_json(path):
         return json.load(f)
 
 
-def icon_body(icons, name):
-    """The SVG body of an icon (following an alias), or None."""
-    table = icons["icons"]
-    seen = 0
-    while name not in table and name in icons.get("aliases", {}) and seen < 8:
-        name = icons["aliases"][name]["parent"]
-        seen += 1
-    row = table.get(name)
-    return row["body"] if row else None
+class Collection:
+    """An icon set in Iconify's JSON form: bodies by name, following aliases."""
+
+    def __init__(self, folder):
+        self.icons = load_json(os.path.join(folder, "icons.json"))
+        self.info = load_json(os.path.join(folder, "info.json"))
+        self.version = load_json(os.path.join(folder, "package.json")).get("version", "?")
+
+    def glyph(self, name):
+        """(body, width, height) of an icon, or None."""
+        table, aliases = self.icons["icons"], self.icons.get("aliases", {})
+        seen = 0
+        while name not in table and name in aliases and seen < 8:
+            name = aliases[name]["parent"]
+            seen += 1
+        row = table.get(name)
+        if not row:
+            return None
+        return row["body"], row.get("width", self.icons.get("width", 16)), row.get("height", self.icons.get("height", 16))
 
 
 def row_label(row):
@@ -60,11 +73,17 @@ def row_label(row):
     return f'{where} ({row.get("说明", "")})'
 
 
-def check_rows(manifest, icons):
+def drawn_here(row):
+    return row.get("制法") in ("图标", "表情")
+
+
+def check_rows(manifest, sets):
     """Every fault of the manifest the rasteriser would trip on, naming the row."""
     faults = []
-    sheets = dict(manifest.get("图集", {}))
-    sheets.update(manifest.get("待画图集", {}))  # sheets with no art yet: caption-only rows
+    sheets = manifest.get("图集", {})
+    for name, sheet_def in sheets.items():
+        if sheet_def.get("外形", "圆角") not in SHAPES:
+            faults.append(f"sheet {name}: no shape named {sheet_def['外形']}")
     seen = set()
     for row in manifest.get("图片", []):
         label = row_label(row)
@@ -82,8 +101,17 @@ def check_rows(manifest, icons):
         if key in seen:
             faults.append(f"{label}: listed twice")
         seen.add(key)
-        if "图标" in row and icon_body(icons, row["图标"]) is None:
-            faults.append(f"{label}: no icon named {row['图标']} in the collection")
+        if not drawn_here(row):
+            continue
+        made = row["制法"]
+        if "图标" not in row:
+            faults.append(f"{label}: a picture made by {made} names its glyph")
+        elif sets[made].glyph(row["图标"]) is None:
+            faults.append(f"{label}: no glyph named {row['图标']} in {sets[made].info.get('name', made)}")
+        if "图集" in row and sheets.get(row["图集"], {}).get("制法", "图标") != "图标":
+            faults.append(f"{label}: its sheet {row['图集']} is not drawn from glyphs")
+        if made == "图标" and "外观" in row and row["外观"] not in sheets:
+            faults.append(f"{label}: takes the look of {row['外观']}, no such sheet")
     return faults
 
 
@@ -95,21 +123,90 @@ def style_for(sheet_def, row):
         style.update(by_kind[str(row["类型"])])
     if "图色" in row:
         style["图色"] = row["图色"]
+    if "比例" in row:
+        style["比例"] = row["比例"]
     return style
 
 
-def tile_svg(x, y, w, h, body, style):
-    """One tile at (x, y): the backdrop, its rim and the glyph."""
-    r = round(min(w, h) * 0.14, 2)
+def fmt(v):
+    return f"{v:.2f}".rstrip("0").rstrip(".")
+
+
+def glyph_svg(x, y, w, h, glyph, colour=None):
+    body, gw, gh = glyph
+    style = f' style="color:{colour}"' if colour else ""
+    return (f'<svg x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" viewBox="0 0 {gw} {gh}"{style}>'
+            f"{body}</svg>")
+
+
+def outlined_glyph(x, y, w, h, glyph, colour, outline):
+    """A glyph with a dark outline under it, so it reads over any ground: the glyph drawn
+    in the outline's colour a little to each side, then itself on top."""
+    d = max(1.0, min(w, h) / 40)
+    under = "".join(glyph_svg(x + dx, y + dy, w, h, glyph, outline)
+                    for dx, dy in ((-d, 0), (d, 0), (0, -d), (0, d), (d, d)))
+    return f'<g opacity="0.75">{under}</g>' + glyph_svg(x, y, w, h, glyph, colour)
+
+
+def pin_path(x, y, w, h, rim):
+    """A map pin in the box: a round head and a point at the bottom middle."""
+    r = min(w, h * 0.78) / 2 - rim
+    cx, cy = x + w / 2, y + rim + r
+    tip = y + h - rim
+    # Where the two sides leave the circle towards the point.
+    dy = tip - cy
+    a = math.asin(min(1.0, r / dy)) if dy > r else math.pi / 2
+    sx, sy = r * math.cos(a), r * math.sin(a)
+    return (f"M{fmt(cx)} {fmt(tip)} L{fmt(cx - sx)} {fmt(cy + sy)} "
+            f"A{fmt(r)} {fmt(r)} 0 1 1 {fmt(cx + sx)} {fmt(cy + sy)} Z"), cx, cy, r
+
+
+def tile_svg(x, y, w, h, glyph, style, shape="圆角"):
+    """One tile at (x, y) in the sheet's shape: its backdrop and rim, and the glyph."""
+    if shape == "无底":
+        # The glyph alone at its share of the frame (small things strewn on the ground are
+        # drawn smaller than what stands in the way), centred.
+        k = style.get("比例", 0.88)
+        gw, gh = w * k, h * k
+        return outlined_glyph(x + (w - gw) / 2, y + (h - gh) / 2, gw, gh, glyph, style["图色"], "#15120e")
+    if shape == "满格":
+        # Ground: the glyph's colour is the ground's; the glyph lies faint on it, four times
+        # at a quarter of the tile, so neighbouring tiles join into one ground.
+        base = style["图色"]
+        faint = "".join(glyph_svg(x + w * (0.03 + 0.5 * i), y + h * (0.03 + 0.5 * j), w * 0.44, h * 0.44, glyph,
+                                  "#10140c") for i in (0, 1) for j in (0, 1))
+        return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{base}"/><g opacity="0.1">{faint}</g>'
     rim = max(1.0, min(w, h) / 48)
+    if shape == "图钉":
+        rim = max(2.0, min(w, h) / 18)
+        d, cx, cy, r = pin_path(x, y, w, h, rim)
+        g = r * 1.45
+        shadow = f'<path d="{d}" fill="#000" opacity="0.35" transform="translate({fmt(rim * 0.6)} {fmt(rim * 0.6)})"/>'
+        return (shadow + f'<path d="{d}" fill="{style["底色"]}" stroke="{style["边色"]}" stroke-width="{fmt(rim)}" '
+                f'stroke-linejoin="round"/>' + glyph_svg(cx - g / 2, cy - g / 2, g, g, glyph, style["图色"]))
+    r = round(min(w, h) * 0.14, 2)
     gx, gy = x + w * MARGIN, y + h * MARGIN
     gw, gh = w * (1 - 2 * MARGIN), h * (1 - 2 * MARGIN)
     return (
         f'<rect x="{x + rim / 2}" y="{y + rim / 2}" width="{w - rim}" height="{h - rim}" rx="{r}" '
         f'fill="{style["底色"]}" stroke="{style["边色"]}" stroke-width="{rim}"/>'
-        f'<svg x="{gx}" y="{gy}" width="{gw}" height="{gh}" viewBox="0 0 512 512" '
-        f'style="color:{style["图色"]}">{body}</svg>'
+        + glyph_svg(gx, gy, gw, gh, glyph, style["图色"])
     )
+
+
+def picture_svg(x, y, row, sets, sheets):
+    """The picture of one row at (x, y), and its size."""
+    if row["制法"] == "表情":
+        w, h = row.get("宽", 40), row.get("高", 40)
+        return glyph_svg(x, y, w, h, sets["表情"].glyph(row["图标"])), w, h
+    if "图集" in row:
+        sheet_def = sheets[row["图集"]]
+    else:
+        sheet_def = sheets.get(row.get("外观"), {})
+    w = row.get("宽", sheet_def.get("帧宽", 128))
+    h = row.get("高", sheet_def.get("帧高", 128))
+    return tile_svg(x, y, w, h, sets["图标"].glyph(row["图标"]), style_for(sheet_def, row),
+                    sheet_def.get("外形", "圆角")), w, h
 
 
 def render(svg_text, png_path, work):
@@ -125,98 +222,157 @@ def render(svg_text, png_path, work):
         raise ManifestError(f"rsvg-convert failed: {e.stderr.decode(errors='replace').strip()}")
 
 
+def svg_doc(w, h, parts):
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}">' + "".join(parts) + "</svg>"
+
+
 def sheet_layout(count):
     columns = max(1, math.ceil(math.sqrt(count)))
     return columns, max(1, math.ceil(count / columns))
 
 
-def build_sheet(name, sheet_def, rows, icons, work):
+def sheet_rows(manifest, name):
+    return sorted((r for r in manifest["图片"] if r.get("图集") == name and drawn_here(r)), key=lambda r: r["帧"])
+
+
+def build_sheet(name, sheet_def, rows, sets, sheets, work):
     fw, fh = sheet_def["帧宽"], sheet_def["帧高"]
-    rows = sorted(rows, key=lambda r: r["帧"])
     columns, lines = sheet_layout(len(rows))
-    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{columns * fw}" height="{lines * fh}">']
+    parts = []
     for i, row in enumerate(rows):
-        x, y = (i % columns) * fw, (i // columns) * fh
-        parts.append(tile_svg(x, y, fw, fh, icon_body(icons, row["图标"]), style_for(sheet_def, row)))
-    parts.append("</svg>")
+        parts.append(picture_svg((i % columns) * fw, (i // columns) * fh, row, sets, sheets)[0])
     file = sheet_def.get("文件", f"gfx/{name}.png")
     out = os.path.join(work, file)
     os.makedirs(os.path.dirname(out), exist_ok=True)
-    render("".join(parts), out, work)
+    render(svg_doc(columns * fw, lines * fh, parts), out, work)
     return file, {"path": file, "frame_w": fw, "frame_h": fh, "columns": columns,
                   "frames": [r["帧"] for r in rows]}
 
 
-def build_picture(row, icons, work):
-    w, h = row.get("宽", 128), row.get("高", 128)
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}">'
-           + tile_svg(0, 0, w, h, icon_body(icons, row["图标"]), style_for({}, row)) + "</svg>")
+def build_picture(row, sets, sheets, work):
+    svg, w, h = picture_svg(0, 0, row, sets, sheets)
     out = os.path.join(work, row["路径"])
     os.makedirs(os.path.dirname(out), exist_ok=True)
-    render(svg, out, work)
+    render(svg_doc(w, h, [svg]), out, work)
     return row["路径"]
 
 
-def credits_text(manifest, info, package_version):
-    lic = info.get("license", {})
-    author = info.get("author", {})
+# The licence of the emoji set, whose package carries only its name: the MIT licence as
+# its authors publish it, with their name from the package's info.
+MIT_TEXT = """MIT License
+
+Copyright (c) {holder}
+
+Permission is hereby granted, free of charge, to any person obtaining a copy
+of this software and associated documentation files (the "Software"), to deal
+in the Software without restriction, including without limitation the rights
+to use, copy, modify, merge, publish, distribute, sublicense, and/or sell
+copies of the Software, and to permit persons to whom the Software is
+furnished to do so, subject to the following conditions:
+
+The above copyright notice and this permission notice shall be included in all
+copies or substantial portions of the Software.
+
+THE SOFTWARE IS PROVIDED "AS IS", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR
+IMPLIED, INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY,
+FITNESS FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE
+AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER
+LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM,
+OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE
+SOFTWARE."""
+
+
+def source_lines(c, package):
+    info = c.info
+    lic, author = info.get("license", {}), info.get("author", {})
+    return [
+        f'From the collection "{info.get("name", "")}" ({info.get("prefix", "")}, {info.get("total", "?")} icons; '
+        f"npm package {package} {c.version}).",
+        f'Authors: {author.get("name", "")}{" — " + author["url"] if author.get("url") else ""}.',
+        f'Licence: {lic.get("title", "")} ({lic.get("spdx", "")}){" — " + lic["url"] if lic.get("url") else ""}.',
+    ]
+
+
+def credits_text(manifest, sets):
+    sheets = manifest.get("图集", {})
     lines = [
-        "# Picture credits",
+        "## Pictures drawn from icons and emoji",
         "",
         "Generated from the asset manifest (data/asset_manifest.json) with the pictures it credits.",
         "",
-        f'The icons are from the collection "{info.get("name", "")}" ({info.get("prefix", "")}, '
-        f"{info.get('total', '?')} icons; npm package @iconify-json/game-icons {package_version}).",
-        f'Authors: {author.get("name", "")}{" — " + author["url"] if author.get("url") else ""}.',
-        f'Licence: {lic.get("title", "")} ({lic.get("spdx", "")}){" — " + lic["url"] if lic.get("url") else ""}.',
+        "### The game-icons collection",
         "",
-        "What was changed: each glyph was coloured light (one colour per sheet; status icons in the colours "
-        "of their kind, positive, ordinary or negative; a few rows in a colour of their own), scaled from its "
-        f"512 × 512 box to the frame size below with a margin of {round(MARGIN * 100)} % on each side, set on a "
-        "dark tile with rounded corners and a rim, and rasterised to PNG; the frames of a sheet are packed "
-        "into one picture. No icon's shape was altered.",
+        *source_lines(sets["图标"], "@iconify-json/game-icons"),
+        "",
+        "What was changed: each glyph was coloured (one colour per sheet; status icons and battle cards in the "
+        "colours of their kind; a few rows in a colour of their own), scaled from its 512 × 512 box to the frame "
+        f"size below, and set on a tile: a dark tile with rounded corners and a rim and a margin of "
+        f"{round(MARGIN * 100)} % on each side, a map pin with a light rim, a ground colour under a faint "
+        "glyph, or no tile and a dark outline; then rasterised to PNG, the frames of a sheet packed into one "
+        "picture. No icon's shape was altered.",
         "",
     ]
-    sheets = manifest.get("图集", {})
     for name, sheet_def in sheets.items():
-        rows = sorted((r for r in manifest["图片"] if r.get("图集") == name and "图标" in r), key=lambda r: r["帧"])
+        rows = [r for r in sheet_rows(manifest, name) if r["制法"] == "图标"]
         if not rows:
             continue
-        lines += [f'## {sheet_def.get("说明", name)} (sheet {name}, {sheet_def["帧宽"]} × {sheet_def["帧高"]})', ""]
+        lines += [f'#### {sheet_def.get("说明", name)} (sheet {name}, {sheet_def["帧宽"]} × {sheet_def["帧高"]})', ""]
         lines += [f'- frame {r["帧"]}: {r["图标"]} — {r.get("说明", "")}' for r in rows]
         lines.append("")
-    singles = [r for r in manifest["图片"] if "路径" in r and "图标" in r]
+    singles = [r for r in manifest["图片"] if "路径" in r and r.get("制法") == "图标"]
     if singles:
-        lines += ["## Single pictures", ""]
+        lines += ["#### Single pictures", ""]
         lines += [f'- {r["路径"]}: {r["图标"]} — {r.get("说明", "")}' for r in singles]
         lines.append("")
+    emoji = [r for r in manifest["图片"] if r.get("制法") == "表情"]
+    if emoji:
+        holder = sets["表情"].info.get("author", {}).get("name", "")
+        lines += ["### The Fluent Emoji Flat set", "", *source_lines(sets["表情"], "@iconify-json/fluent-emoji-flat"), "",
+                  "What was changed: each emoji was scaled from its 32 × 32 box and rasterised to PNG as it is.", ""]
+        lines += [f'- {r["路径"]}: {r["图标"]} — {r.get("说明", "")}' for r in emoji]
+        lines += ["", "The licence of the set:", "", "```", MIT_TEXT.format(holder=holder), "```", ""]
     return "\n".join(lines)
 
 
-def overview(manifest, icons, out_dir, work):
-    """One picture per sheet: every frame with its number and caption under it."""
+def overview(manifest, sets, out_dir, work):
+    """One picture per sheet (and one for the single pictures): every frame with its number
+    and caption under it, and a row at the size the screens show them."""
     os.makedirs(out_dir, exist_ok=True)
+    sheets = manifest.get("图集", {})
+    groups = [(name, sheet_rows(manifest, name)) for name in sheets]
+    singles = sorted((r for r in manifest["图片"] if "路径" in r and drawn_here(r)), key=lambda r: r["路径"])
+    groups.append(("单张", singles))
     written = []
-    for name, sheet_def in manifest.get("图集", {}).items():
-        rows = sorted((r for r in manifest["图片"] if r.get("图集") == name and "图标" in r), key=lambda r: r["帧"])
+    for name, rows in groups:
         if not rows:
             continue
-        fw, fh = sheet_def["帧宽"], sheet_def["帧高"]
+        sizes = [picture_svg(0, 0, r, sets, sheets)[1:] for r in rows]
+        fw, fh = max(w for w, _ in sizes), max(h for _, h in sizes)
         cw, ch = max(fw, 96) + 8, fh + 34
         columns = 16 if len(rows) > 40 else 8
         lines = math.ceil(len(rows) / columns)
-        parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{columns * cw}" height="{lines * ch}">',
-                 f'<rect width="100%" height="100%" fill="#101114"/>']
-        for i, row in enumerate(rows):
+        # Under the grid, every frame again at half its drawn size: the size the screens show
+        # the twice-drawn frames at.
+        small = [(max(1, w // 2), max(1, h // 2)) for w, h in sizes]
+        sw = max(w for w, _ in small) + 6
+        srow = max(h for _, h in small) + 6
+        per_line = max(1, (columns * cw) // sw)
+        slines = math.ceil(len(rows) / per_line)
+        height = lines * ch + 10 + slines * srow
+        parts = ['<rect width="100%" height="100%" fill="#101114"/>']
+        for i, (row, (w, h)) in enumerate(zip(rows, sizes)):
             x, y = (i % columns) * cw, (i // columns) * ch
-            parts.append(tile_svg(x + (cw - fw) / 2, y + 2, fw, fh, icon_body(icons, row["图标"]),
-                                  style_for(sheet_def, row)))
-            caption = escape(f'{row["帧"]} {row.get("说明", "")}')
+            parts.append(picture_svg(x + (cw - w) / 2, y + 2 + (fh - h) / 2, row, sets, sheets)[0])
+            label = f'{row["帧"]} {row.get("说明", "")}' if "帧" in row else row.get("说明", "")
             parts.append(f'<text x="{x + cw / 2}" y="{y + fh + 18}" font-size="13" fill="#d8d8d8" '
-                         f'text-anchor="middle" font-family="WenQuanYi Micro Hei, sans-serif">{caption}</text>')
-        parts.append("</svg>")
-        path = os.path.join(out_dir, f"overview_{name}.png")
-        render("".join(parts), path, work)
+                         f'text-anchor="middle" font-family="WenQuanYi Micro Hei, sans-serif">{escape(label)}</text>')
+        top = lines * ch + 10
+        for i, (row, (w, h)) in enumerate(zip(rows, small)):
+            x, y = (i % per_line) * sw + 3, top + (i // per_line) * srow + 3
+            svg, bw, bh = picture_svg(0, 0, row, sets, sheets)
+            parts.append(f'<g transform="translate({x} {y}) scale({fmt(w / bw)} {fmt(h / bh)})">{svg}</g>')
+        path = os.path.join(out_dir, f"overview_{name.replace('/', '_')}.png")
+        render(svg_doc(columns * cw, height, parts), path, work)
         written.append(path)
     return written
 
@@ -225,34 +381,35 @@ def main(argv=None):
     ap = argparse.ArgumentParser()
     ap.add_argument("--manifest", required=True)
     ap.add_argument("--package", required=True, help="the folder of @iconify-json/game-icons")
+    ap.add_argument("--emoji", required=True, help="the folder of @iconify-json/fluent-emoji-flat")
     ap.add_argument("--out", required=True, help="the built data folder")
     ap.add_argument("--overview", help="also write one overview picture per sheet here")
     args = ap.parse_args(argv)
     try:
         manifest = load_json(args.manifest)
-        icons = load_json(os.path.join(args.package, "icons.json"))
-        info = load_json(os.path.join(args.package, "info.json"))
-        version = load_json(os.path.join(args.package, "package.json")).get("version", "?")
-        faults = check_rows(manifest, icons)
+        sets = {"图标": Collection(args.package), "表情": Collection(args.emoji)}
+        faults = check_rows(manifest, sets)
         if faults:
             raise ManifestError("\n".join(faults))
+        sheets = manifest.get("图集", {})
         out = pathlib.Path(args.out)
         out.mkdir(parents=True, exist_ok=True)
         with tempfile.TemporaryDirectory(dir=out, prefix=".icons-") as work:
             written, defs = [], {}
-            for name, sheet_def in manifest.get("图集", {}).items():
-                rows = [r for r in manifest["图片"] if r.get("图集") == name and "图标" in r]
+            for name, sheet_def in sheets.items():
+                rows = sheet_rows(manifest, name)
                 if rows:
-                    file, defs[name] = build_sheet(name, sheet_def, rows, icons, work)
+                    file, defs[name] = build_sheet(name, sheet_def, rows, sets, sheets, work)
                     written.append(file)
                     for alias in sheet_def.get("别名", []):
                         defs[alias] = defs[name]
             for row in manifest["图片"]:
-                if "路径" in row and "图标" in row:
-                    written.append(build_picture(row, icons, work))
-            with open(os.path.join(work, "CREDITS.md"), "w", encoding="utf-8") as f:
-                f.write(credits_text(manifest, info, version))
-            written.append("CREDITS.md")
+                if "路径" in row and drawn_here(row):
+                    written.append(build_picture(row, sets, sheets, work))
+            os.makedirs(os.path.join(work, "credits"), exist_ok=True)
+            with open(os.path.join(work, "credits", "icons.md"), "w", encoding="utf-8") as f:
+                f.write(credits_text(manifest, sets))
+            written.append("credits/icons.md")
             os.makedirs(os.path.join(work, "gfx"), exist_ok=True)
             with open(os.path.join(work, "gfx", "sheets.json"), "w", encoding="utf-8") as f:
                 json.dump(defs, f, ensure_ascii=False, sort_keys=True)
@@ -261,7 +418,7 @@ def main(argv=None):
                 (out / rel).parent.mkdir(parents=True, exist_ok=True)
                 os.replace(os.path.join(work, rel), out / rel)
             if args.overview:
-                for p in overview(manifest, icons, args.overview, work):
+                for p in overview(manifest, sets, args.overview, work):
                     print(p)
     except (ManifestError, OSError, KeyError, ValueError) as e:
         print(f"icon_sheets: {args.manifest}: {e}", file=sys.stderr)

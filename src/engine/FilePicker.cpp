@@ -18,6 +18,30 @@ namespace eng {
 
 namespace fs = std::filesystem;
 
+namespace {
+std::string& root_ref() {
+    static std::string r;
+    return r;
+}
+
+// The folder as the file system resolves it (links followed), without a trailing slash.
+fs::path resolved(const std::string& folder) {
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(fs::path(folder), ec);
+    if (ec) p = fs::absolute(fs::path(folder), ec).lexically_normal();
+    if (!p.has_filename() && p.has_parent_path() && p != p.root_path()) p = p.parent_path();
+    return p;
+}
+
+bool inside(const fs::path& root, const fs::path& p) {
+    auto [r, q] = std::mismatch(root.begin(), root.end(), p.begin(), p.end());
+    return r == root.end();
+}
+}  // namespace
+
+void FilePicker::confine_to(std::string root) { root_ref() = std::move(root); }
+const std::string& FilePicker::confined_to() { return root_ref(); }
+
 // The scrolled content: as tall as every row, but holding only the buttons in view.
 class FilePicker::RowList : public Control {
 public:
@@ -50,9 +74,9 @@ FilePicker::FilePicker(std::string folder, std::string name) : Panel(std::move(n
     error_->set_font_size(12);
     error_->color = {1, 0.5f, 0.4f, 1};
     auto* bar = col->add<HBox>("Buttons");
-    auto* up = bar->add<Button>("Up", "上一级");
-    up->size_flags_h = ExpandFill;
-    up->pressed.connect([this] {
+    up_ = bar->add<Button>("Up", "上一级");
+    up_->size_flags_h = ExpandFill;
+    up_->pressed.connect([this] {
         fs::path p = fs::path(folder_).parent_path();
         if (!p.empty() && p != fs::path(folder_)) open_folder(p.string());
     });
@@ -83,6 +107,13 @@ bool FilePicker::passes(const std::string& file) const {
 
 void FilePicker::open_folder(const std::string& folder) {
     folder_ = folder;
+    bool at_root = false;
+    if (const std::string& root = confined_to(); !root.empty()) {
+        const fs::path top = resolved(root);
+        if (!inside(top, resolved(folder))) folder_ = root;
+        at_root = resolved(folder_) == top;
+    }
+    up_->set_disabled(at_root);
     picked_.clear();
     ok_->set_disabled(true);
     path_->set_text(folder_);

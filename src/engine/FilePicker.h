@@ -26,6 +26,12 @@ public:
 
     static constexpr float kRowHeight = 32;
 
+    // A folder no picker leaves from now on: 上一级 stops there and a folder outside it
+    // (a link out among them) opens it instead. Empty, the default: anywhere. A test
+    // run sets its own folder, so what a picker shows depends on nothing else.
+    static void confine_to(std::string root);
+    static const std::string& confined_to();
+
     // Extensions with the dot (".json"); empty: every file.
     std::vector<std::string> filters;
     void set_title(const std::string& t);
@@ -67,6 +73,7 @@ private:
     Label* error_ = nullptr;
     RowList* list_ = nullptr;
     Scroll* scroll_ = nullptr;
+    Button* up_ = nullptr;
     Button* ok_ = nullptr;
     std::vector<Button*> slots_;
     std::vector<size_t> slot_rows_;  // the row each button shows

@@ -12,6 +12,8 @@ namespace eng {
 Node::Node(std::string name) : name_(std::move(name)) {}
 
 Node::~Node() {
+    ties_ended_ = true;
+    ties_.reset();
     for (auto& t : owned_tasks_)
         if (t.valid() && !t.done()) t.promise()->request_cancel();
     owned_tasks_.clear();
@@ -41,6 +43,7 @@ void Node::add_child_node(std::unique_ptr<Node> child) {
         for (int n = 2; taken.count(raw->name_); ++n) raw->name_ = base + std::to_string(n);
     }
     raw->parent_ = this;
+    if (ties_ended_) raw->end_ties();  // it goes with us
     children_.push_back(std::move(child));
     if (tree_) {
         raw->propagate_enter(tree_);
@@ -136,12 +139,14 @@ Var Node::call(const std::string& name, const Array& args) {
 void Node::queue_free() {
     if (queued_) return;
     queued_ = true;
+    end_ties();
     if (tree_) {
         tree_->queue_delete(this);
     }
 }
 
 void Node::free() {
+    end_ties();
     if (parent_) {
         std::unique_ptr<Node> self = parent_->remove_child(this);
         self.reset();
@@ -150,9 +155,24 @@ void Node::free() {
     }
 }
 
+std::weak_ptr<void> Node::tie_token() {
+    if (!ties_ && !ties_ended_) ties_ = std::make_shared<int>(0);
+    return ties_;  // expired at once when the node is already going
+}
+
+// Ends with the freeing, not with the destructor: the children leaving with the node
+// (a window under a screen that goes) would otherwise wake the tasks tied to it, which
+// would then play on over a tree that is being torn down.
+void Node::end_ties() {
+    if (ties_ended_) return;
+    ties_ended_ = true;
+    ties_.reset();
+    for (auto& c : children_) c->end_ties();
+}
+
 void Node::start(Task<> t) {
     if (!t.valid() || t.done()) return;
-    t.promise()->guards.push_back(life_);
+    t.promise()->guards.push_back(tie_token());
     std::erase_if(owned_tasks_, [](const Task<>& x) { return x.done(); });
     owned_tasks_.push_back(std::move(t));
 }

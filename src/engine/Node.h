@@ -95,10 +95,12 @@ public:
     void set_process_input(bool on) { input_ = on; }
     bool is_processing_input() const { return input_; }
 
-    // Ties a task to this node: it is never resumed once the node is gone.
+    // Ties a task to this node: it is never resumed once the node's freeing began
+    // (queue_free, free, or its parent's), so what the node's leaving wakes runs
+    // nothing on its behalf; its frame and the frames awaiting it are destroyed.
     template <class T>
     Task<T>&& tie(Task<T>&& t) {
-        if (t.promise()) t.promise()->guards.push_back(life_);
+        if (t.promise()) t.promise()->guards.push_back(tie_token());
         return std::move(t);
     }
     // Runs a tied task owned by the node; the node's end cancels it.
@@ -128,6 +130,9 @@ private:
     void propagate_enter(SceneTree* t);
     void propagate_ready();
     void propagate_exit();
+    std::weak_ptr<void> tie_token();
+    // The node and everything under it are being freed: their ties end now.
+    void end_ties();
 
     std::string name_;
     Node* parent_ = nullptr;
@@ -137,11 +142,13 @@ private:
     std::unordered_map<std::string, Method> methods_;
     std::vector<Task<>> owned_tasks_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    std::shared_ptr<int> ties_;  // made on the first tie
     uint8_t kinds_ = 0;
     bool queued_ = false;
     bool readied_ = false;
     bool process_ = true;
     bool input_ = true;
+    bool ties_ended_ = false;
 };
 
 // The node as a T when it is one, by kind flag; T names its flag as T::kKind.

@@ -13,6 +13,7 @@ SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
 
 SceneTree::~SceneTree() {
     if (root_) {
+        root_->end_ties();
         root_->propagate_exit();
         root_.reset();
     }

@@ -1,7 +1,7 @@
 // Task<T>: the game's coroutine. A task starts at once and runs until its first
 // suspension; `co_await task` gives its result, dropping the Task lets the work
-// go on by itself. A task tied to a node (Node::tie) is never resumed after the
-// node is freed: its frame, and the frames waiting on it, are destroyed instead.
+// go on by itself. A task tied to a node (Node::tie) is never resumed once the
+// node's freeing began: its frame, and the frames waiting on it, are destroyed instead.
 // Everything runs on the main thread.
 #pragma once
 

@@ -128,9 +128,25 @@ void LDZZ::_ready() {
     start(进入());
 }
 
+namespace {
+// A screen beside this one that is still waiting to be freed (the one a load replaced).
+bool 旧画面还在(const eng::Node& self) {
+    const eng::Node* root = self.parent();
+    if (!root) return false;
+    for (const auto& c : root->children())
+        if (c.get() != &self && c->is_queued_for_deletion()) return true;
+    return false;
+}
+}  // namespace
+
 eng::Task<> LDZZ::进入() {
-    // The screen we replaced stands until the end of this frame: let it go first.
-    co_await tree()->next_frame();
+    // The screen we replaced stands until the frees of a frame: let it go first, or it
+    // would leave over the fresh game (and a long frame would build the new main screen
+    // before the old one goes). A load pressed between two frames is freed at the end of
+    // the next one, after this frame's start.
+    do {
+        co_await tree()->next_frame();
+    } while (旧画面还在(*this));
     eng::Random::randomize();
     set_process(false);
     新局准备();  // fresh Lord and Global, empty task lists, settings, difficulty

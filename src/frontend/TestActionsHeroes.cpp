@@ -12,7 +12,7 @@
 #include "skills/BattleSkillTables.h"
 #include "state/Global.h"
 #include "state/Lord.h"
-#include "state/Lord.h"
+#include "state/SaveFormat.h"
 
 using eng::Array;
 using eng::Dict;
@@ -92,8 +92,14 @@ std::vector<测试按钮> 英雄按钮() {
         {"英雄", "按钮38", "流血伤口", 对首领("按钮38", [](英雄_数据基类& h) { h.损伤变更(按属性({{"流血", 10}})); })},
         {"英雄", "按钮45", "伤口抽取", 对首领("按钮45", 伤口抽取)},
         {"英雄", "按钮46", "三名队友", [](KZT&) -> eng::Task<> {
-             for (int t : {英雄编号::瓦伦蒂娜, 英雄编号::旧金山警察, 英雄编号::杀人兔})
+             for (int t : {英雄编号::瓦伦蒂娜, 英雄编号::旧金山警察, 英雄编号::杀人兔}) {
+                 // Past what a save keeps, no save or autosave of this game would be taken again.
+                 if (Global->英雄数组.size() >= 存档格式::最大队伍) {
+                     spdlog::info("test panel 按钮46: a party keeps at most {} heroes", 存档格式::最大队伍);
+                     break;
+                 }
                  if (auto h = ClassHero->创建英雄(t)) Global->英雄数组.push_back(Var(h));
+             }
              if (auto h = 首领("按钮46")) {
                  h->新增状态(状态编号::雇佣_西奥多, 3);
                  h->新增状态(状态编号::雇佣_卡洛斯, 3);

@@ -11,6 +11,7 @@
 #include "main/Main.h"
 #include "state/Global.h"
 #include "state/Lord.h"
+#include "state/SaveFormat.h"
 
 using eng::Array;
 using eng::Dict;
@@ -93,8 +94,11 @@ std::vector<测试按钮> 物品与战利品按钮() {
              const int pool[] = {码::电子义眼, 码::小型引擎, 码::血液过滤器, 码::神经信号中枢, 码::内置血库, 码::副脑};
              Var& list = h->数据["生化插件"];
              if (!list.is_array()) list = Array{};
+             // Past what a save keeps, no save or autosave of this game would be taken again.
+             const size_t room = 存档格式::最大生化插件 - std::min(list.size(), 存档格式::最大生化插件);
+             if (room < 20) spdlog::info("test panel 计算技能经验9: a hero keeps at most {} plug-ins", 存档格式::最大生化插件);
              Array made;
-             for (int i = 0; i < 20; ++i)
+             for (size_t i = 0; i < std::min<size_t>(20, room); ++i)
                  if (Var it = 造物品(pool[eng::Random::game().pick_index(6)], 50); !it.is_null()) {
                      list.arr().push_back(it);
                      made.push_back(it);

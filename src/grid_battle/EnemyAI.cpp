@@ -78,15 +78,20 @@ eng::Task<> NewZDJD::思考行动(ZD_YX* 单位) {
     if (const auto selected = 取当前选中英雄()) 我方[static_cast<size_t>(*selected)]->选中英雄();
 }
 
+double NewZDJD::目标权重(ZD_YX* 单位, const ZD_YX* 目标) {
+    double weight = 50.0 + 数(目标->视图(), "嘲讽度");
+    const std::vector<格> path = 寻路(单位->位置, 目标->位置);
+    if (!path.empty()) weight /= static_cast<double>(path.size());
+    return weight;
+}
+
 ZD_YX* NewZDJD::获取敌对目标(ZD_YX* 单位) {
     if (!单位->敌我.has_value()) return nullptr;
     ZD_YX* best = nullptr;
     double best_weight = 0;
     for (ZD_YX* t : 队伍指针(!*单位->敌我)) {
         if (!t || !t->能否释放) continue;
-        double weight = 50.0 + 数(t->视图(), "嘲讽度");
-        const std::vector<格> path = 寻路(单位->位置, t->位置);
-        if (!path.empty()) weight /= static_cast<double>(path.size());
+        const double weight = 目标权重(单位, t);
         if (!best || weight > best_weight) {
             best = t;
             best_weight = weight;

@@ -29,6 +29,7 @@
 #include "state/HubInterface.h"
 #include "state/Lord.h"
 #include "state/Registry.h"
+#include "state/WindowTable.h"
 
 using eng::Array;
 using eng::Dict;
@@ -451,9 +452,14 @@ Vec2 NewZDJD::视角() const { return 视图->scroll(); }
 
 void NewZDJD::展示信息(英雄指针 英雄) {
     if (!英雄) return;
-    auto info = std::make_unique<JSXX>();
+    std::unique_ptr<eng::Node> made = 窗口表::创建("JSXX");
+    auto* info = dynamic_cast<JSXX*>(made.get());
+    if (!info) {
+        spdlog::error("展示信息: the window table makes no unit information window (JSXX)");
+        return;
+    }
     info->角色数据 = std::move(英雄);
-    add_child(std::move(info));
+    add_child(std::move(made));
 }
 
 void NewZDJD::创建动画(int 编号, 格 c) {

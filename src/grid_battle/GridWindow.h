@@ -188,6 +188,11 @@ public:
     // --- attack (Attack.cpp, AttackModifiers.cpp, HitAndWear.cpp)
     eng::Task<eng::Var> 攻击(eng::Var 攻击数据, ZD_YX* 来源, std::vector<ZD_YX*> 目标);
     bool 计算命中率(const eng::Var& 卡牌, const ZD_YX* 来源, const ZD_YX* 目标);
+    // The two weights the hit roll draws between (the roll misses outright when 命中 ≤ 0).
+    struct 命中权重 {
+        double 命中, 丢失;
+    };
+    命中权重 计算命中权重(const eng::Var& 卡牌, const ZD_YX* 来源, const ZD_YX* 目标) const;
     bool 装备处理(ZD_YX* 来源, int 装备编号);
     std::optional<网格::格> 寻找位置(网格::格 起始点) const;
 
@@ -205,6 +210,8 @@ public:
     eng::Task<> 敌方回合();
     eng::Task<> 思考行动(ZD_YX* 单位);
     ZD_YX* 获取敌对目标(ZD_YX* 单位);
+    // How much the computer wants 单位 to go for 目标: its threat over the path's length.
+    double 目标权重(ZD_YX* 单位, const ZD_YX* 目标);
     std::vector<网格::格> 寻路(网格::格 开始位置, 网格::格 结束位置);
     eng::Task<> 思考技能(ZD_YX* 单位);
     static 网格::格 计算位置(网格::格 点1, 网格::格 点2, int 距离);

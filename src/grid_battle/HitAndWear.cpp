@@ -12,8 +12,7 @@ using eng::Dict;
 using eng::Var;
 using namespace 网格;
 
-bool NewZDJD::计算命中率(const Var& 卡牌, const ZD_YX* 来源, const ZD_YX* 目标) {
-    if (!来源 || !目标) return false;
+NewZDJD::命中权重 NewZDJD::计算命中权重(const Var& 卡牌, const ZD_YX* 来源, const ZD_YX* 目标) const {
     const Var av = 来源->视图();
     const Var tv = 目标->视图();
     const int id = 卡牌.get("编号", 0).ii();
@@ -23,6 +22,12 @@ bool NewZDJD::计算命中率(const Var& 卡牌, const ZD_YX* 来源, const ZD_Y
     if (行动号::是射击(id)) M += 直线距离(来源->位置, 目标->位置) * (5 + 2 * 技能级(tv, 技能号::避弹体质));
     if (id == 行动号::挥舞) H += 10 * 技能级(av, 技能号::全垒打);
     M += 整(数(tv, "敏捷") / 5) + 数(tv, "闪避修正");
+    return {H, M};
+}
+
+bool NewZDJD::计算命中率(const Var& 卡牌, const ZD_YX* 来源, const ZD_YX* 目标) {
+    if (!来源 || !目标) return false;
+    const auto [H, M] = 计算命中权重(卡牌, 来源, 目标);
     if (H <= 0) return false;
     const Var pick = Lord->权重随机(Array{Dict{{"概率", H}, {"命中", true}}, Dict{{"概率", std::max(M, 0.0)}, {"命中", false}}});
     return pick.get("命中", false).truthy();

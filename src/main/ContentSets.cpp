@@ -3,7 +3,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/SceneTree.h"
 #include "engine/Service.h"
 #include "main/Main.h"
 #include "state/CampData.h"
@@ -84,22 +83,6 @@ std::function<std::unique_ptr<对话窗口接口>()>& 对话窗口工厂() { ret
 // --- the hub's side
 
 namespace {
-// Resolves when the dialogue window leaves. A window that goes with the main
-// screen (game over, a load) resumes nobody: the signal then fires only after
-// the screen is gone, and the waits tied to the screen drop their frames.
-std::shared_ptr<eng::Signal<>> 离开时(主界面* hub, 对话窗口接口* w, eng::ScopedConnection& 连接) {
-    auto left = std::make_shared<eng::Signal<>>();
-    连接 = w->tree_exiting.connect([hub, w, left] {
-        bool dropped = hub->is_queued_for_deletion() || !w->is_queued_for_deletion();
-        if (!dropped) {
-            left->emit();
-        } else if (eng::SceneTree* t = hub->tree()) {
-            t->call_deferred([left] { left->emit(); });
-        }
-    });
-    return left;
-}
-
 eng::Task<> 新增对话_(主界面* hub, Array 对话, bool 前进) {
     if (对话.empty()) {
         spdlog::warn("新增对话: an empty batch");
@@ -135,14 +118,14 @@ eng::Task<> 新增对话_(主界面* hub, Array 对话, bool 前进) {
     const int end = w->已取条目 + static_cast<int>(w->对话流.size());
     if (fresh || 前进) w->对话前进();
     if (w->已取条目 >= end) co_return;
-    // Resume at the end of this batch, or when the window goes before reaching it.
+    // Resume at the end of this batch, or when the window goes before reaching it. A
+    // window that goes with the main screen (game over, a load) resumes nobody: this
+    // wait is tied to the screen, whose ties end as its freeing begins.
     eng::Signal<> done;
     eng::ScopedConnection a = w->阶段到达.connect([&done, end](int taken) {
         if (taken >= end) done.emit();
     });
-    eng::ScopedConnection b;
-    auto left = 离开时(hub, w, b);
-    eng::ScopedConnection c = left->connect([&done] { done.emit(); });
+    eng::ScopedConnection b = w->tree_exiting.connect([&done] { done.emit(); });
     co_await done;
 }
 
@@ -175,11 +158,7 @@ eng::Task<bool> 对话_触发对话_(主界面* hub, std::string 类编号, std:
     // A step that queued nothing (an unknown id, a console start without its data)
     // lets its caller go on at once; otherwise the caller waits for the window.
     if (hub->对话批次数 == before) co_return true;
-    if (auto* w = dynamic_cast<对话窗口接口*>(hub->新对话系统)) {
-        eng::ScopedConnection c;
-        auto left = 离开时(hub, w, c);
-        co_await *left;
-    }
+    if (auto* w = dynamic_cast<对话窗口接口*>(hub->新对话系统)) co_await w->tree_exiting;
     co_return true;
 }
 }  // namespace

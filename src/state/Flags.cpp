@@ -46,3 +46,10 @@ bool 开关表::有(const std::string& 键) const {
         if (k == 键) return true;
     return false;
 }
+
+std::vector<std::string> 开关表::键() const {
+    std::vector<std::string> out;
+    out.reserve(默认_.size());
+    for (const auto& [k, v] : 默认_) out.push_back(k);
+    return out;
+}

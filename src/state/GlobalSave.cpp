@@ -74,7 +74,7 @@ constexpr double 大 = 最大精确整数;
         {"编号", 要("编号", 整数(0, INT_MAX))},
         {"等级", 要("等级", 整数(1, 500))},
         {"装备", 要("装备", 物品列表(64))},
-        {"生化插件", 可("生化插件", 物品列表(64))},
+        {"生化插件", 可("生化插件", 物品列表(最大生化插件))},
         {"技能", 要("技能", 表([](const Var& k) {
                                  auto id = 编号值(数字键(k));
                                  return id && static_cast<size_t>(*id) < ClassBattleSkill->技能列表().size();
@@ -89,15 +89,25 @@ constexpr double 大 = 最大精确整数;
             over.erase(it);
         }
     for (auto& [k, f] : over) hero->字段们.push_back(f);
-    return 列表(hero, 64);
+    return 列表(hero, 最大队伍);
 }
 
+// A unit on its way holds where it goes and how far it got, the two together: the
+// reader drops the progress of a unit without a goal and starts one without
+// progress over.
 形状表 地图单位形状() {
     using namespace 形;
     const 形状表 whole = 整数(-大, 大);
-    return 列表(记录({要("x", 格坐标()), 要("y", 格坐标()), 可("单位编号", 整数(0, INT_MAX)), 可("形象", whole),
-                      可("强度", 数(-大, 大)), 可("移动时间", whole), 可("移动进度", 数(-大, 大)), 可("消失倒计时", whole),
-                      可("目标位置", 记录({要("x", 格坐标()), 要("y", 格坐标())})), 可("单位", 列表(整数(0, INT_MAX)))}));
+    const 形状表 unit = 记录({要("x", 格坐标()), 要("y", 格坐标()), 可("单位编号", 整数(0, INT_MAX)), 可("形象", whole),
+                               可("强度", 数(-大, 大)), 可("移动时间", whole), 可("移动进度", 数(-大, 大)),
+                               可("消失倒计时", whole), 可("目标位置", 记录({要("x", 格坐标()), 要("y", 格坐标())})),
+                               可("单位", 列表(整数(0, INT_MAX)))});
+    return 列表(另查(unit, [](const Var& u) {
+        const bool goal = u.has("目标位置"), progress = u.has("移动进度");
+        if (progress && !goal) return std::string(".目标位置 is missing");
+        if (goal && !progress) return std::string(".移动进度 is missing");
+        return std::string();
+    }));
 }
 
 // A ground pile's key as 地面键 writes it: "x,y" on the map.
@@ -284,7 +294,7 @@ void GlobalData::注册存档成员() {
                          }
                      },
                      形::表(地面堆键, "a cell key \"x,y\" on the map",
-                            形::记录({形::要("物品", 形::物品列表(最大背包)), 形::可("时间", 形::数(-大, 大))}))},
+                            形::记录({形::要("物品", 形::物品列表(最大地面堆)), 形::可("时间", 形::数(-大, 大))}))},
                      {22, false, 170});
     // The world map takes the loaded units as markers before the rest is read.
     存档格式::注册载入步骤("map units", 95, [] { 调用(MapHooks->刷新地图单位); });

@@ -4,6 +4,7 @@
 // their checks and how each is read back.
 #include <climits>
 
+#include "state/Flags.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/SaveFormat.h"
@@ -55,7 +56,22 @@ void LordData::注册存档成员() {
                  形::列表(形::布尔())},
                      {8, false, 150});
     存档格式::注册成员("全局开关", {[] { return 美化文本(Lord->全局开关); },
-                     nullptr,
+                     // A flag no table knows where one of the table is missing is a name
+                     // changed in the file (one flipped byte, a hand edit): read, the
+                     // changed flag would start again from its default without a word. A
+                     // save of an older build lacks newer flags but holds none unknown.
+                     [](const Var& v) -> std::string {
+                         const 开关表& table = 开关表::取();
+                         for (const auto& [k, e] : v.dict()) {
+                             if (table.有(k.str())) continue;
+                             for (const std::string& key : table.键())
+                                 if (!v.has(key))
+                                     return "全局开关." + k.str() + " is no flag of the game, and 全局开关." + key +
+                                            " is missing";
+                             return {};
+                         }
+                         return {};
+                     },
                      [](const Var& v) {
                          Dict& f = Lord->全局开关;
                          for (const auto& [k, e] : v.dict()) {

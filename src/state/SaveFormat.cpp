@@ -131,13 +131,21 @@ bool 数值越界(const Var& v, std::string& path) {
     }
 }
 
-std::string 版本不同(const std::string& 词干) {
+// A list entry as parsed; null when there is none, or it is too large or no JSON.
+Var 读条目(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > 最大条目字节) return {};
+    auto text = eng::Files::read_text(path);
+    if (!text) return {};
+    eng::JsonParse p = eng::parse_json(*text);
+    return p.ok ? p.value : Var();
+}
+
+std::string 版本不同(const Var& 条目) {
     // Only the save list entry names the version that wrote a save.
-    auto text = eng::Files::read_text(eng::Files::user_path("GameSave/Data/" + 词干 + ".json"));
-    if (!text || text->size() > 64 * 1024) return {};
-    auto r = eng::parse_json(*text);
-    Var v = r.value.get("显示信息", {}).get("版本号", {});
-    if (!r.ok || !v.is_number() || v.f() == Lord->版本号) return {};
+    Var v = 条目.get("显示信息", {}).get("版本号", {});
+    if (!v.is_number() || v.f() == Lord->版本号) return {};
     return fmt::format("written by version {}", v.str());
 }
 }  // namespace
@@ -369,9 +377,20 @@ namespace {
         }
         return 检查存档文本(*plain);
     }
+    if (!替代路径.empty()) return 检查存档文本(*text);
+    // A listed save must be the very text its entry describes: a byte changed since
+    // the game wrote it (a bad disk, a hand edit) can still read as a good save, with
+    // a flag or a number that is not what the game left. Entries of older builds
+    // name no digest and are taken at their word.
+    const Var entry = 读条目(eng::Files::user_path("GameSave/Data/" + 词干 + ".json"));
+    if (!条目符合(entry, *text)) {
+        r.原因 = 拒绝原因::损坏;
+        r.错误 = path + " is not the save its list entry describes (its size or digest differs)";
+        return r;
+    }
     r = 检查存档文本(*text);
-    if (r.原因 == 拒绝原因::损坏 && 替代路径.empty())
-        if (std::string other = 版本不同(词干); !other.empty()) {
+    if (r.原因 == 拒绝原因::损坏)
+        if (std::string other = 版本不同(entry); !other.empty()) {
             r.原因 = 拒绝原因::其他版本;
             r.错误 += " (" + other + ")";
         }
@@ -391,13 +410,6 @@ std::string 摘要(const std::string& text) {
     return fmt::format("{:016x}", h);
 }
 
-Var 读条目(const std::string& path) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > 最大条目字节) return {};
-    auto text = eng::Files::read_text(path);
-    return text ? eng::parse_json(*text).value : Var();
-}
 }  // namespace
 
 std::string 写入存档与条目(const std::string& 存档, const std::string& 存档文本, const std::string& 条目,

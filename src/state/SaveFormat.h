@@ -76,6 +76,13 @@ inline constexpr int 最大嵌套 = 64;
 // the game wrote takes about three, one without its line breaks and indents six).
 inline constexpr size_t 最大读入倍数 = 7;
 inline constexpr size_t 最大背包 = 2000;
+// A pile on the ground has no size of its own: every "no room" puts things down there, so
+// a camp's cell can gather more than any bag holds. The file's size bounds it.
+inline constexpr size_t 最大地面堆 = 100000;
+// Heroes in the party and plug-ins on a hero: far past what play reaches (a hero
+// takes a few plug-ins), and where the developer panel's own buttons stop.
+inline constexpr size_t 最大队伍 = 64;
+inline constexpr size_t 最大生化插件 = 64;
 inline constexpr int 最大物品深度 = 8;
 
 namespace 形 {
@@ -154,7 +161,10 @@ struct 检查结果 {
 // The same checks on a record already parsed (the hostile-file tests damage one).
 检查结果 检查存档数据(const eng::Var& 数据);
 // Reads a save file (a stem in GameSave/, or a path, Base64 when 加密) and checks it.
-// A damaged save whose list entry names another version of the game is 其他版本.
+// A stem's save is damaged unless it is the text its list entry names (size and
+// digest, 存档校验; an entry without them is taken at its word); a damaged save
+// whose list entry names another version of the game is 其他版本. A path (an
+// imported save) has no list entry.
 检查结果 检查存档文件(const std::string& 词干, const std::string& 替代路径 = "", bool 加密 = false);
 // Puts a checked save into the live state: members and load steps by 载入次序.
 void 载入(const eng::Var& 数据);

@@ -29,7 +29,8 @@ void 窗口::关闭() {
     return w;
 }
 
-eng::Task<eng::Var> 打开窗口(eng::Node* 层, std::string 名称, eng::Var 输入, std::string 节点名, bool 停钟,
+namespace {
+eng::Task<eng::Var> 等待离开(eng::Node* 层, std::string 名称, eng::Var 输入, std::string 节点名, bool 停钟,
                              eng::Var 替代) {
     窗口* w = 放上窗口(层, 名称, 输入, 节点名, 停钟);
     if (!w) {
@@ -44,4 +45,12 @@ eng::Task<eng::Var> 打开窗口(eng::Node* 层, std::string 名称, eng::Var �
     });
     if (!got) co_await w->tree_exiting;
     co_return result;
+}
+}  // namespace
+
+eng::Task<eng::Var> 打开窗口(eng::Node* 层, std::string 名称, eng::Var 输入, std::string 节点名, bool 停钟,
+                             eng::Var 替代) {
+    // Tied to the layer: a window that leaves because its screen goes answers nobody.
+    eng::Task<eng::Var> t = 等待离开(层, std::move(名称), std::move(输入), std::move(节点名), 停钟, std::move(替代));
+    return 层 ? 层->tie(std::move(t)) : std::move(t);
 }

@@ -30,7 +30,8 @@ public:
 // Makes window 名称 from the window table, hands it 输入, names it 节点名 (unless
 // empty), puts it under 层 (a member of 弹出类提示 when 停钟), awaits its leaving and
 // gives its 取结果. A name nothing makes yet, or a maker that gives no 窗口, logs
-// and gives 替代 at once.
+// and gives 替代 at once. The wait is tied to 层: once 层 is being freed (the game
+// ends, a load replaces it) it never resumes, nor does any task awaiting it.
 eng::Task<eng::Var> 打开窗口(eng::Node* 层, std::string 名称, eng::Var 输入, std::string 节点名, bool 停钟,
                              eng::Var 替代);
 // The same without awaiting: the window, or null (logged) when none is made.

@@ -46,6 +46,15 @@ bool 世界演示(const std::string& 名称) {
         view->移动视角(世界地图->队伍格());
         return true;
     }
+    if (名称 == "map-places") {
+        // The whole map uncovered and the party between two towns: the places' markers
+        // over the land they stand on.
+        Global->主数据["解锁地图"] = true;
+        Global->主数据["位置"] = Array{18, 18};
+        view->刷新迷雾();
+        view->移动视角({18, 18});
+        return true;
+    }
     if (名称 == "camp") {
         const 格 p = 世界地图->队伍格();
         Global->营地.set(Array{p.y, p.x}, Dict{{"名称", "山谷营地"}, {"等级", 0}, {"建筑", Array{}}, {"日志", Array{}}, {"驻扎英雄", Array{}}});

@@ -71,6 +71,6 @@ const 走法& 城市() {
     return t;
 }
 
-TEST_F(每一步, 拉斯维加斯和盐湖城的每个入口都能走完_每个步骤都走到) { 走遍(城市()); }
+INSTANTIATE_TEST_SUITE_P(拉斯维加斯和盐湖城, 每集一步, ::testing::ValuesIn(每集(城市)));
 
 }  // namespace

@@ -12,6 +12,7 @@
 // console reaches.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -172,15 +173,20 @@ protected:
         return entered;
     }
 
-    // Plays every way in of 走 in every state and row; then every page action must
-    // have led into its set, and every step of the sets entered must have been
-    // reached (or be one only the console reaches).
-    void 走遍(const 走法& 走) {
+    // Plays every way in of 走 into the set 只走 in every state and row; then every page
+    // action must have led into its set, and every step of the set must have been
+    // reached (or be one only the console reaches). An empty 只走 covers the group's
+    // sets no way in reaches.
+    void 走遍(const 走法& 走, const std::string& 只走) {
         法 = &走;
         std::set<std::string> 走过, sets, 进了;
-        for (const 入口& e : 走.入口表) sets.insert(e.集);
+        if (只走.empty())
+            sets = 走.另外的集;
+        else
+            sets.insert(只走);
         for (const 状态& st : 走.状态表)
             for (const 入口& e : 走.入口表) {
+                if (e.集 != 只走) continue;
                 if (&st != &走.状态表.front() && (!走.多状态集.count(e.集) || e.只在新游戏)) continue;
                 for (测试::答法 row : 行()) {
                     if (!e.脚本.empty()) row.对话脚本 = e.脚本;
@@ -193,10 +199,9 @@ protected:
                 }
             }
         for (const 入口& e : 走.入口表)
-            if (e.种 == 入口::地点) {
+            if (e.种 == 入口::地点 && e.集 == 只走) {
                 EXPECT_TRUE(进了.count(e.编号)) << e.编号 << " never led into " << e.集;
             }
-        sets.insert(走.另外的集.begin(), 走.另外的集.end());
         std::set<std::string> missing;
         for (const auto& s : 已安装对话集()) {
             if (!sets.count(s->名称())) continue;
@@ -208,5 +213,25 @@ protected:
         EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
     }
 };
+
+// One case per set of a group, so that no case walks a whole group: the group's table
+// and the set (empty for the group's sets that no way in reaches).
+struct 一集 {
+    const 走法& (*组)();
+    std::string 集;
+    friend void PrintTo(const 一集& c, std::ostream* os) { *os << (c.集.empty() ? "(sets no way in reaches)" : c.集); }
+};
+
+// The sets of the group's ways in, in their order, and a last case for the sets no way
+// in reaches where the group has some.
+inline std::vector<一集> 每集(const 走法& (*组)()) {
+    std::vector<一集> out;
+    for (const 入口& e : 组().入口表)
+        if (std::none_of(out.begin(), out.end(), [&](const 一集& c) { return c.集 == e.集; })) out.push_back({组, e.集});
+    if (!组().另外的集.empty()) out.push_back({组, ""});
+    return out;
+}
+
+class 每集一步 : public 每一步, public ::testing::WithParamInterface<一集> {};
 
 }  // namespace dlgtest

@@ -91,14 +91,19 @@ void 炸弹与插件(const 状态&) {
                                      Var(Item->创建物品(物品代码::液压肌肉纤维, 60))};
 }
 
-TEST_F(每一步, 旅人_废品站_蜘蛛洞穴_开场剧情的每个入口都能走完_每个步骤都走到) {
+// The travellers, the Scrap Terminal, the spider cave and the opening story, from a new game.
+const 走法& 旅人() {
     static const 走法 t{kTravellers, {kStates.front()}, {}, kConsoleOnly, kBag, {}, false, 炸弹与插件};
-    走遍(t);
+    return t;
 }
 
-TEST_F(每一步, 驿站_黑鸟镇_内拉在每种状态下都能走完_每个步骤都走到) {
+// The Desert Station, Blackbird Town and 内拉, in every state of their quests and the tide.
+const 走法& 驿站与黑鸟镇() {
     static const 走法 t{kOutposts, kStates, {"伊藤雄一", "乌图姆", "伍德", "内拉"}, kConsoleOnly, kBag, {}, false, 炸弹与插件};
-    走遍(t);
+    return t;
 }
+
+INSTANTIATE_TEST_SUITE_P(旅人_废品站_蜘蛛洞穴_开场剧情, 每集一步, ::testing::ValuesIn(每集(旅人)));
+INSTANTIATE_TEST_SUITE_P(驿站_黑鸟镇_内拉, 每集一步, ::testing::ValuesIn(每集(驿站与黑鸟镇)));
 
 }  // namespace

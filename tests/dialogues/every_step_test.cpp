@@ -58,7 +58,17 @@ const 走法& 首批() {
     return t;
 }
 
-TEST_F(每一步, 每个入口在每种状态和每种回答下都能走完_每个步骤都走到) { 走遍(首批()); }
+}  // namespace
+
+// Every set's walk: the cases are instantiated by each group's file.
+TEST_P(每集一步, 每个入口在每种状态和每种回答下都能走完_每个步骤都走到) {
+    SCOPED_TRACE(GetParam().集);
+    走遍(GetParam().组(), GetParam().集);
+}
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(首批, 每集一步, ::testing::ValuesIn(每集(首批)));
 
 // Every step id of every set, as the console starts it, from a new game.
 TEST_F(每一步, 控制台启动每个步骤) {

@@ -98,8 +98,6 @@ const 走法& 旧金山() {
     return t;
 }
 
-using 旧金山每一步 = 每一步;
-
-TEST_F(旧金山每一步, 每个入口在每种状态和每种回答下都能走完_每个步骤都走到) { 走遍(旧金山()); }
+INSTANTIATE_TEST_SUITE_P(旧金山, 每集一步, ::testing::ValuesIn(每集(旧金山)));
 
 }  // namespace

@@ -166,6 +166,49 @@ TEST(GuiWidgets, FilePickerListsFoldersFirstSkipsHiddenAndPicks) {
     tree.step(0);
 }
 
+// Confined to a folder, a picker shows nothing outside it however it is walked: up
+// from the root, straight to a folder above, or through a link that leads out.
+TEST(GuiWidgets, FilePickerConfinedToAFolderNeverLeavesIt) {
+    fs::path dir = fs::path(GAME_BUILD_DIR) / "gui_picker_confined";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "根" / "下载");
+    fs::create_directories(dir / "外面");
+    std::ofstream(dir / "外面" / "别人的.json") << "{}";
+    fs::create_directory_symlink(dir / "外面", dir / "根" / "出口");
+    const std::string root = (dir / "根").string();
+
+    FilePicker::confine_to(root);
+    SceneTree tree;
+    auto* picker = tree.root()->add<FilePicker>((dir / "根" / "下载").string());
+    tree.step(0);
+    auto* up = static_cast<Button*>(picker->find_child_recursive("Up"));
+    ASSERT_NE(up, nullptr);
+    EXPECT_FALSE(up->disabled()) << "the root's own folders may go up to it";
+    up->press();
+    EXPECT_EQ(picker->folder(), root);
+    EXPECT_TRUE(up->disabled());
+    up->press();
+    EXPECT_EQ(picker->folder(), root);
+    picker->open_folder(dir.string());
+    EXPECT_EQ(picker->folder(), root);
+    picker->tap_row("出口/");
+    EXPECT_EQ(picker->folder(), root);
+    EXPECT_EQ(picker->row_names(), (std::vector<std::string>{"下载/", "出口/"}));
+
+    // Without a root the player walks anywhere, as before.
+    FilePicker::confine_to("");
+    picker->tap_row("出口/");
+    EXPECT_EQ(picker->folder(), (dir / "根" / "出口").string());
+    EXPECT_EQ(picker->row_names(), std::vector<std::string>{"别人的.json"});
+    up->press();
+    up->press();
+    EXPECT_EQ(picker->folder(), dir.string());
+    EXPECT_FALSE(up->disabled());
+    picker->cancel();
+    tree.step(0);
+    fs::remove_all(dir);
+}
+
 // A big folder: only the rows in view exist as buttons, they show the rows under
 // them wherever the list is scrolled, and a click picks the file under the pointer.
 TEST(GuiWidgets, FilePickerMakesButtonsOnlyForTheRowsInView) {

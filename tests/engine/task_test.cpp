@@ -85,6 +85,40 @@ TEST(Task, TiedTaskIsNotResumedAfterItsNodeIsFreed) {
     }
 }
 
+// What a node's freeing wakes runs nothing tied to it: a child leaving with it (a
+// window under a screen that goes), or a timer that falls due between the queue_free
+// and the frees of the frame. A child leaving by itself still wakes its waiter.
+TEST(Task, TiedTaskIsNotResumedByWhatItsNodesFreeingWakes) {
+    struct Case {
+        const char* name;
+        bool child_leaves_alone;
+        bool by_timer;
+        bool resumed;
+    };
+    for (const Case& c : {Case{"a child leaving with it", false, false, false},
+                          Case{"a timer due before the frees", false, true, false},
+                          Case{"the child leaving alone", true, false, true}}) {
+        SCOPED_TRACE(c.name);
+        SceneTree tree;
+        auto* screen = tree.root()->add<Node>("Screen");
+        auto* layer = screen->add<Node>("Layer");
+        auto* window = layer->add<Node>("Window");
+        bool resumed = false;
+        auto body = [](SceneTree& t, Node* w, bool timer, bool* out) -> Task<> {
+            if (timer) co_await t.wait(0.5);
+            else co_await w->tree_exiting;
+            *out = true;
+        };
+        auto task = screen->tie(body(tree, window, c.by_timer, &resumed));
+        tree.step(0.4);
+        if (c.child_leaves_alone) window->queue_free();
+        else screen->queue_free();
+        tree.step(0.2);
+        EXPECT_EQ(resumed, c.resumed);
+        EXPECT_EQ(task.valid(), c.resumed) << "a dropped task's frame is freed, not left waiting";
+    }
+}
+
 // The tie is on the caller only: the node's own step it awaits (untied, as a method's
 // inner call is) must not run on once the node is freed either.
 TEST(Task, StepAwaitedByATiedTaskIsNotResumedAfterItsNodeIsFreed) {

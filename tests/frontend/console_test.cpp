@@ -15,10 +15,12 @@
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
 #include "main/Main.h"
+#include "main/Qj.h"
 #include "narrative/EventWindow.h"
 #include "state/Global.h"
 #include "state/Lord.h"
 #include "state/NewGame.h"
+#include "state/SaveFormat.h"
 #include "state/Window.h"
 #include "state/WindowTable.h"
 
@@ -320,6 +322,34 @@ TEST_F(控制台测试, 触发事件和测试按钮打开事件集的窗口) {
         EXPECT_EQ(窗口标题(), (std::vector<std::string>{c.标题}));
         关掉();
     }
+}
+
+// Whatever the test panel makes, the game can still save: every button pressed again
+// and again (what it opens closed as above), and after each button the game's own
+// save check takes the state; then a save through the saves road, which loads.
+TEST_F(控制台测试, 每个测试按钮按多次后仍能存档) {
+    // Enough presses for a button that adds three of something to pass any list a save keeps.
+    const int presses = 25;
+    for (const auto& b : 测试面板::按钮表()) {
+        SCOPED_TRACE(b.名称);
+        if (b.名称 == "增加经验7" || b.名称 == "按钮43") continue;  // they end this game
+        for (int i = 0; i < presses; ++i) {
+            kzt->start(测试面板::执行(*kzt, b.名称));
+            tree.step(0.01);
+            for (const auto& c : Main->浮动节点->children())
+                if (c->is_in_group(弹出类提示)) c->queue_free();
+            tree.step(0.01);
+            ASSERT_TRUE(Main);
+        }
+        const auto checked = 存档格式::检查存档文本(存档格式::生成存档文本());
+        EXPECT_TRUE(checked.ok) << b.标题 << ": " << checked.错误;
+    }
+    const Var 名称 = "测试面板", 词干 = "面板";
+    auto saved = Main->保存游戏("", 名称, 词干);
+    for (int i = 0; i < 10 && !saved.done(); ++i) tree.step(0.01);
+    ASSERT_TRUE(saved.done());
+    EXPECT_TRUE(saved.result());
+    EXPECT_TRUE(请求读档("面板"));
 }
 
 }  // namespace

@@ -36,6 +36,20 @@ TEST_F(电脑测试, 选目标_同权重取编号小的_走不到的目标胜过
     EXPECT_EQ(w->获取敌对目标(me), c);
 }
 
+// A target's weight is (50 + its threat) over the cells between: 架盾 raises the threat by
+// 1000, so a shielded unit four cells off outweighs a bare one next door.
+TEST_F(电脑测试, 目标权重_嘲讽度加在五十上再除以路长) {
+    ZD_YX* me = 放(w, 只会({行::啃咬}), true, {3, 3});
+    ZD_YX* near = 放(w, 木桩(), false, {5, 3});
+    ZD_YX* far = 放(w, 木桩(), false, {3, 7});
+    EXPECT_DOUBLE_EQ(w->目标权重(me, near), 50.0 / 1);
+    EXPECT_DOUBLE_EQ(w->目标权重(me, far), 50.0 / 3);
+    EXPECT_EQ(w->获取敌对目标(me), near);
+    far->单位->新增状态(状态号::架盾, 2);
+    EXPECT_DOUBLE_EQ(w->目标权重(me, far), (50.0 + 1000) / 3);
+    EXPECT_EQ(w->获取敌对目标(me), far);
+}
+
 TEST_F(电脑测试, 寻路时占用的格子可以通过但代价九百九十九_障碍不通) {
     放(w, 木桩(), false, {0, 0});
     const std::vector<格> open = w->寻路({0, 0}, {3, 0});

@@ -50,6 +50,10 @@ TEST_F(攻击测试, 伤害乘以一加G_徒手从不暴击_武器暴击翻倍) 
     EXPECT_EQ(打(10, {敌}, {}, Dict{{"必定暴击", true}}), std::vector<int>{10});
     const Var blade = 装备(我->单位, 物品代码::黑色片刀, 4);
     EXPECT_EQ(打(10, {敌}, Dict{{"装备", blade}}, Dict{{"必定暴击", true}}), std::vector<int>{20});
+    // 凶恶 3 on the blade: the critical multiplier 2 + 0.1 × 3.
+    blade.as<背包_道具基类>()->数据["能力"] = Array{Dict{{"编号", 能力代码::凶恶}, {"等级", 3}}};
+    EXPECT_EQ(打(10, {敌}, Dict{{"装备", blade}}, Dict{{"必定暴击", true}}), std::vector<int>{23});
+    EXPECT_EQ(打(10, {敌}, Dict{{"装备", blade}}), std::vector<int>{10}) << "凶恶 adds nothing without a critical hit";
 }
 
 TEST_F(攻击测试, 一次攻击只判定一次暴击_三下要么都暴要么都不暴) {
@@ -74,6 +78,48 @@ TEST_F(攻击测试, 命中权重不大于零时不掷骰直接未命中) {
     EXPECT_EQ(eng::Random::game().position(), before);
     EXPECT_TRUE(w->计算命中率(Dict{{"编号", 行::攻击}, {"命中率修正", 100000}}, 我, 敌) ||
                 w->计算命中率(Dict{{"编号", 行::攻击}, {"命中率修正", 100000}}, 我, 敌));
+}
+
+// The two weights of one blow, worked out by hand: hit = the record's modifier + the
+// target's encumbrance + the attacker's agility and hit bonus + 3 per 精准攻击 level
+// (+10 per 全垒打 level for 挥舞); miss = the record's modifier + ⌊target agility / 5⌋ +
+// its dodge bonus, and for the three shots the distance × (5 + 2 per 避弹体质 level).
+TEST_F(攻击测试, 命中与丢失的权重) {
+    struct 例 {
+        const char* 说明;
+        int 行动;
+        int 我敏捷, 敌敏捷;
+        Dict 我技能, 敌技能;
+        格 敌位置;
+        double 命中, 丢失;
+    };
+    const std::vector<例> cases = {
+        {"a plain blow", 行::攻击, 12, 14, {}, {}, {4, 3}, 30 + 12, 2},
+        {"精准攻击 3 adds 9 to the hit", 行::攻击, 12, 14, {{技能号::精准攻击, 3}}, {}, {4, 3}, 30 + 12 + 9, 2},
+        {"a swing with 全垒打 2", 行::挥舞, 5, 4, {{技能号::全垒打, 2}}, {}, {4, 3}, 30 + 5 + 20, 0},
+        {"全垒打 is the swing's alone", 行::攻击, 5, 4, {{技能号::全垒打, 2}}, {}, {4, 3}, 30 + 5, 0},
+        {"a shot across 3 cells", 行::射击, 10, 10, {}, {}, {6, 3}, 30 + 10, 3 * 5 + 2},
+        {"a shot at a 避弹体质 2 target 4 cells off", 行::射击, 10, 10, {}, {{技能号::避弹体质, 2}}, {3, 7}, 30 + 10, 4 * 9 + 2},
+        {"a diagonal shot counts the straight line", 行::瞄准射击, 0, 0, {}, {}, {6, 7}, 30, 5 * 5},
+        {"a blow ignores the distance", 行::攻击, 0, 25, {}, {{技能号::避弹体质, 2}}, {6, 7}, 30, 5},
+    };
+    for (const 例& c : cases) {
+        SCOPED_TRACE(c.说明);
+        ZD_YX* a = 我;
+        ZD_YX* t = 敌;
+        a->单位->数据["敏捷"] = c.我敏捷;
+        a->单位->数据["技能"] = c.我技能.duplicate(true);
+        t->单位->数据["敏捷"] = c.敌敏捷;
+        t->单位->数据["技能"] = c.敌技能.duplicate(true);
+        t->位置 = c.敌位置;  // the weights read the cells only
+        ASSERT_EQ(a->视图().get("敏捷", -1).f(), c.我敏捷) << "the attacker's agility is its record's";
+        ASSERT_EQ(t->视图().get("累赘度", -1).f(), 0);
+        ASSERT_EQ(t->视图().get("闪避修正", -1).f(), 0);
+        ASSERT_EQ(a->视图().get("命中修正", -1).f(), 0);
+        const auto [hit, miss] = w->计算命中权重(Dict{{"编号", c.行动}, {"命中率修正", 30}}, a, t);
+        EXPECT_DOUBLE_EQ(hit, c.命中);
+        EXPECT_DOUBLE_EQ(miss, c.丢失);
+    }
 }
 
 TEST_F(攻击测试, 磨损扣一点耐久_炸膛多扣二十并伤到自己还有提示) {

@@ -1,13 +1,15 @@
-// The pictures of items, skills, statuses, factions and portraits: every table row that
-// names a sheet frame has a row in the asset manifest whose icon is in the collection, and
-// after the build every frame a row draws from an icon is real art while the rest stay
-// placeholders (a row without an icon shows its caption).
+// The game's pictures against the asset manifest: every table row that names a sheet
+// frame has a manifest row whose icon is in the collection; after the build every picture
+// row is what its 制法 says (a glyph that exists in its set and a built frame, a playing
+// card, a scene the game draws), and the rows still waiting for art show their captions;
+// a missing sheet falls back to captioned placeholder tiles.
 #include <gtest/gtest.h>
 
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <unordered_set>
 
@@ -22,6 +24,7 @@ using eng::Var;
 namespace {
 
 const std::string kCollection = std::string(GAME_SOURCE_DIR) + "/tools/art/node_modules/@iconify-json/game-icons";
+const std::string kEmoji = std::string(GAME_SOURCE_DIR) + "/tools/art/node_modules/@iconify-json/fluent-emoji-flat";
 
 Var read_json(const std::string& file) {
     auto text = eng::Files::read_text(file);
@@ -64,8 +67,8 @@ std::vector<Use> uses_in_the_tables() {
     return out;
 }
 
-std::unordered_set<std::string> icon_names() {
-    Var icons = read_json(kCollection + "/icons.json");
+std::unordered_set<std::string> icon_names(const std::string& collection = kCollection) {
+    Var icons = read_json(collection + "/icons.json");
     std::unordered_set<std::string> names;
     for (const Var& v : {icons.get("icons"), icons.get("aliases")})
         for (const auto& [name, _] : v.dict()) names.insert(name.s());
@@ -88,6 +91,81 @@ std::vector<std::string> faults(const Var& manifest, const std::unordered_set<st
         if (!it->second.get("用于").arr().has(Var(u.who))) out.push_back(u.who + ": not among the users of " + where);
         const std::string icon = it->second.get("图标", "").s();
         if (!icons.count(icon)) out.push_back(u.who + ": " + where + " names the icon '" + icon + "', not in the collection");
+    }
+    return out;
+}
+
+// ------------------------------------------------------------------ the walk
+
+std::string where_of(const Var& row) {
+    return row.has("图集") ? row.get("图集").s() + " 帧 " + row.get("帧").str() : row.get("路径", "").s();
+}
+
+// The picture a row stands for, as the game gets it.
+eng::TextureRef picture_of(const Var& row) {
+    return row.has("图集") ? eng::Assets->frame(row.get("图集").s(), int(row.get("帧").i()))
+                           : eng::Assets->texture(row.get("路径").s());
+}
+
+bool starts_with(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+// Pictures the game draws itself when no file is packaged: the battle's backgrounds and
+// effects, the world map's land, overlay and fog.
+const std::vector<std::string> kDrawnByTheGame = {"gfx/battle/", "gfx/effects/", "gfx/map/"};
+
+struct Glyphs {
+    std::unordered_set<std::string> icons = icon_names(kCollection);
+    std::unordered_set<std::string> emoji = icon_names(kEmoji);
+};
+
+using Check = std::function<void(const Var& row, const std::string& where, const Glyphs&, std::vector<std::string>&)>;
+
+void built(const Var& row, const std::string& where, std::vector<std::string>& out) {
+    if (eng::AssetLibrary::is_placeholder(picture_of(row))) out.push_back(where + ": not built");
+}
+
+Check glyph_of(std::unordered_set<std::string> Glyphs::*set, const char* name) {
+    return [set, name](const Var& row, const std::string& where, const Glyphs& g, std::vector<std::string>& out) {
+        const std::string glyph = row.get("图标", "").s();
+        if (!(g.*set).count(glyph)) return out.push_back(where + ": no glyph '" + glyph + "' in " + name);
+        built(row, where, out);
+    };
+}
+
+// How each kind of row is made, and what the built game must show for it.
+const std::map<std::string, Check>& kinds() {
+    static const std::map<std::string, Check> k = {
+        {"图标", glyph_of(&Glyphs::icons, "the game-icons collection")},
+        {"表情", glyph_of(&Glyphs::emoji, "the emoji set")},
+        {"扑克牌", [](const Var& row, const std::string& where, const Glyphs&, std::vector<std::string>& out) {
+             built(row, where, out);
+         }},
+        {"事件场景", [](const Var& row, const std::string& where, const Glyphs& g, std::vector<std::string>& out) {
+             for (const Var& glyph : row.get("场景", {}).get("字形", eng::Array{}).arr())
+                 if (!g.icons.count(glyph.s())) out.push_back(where + ": no glyph '" + glyph.s() + "' in the game-icons collection");
+             built(row, where, out);
+         }},
+        {"画面", [](const Var&, const std::string& where, const Glyphs&, std::vector<std::string>& out) {
+             if (std::none_of(kDrawnByTheGame.begin(), kDrawnByTheGame.end(),
+                              [&](const std::string& p) { return starts_with(where, p); }))
+                 out.push_back(where + ": the game draws no scene for it");
+         }},
+    };
+    return k;
+}
+
+// Every picture row that is not what its 制法 says, each naming its row.
+std::vector<std::string> walk(const Var& manifest, const Glyphs& glyphs) {
+    std::vector<std::string> out;
+    for (const Var& row : manifest.get("图片").arr()) {
+        const std::string where = where_of(row);
+        if (!row.has("制法")) {
+            out.push_back(where + ": no way it is made");
+            continue;
+        }
+        auto kind = kinds().find(row.get("制法").s());
+        if (kind == kinds().end()) out.push_back(where + ": made by '" + row.get("制法").s() + "', which nothing makes");
+        else kind->second(row, where, glyphs, out);
     }
     return out;
 }
@@ -124,36 +202,33 @@ TEST_F(AssetManifestTest, EveryTableRowResolvesToAnIconOfTheCollection) {
     EXPECT_EQ(faults(missing, icons), std::vector<std::string>{"物品 0 面包: no manifest row for items_upper 帧 1"});
 }
 
-TEST_F(AssetManifestTest, AfterTheBuildEveryManifestFrameIsArtAndTheRestArePlaceholders) {
-    for (const Var& row : manifest.get("图片").arr()) {
-        if (!row.has("图集")) continue;
-        const std::string sheet = row.get("图集").s();
-        const int frame = int(row.get("帧").i());
-        eng::TextureRef t = eng::Assets->frame(sheet, frame);
-        if (!row.has("图标")) {
-            // No art yet: the placeholder tile with the row's caption.
-            EXPECT_TRUE(eng::AssetLibrary::is_placeholder(t)) << sheet << " frame " << frame << " has no icon but is drawn";
-            EXPECT_EQ(eng::Assets->caption(sheet, frame), row.get("说明").s());
-            continue;
-        }
-        ASSERT_FALSE(eng::AssetLibrary::is_placeholder(t)) << sheet << " frame " << frame << " is not built";
-        EXPECT_GE(t->width(), 64);
-        // The glyph is lighter than its tile: some pixel near the middle is light.
-        const eng::Image& img = *t->image();
-        bool light = false;
-        for (int y = img.height / 4; y < img.height * 3 / 4 && !light; ++y)
-            for (int x = img.width / 4; x < img.width * 3 / 4 && !light; ++x) {
-                const eng::Color c = img.pixel(x, y);
-                light = std::max({c.r, c.g, c.b}) > 0.6f;
-            }
-        EXPECT_TRUE(light) << sheet << " frame " << frame << " has no glyph";
-    }
-    // Frames no row fills: the empty item frame, a skill frame no skill uses.
-    EXPECT_TRUE(eng::AssetLibrary::is_placeholder(eng::Assets->frame("items_upper", 0)));
-    EXPECT_TRUE(eng::AssetLibrary::is_placeholder(eng::Assets->frame("skill_icons", 1)));
-    // The older camp window's portraits are the same sheet; a roaming unit's icon is its faction's emblem.
-    EXPECT_FALSE(eng::AssetLibrary::is_placeholder(eng::Assets->frame("portraits", 130)));
-    EXPECT_FALSE(eng::AssetLibrary::is_placeholder(eng::Assets->frame("unit_icons", 24)));
+TEST_F(AssetManifestTest, AfterTheBuildEveryPictureRowIsWhatItsWayOfMakingSays) {
+    ASSERT_TRUE(eng::Files::exists(kEmoji + "/icons.json")) << "tools/setup.sh installs the emoji set";
+    const Glyphs glyphs;
+    EXPECT_EQ(walk(manifest, glyphs), std::vector<std::string>{});
+    // A row keeps its caption for the placeholder a build without the generators shows.
+    EXPECT_EQ(eng::Assets->caption("gfx/event_pic/19.jpg"), "旧金山外围的检查站");
+
+    // A fixture manifest: a misspelt glyph of each set, a glyph whose frame was never built,
+    // a picture no one makes and one of a way of making that does not exist.
+    auto parsed = eng::parse_json(R"({"图片": [
+        {"图集": "头像", "帧": 1, "制法": "图标", "图标": "mustach", "说明": "卢卡斯"},
+        {"路径": "gfx/emotion/开心.png", "制法": "表情", "图标": "grinning-face-with-smiling-eye"},
+        {"图集": "头像", "帧": 999, "制法": "图标", "图标": "mustache"},
+        {"路径": "gfx/card/RH_1.png", "制法": "扑克牌"},
+        {"路径": "gfx/ui/没有的.png", "说明": "无人绘制"},
+        {"路径": "gfx/battle/bg_0.png", "制法": "油画"},
+        {"路径": "gfx/ui/也没有的.png", "制法": "画面"},
+        {"路径": "gfx/event_pic/19.jpg", "制法": "事件场景", "场景": {"字形": ["barricade", "watchtowr"]}}
+    ]})");
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(walk(parsed.value, glyphs),
+              (std::vector<std::string>{"头像 帧 1: no glyph 'mustach' in the game-icons collection",
+                                        "gfx/emotion/开心.png: no glyph 'grinning-face-with-smiling-eye' in the emoji set",
+                                        "头像 帧 999: not built", "gfx/ui/没有的.png: no way it is made",
+                                        "gfx/battle/bg_0.png: made by '油画', which nothing makes",
+                                        "gfx/ui/也没有的.png: the game draws no scene for it",
+                                        "gfx/event_pic/19.jpg: no glyph 'watchtowr' in the game-icons collection"}));
 }
 
 TEST_F(AssetManifestTest, AMissingSheetLogsOnceAndItsFramesShowTheirCaptions) {

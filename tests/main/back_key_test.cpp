@@ -1,6 +1,9 @@
 // Esc backs out one step at a time: the topmost window with a close control
 // closes, then the one under it, then the console; a window that must be
 // answered keeps Esc to itself, so nothing under it closes.
+#include "grid_battle/GridWindow.h"
+#include "grid_battle/UnitToken.h"
+#include "heroes/HeroTables.h"
 #include "hub_fixture.h"
 
 using namespace hubtest;
@@ -104,4 +107,31 @@ TEST_F(中枢, 有关闭按钮的窗口都能用返回键关掉) {
         tree.step(0.01);
     }
     EXPECT_GT(检查了, 0);
+}
+
+// The grid battle is answered (fought, or left by its own button), never backed out of:
+// Esc leaves it standing, and the window under it too. The unit information it opens
+// over itself (a long press on a token) closes with Esc first.
+TEST_F(中枢, 方格战斗里返回键只关它上面的单位信息) {
+    hub->呼出任务界面();
+    tree.step(0.01);
+    hub->运行([](主界面* h) -> eng::Task<> {
+        Array party{0}, foes{Var(ClassHero->创建英雄(英雄编号::普通丧尸))};
+        Dict options;
+        co_await h->新生成战斗(party, foes, options);
+    }(hub));
+    tree.step(0.3);
+    auto* battle = hub->浮动节点->find_as<NewZDJD>("NewZDJD");
+    ASSERT_NE(battle, nullptr);
+    ASSERT_FALSE(battle->敌方.empty());
+    battle->展示信息(battle->敌方[0]->单位);  // what the long press on its token opens
+    tree.step(0.05);
+    ASSERT_NE(battle->find("JSXX"), nullptr);
+
+    按返回(tree);
+    EXPECT_EQ(battle->find("JSXX"), nullptr);
+    EXPECT_FALSE(battle->已关闭());
+    按返回(tree);
+    EXPECT_FALSE(battle->已关闭());
+    EXPECT_NE(hub->浮动节点->find_child_recursive("任务清单"), nullptr);
 }

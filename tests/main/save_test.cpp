@@ -188,6 +188,18 @@ TEST_F(存档, 等待背包空位的物品存到地面) {
     EXPECT_TRUE(found);
 }
 
+// Everything that finds no room goes to the ground, so a pile can outgrow any bag; the save
+// must keep it all.
+TEST_F(存档, 比背包还大的地面堆照样存读) {
+    Array sticks;
+    for (int i = 0; i < 2500; ++i) sticks.push_back(物品("木棍"));
+    Global->放到地面(sticks);
+    ASSERT_TRUE(存(hub, tree, "P"));
+    重新载入("P");
+    const Var pile = Global->取地面堆(Global->主数据.get("位置", {}));
+    EXPECT_EQ(pile.get("物品", Array{}).size(), 2500u);
+}
+
 TEST_F(存档, 导出的存档导入为同一个世界) {
     玩一会儿();
     ASSERT_TRUE(存(hub, tree, "E"));
@@ -764,6 +776,275 @@ TEST_F(存档, 成员表决定顺序可缺与读入次序) {
     存档格式::注册成员("主数据", {}, {40, false, 1});
     存档格式::注册成员("没有这个成员", {});
     EXPECT_EQ(存档格式::成员顺序().size(), file_order.size() + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A save changed after the game wrote it is refused as damaged and the running game
+// stays as it is: a listed save (an autosave slot too) must be the very text its list
+// entry names; any save, also an imported one or one under an entry of an older
+// build, is refused when a flag's name changed (a name no table knows where a flag
+// of the table is missing). A save that only lacks flags (an older build) or holds
+// one more (a newer build), and a changed save whose entry names no digest, load.
+TEST_F(存档, 改过的存档被拒绝) {
+    玩一会儿();
+    Lord->全局开关["队友食物消耗"] = 1;
+    Lord->全局开关["变异度"] = 300;
+    ASSERT_TRUE(存(hub, tree, "改"));
+    const std::string good = 读(目录 + "/GameSave/改.json"), entry = 读(目录 + "/GameSave/Data/改.json");
+    const std::string no_digest = "{\"存档名称\": \"旧\", \"时间\": [2025, 1, 1, 0, 0, 0]}";
+    // The good save with `from` inside 全局开关 replaced by `to`.
+    auto 换 = [&](const std::string& from, const std::string& to) {
+        std::string t = good;
+        const size_t p = t.find(from, t.find("\"全局开关\": "));
+        EXPECT_NE(p, std::string::npos) << from;
+        if (p != std::string::npos) t.replace(p, from.size(), to);
+        return t;
+    };
+    auto 改开关 = [&](const std::function<void(Dict&)>& f) {
+        Var v = eng::parse_json(good).value;
+        Dict flags = v.get("全局开关", {}).dict();
+        f(flags);
+        return eng::to_json_text(v, eng::JsonStyle::pretty()).value_or("");
+    };
+    const std::string flipped = 换("\"打造兵器\"", "\"桓造兵器\"");  // 打 E6 89 93, 桓 E6 A1 93
+    const std::string flipped_says = "全局开关.桓造兵器 is no flag of the game, and 全局开关.打造兵器 is missing";
+    const std::string listed_says = "is not the save its list entry describes";
+    enum class 途径 { 列出, 无摘要条目, 导入 };
+    struct Case {
+        const char* 名;
+        std::string 文本;
+        途径 way;
+        std::string 错误;  // "" for a save that loads
+        std::function<void(const Var&)> 读入 = nullptr;
+    };
+    const std::vector<Case> cases = {
+        {"one byte of a flag's name flipped, listed", flipped, 途径::列出, listed_says},
+        {"the same under an entry that names no digest", flipped, 途径::无摘要条目, flipped_says},
+        {"the same imported", flipped, 途径::导入, flipped_says},
+        {"队友食物消耗 renamed, imported", 换("\"队友食物消耗\"", "\"队友食物消費\""), 途径::导入,
+         "全局开关.队友食物消費 is no flag of the game, and 全局开关.队友食物消耗 is missing"},
+        {"变异度 300 → 0 by hand, listed", 换("\"变异度\": 300", "\"变异度\": 0"), 途径::列出, listed_says},
+        {"队友食物消耗 1 → 0 by hand, listed", 换("\"队友食物消耗\": 1", "\"队友食物消耗\": 0"), 途径::列出, listed_says},
+        {"a space at the end, listed", good + " ", 途径::列出, listed_says},
+        {"as written, listed", good, 途径::列出, "",
+         [](const Var& s) { EXPECT_EQ(s.get("全局开关", {}).get("变异度", 0).i(), 300); }},
+        {"变异度 300 → 0 under an entry that names no digest", 换("\"变异度\": 300", "\"变异度\": 0"), 途径::无摘要条目, "",
+         [](const Var& s) { EXPECT_EQ(s.get("全局开关", {}).get("变异度", -1).i(), 0); }},
+        {"a flag missing (an older build), imported", 改开关([](Dict& f) { f.erase(Var("打造兵器")); }), 途径::导入, "",
+         [](const Var& s) { EXPECT_FALSE(s.get("全局开关", {}).has("打造兵器")); }},
+        {"a flag more (a newer build), imported", 改开关([](Dict& f) { f["新的开关"] = 1; }), 途径::导入, "",
+         [](const Var& s) { EXPECT_EQ(s.get("全局开关", {}).get("新的开关", 0).i(), 1); }},
+    };
+    using 原因 = 存档格式::拒绝原因;
+    const std::string save = 目录 + "/GameSave/改2.json", listed = 目录 + "/GameSave/Data/改2.json", exported = 目录 + "/导出.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        ASSERT_TRUE(eng::Files::write_atomic(save, c.文本));
+        ASSERT_TRUE(eng::Files::write_atomic(listed, c.way == 途径::列出 ? entry : no_digest));
+        ASSERT_TRUE(eng::Files::write_atomic(exported, eng::base64_encode(c.文本)));
+        Global->主数据["资金"] = 777;
+        for (const auto& t : hub->排序框->children()) t->queue_free();
+        tree.step(0.001);
+
+        const bool imported = c.way == 途径::导入;
+        auto answer = imported ? 请求读档("", exported, true) : 请求读档("改2");
+        const auto checked = imported ? 存档格式::检查存档文件("", exported, true) : 存档格式::检查存档文件("改2");
+        if (c.错误.empty()) {
+            EXPECT_TRUE(answer) << checked.错误;
+            if (c.读入) c.读入(Qj->待载入存档);
+            Qj->待载入存档 = Var();
+            continue;
+        }
+        EXPECT_FALSE(answer);
+        EXPECT_EQ(answer.原因, 原因::损坏);
+        EXPECT_EQ(answer.提示, std::string(存档格式::损坏提示));
+        EXPECT_EQ(提示文本(), std::vector<std::string>{存档格式::损坏提示});
+        EXPECT_THAT(checked.错误, ::testing::HasSubstr(c.错误));
+        EXPECT_TRUE(Qj->待载入存档.is_null());
+        EXPECT_EQ(Global->主数据.get("资金", 0).i(), 777);
+    }
+
+    // An autosave slot is a listed save like any other.
+    Lord->设置数据["自动保存"] = 1;
+    Lord->全局开关["自动存档"] = 1;
+    hub->_on_分钟计时器_timeout();
+    tree.step(0.05);
+    std::string slot = 读(目录 + "/GameSave/AutoSave1.json");
+    EXPECT_TRUE(存档格式::检查存档文件("AutoSave1").ok);
+    const std::string mutation = "\"变异度\": 300";
+    const size_t at = slot.find(mutation);
+    ASSERT_NE(at, std::string::npos);
+    slot.replace(at, mutation.size(), "\"变异度\": 0");
+    ASSERT_TRUE(eng::Files::write_atomic(目录 + "/GameSave/AutoSave1.json", slot));
+    const auto refused = 存档格式::检查存档文件("AutoSave1");
+    EXPECT_EQ(refused.原因, 原因::损坏);
+    EXPECT_THAT(refused.错误, ::testing::HasSubstr(listed_says));
+    EXPECT_EQ(请求读档("AutoSave1").原因, 原因::损坏);
+    EXPECT_TRUE(Qj->待载入存档.is_null());
+}
+
+// The edges of the save forms as numbers of their own, not read from the forms: each
+// value the check takes beside the neighbour it refuses, and each field a reader
+// needs, gone. A form that drifts (an hour of 24, a level past the cap, a position
+// made optional) fails here, while the test that damages saves by the forms moves
+// with them.
+TEST_F(存档, 存档形式的边界) {
+    玩一会儿();
+    hub->新增延迟事件(Dict{{"事件集", "特殊"}, {"编号", "x"}}, Dict{}, 5);
+    Global->地图事件 = Array{Dict{{"x", 3}, {"y", 4}, {"时间", 20}, {"事件", Dict{{"事件集", "探索"}, {"编号", "1"}}}}};
+    TaskClass->添加任务(任务代码::储存电力);
+    TaskClass->添加任务(任务代码::提供干净的水);
+    TaskClass->完成任务(任务代码::提供干净的水);
+    CampData->变更阵营关系(阵营编号::鬣狗帮, -30);
+    Global->放到地面(Array{物品("木板")});
+    auto first = 存档格式::检查存档文本(存档格式::生成存档文本());
+    ASSERT_TRUE(first.ok) << first.错误;
+    Var base = first.数据;
+    ASSERT_GT(base.get("市场数据", {}).size(), 0u);
+    ASSERT_GT(base.get("地面物品", {}).size(), 0u);
+    base["地图单位"] = Array{Dict{{"x", 3}, {"y", 4}, {"单位编号", 1}, {"单位", Array{1}},
+                                 {"目标位置", Dict{{"x", 4}, {"y", 4}}}, {"移动进度", 40}}};
+    ASSERT_TRUE(存档格式::检查存档数据(base).ok);
+    const std::string market = base.get("市场数据", {}).dict().begin()->first.str();
+    const std::string pile = base.get("地面物品", {}).dict().begin()->first.str();
+    const std::string faction = std::to_string(阵营编号::鬣狗帮);
+    ASSERT_TRUE(base.get("阵营数据", {}).has(faction));
+
+    using 改法 = std::function<void(Var&)>;
+    auto 到 = [](Var& s, const std::vector<Var>& path) -> Var& {
+        Var* at = &s;
+        for (size_t i = 0; i + 1 < path.size(); ++i) at = &(*at)[path[i]];
+        return *at;
+    };
+    auto 设 = [&](std::vector<Var> path, Var to) -> 改法 {
+        return [&, path, to](Var& s) { 到(s, path)[path.back()] = to; };
+    };
+    auto 删 = [&](std::vector<Var> path) -> 改法 {
+        return [&, path](Var& s) { 到(s, path).dict().erase(path.back()); };
+    };
+    // The list at `path` made n long by repeating its first entry (null for an empty list).
+    auto 长 = [&](std::vector<Var> path, size_t n) -> 改法 {
+        return [&, path, n](Var& s) {
+            Array list = 到(s, path)[path.back()].arr();
+            const Var one = list.size() > 0 ? list[0] : Var();
+            while (list.size() > n) list.erase(list.size() - 1);
+            while (list.size() < n) list.push_back(one);
+        };
+    };
+    const Var 主 = "主数据", 英 = "英雄", 背 = "背包", 单 = "地图单位";
+    const Var 零 = 0;
+    struct Case {
+        const char* 名;
+        改法 改;
+        std::string 拒绝;  // the refusal, "" for a value the check takes
+    };
+    const std::vector<Case> cases = {
+        {"hour 0", 设({主, "时"}, 0), ""},
+        {"hour -1", 设({主, "时"}, -1), "主数据.时 is out of range"},
+        {"hour 23", 设({主, "时"}, 23), ""},
+        {"hour 24", 设({主, "时"}, 24), "主数据.时 is out of range"},
+        {"minute 59", 设({主, "分"}, 59), ""},
+        {"minute 60", 设({主, "分"}, 60), "主数据.分 is out of range"},
+        {"day 0", 设({主, "日"}, 0), ""},
+        {"day -1", 设({主, "日"}, -1), "主数据.日 is out of range"},
+        {"day 29", 设({主, "日"}, 29), ""},
+        {"day 30", 设({主, "日"}, 30), "主数据.日 is out of range"},
+        {"month 1", 设({主, "月"}, 1), ""},
+        {"month 0", 设({主, "月"}, 0), "主数据.月 is out of range"},
+        {"month 12", 设({主, "月"}, 12), ""},
+        {"month 13", 设({主, "月"}, 13), "主数据.月 is out of range"},
+        {"year 1", 设({主, "年"}, 1), ""},
+        {"year 0", 设({主, "年"}, 0), "主数据.年 is out of range"},
+        {"position [0, 0, 0]", 设({主, "位置"}, Array{0, 0, 0}), ""},
+        {"position x -1", 设({主, "位置"}, Array{-1, 0, 0}), "主数据.位置[0] is out of range"},
+        {"position [47, 47, 2]", 设({主, "位置"}, Array{47, 47, 2}), ""},
+        {"position x 48", 设({主, "位置"}, Array{48, 47, 0}), "主数据.位置[0] is off the map"},
+        {"position y 48", 设({主, "位置"}, Array{47, 48, 0}), "主数据.位置[1] is off the map"},
+        {"position [x, y]", 设({主, "位置"}, Array{3, 4}), ""},
+        {"position [x]", 设({主, "位置"}, Array{3}), "主数据.位置 is not [x, y, layer]"},
+        {"position of four", 设({主, "位置"}, Array{3, 4, 0, 0}), "主数据.位置 holds more than 3 entries"},
+        {"level 1", 设({英, 零, "等级"}, 1), ""},
+        {"level 0", 设({英, 零, "等级"}, 0), "英雄[0].等级 is out of range"},
+        {"level 500, the cap", 设({英, 零, "等级"}, 500), ""},
+        {"level 501", 设({英, 零, "等级"}, 501), "英雄[0].等级 is out of range"},
+        {"cooking 0", 设({英, 零, "烹饪"}, 0), ""},
+        {"cooking -1", 设({英, 零, "烹饪"}, -1), "英雄[0].烹饪 is out of range"},
+        {"cooking 20", 设({英, 零, "烹饪"}, 20), ""},
+        {"cooking 21", 设({英, 零, "烹饪"}, 21), "英雄[0].烹饪 is out of range"},
+        {"64 heroes", 长({英}, 64), ""},
+        {"65 heroes", 长({英}, 65), "英雄 holds more than 64 entries"},
+        {"64 plug-ins", 长({英, 零, "生化插件"}, 64), ""},
+        {"65 plug-ins", 长({英, 零, "生化插件"}, 65), "英雄[0].生化插件 holds more than 64 entries"},
+        {"64 equipment slots", 长({英, 零, "装备"}, 64), ""},
+        {"65 equipment slots", 长({英, 零, "装备"}, 65), "英雄[0].装备 holds more than 64 entries"},
+        {"bag slot 0", 设({背, 零, "位置"}, 0), ""},
+        {"bag slot -1", 设({背, 零, "位置"}, -1), "背包[0].位置 is out of range"},
+        {"bag slot 1999", 设({背, 零, "位置"}, 1999), ""},
+        {"bag slot 2000", 设({背, 零, "位置"}, 2000), "背包[0].位置 is out of range"},
+        {"map unit x 47", 设({单, 零, "x"}, 47), ""},
+        {"map unit x 48", 设({单, 零, "x"}, 48), "地图单位[0].x is out of range"},
+        {"map unit goal y 47", 设({单, 零, "目标位置", "y"}, 47), ""},
+        {"map unit goal y 48", 设({单, 零, "目标位置", "y"}, 48), "地图单位[0].目标位置.y is out of range"},
+        {"explored 100", 设({"地图探索", 零, 零, "勘探进度"}, 100), ""},
+        {"explored 101", 设({"地图探索", 零, 零, "勘探进度"}, 101), "地图探索[0][0].勘探进度 is out of range"},
+        // Each field a reader needs, gone.
+        {"no year", 删({主, "年"}), "主数据.年 is missing"},
+        {"no month", 删({主, "月"}), "主数据.月 is missing"},
+        {"no day", 删({主, "日"}), "主数据.日 is missing"},
+        {"no hour", 删({主, "时"}), "主数据.时 is missing"},
+        {"no minute", 删({主, "分"}), "主数据.分 is missing"},
+        {"no position", 删({主, "位置"}), "主数据.位置 is missing"},
+        {"no hero template", 删({英, 零, "编号"}), "英雄[0].编号 is missing"},
+        {"no hero level", 删({英, 零, "等级"}), "英雄[0].等级 is missing"},
+        {"no hero equipment", 删({英, 零, "装备"}), "英雄[0].装备 is missing"},
+        {"no hero skills", 删({英, 零, "技能"}), "英雄[0].技能 is missing"},
+        {"no bag slot", 删({背, 零, "位置"}), "背包[0].位置 is missing"},
+        {"no bag item", 删({背, 零, "数据"}), "背包[0].数据 is missing"},
+        {"no item code", 删({背, 零, "数据", "编号"}), "背包[0].数据.编号 is missing"},
+        {"no map unit x", 删({单, 零, "x"}), "地图单位[0].x is missing"},
+        {"no map unit y", 删({单, 零, "y"}), "地图单位[0].y is missing"},
+        {"no goal of a moving unit", 删({单, 零, "目标位置"}), "地图单位[0].目标位置 is missing"},
+        {"no progress of a moving unit", 删({单, 零, "移动进度"}), "地图单位[0].移动进度 is missing"},
+        {"a unit at rest", [](Var& s) {
+             s["地图单位"][0].dict().erase(Var("目标位置"));
+             s["地图单位"][0].dict().erase(Var("移动进度"));
+         }, ""},
+        {"no goal x", 删({单, 零, "目标位置", "x"}), "地图单位[0].目标位置.x is missing"},
+        {"no map event x", 删({"地图事件", 零, "x"}), "地图事件[0].x is missing"},
+        {"no map event y", 删({"地图事件", 零, "y"}), "地图事件[0].y is missing"},
+        {"no map event time", 删({"地图事件", 零, "时间"}), "地图事件[0].时间 is missing"},
+        {"no map event address", 删({"地图事件", 零, "事件"}), "地图事件[0].事件 is missing"},
+        {"no delayed event address", 删({"延迟事件", 零, "编号"}), "延迟事件[0].编号 is missing"},
+        {"no delayed event set", 删({"延迟事件", 零, "编号", "事件集"}), "延迟事件[0].编号.事件集 is missing"},
+        {"no delayed event code", 删({"延迟事件", 零, "编号", "编号"}), "延迟事件[0].编号.编号 is missing"},
+        {"no delayed event time", 删({"延迟事件", 零, "时间"}), "延迟事件[0].时间 is missing"},
+        {"no timed action", 删({"行动", "执行事件"}), "行动.执行事件 is missing"},
+        {"no time left", 删({"行动", "剩余时间"}), "行动.剩余时间 is missing"},
+        {"no whole time", 删({"行动", "完整时间"}), "行动.完整时间 is missing"},
+        {"no cooldown", 删({"行动", "冷却时间"}), "行动.冷却时间 is missing"},
+        {"no exploration", 删({"地图探索", 零, 零, "勘探进度"}), "地图探索[0][0].勘探进度 is missing"},
+        {"no fog", 删({"地图探索", 零, 零, "迷雾"}), "地图探索[0][0].迷雾 is missing"},
+        {"no cell cooldown", 删({"地图探索", 零, 零, "冷却"}), "地图探索[0][0].冷却 is missing"},
+        {"no held task", 删({"当前任务", 零, "编号"}), "当前任务[0].编号 is missing"},
+        {"no finished task", 删({"历史任务", 零, "编号"}), "历史任务[0].编号 is missing"},
+        {"no faction relation", 删({"阵营数据", faction, "关系"}), "阵营数据." + faction + ".关系 is missing"},
+        {"no market seed", 删({"市场数据", market, "当前种子"}), "市场数据." + market + ".当前种子 is missing"},
+        {"no market target", 删({"市场数据", market, "目标种子"}), "市场数据." + market + ".目标种子 is missing"},
+        {"no trader money", 删({"交易库存", "15", "资金"}), "交易库存.15.资金 is missing"},
+        {"no trader goods", 删({"交易库存", "15", "道具"}), "交易库存.15.道具 is missing"},
+        {"no pile items", 删({"地面物品", pile, "物品"}), "地面物品." + pile + ".物品 is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        Var s = base.duplicate(true);
+        c.改(s);
+        const auto r = 存档格式::检查存档数据(s);
+        EXPECT_EQ(r.ok, c.拒绝.empty()) << r.错误;
+        EXPECT_EQ(r.错误, c.拒绝);
+    }
 }
 
 }  // namespace

@@ -49,8 +49,13 @@ bool 整屏(const std::string& name) {
 const char* const kCoreWindows[] = {"WPXZ", "SZXZ", "QRJM", "MZSR", "YXXZ", "ZYJD", "RWXT", "NBB", "HEROS",
                                     "英雄_状态类", "英雄_技能类", "CT", "SXJS", "ZYCK", "CJTX"};
 
+// Windows another window opens over itself: made from the table too, so this test and
+// the Esc test reach them.
+const char* const kInnerWindows[] = {"JSXX"};
+
 TEST_F(中枢, 每个注册的窗口在三种屏幕上都能打开) {
     for (const char* name : kCoreWindows) EXPECT_TRUE(窗口表::已注册(name)) << name;
+    for (const char* name : kInnerWindows) EXPECT_TRUE(窗口表::已注册(name)) << name;
     const auto names = 窗口表::已注册名称();
     for (const 屏幕& s : kScreens) {
         eng::Gui::of(&tree)->set_viewport_size({s.w, s.h});

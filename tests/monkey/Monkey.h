@@ -3,7 +3,7 @@
 // control (one the pointer really reaches at its middle) or on a random point, a
 // drag from one place to another, a key (Esc, the console key, Enter, the arrows),
 // a line typed into the console, or time passing. It never presses a control that
-// quits the program. Every so many events it checks that the game is not stuck: no
+// quits the program. Every hundred events it checks that the game is not stuck: no
 // clock stopped with no window open, no window open with nothing enabled and no
 // close control for Esc, no screen without a control to press, no endless loading.
 // A failure names the seed and the event index and lists the last events; the same
@@ -49,11 +49,14 @@ class 猴子 {
 public:
     猴子(eng::SceneTree& tree, uint64_t 种子);
 
-    // Plays 事件数 events from whatever runs now, checking every 检查间隔.
-    结果 跑(int64_t 事件数, int 检查间隔 = 1000);
+    // Plays 事件数 events from whatever runs now, checking every 检查间隔 and at the end.
+    结果 跑(int64_t 事件数, int 检查间隔 = 100);
 
     // The last events, oldest first, one line each.
     std::string 最近事件() const;
+
+    // Why the game is stuck now, if it is.
+    std::optional<std::string> 卡住() const;
 
 private:
     void 一个事件(int64_t i);
@@ -86,8 +89,6 @@ private:
     eng::Vec2 随机点();
     eng::Vec2 目标点();  // a visible control's middle, or a random point
 
-    // Why the game is stuck now, if it is.
-    std::optional<std::string> 卡住() const;
     // A check that waits (stepping time, no input) for a stuck-looking state to pass.
     std::optional<std::string> 检查();
 

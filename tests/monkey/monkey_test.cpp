@@ -15,6 +15,7 @@
 
 #include "GameSetup.h"
 #include "Monkey.h"
+#include "engine/FilePicker.h"
 #include "engine/Files.h"
 #include "engine/Gui.h"
 #include "engine/Os.h"
@@ -63,6 +64,9 @@ void 跑一条(uint64_t seed, int64_t events) {
     eng::Files::set_user_dir(user);
     eng::Files::set_downloads_dir(user + "/Download");
     std::filesystem::create_directories(user + "/Download");
+    // The import picker walks only the run's own folder: above it lies the machine's,
+    // which would make a replay depend on where it runs.
+    eng::FilePicker::confine_to(user);
     eng::StoreSdk::get().reset();
     eng::Os::reset();
     eng::Os::set_clock([&tree] { return int64_t{1700000000} + static_cast<int64_t>(tree.time()); });
@@ -101,6 +105,7 @@ void 跑一条(uint64_t seed, int64_t events) {
     tree.step(0.01);
     eng::StoreSdk::get().reset();
     eng::Os::reset();
+    eng::FilePicker::confine_to("");
     std::filesystem::remove_all(user);
 }
 

@@ -68,10 +68,12 @@ eng::Task<Var> 事件集::战斗(Array 敌人, Dict 选项) {
     co_return r;
 }
 
+double 事件集::强度预算() { return std::floor(实数(2, 5.99)) + 1.5 * static_cast<double>(队伍人数()); }
+
 eng::Task<Var> 事件集::强度战斗(int 阵营, Dict 额外) {
     Dict options = 额外.duplicate(false);
     options["阵营"] = 阵营;
-    options["强度"] = std::floor(实数(2, 5.99)) + 1.5 * static_cast<double>(队伍人数());
+    options["强度"] = 强度预算();
     options["最高强度"] = 4;
     Array none;
     Var r = co_await 战斗(none, options);

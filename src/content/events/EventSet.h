@@ -137,6 +137,8 @@ public:
     // ⌊U[2, 5.99)⌋ + 1.5 × (every hero of 英雄数组) of 阵营's units of cost at most 4,
     // plus 额外's keys.
     static eng::Task<eng::Var> 强度战斗(int 阵营, eng::Dict 额外 = {});
+    // That budget, drawn from the game's generator.
+    static double 强度预算();
     static bool 胜利(const eng::Var& 战斗结果);
     static bool 逃跑(const eng::Var& 战斗结果);
 
