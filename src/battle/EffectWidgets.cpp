@@ -76,7 +76,8 @@ constexpr const char* 未命中文字 = "未命中";
 
 void 跳字::_ready() {
     SSSZ::_ready();
-    set_z_index(2);
+    // A number draws over the debris thrown with it, which would hide it otherwise.
+    set_z_index(内容.empty() ? 1 : 2);
     起点_ = global_transform().apply(Vec2{}).y;
     暴击标记->set_visible(显示暴击);
     auto toss = [this] { velocity = {随(-40, 40), 随(-60, -20)}; };

@@ -49,7 +49,7 @@ std::string 下载目录文件() { return eng::Files::downloads_dir() + "/" + �
 std::string 失败提示(结果 r) {
     switch (r) {
         case 结果::读取失败: return "无法读取这个存档的文件，没有导出。";
-        case 结果::写入失败: return "无法写入Download目录，存档没有导出。";
+        case 结果::写入失败: return "无法写入下载文件夹（" + eng::Files::downloads_dir() + "），存档没有导出。";
         default: return {};
     }
 }

@@ -99,6 +99,9 @@ NZZJM::NZZJM() : 窗口("NZZJM") {
     工具按钮_ = 物品窗口::按钮(tools, "工具间", "借用的工具", [this] { 工具面板_->show(); });
     工具按钮_->size_flags_h = ExpandFill;
     工具按钮_->hide();
+    空列表_ = 物品窗口::文字(列表视图_, "空列表", "", 13);
+    空列表_->color = eng::Color(1, 1, 1, 0.7f);
+    空列表_->hide();
     auto* rows = 列表视图_->add<eng::Grid>("列表");
     rows->set_columns(2);
     rows->size_flags_v = ExpandFill;
@@ -259,8 +262,15 @@ void NZZJM::刷新列表() {
         row->可制作 = i < shown.size() && shown[i].second;
         row->刷新();
     }
+    // An empty list says why, or the player is left looking at nothing.
+    if (!shown.empty()) 空列表_->set_text("");
+    else if (仅可制造) 空列表_->set_text(list.empty() ? "这一类还没有已知的配方。" : "这一类的配方现在都做不了：缺材料、工具或知识。");
+    else 空列表_->set_text("这一类还没有已知的配方。");
+    空列表_->set_visible(!空列表_->text().empty());
     页码_->set_text(std::to_string(当前页面 + 1));
 }
+
+std::string NZZJM::空列表文字() const { return 空列表_->is_visible() ? 空列表_->text() : ""; }
 
 void NZZJM::翻页(int 步) {
     Hub->播放音效(界面音效::点击);

@@ -105,6 +105,7 @@ public:
     std::vector<std::string> 知识行() const;
     std::string 页码() const;
     std::string 时间文字() const;  // "" when hidden
+    std::string 空列表文字() const;  // the line an empty list shows; "" when it shows recipes
     bool 制造可用() const;
     bool 空间警告可见() const;
     bool 工具面板按钮可见() const;
@@ -127,6 +128,7 @@ private:
     eng::Grid* 类型栏_;
     eng::VBox* 列表_;
     eng::Label* 页码_;
+    eng::Label* 空列表_;
     eng::Button* 工具按钮_;
     eng::Control* 工具面板_;
     eng::Label* 标题_;

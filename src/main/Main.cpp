@@ -167,7 +167,7 @@ void 主界面::搭建弹出层() {
     提示信号->set_anchors_preset(Preset::FullRect);
     提示信号->mouse_filter = MouseFilter::Ignore;
     提示信号->hide();
-    static const char* 帧文本[5] = {"点击【英雄】查看你的队伍", "切换到第二页查看技能", "拖动物品到英雄身上使用",
+    static const char* 帧文本[5] = {"点击【英雄】查看你的队伍", "点击【装备】查看装备与背包", "拖动物品到英雄身上使用",
                                     "点击地图移动队伍", "时间流逝时注意饥饿与口渴"};
     for (int f = 1; f <= 5; ++f) {
         auto* frame = 提示信号->add<eng::Panel>(std::to_string(f));
@@ -289,6 +289,8 @@ eng::Task<> 主界面::恢复(Var 音乐) {
     const uint64_t 起时暂停 = 暂停次数_;
     co_await tree()->wait(0.05);
     if (暂停次数_ != 起时暂停) co_return;  // paused again meanwhile: that pause holds
+    // The last window gone, as the clock would start again: a save it held back comes now.
+    if (自动保存待办_ && !自动保存中_ && !有弹出窗口()) 自动保存检查();
     if (有弹出窗口() || MapHooks->页面可见()) {
         Global->变更光线可见(false);
         co_return;
@@ -304,10 +306,21 @@ eng::Task<> 主界面::延迟完成(double 秒) { co_await tree()->wait(秒); }
 void 主界面::_on_分钟计时器_timeout() {
     Var& t = Lord->临时数据["自动保存时间"];
     t = t.i(0) + 100;
+    自动保存检查();
+}
+
+void 主界面::自动保存检查() {
+    自动保存待办_ = false;
+    Var& t = Lord->临时数据["自动保存时间"];
     const int64_t every = Lord->设置数据.get("自动保存", 0).i();
     if (every == 0) return;
-    if (t.i() / 60 < every) return;
-    if (有弹出窗口() || 自动保存中_) return;
+    if (t.i(0) / 60 < every) return;
+    // A player who spends the minutes in windows would meet one at every count: the
+    // save held back is made when the last of them has closed (the resume after it).
+    if (有弹出窗口() || 自动保存中_) {
+        自动保存待办_ = true;
+        return;
+    }
     t = 0;
     int slot = static_cast<int>(Lord->全局开关.get("自动存档", 1).i(1));
     if (slot < 1 || slot > 3) slot = 1;

@@ -245,11 +245,14 @@ private:
     static const std::vector<std::pair<const char*, 搭建步骤>>& 搭建阶段表();
     int 已搭建_ = 0;
     eng::Task<> 恢复(eng::Var 音乐);
+    // Saves when the count is due and no popup holds it; otherwise leaves it waiting.
+    void 自动保存检查();
     eng::Task<> 自动保存(int 槽位);
     eng::Task<> 延迟完成(double 秒);
     int 速度_ = 0;
     bool 已启动_ = false;
     bool 自动保存中_ = false;
+    bool 自动保存待办_ = false;  // a due save held back by a popup, made at the next resume
     // Counts pauses, so a resume still waiting out its 0.05 s gives way to a later pause.
     uint64_t 暂停次数_ = 0;
     bool 物资收集中_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ProgressBar.h"
+#include "state/HubInterface.h"
 #include "state/Lord.h"
 
 void 长按计时器::置进度条(eng::ProgressBar* bar) {
@@ -16,11 +17,24 @@ void 长按计时器::开始() {
     累计_ = 0;
 }
 
+namespace {
+// A tap lets go before the first tick and nothing happens; the first time in a game one
+// line says how an option is taken.
+void 提示按住() {
+    eng::Var& shown = Lord->临时数据["已提示长按"];
+    if (shown.truthy()) return;
+    shown = true;
+    Hub->新增提示("按住选项片刻，进度条充满即可选定。");
+}
+}  // namespace
+
 void 长按计时器::结束(bool 保留) {
+    const bool 早放 = 运行_ && !保留;
     运行_ = false;
     累计_ = 0;
     if (!保留) 进度_ = 0;
     显示();
+    if (早放) 提示按住();
 }
 
 void 长按计时器::计时进度() {

@@ -291,18 +291,20 @@ void New_Map::搭建控件() {
     edge->pressed.connect([] { if (世界地图->视图) 世界地图->视图->移动视角(世界地图->队伍格()); });
     edge->hide();
     队伍边缘_ = edge;
-    auto* where = 按钮(覆盖层_, "位置", "?", {6, 64, 28, 28});
-    where->pressed.connect([] { spdlog::info("party at {}", Global->主数据.get("位置", {}).str()); });
-    // Developer controls, off the player's screen unless shown from the console.
+    // Developer controls, off the player's screen unless shown from the console. The
+    // position button only writes to the log: shown to a player it was a "?" that did nothing.
     auto* dev = 覆盖层_->add<eng::Control>("开发者");
-    dev->set_rect({6, 100, 120, 100});
+    dev->set_rect({6, 64, 120, 136});
     dev->hide();
-    按钮(dev, "赌场循环", "赌场循环", {0, 0, 110, 26})->pressed.connect([this] { 拉斯维加斯循环(); });
-    按钮(dev, "解除迷雾", "解除迷雾", {0, 30, 110, 26})->pressed.connect([this] {
+    按钮(dev, "位置", "?", {0, 0, 28, 28})->pressed.connect([] {
+        spdlog::info("party at {}", Global->主数据.get("位置", {}).str());
+    });
+    按钮(dev, "赌场循环", "赌场循环", {0, 36, 110, 26})->pressed.connect([this] { 拉斯维加斯循环(); });
+    按钮(dev, "解除迷雾", "解除迷雾", {0, 66, 110, 26})->pressed.connect([this] {
         世界地图->解除迷雾(世界地图->当前选中位置.x, 世界地图->当前选中位置.y);
         刷新迷雾();
     });
-    按钮(dev, "设定移动目标", "设定移动目标", {0, 60, 110, 26})->pressed.connect([] { 世界地图->设定移动目标(); });
+    按钮(dev, "设定移动目标", "设定移动目标", {0, 96, 110, 26})->pressed.connect([] { 世界地图->设定移动目标(); });
 }
 
 eng::Control* New_Map::移动按钮() const { return 移动按钮_; }

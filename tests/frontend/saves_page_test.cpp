@@ -10,6 +10,7 @@
 #include "frontend/LoadingScreen.h"
 #include "frontend/SaveTransfer.h"
 #include "frontend/SettingsPage.h"
+#include "frontend/TestPanel.h"
 #include "frontend/TitleScreen.h"
 #include "items/SmallWindows.h"
 #include "main/Main.h"
@@ -305,6 +306,27 @@ TEST_F(存档页测试, 导出的文本逐字节还原存档) {
     p->导出到下载目录();
     ASSERT_EQ(提示.size(), 1u);
     EXPECT_EQ(提示[0].标题, "导出失败");
+}
+
+// The buttons about the downloads folder read in Chinese, and the help names the folder of
+// this machine the export is written to.
+TEST_F(存档页测试, 下载文件夹的按钮说中文_说明写出真实的文件夹) {
+    eng::Files::set_downloads_dir(eng::Files::user_path("我的下载"));
+    SZ_BC* p = 从标题打开();
+    ASSERT_TRUE(p);
+    std::vector<std::string> captions;
+    std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+        if (auto* b = dynamic_cast<eng::Button*>(n)) captions.push_back(b->text());
+        for (const auto& c : n->children()) walk(c.get());
+    };
+    walk(p);
+    for (const auto& b : 测试面板::按钮表()) captions.push_back(b.标题);
+    for (const std::string& c : captions) EXPECT_EQ(c.find("Download"), std::string::npos) << c;
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "导出到下载"), captions.end());
+    auto* help = dynamic_cast<eng::Control*>(p->find_child_recursive("复制介绍"));
+    ASSERT_TRUE(help);
+    const std::string text = help->find_as<eng::Label>("内容")->text();
+    EXPECT_NE(text.find("（" + eng::Files::user_path("我的下载") + "）"), std::string::npos) << text;
 }
 
 TEST_F(存档页测试, 导入经过文件窗口和检查) {

@@ -92,6 +92,10 @@ TEST_F(网格夹具, 控制台的两个网格战斗按钮打开网格战斗并�
         EXPECT_EQ(w->我方.size(), 1u);
         EXPECT_EQ(w->敌方.size() + w->敌方_未登场.size(), std::string(button) == "网格战斗1" ? 3u : 1u);
         EXPECT_EQ(w->敌方物资.size(), 1u);
+        // The view opens on the leader's token, the board on the screen.
+        ASSERT_TRUE(w->我方[0]);
+        const 格 at = w->我方[0]->位置;
+        EXPECT_EQ(w->视角(), (eng::Vec2{at.x * 48.f + 126, at.y * 48.f}));
         w->退出战斗();
         tree.step(0.1);
         tree.step(0.1);

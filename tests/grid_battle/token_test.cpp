@@ -51,6 +51,9 @@ TEST_F(兵牌测试, 受击抛出伤害数字_碎片至多五十_零伤害没有
             EXPECT_GE(debris, 1u);
         }
         for (size_t i = 1; i < tossed.size(); ++i) EXPECT_TRUE(tossed[i]->图像.is_number());
+        // The number draws over the debris thrown with it.
+        tree.step(0.001);
+        for (size_t i = 1; i < tossed.size(); ++i) EXPECT_LT(tossed[i]->z_index(), tossed[0]->z_index());
         EXPECT_EQ(t->动画, "待机动画");  // after the hit it idles again
     }
 }

@@ -282,6 +282,21 @@ TEST_F(CraftTest, PagingInTheCraftableOnlyMode) {
     EXPECT_EQ(w->页码(), "2") << "page 3 is out of reach";
 }
 
+// The craftable-only list with nothing to make says so, and a list with recipes says nothing.
+TEST_F(CraftTest, AnEmptyListSaysWhy) {
+    for (int i = 0; i < 3; ++i) 配方(99270 + i, Dict{{"材料", Array{料(物品代码::金锭)}}});
+    NZZJM* w = 打开();
+    w->自动类型(类型代码::材料);
+    EXPECT_EQ(w->空列表文字(), "");
+    w->切换仅可制造(true);
+    for (NZZLB* row : w->列表行()) EXPECT_FALSE(row->is_visible());
+    EXPECT_NE(w->空列表文字().find("做不了"), std::string::npos) << w->空列表文字();
+    放(0, 物品代码::金锭);
+    w->切换仅可制造(false);
+    w->切换仅可制造(true);
+    EXPECT_EQ(w->空列表文字(), "");
+}
+
 TEST_F(CraftTest, BagWarningAutoStorageAndRepicking) {
     const int knife = 工具(99270, 能力代码::锋利, 30);
     const auto r = 配方(99271, Dict{{"材料", Array{料(物品代码::碎石)}},

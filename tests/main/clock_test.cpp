@@ -1,4 +1,5 @@
 #include "hub_fixture.h"
+#include "engine/BaseButton.h"
 #include "heroes/Hero.h"
 #include "main/Notices.h"
 #include "main/Stocks.h"
@@ -234,17 +235,75 @@ TEST_F(中枢, 自动保存轮换三个槽位并等待弹窗) {
     auto toasts = 提示文本();
     EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "游戏已自动保存。"), 4);
 
-    // An open popup defers the save; the counter keeps growing meanwhile.
+    // An open popup defers the save; the counter keeps growing meanwhile, and the save
+    // follows as soon as the popup goes, without waiting for another count.
     auto* w = hub->加入窗口(std::make_unique<eng::Node>("英雄窗口"), "", true);
     hub->_on_分钟计时器_timeout();
     tree.step(0.05);
-    EXPECT_EQ(Lord->全局开关.get("自动存档", 0).i(), 2);
-    EXPECT_EQ(Lord->临时数据.get("自动保存时间", 0).i(), 100);
-    w->queue_free();
-    tree.step(0.01);
     hub->_on_分钟计时器_timeout();
     tree.step(0.05);
+    EXPECT_EQ(Lord->全局开关.get("自动存档", 0).i(), 2);
+    EXPECT_EQ(Lord->临时数据.get("自动保存时间", 0).i(), 200);
+    w->queue_free();
+    hub->主界面处理(false);  // as a window does when it closes
+    for (int i = 0; i < 5; ++i) tree.step(0.02);
     EXPECT_EQ(Lord->全局开关.get("自动存档", 0).i(), 3);
+    EXPECT_EQ(Lord->临时数据.get("自动保存时间", 0).i(), 0);
+}
+
+// The autosave timer in real time, every three minutes, through what a session does
+// between two saves: the clock stopped by a window, the speed buttons, a place page,
+// the console. Only an open window holds the save back, and only while it is open.
+TEST_F(中枢, 自动保存按真实时间到期_窗口关闭后立即补存) {
+    struct Case {
+        const char* 名;
+        std::function<void()> 之前;
+        bool 开英雄窗口;
+    };
+    const std::vector<Case> cases = {
+        {"on the map at speed 2", [this] { hub->选择速度(2); }, false},
+        {"on the map at speed 4, then 1", [this] { hub->选择速度(4); hub->选择速度(1); }, false},
+        {"inside a place page", [this] {
+             MapHooks->地点页面可见 = [] { return true; };
+             hub->主界面处理(true);
+         }, false},
+        {"with the console open", [this] { hub->打开控制台(); }, false},
+        {"with the hero window open", [] {}, true},
+    };
+    const std::string save = 目录 + "/GameSave/AutoSave1.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        std::filesystem::remove_all(目录 + "/GameSave");
+        Lord->设置数据["自动保存"] = 3;
+        Lord->全局开关["自动存档"] = 1;
+        c.之前();
+        if (c.开英雄窗口) hub->创建英雄界面(true, false, Dict{{"页面", 0}});
+        tree.step(0.001);
+        // The count that falls due comes 200 s after the screen's timer started.
+        const double left = hub->分钟计时器->time_left() + 100;
+        for (double t = 0; t < left - 1; t += 0.5) tree.step(0.5);
+        EXPECT_FALSE(eng::Files::exists(save)) << "before the count";
+        for (int i = 0; i < 4; ++i) tree.step(0.5);
+        if (c.开英雄窗口) {
+            EXPECT_FALSE(eng::Files::exists(save)) << "while the window is open";
+            for (int i = 0; i < 60; ++i) tree.step(0.5);
+            EXPECT_FALSE(eng::Files::exists(save)) << "while the window is open";
+            ASSERT_TRUE(hub->有弹出窗口());
+            eng::find_close_control(*hub->浮动节点)->press();
+            for (int i = 0; i < 6; ++i) tree.step(1.0 / 60);
+        }
+        EXPECT_TRUE(eng::Files::exists(save));
+        EXPECT_EQ(Lord->全局开关.get("自动存档", 0).i(), 2);
+        EXPECT_EQ(Lord->临时数据.get("自动保存时间", 0).i(), 0);
+        // Back to the map with the clock running for the next case.
+        MapHooks->地点页面可见 = [] { return false; };
+        if (hub->控制台->is_visible()) hub->打开控制台();
+        hub->主界面处理(false);
+        tree.step(0.1);
+        EXPECT_FALSE(hub->有弹出窗口());
+        EXPECT_TRUE(hub->时钟运行());
+        Lord->临时数据["自动保存时间"] = 0;
+    }
 }
 
 TEST_F(中枢, 自动保存关闭时从不保存且计数继续) {

@@ -79,10 +79,22 @@ TEST_F(开局, 教程难度忽略选择) {
     EXPECT_TRUE(hub->提示信号->find_as<eng::Control>("1")->is_visible());
     EXPECT_FALSE(hub->find_as<eng::Control>("固定节点/底部功能/功能4")->is_visible());
     EXPECT_EQ(Global->主数据.get("位置", {}).get(2, 0).i(), 5);
+    // Each pointer names the control that moves it on: the bottom bar's hero button,
+    // then the hero window's second tab, which hides it.
+    auto 文本 = [&](const char* 帧) { return hub->提示信号->find_as<eng::Label>(std::string(帧) + "/文本")->text(); };
+    const std::string hero = hub->find_as<eng::Button>("固定节点/底部功能/功能8")->text();
+    EXPECT_NE(文本("1").find("【" + hero + "】"), std::string::npos) << 文本("1");
     hub->打开探索英雄界面();
     EXPECT_EQ(Lord->全局开关.get("新手教程步骤", 0).i(), 2);
+    ASSERT_TRUE(hub->提示信号->find_as<eng::Control>("2")->is_visible());
+    auto* tab = hub->find_as<eng::Button>("浮动节点/NYXJD/窗体/列/页签/英雄页面按钮2");
+    ASSERT_TRUE(tab);
+    EXPECT_NE(文本("2").find("【" + tab->text() + "】"), std::string::npos) << 文本("2");
+    tab->press();
+    EXPECT_FALSE(hub->提示信号->is_visible());
+    EXPECT_EQ(Lord->全局开关.get("新手教程步骤", 0).i(), 3);
     hub->打开探索英雄界面();
-    EXPECT_EQ(Lord->全局开关.get("新手教程步骤", 0).i(), 2);
+    EXPECT_EQ(Lord->全局开关.get("新手教程步骤", 0).i(), 3);
 }
 
 TEST_F(开局, 经验曲线与准备) {

@@ -142,6 +142,30 @@ TEST_F(事件窗口, 物品槽计数选择后触发并关闭) {
     EXPECT_TRUE(hub->时钟运行());
 }
 
+// A tap that lets go before the first tick takes nothing; the first one in a game says
+// how an option is taken, once.
+TEST_F(事件窗口, 点一下不放不选_第一次提示要按住) {
+    const std::string hint = "按住选项片刻，进度条充满即可选定。";
+    auto count = [&] {
+        auto n = 通知();
+        return std::count(n.begin(), n.end(), hint);
+    };
+    EVENT* ev = 打开(Dict{{"标题", "路口"}}, Array{钮("向左", "左"), 钮("向右", "右")});
+    EXPECT_EQ(count(), 0);
+    单击(ev->按钮().at(0)->按钮());
+    tree.step(0.1);
+    EXPECT_TRUE(探索->收到.empty());
+    EXPECT_EQ(count(), 1);
+    单击(ev->按钮().at(1)->按钮());
+    tree.step(0.1);
+    EXPECT_EQ(count(), 1) << "said once";
+    按下(ev->按钮().at(1)->按钮());
+    tree.step(长按计时器::间隔 + 0.001);
+    ASSERT_EQ(探索->收到.size(), 1u);
+    EXPECT_EQ(探索->收到[0].first, "右");
+    EXPECT_EQ(count(), 1);
+}
+
 TEST_F(事件窗口, 旧的选择不会带到下一个事件) {
     Dict extra{{"选择物品", Array{Dict{{"编号", 0}}}}, {"单位编号", 4}};
     EVENT* ev = 打开(Dict{{"标题", "继续"}}, Array{钮("走", "走", Dict{{"附加数据", extra}})});

@@ -19,6 +19,13 @@ TEST_F(世界, 地图初始化把画面放在中枢的地图节点下) {
     EXPECT_EQ(图()->parent(), hub->地图节点);
     EXPECT_TRUE(图()->is_in_group("地图节点"));
     EXPECT_EQ(图()->搜刮条()->max_value, 30);
+    // The player sees the way back to the party; the button that only logs the position
+    // stays among the developer controls.
+    EXPECT_TRUE(图()->find_as<eng::Control>("覆盖层/返回")->is_visible_in_tree());
+    auto* where = 图()->find_as<eng::Control>("覆盖层/开发者/位置");
+    ASSERT_TRUE(where);
+    EXPECT_FALSE(where->is_visible_in_tree());
+    EXPECT_FALSE(图()->find_as<eng::Control>("覆盖层/位置"));
     // Building it again keeps one screen.
     MapHooks->地图初始化();
     size_t maps = 0;

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The autosave's road on the real window under a virtual X display, played by X input
+# events: a tutorial game begun from the title, the autosave set to every minute on the
+# settings page, the hero window held open across the minute the save falls due (no save
+# while it is open), the window closed (the save comes at once, with its notice), the
+# program closed and started again, and the autosave loaded from the title.
+# A screenshot at every step lands in <build>/road-autosave/NN-step.png (look at them); the
+# game's log is <build>/road-autosave/game.log. The game runs with its own user folder
+# under <build>/road-autosave/home, so nothing of the player's is touched.
+# Usage: tools/road_autosave.sh [build-dir]   (default build; needs the game built there)
+# Needs Xvfb, xdotool and imagemagick (tools/setup.sh --with-display).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+game="$build/app/game"
+[ -x "$game" ] || { echo "no game at $game; build it first" >&2; exit 2; }
+for t in Xvfb xdotool import convert; do
+  command -v "$t" >/dev/null || { echo "road: $t is missing (tools/setup.sh --with-display)" >&2; exit 2; }
+done
+
+out="$build/road-autosave"
+rm -rf "$out"
+mkdir -p "$out/home"
+. tools/xvfb.sh
+start_xvfb 720x1280x24
+export XDG_DATA_HOME="$PWD/$out/home/data" XDG_CONFIG_HOME="$PWD/$out/home/config" HOME="$PWD/$out/home"
+saves="$out/home/data/WastelandStudio/WastelandWest/GameSave"
+
+step=0
+fail() { echo "road: $*" >&2; exit 1; }
+WX=0 WY=0 S=1
+started=0
+start_game() {
+  "$game" >>"$out/game.log" 2>&1 &
+  game_pid=$!
+  started=$(date +%s)
+  local win=""
+  for _ in $(seq 100); do
+    win=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | tail -1) && [ -n "$win" ] && break
+    sleep 0.1
+  done
+  [ -n "$win" ] || fail "the game opened no window"
+  sleep 3
+  win=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | tail -1)
+  [ -n "$win" ] || fail "the game's window went"
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  S=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { s = w / 360; if (h / 640 < s) s = h / 640; print s }')
+  WX=$(awk -v x="$X" -v w="$WIDTH" -v s="$S" 'BEGIN { printf "%d", x + (w - 360 * s) / 2 }')
+  WY=$(awk -v y="$Y" -v h="$HEIGHT" -v s="$S" 'BEGIN { printf "%d", y + (h - 640 * s) / 2 }')
+}
+stop_game() {
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+}
+sx() { awk -v a="$1" -v o="$WX" -v s="$S" 'BEGIN { printf "%d", o + a * s }'; }
+sy() { awk -v a="$1" -v o="$WY" -v s="$S" 'BEGIN { printf "%d", o + a * s }'; }
+tap() { xdotool mousemove "$(sx "$1")" "$(sy "$2")" click 1; sleep "${3:-0.8}"; }
+shot() {
+  step=$((step + 1))
+  local f
+  f="$out/$(printf '%02d' "$step")-$1.png"
+  import -window root "$f"
+  local spread
+  spread=$(convert "$f" -colorspace Gray -format "%[fx:standard_deviation]" info:)
+  awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the screen is blank at $f"
+  echo "road: $f"
+}
+# Waits until the game has run this many seconds since it started.
+until_second() { local left=$(( $1 - ($(date +%s) - started) )); [ "$left" -gt 0 ] && sleep "$left"; return 0; }
+
+start_game
+shot title
+tap 180 374 0.5   # 新的游戏: chosen, then confirmed
+tap 180 374 1.5
+tap 295 612 1     # 下一步
+tap 287 81 0.6    # 教程
+shot rules-tutorial
+tap 295 612 4     # 开始游戏; loading
+# The main screen's autosave count starts with it: the first count falls 100 s after.
+started=$(date +%s)
+shot tutorial-page
+tap 210 614 1.2   # 设置
+tap 123 22 1      # the settings tab
+tap 296 193 0.4   # 自动保存 − : every two minutes
+tap 296 193 0.4   # every minute
+shot autosave-every-minute
+tap 292 612 1     # 保存设置
+tap 320 22 1.2    # 返回
+[ ! -e "$saves/AutoSave1.json" ] || fail "an autosave before its minute"
+until_second 80
+tap 270 614 1.5   # 英雄: the hero window stays open across the count
+shot hero-window-open
+until_second 112
+[ ! -e "$saves/AutoSave1.json" ] || fail "the autosave came while the hero window was open"
+shot count-passed-window-open
+tap 322 33 0.3    # 关闭
+sleep 0.7
+shot autosave-notice
+[ -e "$saves/AutoSave1.json" ] || fail "no autosave once the window closed"
+[ -e "$saves/Data/AutoSave1.json" ] || fail "the autosave has no list entry"
+
+# The program closed and started again; the autosave loaded from the title.
+stop_game
+start_game
+shot title-again
+tap 180 409 0.5   # 设置与存档
+tap 180 409 1.5
+shot saves-from-title
+tap 105 115 0.6   # the autosave, the only save, at the top of the list
+shot autosave-chosen
+tap 180 546 4     # 读取
+shot loaded
+! grep -q "\[error\] load " "$out/game.log" || fail "the load was refused (see $out/game.log)"
+echo "road: done, $step screenshots in $out"
