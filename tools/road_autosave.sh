@@ -8,7 +8,7 @@
 # game's log is <build>/road-autosave/game.log. The game runs with its own user folder
 # under <build>/road-autosave/home, so nothing of the player's is touched.
 # Usage: tools/road_autosave.sh [build-dir]   (default build; needs the game built there)
-# Needs Xvfb, xdotool and imagemagick (tools/setup.sh --with-display).
+# Needs Xvfb, xdotool, xclip and imagemagick (tools/setup.sh --with-display).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
@@ -26,50 +26,13 @@ start_xvfb 720x1280x24
 export XDG_DATA_HOME="$PWD/$out/home/data" XDG_CONFIG_HOME="$PWD/$out/home/config" HOME="$PWD/$out/home"
 saves="$out/home/data/WastelandStudio/WastelandWest/GameSave"
 
-step=0
-fail() { echo "road: $*" >&2; exit 1; }
-WX=0 WY=0 S=1
+. tools/road_kit.sh
+# Waits until this many seconds have passed since `started`.
 started=0
-start_game() {
-  "$game" >>"$out/game.log" 2>&1 &
-  game_pid=$!
-  started=$(date +%s)
-  local win=""
-  for _ in $(seq 100); do
-    win=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | tail -1) && [ -n "$win" ] && break
-    sleep 0.1
-  done
-  [ -n "$win" ] || fail "the game opened no window"
-  sleep 3
-  win=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | tail -1)
-  [ -n "$win" ] || fail "the game's window went"
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  S=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { s = w / 360; if (h / 640 < s) s = h / 640; print s }')
-  WX=$(awk -v x="$X" -v w="$WIDTH" -v s="$S" 'BEGIN { printf "%d", x + (w - 360 * s) / 2 }')
-  WY=$(awk -v y="$Y" -v h="$HEIGHT" -v s="$S" 'BEGIN { printf "%d", y + (h - 640 * s) / 2 }')
-}
-stop_game() {
-  kill "$game_pid" 2>/dev/null || true
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=""
-}
-sx() { awk -v a="$1" -v o="$WX" -v s="$S" 'BEGIN { printf "%d", o + a * s }'; }
-sy() { awk -v a="$1" -v o="$WY" -v s="$S" 'BEGIN { printf "%d", o + a * s }'; }
-tap() { xdotool mousemove "$(sx "$1")" "$(sy "$2")" click 1; sleep "${3:-0.8}"; }
-shot() {
-  step=$((step + 1))
-  local f
-  f="$out/$(printf '%02d' "$step")-$1.png"
-  import -window root "$f"
-  local spread
-  spread=$(convert "$f" -colorspace Gray -format "%[fx:standard_deviation]" info:)
-  awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the screen is blank at $f"
-  echo "road: $f"
-}
-# Waits until the game has run this many seconds since it started.
 until_second() { local left=$(( $1 - ($(date +%s) - started) )); [ "$left" -gt 0 ] && sleep "$left"; return 0; }
 
 start_game
+started=$(date +%s)
 shot title
 tap 180 374 0.5   # 新的游戏: chosen, then confirmed
 tap 180 374 1.5

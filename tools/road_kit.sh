@@ -1,4 +1,4 @@
-# Sourced by the roads (road.sh, road_quest.sh) after tools/xvfb.sh, with $game and $out set:
+# Sourced by the roads (road.sh, road_quest.sh, road_autosave.sh) after tools/xvfb.sh, with $game and $out set:
 # the game started and stopped with its window's place and scale found, and a player's
 # input by X events in design coordinates (360 × 640, letterboxed): taps, holds, drags,
 # keys and text through the clipboard, and a checked screenshot a step in $out.
