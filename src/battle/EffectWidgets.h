@@ -85,8 +85,9 @@ public:
     // Where the name is centred: its top middle, the point its caller placed it at.
     void 置锚点(eng::Vec2 p);
     eng::Vec2 锚点() const { return 锚点_; }
-    // The sheet 图标 is a frame of (the aim display shows card icons).
-    std::string 图标表 = "技能图标";
+    // The sheet 图标 is a frame of: the skills' (the grid battle's actions and skill procs);
+    // the card battle's aim display shows card icons.
+    std::string 图标表 = "skill_icons";
     eng::Vec2 滑移() const { return 滑移_; }
     float 上升() const { return 上升_; }
     eng::Label* 名称 = nullptr;

@@ -27,10 +27,14 @@ using namespace 网格;
 
 namespace {
 
-// The token picture: frame 兵牌 of the sheet "兵牌", or while no art is packaged a
-// tile with the first character of the unit's name.
-eng::TextureRef 兵牌图(int frame, const std::string& name) {
+// The token picture: frame 兵牌 of the sheet "兵牌"; a unit without one (no template
+// names a token frame) shows its portrait; else a tile with the first character of its name.
+eng::TextureRef 兵牌图(int frame, int portrait, const std::string& name) {
     eng::TextureRef t = eng::Assets->frame("兵牌", frame);
+    if (frame <= 0 && portrait > 0) {
+        eng::TextureRef face = eng::Assets->frame("头像", portrait);
+        if (!eng::AssetLibrary::is_placeholder(face)) return face;
+    }
     if (!eng::AssetLibrary::is_placeholder(t) || name.empty()) return t;
     auto it = name.begin();
     try {
@@ -97,7 +101,7 @@ void ZD_YX::_ready() {
     if (单位) {
         const Var v = 视图();
         血条->max_value = std::max(1.0, 数(v, "生命上限", 1));
-        兵牌->set_texture(兵牌图(v.get("兵牌", 0).ii(), v.get("名称", "").str()));
+        兵牌->set_texture(兵牌图(v.get("兵牌", 0).ii(), v.get("头像", 0).ii(), v.get("名称", "").str()));
     }
     刷新();
 }

@@ -2,11 +2,13 @@
 // self-destruct blast, the kill counters, the cooldowns, the info window and the
 // action button; and the token, button and information window on the three
 // screen sizes.
+#include "engine/Assets.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Panel.h"
 #include "engine/ProgressBar.h"
 #include "engine/Scroll.h"
+#include "engine/TextureRect.h"
 #include "items/ItemPicture.h"
 #include "grid_battle/UnitInfo.h"
 #include "grid_fixture.h"
@@ -56,6 +58,24 @@ TEST_F(兵牌测试, 受击抛出伤害数字_碎片至多五十_零伤害没有
         for (size_t i = 1; i < tossed.size(); ++i) EXPECT_LT(tossed[i]->z_index(), tossed[0]->z_index());
         EXPECT_EQ(t->动画, "待机动画");  // after the hit it idles again
     }
+}
+
+// No template names a token frame, so a token shows its unit's portrait; the skill
+// announcement's icon is a frame of the skills' sheet. Both are drawn pictures, not tiles.
+TEST_F(兵牌测试, 兵牌画着单位的头像_技能飘字的图标来自技能图集) {
+    ZD_YX* t = 放(w, 木桩(), false, {2, 2});
+    const int face = t->视图().get("头像", 0).ii();
+    ASSERT_GT(face, 0);
+    EXPECT_EQ(t->兵牌->texture(), eng::Assets->frame("头像", face));
+    EXPECT_FALSE(eng::AssetLibrary::is_placeholder(t->兵牌->texture()));
+    t->使用技能动画(Dict{{"名称", "枪阵"}, {"图标", 507}});
+    tree.step(0.001);
+    eng::TextureRect* icon = nullptr;
+    for (const auto& c : t->标签锚点->children())
+        if (auto* label = dynamic_cast<Skill_xs*>(c.get())) icon = label->find_as<eng::TextureRect>("图标");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->texture(), eng::Assets->frame("skill_icons", 507));
+    EXPECT_FALSE(eng::AssetLibrary::is_placeholder(icon->texture()));
 }
 
 TEST_F(兵牌测试, 倒下只记一次_计数与成就) {
