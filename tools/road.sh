@@ -13,21 +13,8 @@
 # Needs Xvfb, xdotool, xclip and imagemagick (tools/setup.sh --with-display).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${1:-build}"
-game="$build/app/game"
-[ -x "$game" ] || { echo "no game at $game; build it first" >&2; exit 2; }
-for t in Xvfb xdotool xclip import convert; do
-  command -v "$t" >/dev/null || { echo "road: $t is missing (tools/setup.sh --with-display)" >&2; exit 2; }
-done
-
-out="$build/road"
-rm -rf "$out"
-mkdir -p "$out/home"
-. tools/xvfb.sh
-start_xvfb 720x1280x24
-export XDG_DATA_HOME="$PWD/$out/home/data" XDG_CONFIG_HOME="$PWD/$out/home/config" HOME="$PWD/$out/home"
-
 . tools/road_kit.sh
+road_begin "${1:-build}" road 720x1280
 
 # Width in screen pixels of the first line of the origin's description on the setup
 # screen: "以裸体状态…" (about 225 design pixels), "…【旧金山】。" (135), "…【沙漠驿站】。" (147).

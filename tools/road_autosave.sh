@@ -11,22 +11,9 @@
 # Needs Xvfb, xdotool, xclip and imagemagick (tools/setup.sh --with-display).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${1:-build}"
-game="$build/app/game"
-[ -x "$game" ] || { echo "no game at $game; build it first" >&2; exit 2; }
-for t in Xvfb xdotool import convert; do
-  command -v "$t" >/dev/null || { echo "road: $t is missing (tools/setup.sh --with-display)" >&2; exit 2; }
-done
-
-out="$build/road-autosave"
-rm -rf "$out"
-mkdir -p "$out/home"
-. tools/xvfb.sh
-start_xvfb 720x1280x24
-export XDG_DATA_HOME="$PWD/$out/home/data" XDG_CONFIG_HOME="$PWD/$out/home/config" HOME="$PWD/$out/home"
-saves="$out/home/data/WastelandStudio/WastelandWest/GameSave"
-
 . tools/road_kit.sh
+road_begin "${1:-build}" road-autosave 720x1280
+saves="$out/home/data/WastelandStudio/WastelandWest/GameSave"
 # Waits until this many seconds have passed since `started`.
 started=0
 until_second() { local left=$(( $1 - ($(date +%s) - started) )); [ "$left" -gt 0 ] && sleep "$left"; return 0; }

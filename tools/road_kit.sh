@@ -1,7 +1,23 @@
-# Sourced by the roads (road.sh, road_quest.sh, road_autosave.sh) after tools/xvfb.sh, with $game and $out set:
-# the game started and stopped with its window's place and scale found, and a player's
-# input by X events in design coordinates (360 × 640, letterboxed): taps, holds, drags,
-# keys and text through the clipboard, and a checked screenshot a step in $out.
+# Sourced by the roads (road.sh, road_quest.sh, road_autosave.sh): `road_begin BUILD NAME
+# SCREEN` checks the game and the tools, empties <BUILD>/<NAME> (the screenshots, the log
+# and the game's own user folder under home/) and starts the virtual display; then the game
+# started and stopped with its window's place and scale found, and a player's input by X
+# events in design coordinates (360 × 640, letterboxed): taps, holds, drags, keys and text
+# through the clipboard, and a checked screenshot a step in $out.
+road_begin() {
+  game="$1/app/game"
+  [ -x "$game" ] || { echo "no game at $game; build it first" >&2; exit 2; }
+  local t
+  for t in Xvfb xdotool xclip import convert; do
+    command -v "$t" >/dev/null || { echo "road: $t is missing (tools/setup.sh --with-display)" >&2; exit 2; }
+  done
+  out="$1/$2"
+  rm -rf "$out"
+  mkdir -p "$out/home"
+  . tools/xvfb.sh
+  start_xvfb "$3x24"
+  export XDG_DATA_HOME="$PWD/$out/home/data" XDG_CONFIG_HOME="$PWD/$out/home/config" HOME="$PWD/$out/home"
+}
 step=0
 fail() { echo "road: $*" >&2; exit 1; }
 # The window's place and its scale from design pixels (360 × 640, letterboxed).

@@ -13,21 +13,8 @@
 # Needs Xvfb, xdotool, xclip and imagemagick (tools/setup.sh --with-display).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${1:-build}"
-game="$build/app/game"
-[ -x "$game" ] || { echo "no game at $game; build it first" >&2; exit 2; }
-for t in Xvfb xdotool xclip import convert; do
-  command -v "$t" >/dev/null || { echo "road: $t is missing (tools/setup.sh --with-display)" >&2; exit 2; }
-done
-
-out="$build/road-quest"
-rm -rf "$out"
-mkdir -p "$out/home"
-. tools/xvfb.sh
-start_xvfb "${ROAD_SCREEN:-1280x800}x24"
-export XDG_DATA_HOME="$PWD/$out/home/data" XDG_CONFIG_HOME="$PWD/$out/home/config" HOME="$PWD/$out/home"
-
 . tools/road_kit.sh
+road_begin "${1:-build}" road-quest "${ROAD_SCREEN:-1280x800}"
 
 # The conversation's top line with the funds, cut from the screen into $out/$1.png.
 funds() {
