@@ -102,16 +102,7 @@ protected:
     }
 
     // Presses the step button until options can be chosen (true) or the window closes.
-    bool 推进到选项(int 上限 = 200) {
-        for (int i = 0; i < 上限; ++i) {
-            步(1);
-            NDH* w = 对话窗口::当前();
-            if (!w) return false;
-            if (!对话窗口::可选项().empty() && w->步进按钮()->disabled()) return true;
-            对话窗口::步进();
-        }
-        return false;
-    }
+    bool 推进到选项(int 上限 = 200) { return 对话窗口::推进到选项(tree, 上限); }
     std::vector<std::string> 标签() const {
         std::vector<std::string> out;
         for (DHX* o : 对话窗口::选项()) out.push_back(对话窗口::标签(o));

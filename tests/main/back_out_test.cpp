@@ -23,16 +23,7 @@ protected:
         tree.step(0.01);
     }
     // Steps a conversation on until its options can be chosen.
-    bool 到选项() {
-        for (int i = 0; i < 60; ++i) {
-            tree.step(0.05);
-            NDH* w = 对话窗口::当前();
-            if (!w) return false;
-            if (!对话窗口::可选项().empty() && w->步进按钮()->disabled()) return true;
-            对话窗口::步进();
-        }
-        return false;
-    }
+    bool 到选项() { return 对话窗口::推进到选项(tree, 60); }
     std::vector<std::string> 标签() const {
         std::vector<std::string> out;
         for (DHX* o : 对话窗口::可选项()) out.push_back(对话窗口::标签(o));
