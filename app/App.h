@@ -34,6 +34,9 @@ struct Options {
     std::vector<Tap> taps;
     std::string open;            // a window to open over the main screen (developers, screenshots)
     std::string open_input;      // its input record as JSON text
+    // Draws every seed the game takes from entropy from this number instead, so a run
+    // repeats its rolls (0: real entropy). For benchmarks that need a quiet road.
+    uint64_t seed = 0;
 };
 
 struct StartupStep;

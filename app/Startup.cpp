@@ -63,6 +63,7 @@ Options parse_options(int argc, char** argv) {
             o.open = argv[++i];
             if (i + 1 < argc && argv[i + 1][0] == '{') o.open_input = argv[++i];  // its input, as JSON
         }
+        else if (a == "--seed" && i + 1 < argc) o.seed = std::strtoull(argv[++i], nullptr, 10);
         else spdlog::warn("unknown option {}", a);
     }
     return o;

@@ -11,6 +11,7 @@
 #include "engine/Gui.h"
 #include "engine/Log.h"
 #include "engine/Os.h"
+#include "engine/Random.h"
 #include "frontend/Frontend.h"
 #include "frontend/StoreBridge.h"
 #include "state/SaveFormat.h"
@@ -135,6 +136,10 @@ int main(int argc, char** argv) {
     try {
         app::App a;
         a.options = app::parse_options(argc, argv);
+        if (a.options.seed)
+            eng::Random::set_entropy_source([n = a.options.seed]() mutable {
+                return n = n * 6364136223846793005ULL + 1442695040888963407ULL;
+            });
         if (!app::run_startup(a, kStartup)) return 1;
         app::run_main_loop(a);
         app::log_clock();

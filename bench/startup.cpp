@@ -158,8 +158,10 @@ void BM_极速一分钟后的峰值内存(benchmark::State& state, bool 在显�
         return;
     }
     for (auto _ : state) {
-        运行结果 r =
-            运行游戏({"--new-game", "--speed", "4", "--seconds", "60", "--hold", "EVENT_AN"}, true, !在显示上);
+        // A fixed seed: on the machine's entropy a roaming band now and then met the idle
+        // party, and the battle's window stopped the clock. The road of this seed stays quiet.
+        运行结果 r = 运行游戏({"--new-game", "--speed", "4", "--seconds", "60", "--hold", "EVENT_AN", "--seed", "2"},
+                              true, !在显示上);
         long minutes = 走过的分钟(r.日志);
         // Speed 4 is 100 game minutes a second; a loaded machine may drop some frames.
         if (!r.启动 || r.退出码 != 0 || minutes < 3000) {

@@ -69,6 +69,9 @@ SHEETS = {
                    "底色": "#2a1e16", "边色": "#fff2d0", "图色": "#ffe2a8"},
     "网格地形": {"说明": "网格战斗的地面", "帧宽": 96, "帧高": 96, "选择": "grid_ground.txt", "外形": "满格"},
     "网格内容": {"说明": "网格战斗的装饰与障碍", "帧宽": 96, "帧高": 96, "选择": "grid_things.txt", "外形": "无底"},
+    # The waypoint sprite's frames: a sign that sways on its post (0 to 3), then shrinks away
+    # (4 to 7) when the sprite has reached its last point.
+    "路标": {"说明": "路标", "帧宽": 64, "帧高": 64, "选择": "waypoints.txt", "外形": "无底"},
     # What a hit throws off a grid-battle token, shown at 16 × 16 beside the damage number.
     "战斗碎片": {"说明": "网格战斗中飞溅的碎屑", "帧宽": 32, "帧高": 32, "选择": "debris.txt", "外形": "无底"},
 }

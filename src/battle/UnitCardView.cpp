@@ -24,6 +24,8 @@ using namespace 战斗;
 
 namespace {
 
+constexpr float 名字宽 = 94;  // the name's line across the card
+
 // A side marker: a small shape with one character, distinct in colour and form.
 class 标记 : public eng::Control {
 public:
@@ -151,7 +153,7 @@ void YXHZ::hover_changed(bool inside) {
 
     名字 = 内容->add<eng::Label>("名字");
     名字->set_font_size(11);
-    名字->set_rect({6, 48, 94, 14});
+    名字->set_rect({6, 48, 名字宽, 14});
     生命 = 内容->add<eng::Label>("生命");
     生命->set_font_size(11);
     生命->color = {1.0f, 0.55f, 0.5f};
@@ -286,6 +288,7 @@ void 单位卡画面::_ready() {
     if (头像框->has_method("更换头像")) 头像框->call("更换头像", eng::Array{头像});
     if (auto* pic = dynamic_cast<eng::TextureRect*>(头像框)) pic->set_texture(eng::Assets->frame("头像", 头像));
     名字->set_text(名称());
+    名字->fit_width(名字宽, 8);  // a leader's typed name can outrun every template's
 }
 
 void 单位卡画面::刷新() {

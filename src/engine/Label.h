@@ -20,6 +20,9 @@ public:
     int font_size() const { return font_size_; }
     void set_bold(bool b);
     void set_autowrap(bool w);
+    // For one line that must stay within `width` (a name the player typed): the font steps
+    // down to `smallest`, and what still does not fit is cut and ends in "…".
+    void fit_width(float width, int smallest);
     Color color{1, 1, 1, 1};
     HAlign align = HAlign::Left;
     VAlign valign = VAlign::Top;

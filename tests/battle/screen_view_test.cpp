@@ -75,6 +75,34 @@ TEST_F(画面夹具, 单位卡上名字生命护甲与状态互不遮挡) {
     EXPECT_FALSE(card->部署按键->global_rect().intersects(card->护甲徽标->global_rect()));
 }
 
+// A name the player typed can be longer than any template's: it stays on its line,
+// smaller or cut with "…", never past the card.
+TEST_F(画面夹具, 单位卡上玩家起的长名字不出名字框) {
+    auto* w = dynamic_cast<战斗界面*>(开窗(4));
+    ASSERT_TRUE(w);
+    const struct {
+        std::string 名;
+        bool 截断;
+    } 表[] = {{"皮特", false}, {"皮特·阿姆斯特朗", false}, {"皮特·阿姆斯特朗·冯", false},
+              {"亚历山大·冯·洪堡·阿姆斯特朗·约翰逊三世", true}, {"Alexander Armstrong Johnson III", true}};
+    int i = 0;
+    for (const auto& row : 表) {
+        英雄指针 h = 造(英雄编号::荒野掠夺者小队长);
+        h->数据["名称"] = row.名;
+        单位卡画面* card = 画(放(w, h, 我方, {i % 3, i / 3}));
+        ++i;
+        tree.step(0.05);
+        const eng::Label* name = card->名字;
+        EXPECT_LE(name->layout().size().x, 94.f) << row.名;
+        EXPECT_EQ(name->layout().lines().size(), 1u) << row.名;
+        EXPECT_GE(name->font_size(), 8) << row.名;
+        EXPECT_EQ(name->text() != row.名, row.截断) << row.名 << " → " << name->text();
+        if (row.截断) EXPECT_TRUE(name->text().ends_with("…")) << name->text();
+        const eng::Rect2 panel = card->find_as<eng::Control>("内容/背板")->global_rect();
+        EXPECT_TRUE(panel.intersection(name->global_rect()) == name->global_rect()) << row.名;
+    }
+}
+
 TEST_F(画面夹具, 没有场景的背景编号由地形选择) {
     auto* w = dynamic_cast<战斗界面*>(开窗(4));
     ASSERT_TRUE(w);
