@@ -18,7 +18,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 NAME = r'(?:[A-Za-z0-9]*[\u4e00-\u9fff][\u4e00-\u9fffA-Za-z0-9_]*|[A-Z][A-Z0-9]+[0-9]+)'
-LISTING = re.compile(r'物品代码|[Ii]tem codes|Items \(Part 0')
+LISTING = re.compile(r'物品代码|[Ii]tem codes|Items \(')
 WEIGHTED = re.compile(r'`(' + NAME + r')`\s*(?:\d|\[|×|\(favour|\(holds|\(quality)')
 PLAIN_ROW = re.compile(r'(?:^|[:;,(/]\s*|- |\| )(' + NAME + r')\s+(?:\d+|\[|\(favour|\(holds|\(quality|×)')
 POOL_LIST = re.compile(r'\(\d+ rows[^)]*\):\s*(.*)')

@@ -52,19 +52,19 @@ struct 攻击过程 {
     eng::Var 复制记录() const;
 };
 
-// 9.124: the attacker's skills on every attack; then, for weapon attacks with
+// The attacker's skills on every attack; then, for weapon attacks with
 // attributes, the weapon's state, tags and abilities, in this order.
 void 通用修正(攻击过程& a);
 void 武器修正(攻击过程& a);
 
-// 9.123: what a landed blow does, and what a miss does.
+// What a landed blow does, and what a miss does.
 eng::Task<> 命中分支(攻击过程& a);
 eng::Task<> 未命中分支(攻击过程& a);
 
-// 9.121: the target's 反击之舞 may turn a melee weapon attack back on the attacker.
+// The target's 反击之舞 may turn a melee weapon attack back on the attacker.
 eng::Task<> 反击之舞判定(攻击过程& a);
 
-// 9.125: counter-attacks of the struck unit, the pierce shot, the self-destruct
+// Counter-attacks of the struck unit, the pierce shot, the self-destruct
 // blast of a fallen unit and the extra attacks of a weapon attack.
 eng::Task<> 执行反击(攻击过程& a, eng::Array 反击);
 eng::Task<> 穿透射击(攻击过程& a);

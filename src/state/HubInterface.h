@@ -88,7 +88,7 @@ public:
     // The item picker WPXZ (node 物品选择界面, pauses): the ticked slots, or nothing.
     eng::Task<std::optional<std::vector<ItemSlotRef>>> 呼出物品选择窗口(bool 社区 = false, eng::Var 提示文本 = {},
                                                                        eng::Dict 属性 = {});
-    // The number picker SZXZ (pauses itself): a whole value held as a real, as the Parts give it.
+    // The number picker SZXZ (pauses itself): a whole value held as a real, as its callers read it.
     eng::Task<double> 呼出数值选择窗口(int64_t 下限, int64_t 上限, int64_t 初始值 = 0, eng::Var 提示 = {});
     // The confirm window QRJM (no pause): true unless cancelled.
     eng::Task<bool> 呼出确认界面(std::string 提示);

@@ -66,9 +66,9 @@ def seam(x, rate):
     n = int(0.05 * rate)
     mono = x.mean(axis=1)
     end, start = mono[-n:], mono[:n]
-    def spec(s):
+    def log_spectrum(s):
         return np.log10(np.abs(np.fft.rfft(s * np.hanning(len(s)))) + 1e-6)
-    dist = float(np.sqrt(np.mean((spec(end) - spec(start)) ** 2)))
+    dist = float(np.sqrt(np.mean((log_spectrum(end) - log_spectrum(start)) ** 2)))
     step = float(np.abs(x[0] - x[-1]).max())
     typical = float(np.median(np.abs(np.diff(mono))))
     return {"end_rms": dbfs(np.sqrt(np.mean(end ** 2))), "start_rms": dbfs(np.sqrt(np.mean(start ** 2))),
