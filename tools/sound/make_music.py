@@ -429,7 +429,7 @@ class Writer:
         return pattern, opts
 
     def steps(self, pattern, bars, at, w):
-        """Each bar's pattern cell as (char, start beat, step length)."""
+        """Each bar's pattern cell as (mark, start beat, step length, place in the bar)."""
         song = self.song
         cells = split_bars(pattern)
         for i in range(bars):
@@ -441,18 +441,41 @@ class Writer:
             for k, ch in enumerate(p):
                 yield ch, at + i * song.beats + k * step, step, k * step
 
-    def strum(self, ins, args, at, bars, chord_at, scale, w):
-        pattern, opts = self.options(args, w, ("low",))
-        low = note_number(opts["low"], w) if "low" in opts else 40
-        events = list(self.steps(pattern, bars, at, w))
+    def pattern_part(self, args, bars, at, w, known, low, styles=None):
+        """A patterned part's options, its lowest note (`low` unless one is given) and its
+        pattern's steps over the section; `styles` names patterns by a word."""
+        pattern, opts = self.options(args, w, known)
+        if styles:
+            pattern = styles.get(pattern, pattern)
+        return opts, note_number(opts.get("low", low), w), list(self.steps(pattern, bars, at, w))
+
+    @staticmethod
+    def struck(kind, marks, events, chord_at, w):
+        """The steps that strike a chord, as (index, mark, start, step, place in the bar, chord,
+        chord's end): a rest (.) or a hold (-) strikes nothing, a mark not in `marks` fails, and a
+        step where no chord sounds is passed over."""
         for idx, (ch, t, step, pos) in enumerate(events):
-            if ch not in "DUdux":
-                if ch not in ".-":
-                    fail(w, f"strum: unknown mark {ch}")
+            if ch in ".-":
                 continue
-            chord, cs, ce = chord_at(t)
-            if not chord:
-                continue
+            if ch not in marks:
+                fail(w, f"{kind}: unknown mark {ch}")
+            chord, _, ce = chord_at(t)
+            if chord:
+                yield idx, ch, t, step, pos, chord, ce
+
+    @staticmethod
+    def held(events, idx):
+        """How long step idx sounds: its own length and the holds (-) right after it."""
+        length = events[idx][2]
+        for ch, _, step, _ in events[idx + 1:]:
+            if ch != "-":
+                break
+            length += step
+        return length
+
+    def strum(self, ins, args, at, bars, chord_at, scale, w):
+        _, low, events = self.pattern_part(args, bars, at, w, ("low",), "e2")
+        for idx, ch, t, step, pos, chord, ce in self.struck("strum", "DUdux", events, chord_at, w):
             voicing = chord.guitar(low)
             # The strum rings until the next strum or the end of its chord.
             end = ce
@@ -474,18 +497,10 @@ class Writer:
                 self.add(ins, p, t + k * gap, end, v)
 
     def arp(self, ins, args, at, bars, chord_at, scale, w):
-        pattern, opts = self.options(args, w, ("low", "ring", "guitar"))
-        low = note_number(opts.get("low", "c4"), w)
+        opts, low, events = self.pattern_part(args, bars, at, w, ("low", "ring", "guitar"), "c4")
         ring = float(opts.get("ring", 1))
         guitar = opts.get("guitar") == "yes"
-        for ch, t, step, pos in self.steps(pattern, bars, at, w):
-            if ch in ".-":
-                continue
-            if not ch.isdigit():
-                fail(w, f"arp: unknown mark {ch}")
-            chord, cs, ce = chord_at(t)
-            if not chord:
-                continue
+        for _, ch, t, step, pos, chord, ce in self.struck("arp", "0123456789", events, chord_at, w):
             tones = chord.guitar(low) if guitar else chord.tones_from(low, 10)
             i = int(ch)
             if i >= len(tones):
@@ -521,46 +536,20 @@ class Writer:
             t = ce
 
     def hits(self, ins, args, at, bars, chord_at, scale, w):
-        pattern, opts = self.options(args, w, ("low", "voices"))
-        low = note_number(opts.get("low", "e3"), w)
+        opts, low, events = self.pattern_part(args, bars, at, w, ("low", "voices"), "e3")
         count = int(opts.get("voices", 4))
-        events = list(self.steps(pattern, bars, at, w))
-        for idx, (ch, t, step, pos) in enumerate(events):
-            if ch not in "xX":
-                if ch not in ".-":
-                    fail(w, f"hits: unknown mark {ch}")
-                continue
-            chord, cs, ce = chord_at(t)
-            if not chord:
-                continue
-            length = step
-            for ch2, _, s2, _ in events[idx + 1:]:
-                if ch2 != "-":
-                    break
-                length += s2
+        for idx, ch, t, step, pos, chord, _ in self.struck("hits", "xX", events, chord_at, w):
+            length = self.held(events, idx)
             end = t + (length * 0.9 if ch == "X" or length > step else step * 0.6)
             for p in chord.tones_from(low, count):
                 self.add(ins, p, t, end, self.velocity(ins, (10 if ch == "X" else 0) + metric_accent(self.song, pos),
                                                       scale(t)))
 
     def power(self, ins, args, at, bars, chord_at, scale, w):
-        pattern, opts = self.options(args, w, ("low",))
-        low = note_number(opts.get("low", "e2"), w)
-        events = list(self.steps(pattern, bars, at, w))
-        for idx, (ch, t, step, pos) in enumerate(events):
-            if ch not in "xX":
-                if ch not in ".-":
-                    fail(w, f"power: unknown mark {ch}")
-                continue
-            chord, cs, ce = chord_at(t)
-            if not chord:
-                continue
+        _, low, events = self.pattern_part(args, bars, at, w, ("low",), "e2")
+        for idx, ch, t, step, pos, chord, _ in self.struck("power", "xX", events, chord_at, w):
             root = chord.tone_above(chord.bass, low)
-            length = step
-            for ch2, _, s2, _ in events[idx + 1:]:
-                if ch2 != "-":
-                    break
-                length += s2
+            length = self.held(events, idx)
             end = t + (length * 0.95 if ch == "X" else step * 0.55)
             acc = (10 if ch == "X" else -4) + metric_accent(self.song, pos)
             for p in (root, root + 7, root + 12):
@@ -572,16 +561,8 @@ class Writer:
     }
 
     def bass(self, ins, args, at, bars, chord_at, scale, w):
-        pattern, opts = self.options(args, w, ("low",))
-        pattern = self.BASS_STYLES.get(pattern, pattern)
-        low = note_number(opts.get("low", "e1"), w)
-        events = list(self.steps(pattern, bars, at, w))
-        for idx, (ch, t, step, pos) in enumerate(events):
-            if ch in ".-":
-                continue
-            chord, cs, ce = chord_at(t)
-            if not chord:
-                continue
+        _, low, events = self.pattern_part(args, bars, at, w, ("low",), "e1", self.BASS_STYLES)
+        for idx, ch, t, step, pos, chord, ce in self.struck("bass", "12345678vax", events, chord_at, w):
             root = chord.tone_above(chord.bass, low)
             if ch == "a":
                 # A step into the next chord's root from a semitone below.
@@ -594,15 +575,9 @@ class Writer:
                 iv = {"1": 0, "3": chord.intervals[1] if len(chord.intervals) > 1 else 4,
                       "5": 7 if 7 in chord.intervals else chord.intervals[-1] % 12,
                       "7": next((i for i in chord.intervals if i in (10, 11)), 10),
-                      "8": 12, "v": -5, "4": 5, "6": 9, "2": 2}.get(ch)
-                if iv is None:
-                    fail(w, f"bass: unknown mark {ch}")
+                      "8": 12, "v": -5, "4": 5, "6": 9, "2": 2}[ch]
                 pitch = root + iv
-            length = step
-            for ch2, _, s2, _ in events[idx + 1:]:
-                if ch2 != "-":
-                    break
-                length += s2
+            length = self.held(events, idx)
             end = t + (step * 0.35 if ch == "x" else length - min(step * 0.3, 0.1))
             acc = metric_accent(self.song, pos) - (20 if ch == "x" else 0)
             self.add(ins, pitch, t, end, self.velocity(ins, acc, scale(t)))
