@@ -407,11 +407,17 @@ class Writer:
             handler(ins, args, at, bars, chord_at, scale, w)
         return at + length
 
+    def tempo_map(self):
+        """The tempo changes as (beat, bpm) in order, the song's tempo first; of two at one beat
+        the one added later holds."""
+        return [(0.0, self.song.tempo)] + sorted(self.tempo_events, key=lambda e: e[0])
+
     def current_tempo(self, beat):
         bpm = self.song.tempo
-        for b, t in self.tempo_events:
-            if b <= beat + 1e-9:
-                bpm = t
+        for b, t in self.tempo_map():
+            if b > beat + 1e-9:
+                break
+            bpm = t
         return bpm
 
     @staticmethod
@@ -724,7 +730,7 @@ def track_bytes(events):
 
 def midi(song, writer, end_beat, tail_seconds):
     tick = lambda beat: int(round(beat * TPQ))
-    tempo = [(0.0, song.tempo)] + sorted(writer.tempo_events)
+    tempo = writer.tempo_map()
     tail_beats = tail_seconds * tempo[-1][1] / 60
     end_tick = tick(end_beat + tail_beats)
     num, den = song.meter
@@ -757,8 +763,8 @@ def midi(song, writer, end_beat, tail_seconds):
     return out
 
 
-def seconds_at(song, writer, beat):
-    tempo = [(0.0, song.tempo)] + sorted(writer.tempo_events)
+def seconds_at(writer, beat):
+    tempo = writer.tempo_map()
     s = 0.0
     for i, (b, bpm) in enumerate(tempo):
         nb = tempo[i + 1][0] if i + 1 < len(tempo) else beat
@@ -799,7 +805,7 @@ def render(song, w, end_beat, soundfont, out, work):
         x.frombytes(r.readframes(r.getnframes()))
     if sys.byteorder == "big":
         x.byteswap()
-    body = int(round(seconds_at(song, w, end_beat) * RATE)) * 2
+    body = int(round(seconds_at(w, end_beat) * RATE)) * 2
     clipped = sum(1 for s in (max(x), min(x)) if s in (32767, -32768))
     if song.loop:
         # Fold what rings past the loop's end onto its start.
