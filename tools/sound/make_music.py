@@ -150,9 +150,9 @@ DRUMS = {
 
 
 class Instrument:
-    def __init__(self, name, channel):
+    def __init__(self, name):
         self.name = name
-        self.channel = channel
+        self.channel = None  # given once its options say whether it is the drum kit
         self.program = 0
         self.drums = False
         self.volume = 100
@@ -242,7 +242,7 @@ def parse(text, file):
             name = words[1]
             if name in song.instruments:
                 fail(where, f"instrument {name} declared twice")
-            ins = Instrument(name, None)
+            ins = Instrument(name)
             opts = words[2:]
             i = 0
             while i < len(opts):
@@ -304,14 +304,10 @@ def parse(text, file):
 
 
 class Note:
-    __slots__ = ("ch", "pitch", "start", "end", "vel", "human")
+    __slots__ = ("ch", "pitch", "start", "end", "vel")
 
-    def __init__(self, ch, pitch, start, end, vel, human=True):
-        self.ch, self.pitch, self.start, self.end, self.vel, self.human = ch, pitch, start, end, vel, human
-
-
-def split_bars(pattern):
-    return pattern.split("|")
+    def __init__(self, ch, pitch, start, end, vel):
+        self.ch, self.pitch, self.start, self.end, self.vel = ch, pitch, start, end, vel
 
 
 def metric_accent(song, pos_in_bar):
@@ -422,7 +418,7 @@ class Writer:
 
     @staticmethod
     def options(args, w, known):
-        """A pattern then options: low NOTE, ring N, voices N, oct N."""
+        """A pattern then its options, each a name and a value (low NOTE, ring STEPS, voices K, guitar yes)."""
         if not args:
             fail(w, "a pattern is needed")
         pattern, opts = args[0], {}
@@ -437,7 +433,7 @@ class Writer:
     def steps(self, pattern, bars, at, w):
         """Each bar's pattern cell as (mark, start beat, step length, place in the bar)."""
         song = self.song
-        cells = split_bars(pattern)
+        cells = pattern.split("|")
         for i in range(bars):
             p = cells[i % len(cells)]
             n = len(p)
@@ -728,10 +724,10 @@ def track_bytes(events):
     return bytes(out)
 
 
-def midi(song, writer, end_beat, tail_seconds):
+def midi(song, writer, end_beat):
     tick = lambda beat: int(round(beat * TPQ))
     tempo = writer.tempo_map()
-    tail_beats = tail_seconds * tempo[-1][1] / 60
+    tail_beats = song.tail * tempo[-1][1] / 60
     end_tick = tick(end_beat + tail_beats)
     num, den = song.meter
     conductor = [(0, 0, b"\xff\x58\x04" + bytes([num, den.bit_length() - 1, 24, 8]))]
@@ -792,7 +788,7 @@ def render(song, w, end_beat, soundfont, out, work):
     raw = os.path.join(work, "raw.wav")
     cut = os.path.join(work, "cut.wav")
     with open(mid, "wb") as f:
-        f.write(midi(song, w, end_beat, song.tail))
+        f.write(midi(song, w, end_beat))
     # Reverb and chorus stay on: FluidSynth computes both without chance, on one thread.
     subprocess.run(["fluidsynth", "-ni", "-q", "-F", raw, "-r", str(RATE), "-g", str(song.gain),
                     "-o", "synth.cpu-cores=1", "-o", "synth.polyphony=512", "-o", "audio.file.type=wav",
@@ -859,7 +855,7 @@ def main():
         w, end = build(song)
         if a.midi:
             with open(a.midi, "wb") as f:
-                f.write(midi(song, w, end, song.tail))
+                f.write(midi(song, w, end))
         if a.out:
             if not a.soundfont:
                 raise SongError("--out needs --soundfont")
