@@ -17,6 +17,7 @@ from the path, so two builds give the same bytes. Only Python's standard library
 The song file, line by line (# starts a comment):
   path P / tempo BPM / meter N/M / swing S / loop yes|no / gain G / tail SECONDS
   instrument NAME program GM [drums] volume pan reverb chorus vel (0-127) spread V timing MS
+                               (drums: the song's one drum kit)
   groove NAME, then indented lines DRUM PATTERN (one bar; x hit, X accent, o ghost, . none)
   section NAME BARS [like OTHER], then indented lines:
     chords  G | C D | ...        one bar each between |, chords in a bar share it; - is none
@@ -264,6 +265,8 @@ def parse(text, file):
                     fail(where, f"unknown instrument option {o}")
                 i += 2
             if ins.drums:
+                if any(other.drums for other in song.instruments.values()):
+                    fail(where, f"{name}: a song has one drum kit")
                 ins.channel = 9
             else:
                 if not channels:
@@ -271,6 +274,8 @@ def parse(text, file):
                 ins.channel = channels.pop(0)
             song.instruments[name] = ins
         elif key == "groove":
+            if words[1] in song.grooves:
+                fail(where, f"groove {words[1]} declared twice")
             groove = {}
             song.grooves[words[1]] = groove
         elif key == "section":
@@ -331,10 +336,13 @@ class Writer:
         v = (ins.vel + base_extra) * scale + self.rng.uniform(-ins.spread, ins.spread)
         return max(1, min(127, int(round(v))))
 
-    def add(self, ins, pitch, start, end, vel):
+    def add(self, ins, pitch, start, end, vel, w):
+        """A note of the part written at w, which fails past MIDI's notes 0 to 127."""
         if not 0 <= pitch <= 127:
-            return
-        self.notes.append(Note(ins.channel, pitch, start, end, vel))
+            fail(w, f"{ins.name}: note {pitch} is outside MIDI's 0 to 127")
+        n = Note(ins.channel, pitch, start, end, vel)
+        self.notes.append(n)
+        return n
 
     def section(self, sec, at):
         song = self.song
@@ -371,6 +379,8 @@ class Writer:
             start_bpm = self.current_tempo(at)
             end_bpm = float(words[0])
             beats = int(length)
+            if not beats:
+                fail(w, "rit: the section has no beat to slow down over")
             for b in range(beats + 1):
                 f = b / beats
                 self.tempo_events.append((at + b, start_bpm + (end_bpm - start_bpm) * f))
@@ -418,7 +428,7 @@ class Writer:
 
     @staticmethod
     def options(args, w, known):
-        """A pattern then its options, each a name and a value (low NOTE, ring STEPS, voices K, guitar yes)."""
+        """A pattern then its options, each a name and a value: low NOTE, ring STEPS, voices K, guitar yes."""
         if not args:
             fail(w, "a pattern is needed")
         pattern, opts = args[0], {}
@@ -496,7 +506,7 @@ class Writer:
             gap = 0.012 * self.current_tempo(t) / 60  # 12 ms between strings, in beats
             for k, p in enumerate(strings):
                 v = self.velocity(ins, accent - 2 * k, scale(t))
-                self.add(ins, p, t + k * gap, end, v)
+                self.add(ins, p, t + k * gap, end, v, w)
 
     def arp(self, ins, args, at, bars, chord_at, scale, w):
         opts, low, events = self.pattern_part(args, bars, at, w, ("low", "ring", "guitar"), "c4")
@@ -509,7 +519,7 @@ class Writer:
                 i = len(tones) - 1
             end = min(t + ring * step, ce + (ring - 1) * step if ring > 1 else ce)
             v = self.velocity(ins, metric_accent(self.song, pos) - (4 if i > 0 else 0), scale(t))
-            self.add(ins, tones[i], t, max(end, t + step * 0.5), v)
+            self.add(ins, tones[i], t, max(end, t + step * 0.5), v, w)
 
     def pad(self, ins, args, at, bars, chord_at, scale, w):
         pattern, opts = self.options(["_"] + args, w, ("low", "voices"))
@@ -534,7 +544,7 @@ class Writer:
                 voicing = best[1]
                 self.pad_last[ins.name] = voicing
                 for p in voicing:
-                    self.add(ins, p, t, ce, self.velocity(ins, 0, scale(t)))
+                    self.add(ins, p, t, ce, self.velocity(ins, 0, scale(t)), w)
             t = ce
 
     def hits(self, ins, args, at, bars, chord_at, scale, w):
@@ -543,9 +553,9 @@ class Writer:
         for idx, ch, t, step, pos, chord, _ in self.struck("hits", "xX", events, chord_at, w):
             length = self.held(events, idx)
             end = t + (length * 0.9 if ch == "X" or length > step else step * 0.6)
+            acc = (10 if ch == "X" else 0) + metric_accent(self.song, pos)
             for p in chord.tones_from(low, count):
-                self.add(ins, p, t, end, self.velocity(ins, (10 if ch == "X" else 0) + metric_accent(self.song, pos),
-                                                      scale(t)))
+                self.add(ins, p, t, end, self.velocity(ins, acc, scale(t)), w)
 
     def power(self, ins, args, at, bars, chord_at, scale, w):
         _, low, events = self.pattern_part(args, bars, at, w, ("low",), "e2")
@@ -555,7 +565,7 @@ class Writer:
             end = t + (length * 0.95 if ch == "X" else step * 0.55)
             acc = (10 if ch == "X" else -4) + metric_accent(self.song, pos)
             for p in (root, root + 7, root + 12):
-                self.add(ins, p, t, end, self.velocity(ins, acc, scale(t)))
+                self.add(ins, p, t, end, self.velocity(ins, acc, scale(t)), w)
 
     BASS_STYLES = {
         "root": "1---", "boom": "1.5.", "boom8": "1...5...1...5.a.", "walk": "1358", "drive": "11111111",
@@ -582,7 +592,7 @@ class Writer:
             length = self.held(events, idx)
             end = t + (step * 0.35 if ch == "x" else length - min(step * 0.3, 0.1))
             acc = metric_accent(self.song, pos) - (20 if ch == "x" else 0)
-            self.add(ins, pitch, t, end, self.velocity(ins, acc, scale(t)))
+            self.add(ins, pitch, t, end, self.velocity(ins, acc, scale(t)), w)
 
     def melody(self, ins, args, at, bars, chord_at, scale, w):
         song = self.song
@@ -638,8 +648,7 @@ class Writer:
                 pitch = note_number(what, w) + shift
                 acc = metric_accent(song, (t - at) % song.beats) // 2
                 acc += 10 * m.group(3).count("!") - 10 * m.group(3).count("?")
-                n = Note(ins.channel, pitch, t, t + dur * 0.96, self.velocity(ins, acc, scale(t)))
-                self.notes.append(n)
+                n = self.add(ins, pitch, t, t + dur * 0.96, self.velocity(ins, acc, scale(t)), w)
                 phrase.append(n)
                 last = n
             t += dur
@@ -671,7 +680,7 @@ class Writer:
                     t = at + i * song.beats + k * step
                     acc = {"x": 0, "X": 14, "o": -28}[ch] + metric_accent(song, k * step) // 2
                     v = self.velocity(ins, acc, scale(t))
-                    self.notes.append(Note(ins.channel, DRUMS[drum], t, t + min(step, 0.25), v))
+                    self.add(ins, DRUMS[drum], t, t + min(step, 0.25), v, gw)
 
     # ---- timing: swing, then a little human spread, then ticks
 
