@@ -497,9 +497,10 @@ class Writer:
                     break
             if ch == "x":
                 end = t + min(step, 0.12)
-            strings = voicing if ch in "Dx" else list(reversed(voicing[2:]))
-            if ch in "du":
-                strings = strings[:3] if ch == "u" else strings[:4]
+            # A down-stroke sweeps up from the bass, an up-stroke down from the top; the light ones
+            # (d, u) leave the two lowest strings out and touch four or three of the others.
+            top = voicing[2:]
+            strings = {"D": voicing, "x": voicing, "U": top[::-1], "d": top[-4:], "u": top[::-1][:3]}[ch]
             accent = metric_accent(self.song, pos) + (6 if ch == "D" else -6 if ch in "du" else -4)
             if ch == "x":
                 accent -= 14
