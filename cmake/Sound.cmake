@@ -93,6 +93,12 @@ else()
   file(REMOVE ${sound_credits_file})
 endif()
 
+# The music maker's refusals on small songs, and the order a strum's strings sound in.
+if(GAME_PYTHON)
+  add_test(NAME music_refusals COMMAND ${GAME_PYTHON} ${SOUND_TOOLS}/make_music.py --self-test)
+  set_tests_properties(music_refusals PROPERTIES LABELS tools)
+endif()
+
 add_custom_target(sound ALL DEPENDS ${GAME_SOUND_FILES})
 set_property(GLOBAL APPEND PROPERTY GAME_GENERATED_DATA ${GAME_SOUND_FILES})
 if(sound_missing)

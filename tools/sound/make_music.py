@@ -4,6 +4,7 @@
     make_music.py SONG --midi OUT.mid                          writes the MIDI file only
     make_music.py SONG --soundfont SF2 --out OUT.ogg [--work DIR]
                                                                renders it: MIDI, FluidSynth, Vorbis
+    make_music.py --self-test                                  the refusals on small songs
 
 A song file holds a track's settings, its instruments, drum grooves and sections (chords and one
 line per instrument), and the form that strings the sections together; the parts are written out
@@ -851,7 +852,57 @@ def render(song, w, end_beat, soundfont, out, work):
     return len(y) / 2 / RATE, 20 * math.log10(peak) if peak else -math.inf
 
 
+SELF_TEST_SONG = """path test.ogg
+instrument guitar program 25 timing 0
+instrument kit drums
+groove g
+  kick x...
+section a 1
+  chords C
+  guitar strum D.d.U.u.
+  kit g
+form a
+"""
+
+
+def self_test():
+    """The refusals on small songs (lines added after a good one), each naming its line, and the
+    order a strum's strings sound in; 1 when any case differs."""
+    cases = [
+        ("a second drum kit", "instrument kit2 drums\n", ":11: kit2: a song has one drum kit"),
+        ("a groove named twice", "groove g\n  snare x...\n", ":11: groove g declared twice"),
+        ("a melody note past MIDI's", "section b 1\n  guitar melody transpose 80 c5:4\nform b\n",
+         ":12: guitar: note 152 is outside MIDI's 0 to 127"),
+        ("a picked tone past MIDI's", "section b 1\n  chords C\n  guitar arp 9 low c9\nform b\n",
+         ":13: guitar: note 156 is outside MIDI's 0 to 127"),
+        ("a slowing over no beat", "section b 0\n  rit 60\nform a b\n", ":12: rit: the section has no beat"),
+        ("a good song", "", None),
+    ]
+    failed = 0
+    for what, more, want in cases:
+        try:
+            build(parse(SELF_TEST_SONG + more, "test.song"))
+            got = None
+        except SongError as e:
+            got = str(e)
+        if (got is None) != (want is None) or (want and want not in got):
+            print(f"self test: {what}: got {got or 'no fault'}, want {want or 'no fault'}")
+            failed = 1
+    # A down-stroke (D, d) sweeps up from its lowest string, an up-stroke (U, u) down from its highest.
+    w, _ = build(parse(SELF_TEST_SONG, "test.song"))
+    guitar = w.song.instruments["guitar"].channel
+    for mark, at, rising in (("D", 0, True), ("d", 1, True), ("U", 2, False), ("u", 3, False)):
+        stroke = sorted((n.start, n.pitch) for n in w.notes if n.ch == guitar and at <= n.start < at + 0.5)
+        pitches = [p for _, p in stroke]
+        if len(pitches) < 3 or pitches != sorted(pitches, reverse=not rising):
+            print(f"self test: the strum {mark} sounds {pitches}, want them {'rising' if rising else 'falling'}")
+            failed = 1
+    return failed
+
+
 def main():
+    if sys.argv[1:] == ["--self-test"]:
+        sys.exit(self_test())
     ap = argparse.ArgumentParser()
     ap.add_argument("song")
     ap.add_argument("--midi")
