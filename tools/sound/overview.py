@@ -3,12 +3,14 @@
 manifest in one picture, and a table of each sound's length and levels.
 
     python3 tools/sound/overview.py --data build/data --out overview.png [--table table.txt]
+                                    [--music tools/sound/music]
 
 Each tile shows the sound's spectrogram (40 Hz to 11 kHz on a log scale, -110 to -20 dBFS)
 over its level envelope, with its path, length, peak and RMS. For the music, the table also
-compares the loop's seam: the last and first 50 ms of a looping track should continue one
-another (their levels and spectra close). Needs numpy and PIL (python3-numpy, python3-pil) and
-oggdec (vorbis-tools) for the music. A developer's tool: the build does not run it.
+compares the loop's seam: the last and first 50 ms of a looping track (one whose song file says
+`loop yes`, read by make_music.py's parser) should continue one another (their levels and
+spectra close). Needs numpy and PIL (python3-numpy, python3-pil) and oggdec (vorbis-tools) for
+the music. A developer's tool: the build does not run it.
 """
 import argparse
 import json
@@ -21,8 +23,23 @@ import wave
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_music  # noqa: E402
+
 RATE = 44100
-LOOPING = ("bgm/battle/", "bgm/music/8.ogg")
+
+
+def looping_tracks(music):
+    """The paths of the tracks whose song files in the folder `music` say they loop."""
+    out = set()
+    for name in sorted(os.listdir(music)):
+        if name.endswith(".song"):
+            file = os.path.join(music, name)
+            with open(file, encoding="utf-8") as f:
+                song = make_music.parse(f.read(), file)
+            if song.loop:
+                out.add(song.path)
+    return out
 
 
 def read_wav(path):
@@ -122,10 +139,12 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--data", required=True, help="the built data folder")
     ap.add_argument("--manifest", default=os.path.join(os.path.dirname(__file__), "../../data/asset_manifest.json"))
+    ap.add_argument("--music", default=os.path.join(os.path.dirname(__file__), "music"), help="the song files")
     ap.add_argument("--out", required=True)
     ap.add_argument("--table")
     a = ap.parse_args()
     rows = json.load(open(a.manifest, encoding="utf-8"))["声音"]
+    looping = looping_tracks(a.music)
     tiles, lines = [], []
     f_small, f_big = font(12), font(14)
     for r in rows:
@@ -157,7 +176,7 @@ def main():
                 f"dc {fg['dc']:.5f}\tclipped {fg['clipped']}")
         if music:
             line += f"\tloudness spread {fg['spread']:.1f} dB"
-            if p.startswith(LOOPING):
+            if p in looping:
                 s = seam(x, rate)
                 line += (f"\tseam: end {s['end_rms']:.1f} / start {s['start_rms']:.1f} dBFS, spectral distance "
                          f"{s['spectral_distance']:.2f}, step {s['step']:.4f} (typical {s['typical_step']:.4f})")
