@@ -20,6 +20,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Files.h"
+#include "fixtures/TestSound.h"
 
 namespace fs = std::filesystem;
 
@@ -157,23 +158,12 @@ TEST_F(声音清单, 缺失或不合格的声音指出它的行) {
     const fs::path dir = fs::path(GAME_BUILD_DIR) / "test_sound_manifest";
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
-    fs::create_directories(dir / "built/bgm");
-    // A 16-bit mono WAV of a tone at `db` dBFS (silence below -200).
-    auto wav = [&](const std::string& rel, double seconds, double db) {
-        const uint32_t rate = 44100, frames = static_cast<uint32_t>(seconds * rate), data = frames * 2;
-        std::ofstream o(dir / "built" / rel, std::ios::binary);
-        auto u32 = [&](uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
-        o.write("RIFF", 4); u32(36 + data); o.write("WAVEfmt ", 8); u32(16); u16(1); u16(1);
-        u32(rate); u32(rate * 2); u16(2); u16(16); o.write("data", 4); u32(data);
-        const double amp = db < -200 ? 0 : 32767 * std::pow(10, db / 20) * std::sqrt(2.0);
-        for (uint32_t i = 0; i < frames; ++i) u16(uint16_t(int16_t(amp * std::sin(i * 0.06))));
-    };
-    wav("bgm/ok.wav", 0.3, -12);
-    wav("bgm/silent.wav", 0.3, -300);
-    wav("bgm/long.wav", 2.5, -12);
-    wav("bgm/short.wav", 0.01, -12);
-    wav("bgm/track.ogg", 5, -12);  // the mixer reads a file by its content, not its name
+    const fs::path bgm = dir / "built/bgm";
+    测试::write_wav(bgm / "ok.wav", 0.3, 1, -12);
+    测试::write_wav(bgm / "silent.wav", 0.3, 1, -300);
+    测试::write_wav(bgm / "long.wav", 2.5, 1, -12);
+    测试::write_wav(bgm / "short.wav", 0.01, 1, -12);
+    测试::write_wav(bgm / "track.ogg", 5, 1, -12);  // the mixer reads a file by its content, not its name
     std::ofstream(dir / "built/bgm/broken.wav") << "not a sound";
     struct Case {
         const char* 路径;

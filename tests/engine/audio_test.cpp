@@ -12,25 +12,14 @@
 #include "engine/Files.h"
 #include "engine/SceneTree.h"
 #include "engine/Tween.h"
+#include "fixtures/TestSound.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
 
 namespace {
 // A 16-bit stereo WAV of `seconds` of a quiet tone.
-void write_wav(const std::string& path, double seconds) {
-    const uint32_t rate = 44100, frames = static_cast<uint32_t>(seconds * rate);
-    const uint32_t data = frames * 4;
-    std::ofstream f(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    f.write("RIFF", 4); u32(36 + data); f.write("WAVEfmt ", 8); u32(16); u16(1); u16(2);
-    u32(rate); u32(rate * 4); u16(4); u16(16); f.write("data", 4); u32(data);
-    for (uint32_t i = 0; i < frames; ++i) {
-        int16_t s = static_cast<int16_t>(1000 * std::sin(i * 0.05));
-        u16(uint16_t(s)); u16(uint16_t(s));
-    }
-}
+using 测试::write_wav;
 
 class AudioTest : public testing::Test {
 protected:

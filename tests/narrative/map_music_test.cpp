@@ -2,12 +2,11 @@
 // and the mixer's one music stream: a window that leaves the music alone leaves the track
 // playing, and one that brings its own music hands the stream back to the map's track at
 // the second it paused, never from the start.
-#include <cmath>
 #include <filesystem>
-#include <fstream>
 
 #include <SDL_mixer.h>
 
+#include "fixtures/TestSound.h"
 #include "main/HubMusic.h"
 #include "narrative_fixture.h"
 #include "state/WindowTable.h"
@@ -16,18 +15,6 @@ namespace fs = std::filesystem;
 using namespace narrtest;
 
 namespace {
-// A 16-bit mono WAV of a quiet tone: the mixer streams it as it does the built tracks.
-void 写音轨(const fs::path& file, double seconds) {
-    fs::create_directories(file.parent_path());
-    const uint32_t rate = 44100, frames = static_cast<uint32_t>(seconds * rate), data = frames * 2;
-    std::ofstream o(file, std::ios::binary);
-    auto u32 = [&](uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
-    o.write("RIFF", 4); u32(36 + data); o.write("WAVEfmt ", 8); u32(16); u16(1); u16(1);
-    u32(rate); u32(rate * 2); u16(2); u16(16); o.write("data", 4); u32(data);
-    for (uint32_t i = 0; i < frames; ++i) u16(uint16_t(int16_t(900 * std::sin(i * 0.05))));
-}
-
 class 地图音乐 : public 叙事 {
 protected:
     std::string old_built;
@@ -35,8 +22,9 @@ protected:
     void SetUp() override {
         dir = fs::path(GAME_BUILD_DIR) / "test_map_music";
         fs::remove_all(dir);
-        for (const auto& row : 音乐服务::音乐列表()) 写音轨(dir / (row.文件 + ".wav"), 30);
-        写音轨(dir / "bgm/music/8.wav", 30);
+        // Quiet mono tones: the mixer streams them as it does the built tracks.
+        for (const auto& row : 音乐服务::音乐列表()) 测试::write_wav(dir / (row.文件 + ".wav"), 30, 1);
+        测试::write_wav(dir / "bgm/music/8.wav", 30, 1);
         old_built = eng::Files::built_data_dir();
         eng::Files::set_built_data_dir(dir.string());
         eng::Audio::get().reset();
