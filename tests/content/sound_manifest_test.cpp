@@ -56,7 +56,8 @@ struct 测量 {
     double rms = -std::numeric_limits<double>::infinity();
 };
 
-// Decodes the whole file as the mixer plays it (the device's 16-bit format) and measures it.
+// Decodes the whole file as the mixer plays it (the device's 16-bit format) and measures it:
+// its length as Audio tells a chunk's, and its RMS level.
 std::optional<测量> 解码(const std::string& file, std::string& why) {
     // The file is closed here: the mixer leaves it open when it cannot tell its format.
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
@@ -66,15 +67,12 @@ std::optional<测量> 解码(const std::string& file, std::string& why) {
         why = Mix_GetError();
         return std::nullopt;
     }
-    int freq = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
     const auto* s = reinterpret_cast<const int16_t*>(c->abuf);
     const size_t n = c->alen / sizeof(int16_t);
     double sum = 0;
     for (size_t i = 0; i < n; ++i) sum += double(s[i]) * double(s[i]);
     测量 m;
-    m.秒 = double(n) / channels / freq;
+    m.秒 = eng::Audio::get().chunk_seconds(c);
     if (n > 0 && sum > 0) m.rms = 10 * std::log10(sum / double(n) / (32768.0 * 32768.0));
     Mix_FreeChunk(c);
     return m;
