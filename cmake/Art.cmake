@@ -10,7 +10,6 @@ set(ART_MANIFEST ${CMAKE_SOURCE_DIR}/data/asset_manifest.json)
 set(ART_ICONS ${CMAKE_SOURCE_DIR}/tools/art/node_modules/@iconify-json/game-icons)
 set(ART_EMOJI ${CMAKE_SOURCE_DIR}/tools/art/node_modules/@iconify-json/fluent-emoji-flat)
 find_program(RSVG_CONVERT rsvg-convert)
-find_program(GAME_PYTHON NAMES python3 HINTS /usr/bin)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ART_MANIFEST})
 
 # One output per sheet drawn from glyphs, so a sheet deleted by hand is drawn again.

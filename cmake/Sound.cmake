@@ -13,7 +13,6 @@ set(SOUND_MANIFEST ${CMAKE_SOURCE_DIR}/data/asset_manifest.json)
 # MuseScore_General.sf3 beside it is only an alternatives link that may point elsewhere.
 set(SOUND_FONT /usr/share/sounds/sf3/MuseScore_General_Lite.sf3)
 find_program(GAME_NODE NAMES node nodejs)
-find_program(GAME_PYTHON NAMES python3 HINTS /usr/bin)
 find_program(FLUIDSYNTH fluidsynth)
 find_program(OGGENC oggenc)
 
@@ -23,6 +22,7 @@ set(GAME_MUSIC_MADE 0)
 set(sound_missing)
 
 # The effects: one file for each .wav row of the manifest's sounds.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SOUND_MANIFEST})
 file(READ ${SOUND_MANIFEST} sound_manifest_text)
 string(JSON sound_count LENGTH "${sound_manifest_text}" 声音)
 math(EXPR sound_last "${sound_count} - 1")
