@@ -5,7 +5,8 @@
 # General soundfont and oggenc encodes it. Everything goes to the built data folder, where Audio
 # finds it. Each kind is made again only when its own inputs change, and no compile step waits for
 # it: the game and the sound test take the files at link time. A kind whose tools are missing is
-# left out, and the game plays without it.
+# left out, and the game plays without it. The credits take each kind's part
+# (credits-effects.md, credits-music.md) only when that kind is made.
 set(SOUND_TOOLS ${CMAKE_SOURCE_DIR}/tools/sound)
 set(SOUND_MODULES ${SOUND_TOOLS}/node_modules)
 set(SOUND_MANIFEST ${CMAKE_SOURCE_DIR}/data/asset_manifest.json)
@@ -43,6 +44,7 @@ if(GAME_NODE AND EXISTS ${SOUND_MODULES}/jsfxr/package.json AND EXISTS ${SOUND_M
     VERBATIM)
   list(APPEND GAME_SOUND_FILES ${effect_outputs})
   set(GAME_SOUND_EFFECTS_MADE 1)
+  set_property(GLOBAL APPEND PROPERTY GAME_CREDIT_PARTS ${SOUND_TOOLS}/credits-effects.md)
 else()
   list(APPEND sound_missing "node or the synthesisers (tools/sound/node_modules)")
 endif()
@@ -63,34 +65,9 @@ if(GAME_PYTHON AND FLUIDSYNTH AND OGGENC AND EXISTS ${SOUND_FONT})
     list(APPEND GAME_SOUND_FILES ${out})
   endforeach()
   set(GAME_MUSIC_MADE 1)
+  set_property(GLOBAL APPEND PROPERTY GAME_CREDIT_PARTS ${SOUND_TOOLS}/credits-music.md)
 else()
   list(APPEND sound_missing "fluidsynth, oggenc or the soundfont ${SOUND_FONT}")
-endif()
-
-# The credits of what is made: the effects' synthesisers, the music's soundfont and renderer.
-set(sound_credits "")
-if(GAME_SOUND_EFFECTS_MADE)
-  file(READ ${SOUND_TOOLS}/credits-effects.md part)
-  string(APPEND sound_credits "${part}")
-endif()
-if(GAME_MUSIC_MADE)
-  file(READ ${SOUND_TOOLS}/credits-music.md part)
-  string(APPEND sound_credits "${part}")
-endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SOUND_TOOLS}/credits-effects.md
-             ${SOUND_TOOLS}/credits-music.md)
-set(sound_credits_file ${GAME_BUILT_DATA_DIR}/credits/sound.md)
-if(sound_credits)
-  set(old "")
-  if(EXISTS ${sound_credits_file})
-    file(READ ${sound_credits_file} old)
-  endif()
-  if(NOT old STREQUAL sound_credits)
-    file(WRITE ${sound_credits_file} "${sound_credits}")
-  endif()
-  set_property(GLOBAL APPEND PROPERTY GAME_CREDIT_PARTS ${sound_credits_file})
-else()
-  file(REMOVE ${sound_credits_file})
 endif()
 
 # The music maker's refusals on small songs, and the order a strum's strings sound in.

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Joins the credits parts the build's generators wrote (each under the built data
-folder's credits/, listed by cmake's GAME_CREDIT_PARTS) into one CREDITS.md, in the
-order given. A part that is missing (its generator had nothing to make it from) is left
-out and named at the end, so the file never claims what the build did not make.
+"""Joins the credits parts of the build's generators (each listed by cmake's
+GAME_CREDIT_PARTS: one a generator wrote under the built data folder's credits/, or a
+fixed one of its tools) into one CREDITS.md, in the order given. A part that is missing
+(its generator had nothing to make it from) is left out and named at the end, so the
+file never claims what the build did not make.
 
 Usage: credits.py --out CREDITS.md PART...
 Python's standard library only.
