@@ -251,7 +251,7 @@ SDL_Texture* SdlRenderer::upload(const Texture& t) {
     std::shared_ptr<void> tex;
     // A picture file is decoded straight into the upload, so no copy of its pixels
     // stays beside it; one that does not decode to its size takes its stand-in below.
-    if (!t.holds_pixels() && !t.file().empty()) {
+    if (!t.has_pixels() && !t.file().empty()) {
         if (SDL_Surface* s = image_file::decode(t.file())) {
             if (s->w == t.width() && s->h == t.height()) tex = make_static(s->w, s->h, s->pixels, s->pitch);
             SDL_FreeSurface(s);
@@ -315,7 +315,7 @@ SDL_Texture* SdlRenderer::upload_band(const Texture& sheet, int y, int h, int& b
     std::shared_ptr<void> tex = make_static(w, rows, nullptr, 0);
     if (!tex) return nullptr;
     BandRows ctx{static_cast<SDL_Texture*>(tex.get()), band_y, w};
-    bool ok = !sheet.holds_pixels() && !sheet.file().empty() &&
+    bool ok = !sheet.has_pixels() && !sheet.file().empty() &&
               image_file::read_png_rows(sheet.file(), band_y, band_y + rows, band_row, &ctx);
     if (!ok) {
         // Pixels already in memory, or a file not read row by row: the band from the whole picture.

@@ -43,7 +43,7 @@ TextureRef Texture::from_source(int w, int h, std::function<Image()> load, std::
     t->w_ = std::max(1, w);
     t->h_ = std::max(1, h);
     t->source_ = std::move(load);
-    t->held_ = false;
+    t->pixels_in_memory_ = false;
     t->name_ = std::move(name);
     return t;
 }
@@ -61,13 +61,13 @@ TextureRef Texture::region(const TextureRef& sheet, Rect2 r, std::string name) {
     t->sheet_rect_ = sheet->sheet_ ? Rect2(r.pos + sheet->sheet_rect_.pos, r.size) : r;
     t->w_ = std::max(1, int(r.size.x));
     t->h_ = std::max(1, int(r.size.y));
-    t->held_ = false;
+    t->pixels_in_memory_ = false;
     t->name_ = std::move(name);
     return t;
 }
 
 void Texture::load() const {
-    held_ = true;
+    pixels_in_memory_ = true;
     if (sheet_) {
         const Image* whole = sheet_->image();
         const int x = int(sheet_rect_.pos.x), y = int(sheet_rect_.pos.y);
@@ -82,9 +82,9 @@ void Texture::load() const {
 }
 
 void Texture::release_pixels() const {
-    if (!held_ || (!source_ && !sheet_)) return;
+    if (!pixels_in_memory_ || (!source_ && !sheet_)) return;
     img_ = Image();
-    held_ = false;
+    pixels_in_memory_ = false;
 }
 
 TextureRef Texture::make_target(int w, int h, const void* owner, std::string name) {
@@ -98,7 +98,7 @@ TextureRef Texture::make_target(int w, int h, const void* owner, std::string nam
 }
 
 Image& Texture::edit_image() {
-    if (!held_) load();
+    if (!pixels_in_memory_) load();
     source_ = nullptr;
     file_.clear();
     sheet_.reset();
@@ -111,7 +111,7 @@ void Texture::update(Image img) {
     source_ = nullptr;
     file_.clear();
     sheet_.reset();
-    held_ = true;
+    pixels_in_memory_ = true;
     w_ = img.width;
     h_ = img.height;
     img_ = std::move(img);

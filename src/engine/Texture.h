@@ -59,7 +59,7 @@ public:
     // Null for render targets. Pixels made on demand stay until release_pixels().
     const Image* image() const {
         if (target_) return nullptr;
-        if (!held_) load();
+        if (!pixels_in_memory_) load();
         return &img_;
     }
     // Replaces the pixels; renderers upload the new version on next draw.
@@ -76,7 +76,7 @@ public:
     // The file a picture is decoded from ("" for one made in memory).
     const std::string& file() const { return file_; }
     // Whether its pixels are in memory now.
-    bool holds_pixels() const { return held_; }
+    bool has_pixels() const { return pixels_in_memory_; }
     // Lets the pixels go where they can be made again (a file, a source, a sheet); a
     // renderer calls it once its upload holds them.
     void release_pixels() const;
@@ -96,7 +96,7 @@ private:
     void load() const;
     int w_ = 0, h_ = 0;
     mutable Image img_;
-    mutable bool held_ = true;
+    mutable bool pixels_in_memory_ = true;
     std::function<Image()> source_;  // makes the pixels again
     std::string file_;
     TextureRef sheet_;

@@ -203,14 +203,14 @@ TEST_F(AssetsTest, APictureIsDecodedOnlyForWhatReadsItAndAFrameIsARectangleOfIts
     }
     TextureRef jpeg = Assets->texture(test_dir() + "/blue.jpg");
     EXPECT_FALSE(AssetLibrary::is_placeholder(jpeg));
-    EXPECT_FALSE(jpeg->holds_pixels());
+    EXPECT_FALSE(jpeg->has_pixels());
     EXPECT_TRUE(near(jpeg->image()->pixel(20, 15), Color::rgb8(20, 40, 200), 0.05f));
 
     std::string path = write_sheet("drawn", 4, 3);
     Assets->define_sheet("drawn", {path, 16, 16, 0});
     TextureRef sheet = Assets->texture(path);
     TextureRef f = Assets->frame("drawn", 6);
-    EXPECT_FALSE(sheet->holds_pixels());
+    EXPECT_FALSE(sheet->has_pixels());
     EXPECT_EQ(f->sheet(), sheet);
     EXPECT_EQ(f->sheet_rect(), Rect2(32, 16, 16, 16));
     EXPECT_EQ(f->size(), Vec2(16, 16));
@@ -221,7 +221,7 @@ TEST_F(AssetsTest, APictureIsDecodedOnlyForWhatReadsItAndAFrameIsARectangleOfIts
     r->begin_frame();
     r->draw_texture(f, {100, 100, 16, 16});
     EXPECT_EQ(screen_at(*r, 108, 108), Color::rgb8(60, 60, 60));
-    EXPECT_FALSE(sheet->holds_pixels());
+    EXPECT_FALSE(sheet->has_pixels());
     EXPECT_EQ(r->texture_bytes(), 64 * 48 * 4);
     // A reader of pixels gets them decoded again.
     EXPECT_EQ(f->image()->pixel(8, 8), Color::rgb8(60, 60, 60));
