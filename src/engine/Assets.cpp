@@ -104,8 +104,6 @@ std::string AssetLibrary::resolve(const std::string& path) const {
 
 bool AssetLibrary::has_file(const std::string& path) const { return !resolve(path).empty(); }
 
-Image AssetLibrary::load_image(const std::string& file) { return image_file::load(file); }
-
 Color AssetLibrary::placeholder_color(const std::string& name) {
     // Hue from the name; saturation and value fixed so white labels stay legible.
     uint32_t h = string_hash(name);
@@ -179,15 +177,16 @@ TextureRef AssetLibrary::make_texture(const std::string& path) {
         std::optional<image_file::Size> size = image_file::header_size(file);
         if (!size) {
             // A kind whose header is not read here: decode it once to learn its size.
-            Image img = load_image(file);
+            Image img = image_file::load(file);
             if (!img.empty()) size = image_file::Size{img.width, img.height};
         }
         if (size) {
             const int w = size->w, h = size->h;
             // A file that will not decode to its header's size shows the placeholder.
             auto load = [file, path, label, w, h] {
-                Image img = load_image(file);
-                return img.width == w && img.height == h ? img : placeholder_image(path, label, w, h);
+                Image img = image_file::load(file);
+                if (img.width == w && img.height == h) return img;
+                return placeholder_image(path, label, w, h);
             };
             return Texture::from_file(w, h, file, std::move(load), path);
         }

@@ -21,7 +21,7 @@ struct Size {
 std::optional<Size> header_size(const std::string& file);
 // The file decoded as an RGBA32 surface (the caller frees it), or null (logged).
 SDL_Surface* decode(const std::string& file);
-// The file's pixels; an empty image on failure.
+// The file's pixels (a PNG, a JPEG or anything SDL2_image reads); an empty image on failure.
 Image load(const std::string& file);
 // Decodes a PNG row by row as RGBA (4 bytes a pixel) up to row `y1`, handing each
 // row from `y0` on to `row`: the rows above are decoded and dropped, the rows
