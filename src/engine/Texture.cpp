@@ -48,9 +48,11 @@ TextureRef Texture::from_source(int w, int h, std::function<Image()> load, std::
     return t;
 }
 
-TextureRef Texture::from_file(int w, int h, std::string file, std::function<Image()> load, std::string name) {
+TextureRef Texture::from_file(int w, int h, std::string file, bool by_rows, std::function<Image()> load,
+                              std::string name) {
     TextureRef t = from_source(w, h, std::move(load), std::move(name));
     t->file_ = std::move(file);
+    t->by_rows_ = by_rows;
     return t;
 }
 
@@ -101,6 +103,7 @@ Image& Texture::edit_image() {
     if (!pixels_in_memory_) load();
     source_ = nullptr;
     file_.clear();
+    by_rows_ = false;
     sheet_.reset();
     ++version_;
     return img_;
@@ -110,6 +113,7 @@ void Texture::update(Image img) {
     if (target_) return;
     source_ = nullptr;
     file_.clear();
+    by_rows_ = false;
     sheet_.reset();
     pixels_in_memory_ = true;
     w_ = img.width;
