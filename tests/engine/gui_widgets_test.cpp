@@ -170,7 +170,7 @@ TEST(GuiWidgets, HistoryFollowingShowsWholeLinesAtTheTopAndTheBottom) {
         h->set_rect({0, 0, 200, height});
         for (int i = 0; i < 12; ++i)
             h->add_line(i % 3 ? "第" + std::to_string(i) + "行" : "很长的一行说明文字，在两百像素宽的框里要折成两行才放得下");
-        for (int i = 0; i < 3; ++i) tree.step(0);
+        tree.step(0);
         ASSERT_GT(h->scroll().y, 0);
         EXPECT_EQ(h->scroll().y, h->max_scroll().y) << "following the end";
         std::vector<float> tops, bottoms;
