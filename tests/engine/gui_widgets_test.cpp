@@ -239,6 +239,10 @@ TEST(GuiWidgets, FilePickerConfinedToAFolderNeverLeavesIt) {
     const std::string root = (dir / "根").string();
 
     FilePicker::confine_to(root);
+    // An ASSERT that ends the test early leaves no root behind for the tests after it.
+    struct Unconfine {
+        ~Unconfine() { FilePicker::confine_to(""); }
+    } unconfine;
     SceneTree tree;
     auto* picker = tree.root()->add<FilePicker>((dir / "根" / "下载").string());
     tree.step(0);
