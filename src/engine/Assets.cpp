@@ -104,8 +104,6 @@ std::string AssetLibrary::resolve(const std::string& path) const {
 
 bool AssetLibrary::has_file(const std::string& path) const { return !resolve(path).empty(); }
 
-Image AssetLibrary::load_image(const std::string& file) { return image_file::load(file); }
-
 Color AssetLibrary::placeholder_color(const std::string& name) {
     // Hue from the name; saturation and value fixed so white labels stay legible.
     uint32_t h = string_hash(name);
@@ -176,20 +174,23 @@ TextureRef AssetLibrary::make_texture(const std::string& path) {
         label = utf8text::substr(utf8text::repair(stem.empty() ? path : stem), 0, 1);
     }
     if (std::string file = resolve(path); !file.empty()) {
-        std::optional<image_file::Size> size = image_file::header_size(file);
-        if (!size) {
+        const std::optional<image_file::Size> header = image_file::header_size(file);
+        int w = header ? header->w : 0, h = header ? header->h : 0;
+        if (!header) {
             // A kind whose header is not read here: decode it once to learn its size.
-            Image img = load_image(file);
-            if (!img.empty()) size = image_file::Size{img.width, img.height};
+            const Image img = image_file::load(file);
+            w = img.width, h = img.height;
         }
-        if (size) {
-            const int w = size->w, h = size->h;
+        if (w > 0 && h > 0) {
+            // Only a PNG is read a few rows at a time; the other kinds decode whole.
+            const bool by_rows = header && header->kind == image_file::Kind::png;
             // A file that will not decode to its header's size shows the placeholder.
             auto load = [file, path, label, w, h] {
-                Image img = load_image(file);
-                return img.width == w && img.height == h ? img : placeholder_image(path, label, w, h);
+                Image img = image_file::load(file);
+                if (img.width == w && img.height == h) return img;
+                return placeholder_image(path, label, w, h);
             };
-            return Texture::from_file(w, h, file, std::move(load), path);
+            return Texture::from_file(w, h, file, by_rows, std::move(load), path);
         }
     }
     spdlog::debug("assets: no picture at '{}'; using a placeholder", path);

@@ -66,9 +66,6 @@ public:
     // True when the texture is a stand-in for missing art.
     static bool is_placeholder(const TextureRef& t) { return t && t->name().rfind("placeholder:", 0) == 0; }
 
-    // Loads a PNG, a JPEG (or anything SDL2_image reads); an empty image on failure.
-    static Image load_image(const std::string& file);
-
 private:
     std::string resolve(const std::string& path) const;
     TextureRef make_texture(const std::string& path);

@@ -164,16 +164,19 @@ double Audio::bus_gain(const std::string& bus) const {
     return it->second.mute ? 0.0 : db_to_gain(it->second.db);
 }
 
+int Audio::mixer_volume(double db, const std::string& bus) const {
+    const double g = std::clamp(db_to_gain(db) * bus_gain(bus), 0.0, 1.0);
+    return static_cast<int>(std::lround(g * MIX_MAX_VOLUME));
+}
+
 void Audio::apply_channel_volume(int ch, double db, const std::string& bus) {
     if (!open_ || ch < 0) return;
-    double g = std::clamp(db_to_gain(db) * bus_gain(bus), 0.0, 1.0);
-    Mix_Volume(ch, static_cast<int>(std::lround(g * MIX_MAX_VOLUME)));
+    Mix_Volume(ch, mixer_volume(db, bus));
 }
 
 void Audio::apply_music_volume() {
     if (!open_ || !stream_owner_) return;
-    double g = std::clamp(db_to_gain(stream_owner_->volume_db_) * bus_gain(stream_owner_->bus), 0.0, 1.0);
-    Mix_VolumeMusic(static_cast<int>(std::lround(g * MIX_MAX_VOLUME)));
+    Mix_VolumeMusic(mixer_volume(stream_owner_->volume_db_, stream_owner_->bus));
 }
 
 void Audio::refresh_bus(const std::string& bus) {

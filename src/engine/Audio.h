@@ -5,11 +5,13 @@
 // game several music players (the hub's, a battle's, a conversation's): the stream
 // plays the most recently started music player that is playing and not paused. One
 // that is outranked keeps its own place and takes the stream back, from that place,
-// once the newer one stops or pauses. Players on the effects bus and one-shot sounds
-// play on the mixer's channels. Without an audio device (tests, a machine without
-// sound) every call is harmless: players still keep their state and position,
-// nothing sounds. Missing files are silent; a path without an extension finds .ogg,
-// .wav, .mp3.
+// once the newer one stops or pauses. One outranked until its end still emits
+// finished then, and a caller that answers with play() takes the stream from the
+// newer one (so callers pause the hub's track before battles and conversations).
+// Players on the effects bus and one-shot sounds play on the mixer's channels.
+// Without an audio device (tests, a machine without sound) every call is harmless:
+// players still keep their state and position, nothing sounds. Missing files are
+// silent; a path without an extension finds .ogg, .wav, .mp3.
 #pragma once
 
 #include <array>
@@ -90,6 +92,8 @@ private:
     int acquire_channel(AudioPlayer* p);
     void release_channel(int ch);
     bool take_finished(int ch);
+    // A player's or sound's decibels on its bus as a mixer volume, 0..MIX_MAX_VOLUME.
+    int mixer_volume(double db, const std::string& bus) const;
     void apply_channel_volume(int ch, double db, const std::string& bus);
     void refresh_bus(const std::string& bus);
     static void on_channel_finished(int ch);

@@ -27,7 +27,7 @@ std::optional<Size> png_size(std::istream& in) {
     unsigned char h[24];
     if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
     if (std::memcmp(h, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return std::nullopt;
-    return Size{int(be(h + 16, 4)), int(be(h + 20, 4))};
+    return Size{int(be(h + 16, 4)), int(be(h + 20, 4)), Kind::png};
 }
 
 std::optional<Size> jpeg_size(std::istream& in) {
@@ -49,7 +49,7 @@ std::optional<Size> jpeg_size(std::istream& in) {
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
             unsigned char f[5];
             if (n < 7 || !in.read(reinterpret_cast<char*>(f), 5)) return std::nullopt;
-            return Size{int(be(f + 3, 2)), int(be(f + 1, 2))};
+            return Size{int(be(f + 3, 2)), int(be(f + 1, 2)), Kind::jpeg};
         }
         in.seekg(n - 2, std::ios::cur);
     }

@@ -37,12 +37,10 @@ void Label::set_autowrap(bool w) {
 void Label::fit_width(float width, int smallest) {
     while (font_size_ > smallest && layout().size().x > width) set_font_size(font_size_ - 1);
     if (layout().size().x <= width) return;
-    std::string cut = text_;
+    std::u32string cut = utf8text::decode(text_);
     while (!cut.empty()) {
-        // drop the last code point: its continuation bytes, then its lead byte
-        while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();
-        if (!cut.empty()) cut.pop_back();
-        set_text(cut + "…");
+        cut.pop_back();
+        set_text(utf8text::encode(cut) + "…");
         if (layout().size().x <= width) return;
     }
 }

@@ -21,7 +21,8 @@ public:
     void set_bold(bool b);
     void set_autowrap(bool w);
     // For one line that must stay within `width` (a name the player typed): the font steps
-    // down to `smallest`, and what still does not fit is cut and ends in "…".
+    // down to `smallest`, and what still does not fit is cut and ends in "…". A width too
+    // narrow for one character and "…" leaves a lone "…", even where that is wider.
     void fit_width(float width, int smallest);
     Color color{1, 1, 1, 1};
     HAlign align = HAlign::Left;

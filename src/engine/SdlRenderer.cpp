@@ -251,7 +251,7 @@ SDL_Texture* SdlRenderer::upload(const Texture& t) {
     std::shared_ptr<void> tex;
     // A picture file is decoded straight into the upload, so no copy of its pixels
     // stays beside it; one that does not decode to its size takes its stand-in below.
-    if (!t.holds_pixels() && !t.file().empty()) {
+    if (!t.has_pixels() && !t.file().empty()) {
         if (SDL_Surface* s = image_file::decode(t.file())) {
             if (s->w == t.width() && s->h == t.height()) tex = make_static(s->w, s->h, s->pixels, s->pitch);
             SDL_FreeSurface(s);
@@ -295,6 +295,11 @@ void band_row(void* ctx, int y, const uint8_t* rgba) {
 }  // namespace
 
 SDL_Texture* SdlRenderer::upload_band(const Texture& sheet, int y, int h, int& band_y) {
+    // A file that only decodes whole (a JPEG) is decoded once, into one upload of it all.
+    if (!sheet.file().empty() && !sheet.file_by_rows()) {
+        band_y = 0;
+        return upload(sheet);
+    }
     // Bands are whole multiples of the frame's height, about kBandBytes each; a
     // rectangle that crosses a band's edge gets a band of its own rows.
     const int w = sheet.width();
@@ -315,14 +320,18 @@ SDL_Texture* SdlRenderer::upload_band(const Texture& sheet, int y, int h, int& b
     std::shared_ptr<void> tex = make_static(w, rows, nullptr, 0);
     if (!tex) return nullptr;
     BandRows ctx{static_cast<SDL_Texture*>(tex.get()), band_y, w};
-    bool ok = !sheet.holds_pixels() && !sheet.file().empty() &&
-              image_file::read_png_rows(sheet.file(), band_y, band_y + rows, band_row, &ctx);
-    if (!ok) {
-        // Pixels already in memory, or a file not read row by row: the band from the whole picture.
+    if (sheet.has_pixels() || sheet.file().empty()) {
+        // Pixels already in memory: the band from them.
         const Image* img = sheet.image();
         if (!img || img->width != w || img->height < band_y + rows) return nullptr;
         SDL_UpdateTexture(ctx.tex, nullptr, &img->rgba[size_t(band_y) * w * 4], w * 4);
         if (!sheet.file().empty()) sheet.release_pixels();
+    } else if (!image_file::read_png_rows(sheet.file(), band_y, band_y + rows, band_row, &ctx)) {
+        // A PNG whose rows only come out whole (interlaced), or a damaged one: it too is
+        // decoded once, whole, and its frames are drawn from that upload from now on.
+        bands.clear();
+        band_y = 0;
+        return upload(sheet);
     }
     slot = std::move(tex);
     return ctx.tex;

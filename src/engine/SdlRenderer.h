@@ -70,7 +70,8 @@ private:
     Transform2D device() const;  // design to device pixels, with the current transform
     void apply_clip();
     SDL_Texture* upload(const Texture& t);
-    // The band of the big sheet `sheet` that holds its rows [y, y + h), and the band's first row.
+    // The band of the big sheet `sheet` that holds its rows [y, y + h), and the band's first
+    // row; for a sheet whose file is not read by rows, its whole upload and row 0.
     SDL_Texture* upload_band(const Texture& sheet, int y, int h, int& band_y);
     // A picture texture of w x h from RGBA rows, held by a handle that frees it (and its count).
     std::shared_ptr<void> make_static(int w, int h, const void* pixels, int pitch);

@@ -43,14 +43,16 @@ TextureRef Texture::from_source(int w, int h, std::function<Image()> load, std::
     t->w_ = std::max(1, w);
     t->h_ = std::max(1, h);
     t->source_ = std::move(load);
-    t->held_ = false;
+    t->pixels_in_memory_ = false;
     t->name_ = std::move(name);
     return t;
 }
 
-TextureRef Texture::from_file(int w, int h, std::string file, std::function<Image()> load, std::string name) {
+TextureRef Texture::from_file(int w, int h, std::string file, bool by_rows, std::function<Image()> load,
+                              std::string name) {
     TextureRef t = from_source(w, h, std::move(load), std::move(name));
     t->file_ = std::move(file);
+    t->by_rows_ = by_rows;
     return t;
 }
 
@@ -61,13 +63,13 @@ TextureRef Texture::region(const TextureRef& sheet, Rect2 r, std::string name) {
     t->sheet_rect_ = sheet->sheet_ ? Rect2(r.pos + sheet->sheet_rect_.pos, r.size) : r;
     t->w_ = std::max(1, int(r.size.x));
     t->h_ = std::max(1, int(r.size.y));
-    t->held_ = false;
+    t->pixels_in_memory_ = false;
     t->name_ = std::move(name);
     return t;
 }
 
 void Texture::load() const {
-    held_ = true;
+    pixels_in_memory_ = true;
     if (sheet_) {
         const Image* whole = sheet_->image();
         const int x = int(sheet_rect_.pos.x), y = int(sheet_rect_.pos.y);
@@ -82,9 +84,9 @@ void Texture::load() const {
 }
 
 void Texture::release_pixels() const {
-    if (!held_ || (!source_ && !sheet_)) return;
+    if (!pixels_in_memory_ || (!source_ && !sheet_)) return;
     img_ = Image();
-    held_ = false;
+    pixels_in_memory_ = false;
 }
 
 TextureRef Texture::make_target(int w, int h, const void* owner, std::string name) {
@@ -98,9 +100,10 @@ TextureRef Texture::make_target(int w, int h, const void* owner, std::string nam
 }
 
 Image& Texture::edit_image() {
-    if (!held_) load();
+    if (!pixels_in_memory_) load();
     source_ = nullptr;
     file_.clear();
+    by_rows_ = false;
     sheet_.reset();
     ++version_;
     return img_;
@@ -110,8 +113,9 @@ void Texture::update(Image img) {
     if (target_) return;
     source_ = nullptr;
     file_.clear();
+    by_rows_ = false;
     sheet_.reset();
-    held_ = true;
+    pixels_in_memory_ = true;
     w_ = img.width;
     h_ = img.height;
     img_ = std::move(img);

@@ -43,8 +43,10 @@ public:
     static TextureRef from_source(int w, int h, std::function<Image()> load, std::string name = {});
     // A picture in `file`, of the size its header gives: a renderer decodes the file
     // into its upload; image() goes through `load`, which also stands in for a file
-    // that turns out not to decode to that size.
-    static TextureRef from_file(int w, int h, std::string file, std::function<Image()> load, std::string name = {});
+    // that turns out not to decode to that size. `by_rows`: the file is a PNG, which a
+    // renderer may read a few rows at a time (a JPEG decodes only whole).
+    static TextureRef from_file(int w, int h, std::string file, bool by_rows, std::function<Image()> load,
+                                std::string name = {});
     // The rectangle `r` (whole pixels, inside the sheet) of `sheet`: drawn from the
     // sheet's own upload.
     static TextureRef region(const TextureRef& sheet, Rect2 r, std::string name = {});
@@ -59,7 +61,7 @@ public:
     // Null for render targets. Pixels made on demand stay until release_pixels().
     const Image* image() const {
         if (target_) return nullptr;
-        if (!held_) load();
+        if (!pixels_in_memory_) load();
         return &img_;
     }
     // Replaces the pixels; renderers upload the new version on next draw.
@@ -75,8 +77,10 @@ public:
     Rect2 sheet_rect() const { return sheet_rect_; }
     // The file a picture is decoded from ("" for one made in memory).
     const std::string& file() const { return file_; }
+    // Whether that file may be read a few rows at a time (see from_file).
+    bool file_by_rows() const { return by_rows_; }
     // Whether its pixels are in memory now.
-    bool holds_pixels() const { return held_; }
+    bool has_pixels() const { return pixels_in_memory_; }
     // Lets the pixels go where they can be made again (a file, a source, a sheet); a
     // renderer calls it once its upload holds them.
     void release_pixels() const;
@@ -96,9 +100,10 @@ private:
     void load() const;
     int w_ = 0, h_ = 0;
     mutable Image img_;
-    mutable bool held_ = true;
+    mutable bool pixels_in_memory_ = true;
     std::function<Image()> source_;  // makes the pixels again
     std::string file_;
+    bool by_rows_ = false;
     TextureRef sheet_;
     Rect2 sheet_rect_;
     std::string name_;

@@ -51,6 +51,40 @@ TEST(GuiWidgets, LabelsAndButtonsAskForTheirTextsRoom) {
     EXPECT_EQ(para->size().y, para->layout().size().y);
 }
 
+// A line too wide for its room steps its font down, not below the smallest allowed, then
+// is cut and ends in "…"; one that fits is left alone.
+TEST(GuiWidgets, LabelFitWidthStepsTheFontDownThenCuts) {
+    const std::string name = "幸存者们和他们的狗";
+    auto width_at = [](const std::string& t, int px) { return TextLayout::of(t, {px, false}).size().x; };
+    struct Case {
+        float width;
+        int font;          // afterwards
+        std::string text;  // afterwards; empty: cut short of the name, ending in "…"
+    };
+    const int smallest = 10;
+    for (const Case& c : std::vector<Case>{{width_at(name, 16), 16, name},
+                                           {width_at(name, 12), 12, name},
+                                           {width_at(name, smallest) / 2, smallest, ""},
+                                           {1, smallest, "…"}}) {
+        SCOPED_TRACE(c.width);
+        SceneTree tree;
+        auto* label = tree.root()->add<Label>("name", name);
+        label->fit_width(c.width, smallest);
+        EXPECT_EQ(label->font_size(), c.font);
+        if (!c.text.empty()) {
+            EXPECT_EQ(label->text(), c.text);
+            continue;
+        }
+        const std::string& cut = label->text();
+        ASSERT_GT(cut.size(), std::string("…").size());
+        const std::string kept = cut.substr(0, cut.size() - std::string("…").size());
+        EXPECT_EQ(cut.substr(kept.size()), "…");
+        EXPECT_LT(kept.size(), name.size());
+        EXPECT_EQ(name.rfind(kept, 0), 0u) << cut;
+        EXPECT_LE(label->layout().size().x, c.width);
+    }
+}
+
 TEST(GuiWidgets, TabsHideAndTheCurrentOneGivesWay) {
     SceneTree tree;
     auto* tabs = tree.root()->add<TabContainer>();
@@ -136,7 +170,7 @@ TEST(GuiWidgets, HistoryFollowingShowsWholeLinesAtTheTopAndTheBottom) {
         h->set_rect({0, 0, 200, height});
         for (int i = 0; i < 12; ++i)
             h->add_line(i % 3 ? "第" + std::to_string(i) + "行" : "很长的一行说明文字，在两百像素宽的框里要折成两行才放得下");
-        for (int i = 0; i < 3; ++i) tree.step(0);
+        tree.step(0);
         ASSERT_GT(h->scroll().y, 0);
         EXPECT_EQ(h->scroll().y, h->max_scroll().y) << "following the end";
         std::vector<float> tops, bottoms;
@@ -205,6 +239,10 @@ TEST(GuiWidgets, FilePickerConfinedToAFolderNeverLeavesIt) {
     const std::string root = (dir / "根").string();
 
     FilePicker::confine_to(root);
+    // An ASSERT that ends the test early leaves no root behind for the tests after it.
+    struct Unconfine {
+        ~Unconfine() { FilePicker::confine_to(""); }
+    } unconfine;
     SceneTree tree;
     auto* picker = tree.root()->add<FilePicker>((dir / "根" / "下载").string());
     tree.step(0);

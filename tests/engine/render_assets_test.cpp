@@ -3,7 +3,12 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <png.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -54,6 +59,28 @@ std::string save(const Image& img, const std::string& name, const char* kind = "
     std::string path = test_dir() + "/" + name + (jpeg ? ".jpg" : ".png");
     EXPECT_EQ(jpeg ? IMG_SaveJPG(s, path.c_str(), 95) : IMG_SavePNG(s, path.c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(s);
+    return path;
+}
+
+// Saves `img` as an interlaced (Adam7) RGBA PNG, whose rows only come out whole; the path.
+std::string save_interlaced(const Image& img, const std::string& name) {
+    std::string path = test_dir() + "/" + name + ".png";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (!f || !png || !info || setjmp(png_jmpbuf(png))) {
+        ADD_FAILURE() << "cannot write " << path;
+    } else {
+        png_init_io(png, f);
+        png_set_IHDR(png, info, png_uint_32(img.width), png_uint_32(img.height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                     PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        std::vector<png_bytep> rows;
+        for (int y = 0; y < img.height; ++y) rows.push_back(const_cast<png_bytep>(&img.rgba[size_t(y) * img.width * 4]));
+        png_set_rows(png, info, rows.data());
+        png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    }
+    png_destroy_write_struct(&png, &info);
+    if (f) std::fclose(f);
     return path;
 }
 
@@ -203,14 +230,14 @@ TEST_F(AssetsTest, APictureIsDecodedOnlyForWhatReadsItAndAFrameIsARectangleOfIts
     }
     TextureRef jpeg = Assets->texture(test_dir() + "/blue.jpg");
     EXPECT_FALSE(AssetLibrary::is_placeholder(jpeg));
-    EXPECT_FALSE(jpeg->holds_pixels());
+    EXPECT_FALSE(jpeg->has_pixels());
     EXPECT_TRUE(near(jpeg->image()->pixel(20, 15), Color::rgb8(20, 40, 200), 0.05f));
 
     std::string path = write_sheet("drawn", 4, 3);
     Assets->define_sheet("drawn", {path, 16, 16, 0});
     TextureRef sheet = Assets->texture(path);
     TextureRef f = Assets->frame("drawn", 6);
-    EXPECT_FALSE(sheet->holds_pixels());
+    EXPECT_FALSE(sheet->has_pixels());
     EXPECT_EQ(f->sheet(), sheet);
     EXPECT_EQ(f->sheet_rect(), Rect2(32, 16, 16, 16));
     EXPECT_EQ(f->size(), Vec2(16, 16));
@@ -221,7 +248,7 @@ TEST_F(AssetsTest, APictureIsDecodedOnlyForWhatReadsItAndAFrameIsARectangleOfIts
     r->begin_frame();
     r->draw_texture(f, {100, 100, 16, 16});
     EXPECT_EQ(screen_at(*r, 108, 108), Color::rgb8(60, 60, 60));
-    EXPECT_FALSE(sheet->holds_pixels());
+    EXPECT_FALSE(sheet->has_pixels());
     EXPECT_EQ(r->texture_bytes(), 64 * 48 * 4);
     // A reader of pixels gets them decoded again.
     EXPECT_EQ(f->image()->pixel(8, 8), Color::rgb8(60, 60, 60));
@@ -236,29 +263,47 @@ TEST_F(AssetsTest, ABigSheetUploadsOnlyTheBandsItsFramesAreDrawnFrom) {
         for (int col = 0; col < kCols; ++col) img.fill_rect(col * kPx, row * kPx, kPx, kPx, colour(col, row));
     const int64_t row_bytes = int64_t(kCols) * kPx * kPx * 4;  // one row of frames
     ASSERT_GT(row_bytes * kRows, SdlRenderer::kWholeUploadBytes);
-    const int64_t band = SdlRenderer::kBandBytes / row_bytes * row_bytes;
-    for (const char* kind : {"rgba", "rgb"}) {
-        SCOPED_TRACE(kind);
+    const int64_t band = SdlRenderer::kBandBytes / row_bytes * row_bytes, whole = row_bytes * kRows;
+    // A file not read by rows (a JPEG, an interlaced PNG) is decoded once, whole.
+    struct Kind {
+        const char* kind;
+        bool by_bands;
+        float tolerance;  // a JPEG's loss
+    };
+    for (Kind k : {Kind{"rgba", true, 0}, Kind{"rgb", true, 0}, Kind{"jpeg", false, 0.05f},
+                   Kind{"interlaced", false, 0}}) {
+        SCOPED_TRACE(k.kind);
         Services::reset_all();
-        Assets->define_sheet("big", {save(img, std::string("big_") + kind, kind), kPx, kPx, 0});
+        const std::string name = std::string("big_") + k.kind;
+        const std::string file = k.kind == std::string("interlaced") ? save_interlaced(img, name) : save(img, name, k.kind);
+        Assets->define_sheet("big", {file, kPx, kPx, 0});
         auto r = SdlRenderer::offscreen();
         ASSERT_TRUE(r);
+        auto ring = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
+        ring->set_level(spdlog::level::warn);
+        auto old = spdlog::default_logger();
+        spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", ring));
         struct Step {
             int col, row;
             int64_t bytes;  // uploaded once it is drawn
         };
         // The first band, the last (shorter) one, a middle one, and the first again.
-        const int64_t last = row_bytes * kRows - band * (kRows * row_bytes / band);
+        const int64_t last = whole - band * (whole / band);
         for (Step s : {Step{3, 0, band}, Step{7, kRows - 1, band + last}, Step{5, 20, 2 * band + last},
                        Step{1, 1, 2 * band + last}}) {
             SCOPED_TRACE(testing::Message() << "frame at " << s.col << "," << s.row);
             r->begin_frame();
             r->draw_texture(Assets->frame("big", s.row * kCols + s.col), {100, 100, kPx, kPx});
-            EXPECT_EQ(screen_at(*r, 132, 132), colour(s.col, s.row));
-            EXPECT_EQ(screen_at(*r, 100, 100), colour(s.col, s.row));
-            EXPECT_EQ(screen_at(*r, 163, 163), colour(s.col, s.row));
-            EXPECT_EQ(r->texture_bytes(), s.bytes);
+            for (Vec2 at : {Vec2{132, 132}, Vec2{100, 100}, Vec2{163, 163}}) {
+                const Color got = screen_at(*r, int(at.x), int(at.y)), want = colour(s.col, s.row);
+                EXPECT_TRUE(near(got, want, k.tolerance))
+                    << "at " << at.x << "," << at.y << ": " << got.r * 255 << " " << got.g * 255 << " " << got.b * 255;
+            }
+            EXPECT_EQ(r->texture_bytes(), k.by_bands ? s.bytes : whole);
         }
+        spdlog::set_default_logger(old);
+        EXPECT_EQ(ring->last_formatted(), std::vector<std::string>{});
+        EXPECT_FALSE(Assets->texture(file)->has_pixels());
     }
 }
 

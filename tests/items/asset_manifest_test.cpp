@@ -1,8 +1,9 @@
 // The game's pictures against the asset manifest: every table row that names a sheet
 // frame has a manifest row whose icon is in the collection; after the build every picture
 // row is what its 制法 says (a glyph that exists in its set and a built frame, a playing
-// card, a scene the game draws), and the rows still waiting for art show their captions;
-// a missing sheet falls back to captioned placeholder tiles.
+// card, a scene the game draws, an event picture decoded at 640 x 300), and the rows
+// still waiting for art show their captions; a missing sheet falls back to captioned
+// placeholder tiles.
 #include <gtest/gtest.h>
 
 #include <spdlog/sinks/ringbuffer_sink.h>
@@ -15,6 +16,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Files.h"
+#include "engine/ImageFile.h"
 #include "engine/Json.h"
 #include "fixtures/GameWorld.h"
 #include "frontend/SetupScreen.h"
@@ -120,8 +122,11 @@ struct Glyphs {
 
 using Check = std::function<void(const Var& row, const std::string& where, const Glyphs&, std::vector<std::string>&)>;
 
-void built(const Var& row, const std::string& where, std::vector<std::string>& out) {
-    if (eng::AssetLibrary::is_placeholder(picture_of(row))) out.push_back(where + ": not built");
+// Whether the row's picture is built; a fault if not.
+bool built(const Var& row, const std::string& where, std::vector<std::string>& out) {
+    if (!eng::AssetLibrary::is_placeholder(picture_of(row))) return true;
+    out.push_back(where + ": not built");
+    return false;
 }
 
 Check glyph_of(std::unordered_set<std::string> Glyphs::*set, const char* name) {
@@ -143,7 +148,12 @@ const std::map<std::string, Check>& kinds() {
         {"事件场景", [](const Var& row, const std::string& where, const Glyphs& g, std::vector<std::string>& out) {
              for (const Var& glyph : row.get("场景", {}).get("字形", eng::Array{}).arr())
                  if (!g.icons.count(glyph.s())) out.push_back(where + ": no glyph '" + glyph.s() + "' in the game-icons collection");
-             built(row, where, out);
+             if (!built(row, where, out)) return;
+             // Decoded whole by the game's loader, at twice the 320 x 150 box the screens show it in.
+             const eng::Image img = eng::image_file::load(picture_of(row)->file());
+             if (img.width != 640 || img.height != 300)
+                 out.push_back(where + ": decodes at " + std::to_string(img.width) + " x " + std::to_string(img.height) +
+                               ", not 640 x 300");
          }},
         {"画面", [](const Var&, const std::string& where, const Glyphs&, std::vector<std::string>& out) {
              if (std::none_of(kDrawnByTheGame.begin(), kDrawnByTheGame.end(),
@@ -206,6 +216,9 @@ TEST_F(AssetManifestTest, AfterTheBuildEveryPictureRowIsWhatItsWayOfMakingSays) 
     ASSERT_TRUE(eng::Files::exists(kEmoji + "/icons.json")) << "tools/setup.sh installs the emoji set";
     const Glyphs glyphs;
     EXPECT_EQ(walk(manifest, glyphs), std::vector<std::string>{});
+    const eng::Array& rows = manifest.get("图片").arr();
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const Var& row) { return row.get("制法", "").s() == "事件场景"; }))
+        << "the manifest marks no event picture as a drawn scene";
     // A row keeps its caption for the placeholder a build without the generators shows.
     EXPECT_EQ(eng::Assets->caption("gfx/event_pic/19.jpg"), "旧金山外围的检查站");
 
