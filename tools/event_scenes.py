@@ -32,15 +32,16 @@ Usage:
 Needs rsvg-convert (Debian's librsvg2-bin), python3-pil and python3-numpy.
 """
 import argparse
-import json
 import multiprocessing
 import os
 import pathlib
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
+
+import icon_sheets
+from icon_sheets import load_json
 
 W, H = 640, 300
 JPEG = {"quality": 88, "subsampling": 2, "optimize": True, "progressive": False}
@@ -55,8 +56,9 @@ ROOMS = ("workshop", "forge", "lab", "corridor", "house", "kitchen", "bar", "cas
          "shop", "warehouse", "hospital", "office", "hall", "basement", "tent", "stage", "container")
 EXTRAS = {"out": ("road", "rain", "fog", "dust", "gas", "fire", "fence", "ruins"),
           "in": ("window", "dark", "fog", "fire", "ruins", "red")}
-GLYPH_RE = re.compile(r"^(?P<name>[a-z0-9-]+)(?P<opts>(?:@[0-9.]+|:[0-9.]+|\^[0-9.]*|%-?[0-9.]+|~|#[0-9a-fA-F]{6}|\*)*)$")
 OPT_RE = re.compile(r"@[0-9.]+|:[0-9.]+|\^[0-9.]*|%-?[0-9.]+|~|#[0-9a-fA-F]{6}|\*")
+GLYPH_RE = re.compile(rf"^(?P<name>[a-z0-9-]+)(?P<opts>(?:{OPT_RE.pattern})*)$")
+
 
 
 class ChoiceError(Exception):
@@ -112,16 +114,16 @@ def read_choices(path):
             continue
         place = parts[1] if len(parts) > 1 else ""
         if place == "out" and len(parts) >= 4:
-            time, land_spec, glyph_tokens = parts[2], parts[3], parts[4:]
-            land, *extras = land_spec.split("+")
+            time, land_word, glyph_tokens = parts[2], parts[3], parts[4:]
+            land, *extras = land_word.split("+")
             if time not in TIMES:
                 faults.append(f"{where}: no time of day {time} (one of {', '.join(TIMES)})")
             if land not in LANDS:
                 faults.append(f"{where}: no land {land} (one of {', '.join(LANDS)})")
             scene = {"place": "out", "time": time, "land": land}
         elif place == "in" and len(parts) >= 3:
-            room_spec, glyph_tokens = parts[2], parts[3:]
-            room, *extras = room_spec.split("+")
+            room_word, glyph_tokens = parts[2], parts[3:]
+            room, *extras = room_word.split("+")
             if room not in ROOMS:
                 faults.append(f"{where}: no room {room} (one of {', '.join(ROOMS)})")
             scene = {"place": "in", "room": room}
@@ -160,24 +162,13 @@ def check(scenes, faults, pictures, icons):
     faults = list(faults)
     for number, s in sorted(scenes.items()):
         for g in s["glyphs"]:
-            if icon_body(icons, g["name"]) is None:
+            if icons.glyph(g["name"]) is None:
                 faults.append(f"{s['where']}: picture {number}: no glyph named {g['name']} in the collection")
         if number not in pictures:
             faults.append(f"{s['where']}: picture {number} is not in the asset manifest")
     for number in sorted(set(pictures) - set(scenes)):
         faults.append(f"gfx/event_pic/{number}.jpg ({pictures[number]}): no row in the choices")
     return faults
-
-
-def icon_body(icons, name):
-    table, aliases = icons["icons"], icons.get("aliases", {})
-    for _ in range(8):
-        if name in table:
-            return table[name]["body"]
-        if name not in aliases:
-            return None
-        name = aliases[name]["parent"]
-    return None
 
 
 # ------------------------------------------------------------------ small helpers
@@ -1081,20 +1072,18 @@ def draw_one(job):
 
 
 def rasterise_one(job):
-    name, body, cache_dir = job
+    """One glyph in black on a clear square, each to a file of its own (the workers run side by side)."""
+    name, glyph, cache_dir = job
     svg = os.path.join(cache_dir, name + ".svg")
     with open(svg, "w", encoding="utf-8") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{GLYPH_PX}" height="{GLYPH_PX}" '
-                f'viewBox="0 0 512 512" style="color:#000">{body}</svg>')
-    subprocess.run(["rsvg-convert", "-f", "png", "-o", os.path.join(cache_dir, name + ".png"), svg],
-                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        f.write(icon_sheets.svg_doc(GLYPH_PX, GLYPH_PX, [icon_sheets.glyph_svg(0, 0, GLYPH_PX, GLYPH_PX, glyph, "#000")]))
+    icon_sheets.rasterise(svg, os.path.join(cache_dir, name + ".png"))
     return name
 
 
 # ------------------------------------------------------------------ credits and overview
 
-def credits_text(scenes, info, version):
-    lic, author = info.get("license", {}), info.get("author", {})
+def credits_text(scenes, icons):
     used = {}
     for n, s in sorted(scenes.items()):
         for g in s["glyphs"]:
@@ -1106,10 +1095,7 @@ def credits_text(scenes, info, version):
         "in tools/art/event_scenes.txt: a background the tool paints itself (sky, ridges and ground, or a "
         "room's walls, floor and light; no outside picture) and one to four glyphs of the collection below.",
         "",
-        f'Glyphs: "{info.get("name", "")}" ({info.get("prefix", "")}; npm package @iconify-json/game-icons '
-        f"{version}).",
-        f'Authors: {author.get("name", "")}{" — " + author["url"] if author.get("url") else ""}.',
-        f'Licence: {lic.get("title", "")} ({lic.get("spdx", "")}){" — " + lic["url"] if lic.get("url") else ""}.',
+        *icon_sheets.source_lines(icons, "@iconify-json/game-icons"),
         "",
         "What was changed: each glyph was rasterised, scaled and placed in the scene, filled with a shade of the "
         "scene's light (or a colour of its own) with a lit rim on the side facing the light, some mirrored or "
@@ -1197,18 +1183,11 @@ def propose(pictures, out):
 
 # ------------------------------------------------------------------ main
 
-def load_json(path):
-    with open(path, encoding="utf-8") as f:
-        return json.load(f)
-
-
 def build(args):
     from PIL import Image  # noqa: F401  (fails early, with its own message, without PIL)
     import numpy  # noqa: F401
     manifest = load_json(args.manifest)
-    icons = load_json(os.path.join(args.package, "icons.json"))
-    info = load_json(os.path.join(args.package, "info.json"))
-    version = load_json(os.path.join(args.package, "package.json")).get("version", "?")
+    icons = icon_sheets.Collection(args.package)
     pictures = manifest_pictures(manifest)
     scenes, faults = read_choices(args.choices)
     faults = check(scenes, faults, pictures, icons)
@@ -1226,11 +1205,11 @@ def build(args):
         names = sorted({g["name"] for s in scenes.values() for g in s["glyphs"]})
         jobs = [(s, cache, os.path.join(pics, f"{n}.jpg")) for n, s in sorted(scenes.items())]
         with multiprocessing.get_context("fork").Pool(args.jobs) as pool:
-            pool.map(rasterise_one, [(nm, icon_body(icons, nm), cache) for nm in names])
+            pool.map(rasterise_one, [(nm, icons.glyph(nm), cache) for nm in names])
             pool.map(draw_one, jobs, chunksize=4)
         credits = os.path.join(work, "event_pictures.md")
         with open(credits, "w", encoding="utf-8") as f:
-            f.write(credits_text(scenes, info, version))
+            f.write(credits_text(scenes, icons))
         (out / "gfx" / "event_pic").mkdir(parents=True, exist_ok=True)
         for n in sorted(scenes):
             os.replace(os.path.join(pics, f"{n}.jpg"), out / "gfx" / "event_pic" / f"{n}.jpg")
@@ -1240,7 +1219,7 @@ def build(args):
 
 def self_test(package):
     """The build's refusals on small choices files: each must fail naming its row."""
-    icons = load_json(os.path.join(package, "icons.json"))
+    icons = icon_sheets.Collection(package)
     pictures = {1: "a", 2: "b"}
     cases = [
         ("a glyph the collection lacks", "1 out day desert walk\n2 in lab no-such-glyph-here\n",
@@ -1291,7 +1270,7 @@ def main(argv=None):
             print(overview(scenes, pictures, args.overview, os.path.join(args.out, "gfx", "event_pic")))
             return 0
         build(args)
-    except (ChoiceError, OSError, KeyError, ValueError, subprocess.CalledProcessError) as e:
+    except (ChoiceError, icon_sheets.ManifestError, OSError, KeyError, ValueError) as e:
         print(f"event_scenes: {args.choices}: {e}", file=sys.stderr)
         return 1
     return 0

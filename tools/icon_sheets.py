@@ -213,6 +213,11 @@ def render(svg_text, png_path, work):
     svg_path = os.path.join(work, "sheet.svg")
     with open(svg_path, "w", encoding="utf-8") as f:
         f.write(svg_text)
+    rasterise(svg_path, png_path)
+
+
+def rasterise(svg_path, png_path):
+    """An SVG file to PNG, with rsvg-convert's own words when it fails."""
     try:
         subprocess.run(["rsvg-convert", "-f", "png", "-o", png_path, svg_path], check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
