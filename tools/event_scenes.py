@@ -302,8 +302,9 @@ LANDS_LOOK = {
 HORIZON = 0.66
 
 
-def draw_sky(img, rng, sky, extras, land):
+def draw_sky(img, rng, time, extras, land):
     np = np_()
+    sky = SKIES[time]
     stops = [hexrgb(c) for c in sky["sky"]]
     hy = HORIZON * H
     t = np.clip(np.arange(H, dtype=np.float32) / hy, 0, 1)[:, None, None]
@@ -328,20 +329,16 @@ def draw_sky(img, rng, sky, extras, land):
         over(img, hexrgb(c), glow)
         over(img, hexrgb(c), np.clip(r - d + 0.5, 0, 1))
     # Clouds: soft bands of noise, thicker on grey days.
-    amount = {"overcast": 0.5, "storm": 0.75, "night": 0.15, "day": 0.25}.get(sky_name(sky), 0.3)
+    amount = {"overcast": 0.5, "storm": 0.75, "night": 0.15, "day": 0.25}.get(time, 0.3)
     n = noise2(rng, H, W, 3, 6, 4)
     cloud = np.clip((n + 0.35 - (1 - amount)) * 2.2, 0, 1) * np.clip(1 - ys / hy, 0, 1) ** 0.6
-    ccol = mix(hexrgb(sky["sky"][1]), hexrgb(sky["light"]), 0.35 if sky_name(sky) not in ("storm",) else 0.05)
+    ccol = mix(hexrgb(sky["sky"][1]), hexrgb(sky["light"]), 0.35 if time != "storm" else 0.05)
     over(img, ccol, cloud * 0.55)
     if "fire" in extras:
         glow = np.clip(1 - np.abs(ys - hy) / (hy * 0.7), 0, 1) ** 1.6 * 0.6
         glow *= 0.6 + 0.4 * noise1(rng, W, 4)[None, :]
         over(img, hexrgb("#e2582a"), np.clip(glow, 0, 1))
     return sky["sun"] and ((sky["sun"][0]) * W)
-
-
-def sky_name(sky):
-    return next(k for k, v in SKIES.items() if v is sky)
 
 
 def profile_for(shape, rng, layer, base):
@@ -421,7 +418,7 @@ def draw_outdoors(img, rng, scene):
     look = LANDS_LOOK[scene["land"]]
     extras = scene["extras"]
     land = scene["land"]
-    sun_x = draw_sky(img, rng, sky, extras, land)
+    sun_x = draw_sky(img, rng, scene["time"], extras, land)
     hy = HORIZON * H
     lit = sky["lit"]
     tint = mix(np.ones(3, np.float32), hexrgb(sky["light"]), 0.5)
@@ -434,8 +431,7 @@ def draw_outdoors(img, rng, scene):
              np.clip(floor[..., 0] * 3, 0, 1))
         fog = noise2(rng, H, W, 2, 5, 3)
         over(img, hexrgb("#4a4068"), np.clip(fog * 0.5 + 0.2, 0, 1) * 0.35)
-        return {"sun_x": W * 0.5, "ink": hexrgb("#0c0a12"), "light": hexrgb("#9a8cd0"), "shadow": 0.2,
-                "ground": lambda y: hexrgb("#0c0b12")}
+        return {"sun_x": W * 0.5, "ink": hexrgb("#0c0a12"), "light": hexrgb("#9a8cd0"), "shadow": 0.2}
     # Ridges from far to near, each hazier the farther it is.
     if look["shape"] == "snowpeaks" or look["shape"] == "peaks":
         layers = [(hy - 28, 0.62), (hy - 10, 0.38), (hy + 2, 0.18)]
@@ -987,7 +983,7 @@ def draw_glyphs(img, rng, scene, light, cache_dir):
             ys, xs = np.mgrid[0:H, 0:W].astype(np.float32)
             contact = np.exp(-(((xs - x) / (mw * 0.55)) ** 2 + ((ys - feet) / 3.0) ** 2))
             over(img, np.zeros(3, np.float32), np.clip(contact * 0.5, 0, 0.6))
-        elif light.get("wall", True):
+        else:
             drop = blur(shifted(full, 5, 7), 4) * 0.35
             over(img, np.zeros(3, np.float32), drop)
         if lit_front:
