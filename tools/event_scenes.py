@@ -320,6 +320,7 @@ def draw_sky(img, rng, time, extras, land):
             r = rng.uniform(0.5, 1.3)
             a = np.clip(1.2 - np.hypot(xs - x, ys - y) / r, 0, 1) * rng.uniform(0.3, 0.9)
             over(img, hexrgb("#f4f4ff"), a)
+    sun_x = None
     if sky["sun"] and land != "void":
         sx, sy, r, c = sky["sun"]
         sx = (sx + rng.uniform(-0.08, 0.08)) * W
@@ -328,6 +329,7 @@ def draw_sky(img, rng, time, extras, land):
         glow = np.exp(-(d / (r * 5)) ** 2) * 0.45
         over(img, hexrgb(c), glow)
         over(img, hexrgb(c), np.clip(r - d + 0.5, 0, 1))
+        sun_x = sx
     # Clouds: soft bands of noise, thicker on grey days.
     amount = {"overcast": 0.5, "storm": 0.75, "night": 0.15, "day": 0.25}.get(time, 0.3)
     n = noise2(rng, H, W, 3, 6, 4)
@@ -338,7 +340,7 @@ def draw_sky(img, rng, time, extras, land):
         glow = np.clip(1 - np.abs(ys - hy) / (hy * 0.7), 0, 1) ** 1.6 * 0.6
         glow *= 0.6 + 0.4 * noise1(rng, W, 4)[None, :]
         over(img, hexrgb("#e2582a"), np.clip(glow, 0, 1))
-    return sky["sun"] and ((sky["sun"][0]) * W)
+    return sun_x  # where the sun or moon is drawn, None without one
 
 
 def profile_for(shape, rng, layer, base):
@@ -507,7 +509,7 @@ def draw_outdoors(img, rng, scene):
     ink = mix(hexrgb(sky["ink"]), near * 0.4, 0.35)
     if scene["time"] == "night":
         ink = hexrgb(sky["ink"])
-    return {"sun_x": sun_x if sun_x else W * 0.5, "ink": ink, "light": hexrgb(sky["light"]),
+    return {"sun_x": sun_x if sun_x is not None else W * 0.5, "ink": ink, "light": hexrgb(sky["light"]),
             "shadow": sky["shadow"], "sun_y": sky["sun"][1] if sky["sun"] else 0.3,
             "rain": "rain" in extras or scene["time"] == "storm", "haze": horizon_col}
 
