@@ -377,8 +377,8 @@ class Built:
 
     def svg(self, x, y, w, h, where):
         (sx, sy, sw, sh), ref = where
-        return (f'<svg x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" viewBox="{sx} {sy} {sw} {sh}" '
-                f'preserveAspectRatio="none"><use xlink:href="#{ref}"/></svg>')
+        return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(w / sw)} {fmt(h / sh)})">'
+                f'<svg width="{sw}" height="{sh}" viewBox="{sx} {sy} {sw} {sh}"><use xlink:href="#{ref}"/></svg></g>')
 
     def defs_svg(self):
         return "<defs>" + "".join(
