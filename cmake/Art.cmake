@@ -12,18 +12,34 @@ set(ART_EMOJI ${CMAKE_SOURCE_DIR}/tools/art/node_modules/@iconify-json/fluent-em
 find_program(RSVG_CONVERT rsvg-convert)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ART_MANIFEST})
 
-# One output per sheet drawn from glyphs, so a sheet deleted by hand is drawn again.
+# One output per file tools/icon_sheets.py writes, so a file deleted by hand is drawn again:
+# each sheet with a frame drawn from a glyph (in its 文件, or gfx/<sheet>.png) and each single
+# picture drawn from a glyph or an emoji. The rows are found by their text, as
+# tools/make_asset_manifest.py writes them (a sheet row's 图集, 帧 and 制法 on lines of their
+# own, a path row's 路径 and 制法): reading 1500 rows through string(JSON) would take
+# configure many seconds.
 file(READ ${ART_MANIFEST} art_manifest_text)
-string(JSON art_sheet_count LENGTH "${art_manifest_text}" 图集)
 set(art_credits ${GAME_BUILT_DATA_DIR}/credits/icons.md)
 set(art_outputs ${GAME_BUILT_DATA_DIR}/gfx/sheets.json ${art_credits})
-math(EXPR art_last "${art_sheet_count} - 1")
-foreach(i RANGE ${art_last})
-  string(JSON sheet MEMBER "${art_manifest_text}" 图集 ${i})
-  string(JSON made ERROR_VARIABLE no_way GET "${art_manifest_text}" 图集 ${sheet} 制法)
-  if(made STREQUAL "图标")
-    list(APPEND art_outputs ${GAME_BUILT_DATA_DIR}/gfx/${sheet}.png)
+string(REGEX MATCHALL "\"图集\": \"[^\"]+\",\n +\"帧\": [0-9]+,\n +\"制法\": \"(图标|表情)\"" art_rows
+       "${art_manifest_text}")
+set(art_sheets)
+foreach(row ${art_rows})
+  string(REGEX REPLACE "^\"图集\": \"([^\"]+)\".*" "\\1" sheet "${row}")
+  list(APPEND art_sheets "${sheet}")
+endforeach()
+list(REMOVE_DUPLICATES art_sheets)
+foreach(sheet ${art_sheets})
+  string(JSON file ERROR_VARIABLE no_file GET "${art_manifest_text}" 图集 ${sheet} 文件)
+  if(no_file)
+    set(file gfx/${sheet}.png)
   endif()
+  list(APPEND art_outputs ${GAME_BUILT_DATA_DIR}/${file})
+endforeach()
+string(REGEX MATCHALL "\"路径\": \"[^\"]+\",\n +\"制法\": \"(图标|表情)\"" art_rows "${art_manifest_text}")
+foreach(row ${art_rows})
+  string(REGEX REPLACE "^\"路径\": \"([^\"]+)\".*" "\\1" path "${row}")
+  list(APPEND art_outputs ${GAME_BUILT_DATA_DIR}/${path})
 endforeach()
 
 # The playing cards: four suits of thirteen and the back.
@@ -37,6 +53,10 @@ endforeach()
 set(art_command ${GAME_PYTHON} ${CMAKE_SOURCE_DIR}/tools/icon_sheets.py --manifest ${ART_MANIFEST}
   --package ${ART_ICONS} --emoji ${ART_EMOJI} --out ${GAME_BUILT_DATA_DIR})
 set(art_made)
+# What this build draws, for the test of the manifest's rows (tests/CMakeLists.txt): a kind it
+# cannot draw here is named and passed over, except under CI.
+set(GAME_CARDS_MADE 0)
+set(GAME_ICON_SHEETS_MADE 0)
 if(RSVG_CONVERT AND GAME_PYTHON)
   add_custom_command(OUTPUT ${card_outputs}
     COMMAND ${GAME_PYTHON} ${CMAKE_SOURCE_DIR}/tools/card_pictures.py --out ${GAME_BUILT_DATA_DIR}
@@ -44,6 +64,7 @@ if(RSVG_CONVERT AND GAME_PYTHON)
     COMMENT "Drawing the playing cards"
     VERBATIM)
   list(APPEND art_made ${card_outputs})
+  set(GAME_CARDS_MADE 1)
   if(EXISTS ${ART_ICONS}/icons.json AND EXISTS ${ART_EMOJI}/icons.json)
     add_custom_command(OUTPUT ${art_outputs}
       COMMAND ${art_command}
@@ -53,10 +74,13 @@ if(RSVG_CONVERT AND GAME_PYTHON)
       COMMENT "Drawing the icon sheets"
       VERBATIM)
     list(APPEND art_made ${art_outputs})
+    set(GAME_ICON_SHEETS_MADE 1)
     set_property(GLOBAL APPEND PROPERTY GAME_CREDIT_PARTS ${art_credits})
-    # One picture per sheet with every frame's number and caption, for looking the art over.
+    # One picture per sheet with every frame's number and caption, for looking the art over,
+    # composed from the built sheets (it draws nothing again).
     add_custom_target(art_overview
-      COMMAND ${art_command} --overview ${CMAKE_BINARY_DIR}/art_overview
+      COMMAND ${GAME_PYTHON} ${CMAKE_SOURCE_DIR}/tools/icon_sheets.py --manifest ${ART_MANIFEST}
+              --out ${GAME_BUILT_DATA_DIR} --overview ${CMAKE_BINARY_DIR}/art_overview
       DEPENDS ${art_outputs} VERBATIM)
   else()
     message(NOTICE "-- Pictures: the icon collections are missing (tools/setup.sh installs them); "

@@ -22,6 +22,7 @@ if(GAME_PYTHON)
   execute_process(COMMAND ${GAME_PYTHON} -c "import PIL, numpy" RESULT_VARIABLE event_have_imaging
                   OUTPUT_QUIET ERROR_QUIET)
 endif()
+set(GAME_EVENT_PICTURES_MADE 0)  # for the test of the manifest's rows, as in cmake/Art.cmake
 set(event_command ${GAME_PYTHON} ${EVENT_SCENES_TOOL} --choices ${EVENT_SCENES} --manifest ${ART_MANIFEST}
   --package ${ART_ICONS} --out ${GAME_BUILT_DATA_DIR})
 if(EXISTS ${ART_ICONS}/icons.json AND RSVG_CONVERT AND GAME_PYTHON AND event_have_imaging EQUAL 0)
@@ -32,6 +33,7 @@ if(EXISTS ${ART_ICONS}/icons.json AND RSVG_CONVERT AND GAME_PYTHON AND event_hav
     COMMENT "Drawing the event pictures"
     VERBATIM)
   add_custom_target(event_pictures ALL DEPENDS ${event_outputs})
+  set(GAME_EVENT_PICTURES_MADE 1)
   set_property(GLOBAL APPEND PROPERTY GAME_CREDIT_PARTS ${event_credits})
   set_property(GLOBAL APPEND PROPERTY GAME_GENERATED_DATA ${event_outputs})
   # Every event picture numbered and captioned on one sheet, for looking them over.
@@ -41,12 +43,14 @@ if(EXISTS ${ART_ICONS}/icons.json AND RSVG_CONVERT AND GAME_PYTHON AND event_hav
   if(TARGET art_overview)
     add_dependencies(art_overview event_pictures_overview)
   endif()
-  # A choices file naming a glyph the collection lacks, a picture with no row or a row with
-  # no picture stops the build, naming the row.
-  add_test(NAME event_scenes_refusals COMMAND ${GAME_PYTHON} ${EVENT_SCENES_TOOL} --self-test --package ${ART_ICONS})
-  set_tests_properties(event_scenes_refusals PROPERTIES LABELS "tools")
 else()
   message(NOTICE "-- Event pictures: the icon collection, rsvg-convert or python3-pil/python3-numpy is missing "
                  "(tools/setup.sh installs them); the game shows placeholder tiles for them.")
   add_custom_target(event_pictures)
+endif()
+# A choices file naming a glyph the collection lacks, a picture with no row or a row with no
+# picture stops the build, naming the row. The refusals need only Python and the collection.
+if(GAME_PYTHON AND EXISTS ${ART_ICONS}/icons.json)
+  add_test(NAME event_scenes_refusals COMMAND ${GAME_PYTHON} ${EVENT_SCENES_TOOL} --self-test --package ${ART_ICONS})
+  set_tests_properties(event_scenes_refusals PROPERTIES LABELS "tools")
 endif()

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Joins the credits parts of the build's generators (each listed by cmake's
 GAME_CREDIT_PARTS: one a generator wrote under the built data folder's credits/, or a
-fixed one of its tools) into one CREDITS.md, in the order given. A part that is missing
-(its generator had nothing to make it from) is left out and named at the end, so the
-file never claims what the build did not make.
+fixed one of its tools) into one CREDITS.md, in the order given. A generator lists its part
+only when configure gives it its step, and the part is an output of that step (or a file of
+its tools), so every part named is there; the file never claims what the build did not make.
 
 Usage: credits.py --out CREDITS.md PART...
 Python's standard library only.
@@ -21,16 +21,12 @@ Every part below is written by the tool that made those files.
 
 
 def join(parts):
-    present = [p for p in parts if os.path.isfile(p)]
-    missing = [p for p in parts if not os.path.isfile(p)]
     text = [HEADER]
-    for p in present:
+    for p in parts:
         with open(p, encoding="utf-8") as f:
             text.append(f.read().strip() + "\n")
-    if not present:
+    if not parts:
         text.append("Nothing was generated: the game shows placeholder tiles and plays no sound.\n")
-    if missing:
-        text.append("Not made in this build: " + ", ".join(os.path.basename(p) for p in missing) + ".\n")
     return "\n".join(text)
 
 

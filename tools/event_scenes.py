@@ -32,15 +32,16 @@ Usage:
 Needs rsvg-convert (Debian's librsvg2-bin), python3-pil and python3-numpy.
 """
 import argparse
-import json
 import multiprocessing
 import os
 import pathlib
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
+
+import icon_sheets
+from icon_sheets import load_json
 
 W, H = 640, 300
 JPEG = {"quality": 88, "subsampling": 2, "optimize": True, "progressive": False}
@@ -55,8 +56,9 @@ ROOMS = ("workshop", "forge", "lab", "corridor", "house", "kitchen", "bar", "cas
          "shop", "warehouse", "hospital", "office", "hall", "basement", "tent", "stage", "container")
 EXTRAS = {"out": ("road", "rain", "fog", "dust", "gas", "fire", "fence", "ruins"),
           "in": ("window", "dark", "fog", "fire", "ruins", "red")}
-GLYPH_RE = re.compile(r"^(?P<name>[a-z0-9-]+)(?P<opts>(?:@[0-9.]+|:[0-9.]+|\^[0-9.]*|%-?[0-9.]+|~|#[0-9a-fA-F]{6}|\*)*)$")
 OPT_RE = re.compile(r"@[0-9.]+|:[0-9.]+|\^[0-9.]*|%-?[0-9.]+|~|#[0-9a-fA-F]{6}|\*")
+GLYPH_RE = re.compile(rf"^(?P<name>[a-z0-9-]+)(?P<opts>(?:{OPT_RE.pattern})*)$")
+
 
 
 class ChoiceError(Exception):
@@ -112,16 +114,16 @@ def read_choices(path):
             continue
         place = parts[1] if len(parts) > 1 else ""
         if place == "out" and len(parts) >= 4:
-            time, land_spec, glyph_tokens = parts[2], parts[3], parts[4:]
-            land, *extras = land_spec.split("+")
+            time, land_word, glyph_tokens = parts[2], parts[3], parts[4:]
+            land, *extras = land_word.split("+")
             if time not in TIMES:
                 faults.append(f"{where}: no time of day {time} (one of {', '.join(TIMES)})")
             if land not in LANDS:
                 faults.append(f"{where}: no land {land} (one of {', '.join(LANDS)})")
             scene = {"place": "out", "time": time, "land": land}
         elif place == "in" and len(parts) >= 3:
-            room_spec, glyph_tokens = parts[2], parts[3:]
-            room, *extras = room_spec.split("+")
+            room_word, glyph_tokens = parts[2], parts[3:]
+            room, *extras = room_word.split("+")
             if room not in ROOMS:
                 faults.append(f"{where}: no room {room} (one of {', '.join(ROOMS)})")
             scene = {"place": "in", "room": room}
@@ -160,24 +162,13 @@ def check(scenes, faults, pictures, icons):
     faults = list(faults)
     for number, s in sorted(scenes.items()):
         for g in s["glyphs"]:
-            if icon_body(icons, g["name"]) is None:
+            if icons.glyph(g["name"]) is None:
                 faults.append(f"{s['where']}: picture {number}: no glyph named {g['name']} in the collection")
         if number not in pictures:
             faults.append(f"{s['where']}: picture {number} is not in the asset manifest")
     for number in sorted(set(pictures) - set(scenes)):
         faults.append(f"gfx/event_pic/{number}.jpg ({pictures[number]}): no row in the choices")
     return faults
-
-
-def icon_body(icons, name):
-    table, aliases = icons["icons"], icons.get("aliases", {})
-    for _ in range(8):
-        if name in table:
-            return table[name]["body"]
-        if name not in aliases:
-            return None
-        name = aliases[name]["parent"]
-    return None
 
 
 # ------------------------------------------------------------------ small helpers
@@ -311,8 +302,9 @@ LANDS_LOOK = {
 HORIZON = 0.66
 
 
-def draw_sky(img, rng, sky, extras, land):
+def draw_sky(img, rng, time, extras, land):
     np = np_()
+    sky = SKIES[time]
     stops = [hexrgb(c) for c in sky["sky"]]
     hy = HORIZON * H
     t = np.clip(np.arange(H, dtype=np.float32) / hy, 0, 1)[:, None, None]
@@ -328,6 +320,7 @@ def draw_sky(img, rng, sky, extras, land):
             r = rng.uniform(0.5, 1.3)
             a = np.clip(1.2 - np.hypot(xs - x, ys - y) / r, 0, 1) * rng.uniform(0.3, 0.9)
             over(img, hexrgb("#f4f4ff"), a)
+    sun_x = None
     if sky["sun"] and land != "void":
         sx, sy, r, c = sky["sun"]
         sx = (sx + rng.uniform(-0.08, 0.08)) * W
@@ -336,21 +329,18 @@ def draw_sky(img, rng, sky, extras, land):
         glow = np.exp(-(d / (r * 5)) ** 2) * 0.45
         over(img, hexrgb(c), glow)
         over(img, hexrgb(c), np.clip(r - d + 0.5, 0, 1))
+        sun_x = sx
     # Clouds: soft bands of noise, thicker on grey days.
-    amount = {"overcast": 0.5, "storm": 0.75, "night": 0.15, "day": 0.25}.get(sky_name(sky), 0.3)
+    amount = {"overcast": 0.5, "storm": 0.75, "night": 0.15, "day": 0.25}.get(time, 0.3)
     n = noise2(rng, H, W, 3, 6, 4)
     cloud = np.clip((n + 0.35 - (1 - amount)) * 2.2, 0, 1) * np.clip(1 - ys / hy, 0, 1) ** 0.6
-    ccol = mix(hexrgb(sky["sky"][1]), hexrgb(sky["light"]), 0.35 if sky_name(sky) not in ("storm",) else 0.05)
+    ccol = mix(hexrgb(sky["sky"][1]), hexrgb(sky["light"]), 0.35 if time != "storm" else 0.05)
     over(img, ccol, cloud * 0.55)
     if "fire" in extras:
         glow = np.clip(1 - np.abs(ys - hy) / (hy * 0.7), 0, 1) ** 1.6 * 0.6
         glow *= 0.6 + 0.4 * noise1(rng, W, 4)[None, :]
         over(img, hexrgb("#e2582a"), np.clip(glow, 0, 1))
-    return sky["sun"] and ((sky["sun"][0]) * W)
-
-
-def sky_name(sky):
-    return next(k for k, v in SKIES.items() if v is sky)
+    return sun_x  # where the sun or moon is drawn, None without one
 
 
 def profile_for(shape, rng, layer, base):
@@ -430,7 +420,7 @@ def draw_outdoors(img, rng, scene):
     look = LANDS_LOOK[scene["land"]]
     extras = scene["extras"]
     land = scene["land"]
-    sun_x = draw_sky(img, rng, sky, extras, land)
+    sun_x = draw_sky(img, rng, scene["time"], extras, land)
     hy = HORIZON * H
     lit = sky["lit"]
     tint = mix(np.ones(3, np.float32), hexrgb(sky["light"]), 0.5)
@@ -443,8 +433,7 @@ def draw_outdoors(img, rng, scene):
              np.clip(floor[..., 0] * 3, 0, 1))
         fog = noise2(rng, H, W, 2, 5, 3)
         over(img, hexrgb("#4a4068"), np.clip(fog * 0.5 + 0.2, 0, 1) * 0.35)
-        return {"sun_x": W * 0.5, "ink": hexrgb("#0c0a12"), "light": hexrgb("#9a8cd0"), "shadow": 0.2,
-                "ground": lambda y: hexrgb("#0c0b12")}
+        return {"sun_x": W * 0.5, "ink": hexrgb("#0c0a12"), "light": hexrgb("#9a8cd0"), "shadow": 0.2}
     # Ridges from far to near, each hazier the farther it is.
     if look["shape"] == "snowpeaks" or look["shape"] == "peaks":
         layers = [(hy - 28, 0.62), (hy - 10, 0.38), (hy + 2, 0.18)]
@@ -520,7 +509,7 @@ def draw_outdoors(img, rng, scene):
     ink = mix(hexrgb(sky["ink"]), near * 0.4, 0.35)
     if scene["time"] == "night":
         ink = hexrgb(sky["ink"])
-    return {"sun_x": sun_x if sun_x else W * 0.5, "ink": ink, "light": hexrgb(sky["light"]),
+    return {"sun_x": sun_x if sun_x is not None else W * 0.5, "ink": ink, "light": hexrgb(sky["light"]),
             "shadow": sky["shadow"], "sun_y": sky["sun"][1] if sky["sun"] else 0.3,
             "rain": "rain" in extras or scene["time"] == "storm", "haze": horizon_col}
 
@@ -996,7 +985,7 @@ def draw_glyphs(img, rng, scene, light, cache_dir):
             ys, xs = np.mgrid[0:H, 0:W].astype(np.float32)
             contact = np.exp(-(((xs - x) / (mw * 0.55)) ** 2 + ((ys - feet) / 3.0) ** 2))
             over(img, np.zeros(3, np.float32), np.clip(contact * 0.5, 0, 0.6))
-        elif light.get("wall", True):
+        else:
             drop = blur(shifted(full, 5, 7), 4) * 0.35
             over(img, np.zeros(3, np.float32), drop)
         if lit_front:
@@ -1081,20 +1070,18 @@ def draw_one(job):
 
 
 def rasterise_one(job):
-    name, body, cache_dir = job
+    """One glyph in black on a clear square, each to a file of its own (the workers run side by side)."""
+    name, glyph, cache_dir = job
     svg = os.path.join(cache_dir, name + ".svg")
     with open(svg, "w", encoding="utf-8") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{GLYPH_PX}" height="{GLYPH_PX}" '
-                f'viewBox="0 0 512 512" style="color:#000">{body}</svg>')
-    subprocess.run(["rsvg-convert", "-f", "png", "-o", os.path.join(cache_dir, name + ".png"), svg],
-                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        f.write(icon_sheets.svg_doc(GLYPH_PX, GLYPH_PX, [icon_sheets.glyph_svg(0, 0, GLYPH_PX, GLYPH_PX, glyph, "#000")]))
+    icon_sheets.rasterise(svg, os.path.join(cache_dir, name + ".png"))
     return name
 
 
 # ------------------------------------------------------------------ credits and overview
 
-def credits_text(scenes, info, version):
-    lic, author = info.get("license", {}), info.get("author", {})
+def credits_text(scenes, icons):
     used = {}
     for n, s in sorted(scenes.items()):
         for g in s["glyphs"]:
@@ -1106,10 +1093,7 @@ def credits_text(scenes, info, version):
         "in tools/art/event_scenes.txt: a background the tool paints itself (sky, ridges and ground, or a "
         "room's walls, floor and light; no outside picture) and one to four glyphs of the collection below.",
         "",
-        f'Glyphs: "{info.get("name", "")}" ({info.get("prefix", "")}; npm package @iconify-json/game-icons '
-        f"{version}).",
-        f'Authors: {author.get("name", "")}{" — " + author["url"] if author.get("url") else ""}.',
-        f'Licence: {lic.get("title", "")} ({lic.get("spdx", "")}){" — " + lic["url"] if lic.get("url") else ""}.',
+        *icon_sheets.source_lines(icons, "@iconify-json/game-icons"),
         "",
         "What was changed: each glyph was rasterised, scaled and placed in the scene, filled with a shade of the "
         "scene's light (or a colour of its own) with a lit rim on the side facing the light, some mirrored or "
@@ -1197,18 +1181,11 @@ def propose(pictures, out):
 
 # ------------------------------------------------------------------ main
 
-def load_json(path):
-    with open(path, encoding="utf-8") as f:
-        return json.load(f)
-
-
 def build(args):
     from PIL import Image  # noqa: F401  (fails early, with its own message, without PIL)
     import numpy  # noqa: F401
     manifest = load_json(args.manifest)
-    icons = load_json(os.path.join(args.package, "icons.json"))
-    info = load_json(os.path.join(args.package, "info.json"))
-    version = load_json(os.path.join(args.package, "package.json")).get("version", "?")
+    icons = icon_sheets.Collection(args.package)
     pictures = manifest_pictures(manifest)
     scenes, faults = read_choices(args.choices)
     faults = check(scenes, faults, pictures, icons)
@@ -1226,11 +1203,11 @@ def build(args):
         names = sorted({g["name"] for s in scenes.values() for g in s["glyphs"]})
         jobs = [(s, cache, os.path.join(pics, f"{n}.jpg")) for n, s in sorted(scenes.items())]
         with multiprocessing.get_context("fork").Pool(args.jobs) as pool:
-            pool.map(rasterise_one, [(nm, icon_body(icons, nm), cache) for nm in names])
+            pool.map(rasterise_one, [(nm, icons.glyph(nm), cache) for nm in names])
             pool.map(draw_one, jobs, chunksize=4)
         credits = os.path.join(work, "event_pictures.md")
         with open(credits, "w", encoding="utf-8") as f:
-            f.write(credits_text(scenes, info, version))
+            f.write(credits_text(scenes, icons))
         (out / "gfx" / "event_pic").mkdir(parents=True, exist_ok=True)
         for n in sorted(scenes):
             os.replace(os.path.join(pics, f"{n}.jpg"), out / "gfx" / "event_pic" / f"{n}.jpg")
@@ -1240,7 +1217,7 @@ def build(args):
 
 def self_test(package):
     """The build's refusals on small choices files: each must fail naming its row."""
-    icons = load_json(os.path.join(package, "icons.json"))
+    icons = icon_sheets.Collection(package)
     pictures = {1: "a", 2: "b"}
     cases = [
         ("a glyph the collection lacks", "1 out day desert walk\n2 in lab no-such-glyph-here\n",
@@ -1291,7 +1268,7 @@ def main(argv=None):
             print(overview(scenes, pictures, args.overview, os.path.join(args.out, "gfx", "event_pic")))
             return 0
         build(args)
-    except (ChoiceError, OSError, KeyError, ValueError, subprocess.CalledProcessError) as e:
+    except (ChoiceError, icon_sheets.ManifestError, OSError, KeyError, ValueError) as e:
         print(f"event_scenes: {args.choices}: {e}", file=sys.stderr)
         return 1
     return 0

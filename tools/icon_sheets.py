@@ -14,11 +14,12 @@ the frames of each sheet into one PNG and writes, into the built data folder:
 Everything is written to a temporary folder first and moved into place at the end,
 sheets.json last, so a failed run leaves the old pictures or none.
 
-Usage: icon_sheets.py --manifest M --package DIR --emoji DIR --out DIR [--overview DIR]
+Usage: icon_sheets.py --manifest M --package DIR --emoji DIR --out DIR
+       icon_sheets.py --manifest M --out DIR --overview DIR
   --package is the folder of @iconify-json/game-icons, --emoji that of
-  @iconify-json/fluent-emoji-flat. --overview DIR also writes one picture per sheet with
-  each frame's number and caption under it, for looking the art over (not part of the
-  build).
+  @iconify-json/fluent-emoji-flat. --overview DIR draws nothing: it writes one picture per
+  sheet with each frame's number and caption under it, composed from the pictures built in
+  --out, for looking the art over (not part of the build).
 Needs rsvg-convert (Debian's librsvg2-bin); Python's standard library only.
 """
 import argparse
@@ -29,7 +30,8 @@ import pathlib
 import subprocess
 import sys
 import tempfile
-from xml.sax.saxutils import escape
+import urllib.parse
+from xml.sax.saxutils import escape, quoteattr
 
 # The look of every tile: a dark rounded tile with a faint rim, the glyph in a
 # light colour inside a margin. A sheet may set its own colours in the manifest.
@@ -194,17 +196,24 @@ def tile_svg(x, y, w, h, glyph, style, shape="圆角"):
     )
 
 
+def look_of(row, sheets):
+    """The sheet whose size and look a row's picture takes: its own, or the one it names."""
+    return sheets[row["图集"]] if "图集" in row else sheets.get(row.get("外观"), {})
+
+
+def picture_size(row, sheets):
+    if row["制法"] == "表情":
+        return row.get("宽", 40), row.get("高", 40)
+    sheet_def = look_of(row, sheets)
+    return row.get("宽", sheet_def.get("帧宽", 128)), row.get("高", sheet_def.get("帧高", 128))
+
+
 def picture_svg(x, y, row, sets, sheets):
     """The picture of one row at (x, y), and its size."""
+    w, h = picture_size(row, sheets)
     if row["制法"] == "表情":
-        w, h = row.get("宽", 40), row.get("高", 40)
         return glyph_svg(x, y, w, h, sets["表情"].glyph(row["图标"])), w, h
-    if "图集" in row:
-        sheet_def = sheets[row["图集"]]
-    else:
-        sheet_def = sheets.get(row.get("外观"), {})
-    w = row.get("宽", sheet_def.get("帧宽", 128))
-    h = row.get("高", sheet_def.get("帧高", 128))
+    sheet_def = look_of(row, sheets)
     return tile_svg(x, y, w, h, sets["图标"].glyph(row["图标"]), style_for(sheet_def, row),
                     sheet_def.get("外形", "圆角")), w, h
 
@@ -213,6 +222,11 @@ def render(svg_text, png_path, work):
     svg_path = os.path.join(work, "sheet.svg")
     with open(svg_path, "w", encoding="utf-8") as f:
         f.write(svg_text)
+    rasterise(svg_path, png_path)
+
+
+def rasterise(svg_path, png_path):
+    """An SVG file to PNG, with rsvg-convert's own words when it fails."""
     try:
         subprocess.run(["rsvg-convert", "-f", "png", "-o", png_path, svg_path], check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -222,8 +236,9 @@ def render(svg_text, png_path, work):
         raise ManifestError(f"rsvg-convert failed: {e.stderr.decode(errors='replace').strip()}")
 
 
-def svg_doc(w, h, parts):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}">' + "".join(parts) + "</svg>"
+def svg_doc(w, h, parts, xlink=False):
+    ns = ' xmlns:xlink="http://www.w3.org/1999/xlink"' if xlink else ""
+    return f'<svg xmlns="http://www.w3.org/2000/svg"{ns} width="{w}" height="{h}">' + "".join(parts) + "</svg>"
 
 
 def sheet_layout(count):
@@ -334,45 +349,92 @@ def credits_text(manifest, sets):
     return "\n".join(lines)
 
 
-def overview(manifest, sets, out_dir, work):
-    """One picture per sheet (and one for the single pictures): every frame with its number
-    and caption under it, and a row at the size the screens show them."""
+class Built:
+    """The pictures a build wrote, as the overview shows them: each frame of a sheet or single
+    picture is a window onto its file, which the overview's SVG reads once."""
+
+    def __init__(self, sheets, defs):
+        self.sheets, self.defs = sheets, defs  # the manifest's sheets, and gfx/sheets.json
+        self.cells = {name: {f: i for i, f in enumerate(d["frames"])} for name, d in defs.items()}
+        self.files = {}  # path -> (id, width, height)
+
+    def _file(self, path, w, h):
+        if path not in self.files:
+            self.files[path] = (f"p{len(self.files)}", w, h)
+        return self.files[path][0]
+
+    def frame(self, row):
+        """(where in its file, its file's id) of a built row's picture, or None."""
+        if "图集" not in row:
+            w, h = picture_size(row, self.sheets)
+            return (0, 0, w, h), self._file(row["路径"], w, h)
+        d, i = self.defs.get(row["图集"]), self.cells.get(row["图集"], {}).get(row["帧"])
+        if i is None:
+            return None
+        fw, fh, columns = d["frame_w"], d["frame_h"], d["columns"]
+        lines = math.ceil(len(d["frames"]) / columns)
+        return ((i % columns) * fw, (i // columns) * fh, fw, fh), self._file(d["path"], columns * fw, lines * fh)
+
+    def svg(self, x, y, w, h, where):
+        (sx, sy, sw, sh), ref = where
+        return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(w / sw)} {fmt(h / sh)})">'
+                f'<svg width="{sw}" height="{sh}" viewBox="{sx} {sy} {sw} {sh}"><use xlink:href="#{ref}"/></svg></g>')
+
+    def defs_svg(self):
+        return "<defs>" + "".join(
+            f'<image id="{ref}" width="{w}" height="{h}" xlink:href={quoteattr(urllib.parse.quote(path))}/>'
+            for path, (ref, w, h) in self.files.items()) + "</defs>"
+
+
+def overview(manifest, built_dir, out_dir):
+    """One picture per sheet (and one for the single pictures), from the built pictures:
+    every frame with its number and caption under it, and a row at the size the screens
+    show them."""
     os.makedirs(out_dir, exist_ok=True)
     sheets = manifest.get("图集", {})
     groups = [(name, sheet_rows(manifest, name)) for name in sheets]
     singles = sorted((r for r in manifest["图片"] if "路径" in r and drawn_here(r)), key=lambda r: r["路径"])
     groups.append(("单张", singles))
+    defs = load_json(os.path.join(built_dir, "gfx", "sheets.json"))
     written = []
     for name, rows in groups:
-        if not rows:
+        built = Built(sheets, defs)
+        shown = [(r, built.frame(r)) for r in rows]
+        shown = [(r, where) for r, where in shown if where]
+        if not shown:
             continue
-        sizes = [picture_svg(0, 0, r, sets, sheets)[1:] for r in rows]
+        sizes = [where[0][2:] for _, where in shown]
         fw, fh = max(w for w, _ in sizes), max(h for _, h in sizes)
         cw, ch = max(fw, 96) + 8, fh + 34
-        columns = 16 if len(rows) > 40 else 8
-        lines = math.ceil(len(rows) / columns)
+        columns = 16 if len(shown) > 40 else 8
+        lines = math.ceil(len(shown) / columns)
         # Under the grid, every frame again at half its drawn size: the size the screens show
         # the twice-drawn frames at.
         small = [(max(1, w // 2), max(1, h // 2)) for w, h in sizes]
         sw = max(w for w, _ in small) + 6
         srow = max(h for _, h in small) + 6
         per_line = max(1, (columns * cw) // sw)
-        slines = math.ceil(len(rows) / per_line)
+        slines = math.ceil(len(shown) / per_line)
         height = lines * ch + 10 + slines * srow
         parts = ['<rect width="100%" height="100%" fill="#101114"/>']
-        for i, (row, (w, h)) in enumerate(zip(rows, sizes)):
+        for i, ((row, where), (w, h)) in enumerate(zip(shown, sizes)):
             x, y = (i % columns) * cw, (i // columns) * ch
-            parts.append(picture_svg(x + (cw - w) / 2, y + 2 + (fh - h) / 2, row, sets, sheets)[0])
+            parts.append(built.svg(x + (cw - w) / 2, y + 2 + (fh - h) / 2, w, h, where))
             label = f'{row["帧"]} {row.get("说明", "")}' if "帧" in row else row.get("说明", "")
             parts.append(f'<text x="{x + cw / 2}" y="{y + fh + 18}" font-size="13" fill="#d8d8d8" '
                          f'text-anchor="middle" font-family="WenQuanYi Micro Hei, sans-serif">{escape(label)}</text>')
         top = lines * ch + 10
-        for i, (row, (w, h)) in enumerate(zip(rows, small)):
-            x, y = (i % per_line) * sw + 3, top + (i // per_line) * srow + 3
-            svg, bw, bh = picture_svg(0, 0, row, sets, sheets)
-            parts.append(f'<g transform="translate({x} {y}) scale({fmt(w / bw)} {fmt(h / bh)})">{svg}</g>')
+        for i, ((_, where), (w, h)) in enumerate(zip(shown, small)):
+            parts.append(built.svg((i % per_line) * sw + 3, top + (i // per_line) * srow + 3, w, h, where))
         path = os.path.join(out_dir, f"overview_{name.replace('/', '_')}.png")
-        render(svg_doc(columns * cw, height, parts), path, work)
+        # Beside the built pictures: rsvg-convert reads only files in its SVG's folder or under it.
+        fd, svg_path = tempfile.mkstemp(dir=built_dir, prefix=".overview-", suffix=".svg")
+        try:
+            with os.fdopen(fd, "w", encoding="utf-8") as f:
+                f.write(svg_doc(columns * cw, height, [built.defs_svg()] + parts, xlink=True))
+            rasterise(svg_path, path)
+        finally:
+            os.remove(svg_path)
         written.append(path)
     return written
 
@@ -380,13 +442,19 @@ def overview(manifest, sets, out_dir, work):
 def main(argv=None):
     ap = argparse.ArgumentParser()
     ap.add_argument("--manifest", required=True)
-    ap.add_argument("--package", required=True, help="the folder of @iconify-json/game-icons")
-    ap.add_argument("--emoji", required=True, help="the folder of @iconify-json/fluent-emoji-flat")
+    ap.add_argument("--package", help="the folder of @iconify-json/game-icons")
+    ap.add_argument("--emoji", help="the folder of @iconify-json/fluent-emoji-flat")
     ap.add_argument("--out", required=True, help="the built data folder")
-    ap.add_argument("--overview", help="also write one overview picture per sheet here")
+    ap.add_argument("--overview", help="draw nothing; write one overview picture per sheet here from the built ones")
     args = ap.parse_args(argv)
+    if not args.overview and not (args.package and args.emoji):
+        ap.error("drawing needs --package and --emoji")
     try:
         manifest = load_json(args.manifest)
+        if args.overview:
+            for p in overview(manifest, args.out, args.overview):
+                print(p)
+            return 0
         sets = {"图标": Collection(args.package), "表情": Collection(args.emoji)}
         faults = check_rows(manifest, sets)
         if faults:
@@ -417,9 +485,6 @@ def main(argv=None):
             for rel in written:
                 (out / rel).parent.mkdir(parents=True, exist_ok=True)
                 os.replace(os.path.join(work, rel), out / rel)
-            if args.overview:
-                for p in overview(manifest, sets, args.overview, work):
-                    print(p)
     except (ManifestError, OSError, KeyError, ValueError) as e:
         print(f"icon_sheets: {args.manifest}: {e}", file=sys.stderr)
         return 1

@@ -13,7 +13,6 @@ for has a row. Run from the repository root; --check compares with the packaged 
 import collections
 import json
 import pathlib
-import re
 import sys
 
 TABLES = pathlib.Path("data/tables")
@@ -28,8 +27,10 @@ NEW_GAME_PORTRAITS = [1, 3, 129, 76]
 #   表情    an emoji of the Fluent Emoji Flat set, chosen in a choices file
 #   扑克牌  a playing card drawn by tools/card_pictures.py
 #   画面    drawn by the game itself at run time (its own scene, not a tile)
+#   事件场景 an event picture painted by tools/event_scenes.py from the scenes chosen in
+#           tools/art/event_scenes.txt (which refuses a picture without a row there)
 # tools/icon_sheets.py draws the 图标 and 表情 rows; a tool of another kind of picture
-# adds its value here and its rows below.
+# adds its value here and its rows below (a row made by a value not listed stops this tool).
 MADE_BY = ("图标", "表情", "扑克牌", "画面", "事件场景")
 
 # Sheet name -> frame size, the look of its tiles and the file of glyph choices. Frames
@@ -89,6 +90,7 @@ PATH_KINDS = [
     ("gfx/battle/", "画面"),   # the card battle's backgrounds: a drawn, scrolling scene
     ("gfx/effects/", "画面"),  # the battle's effects: drawn shapes
     ("gfx/card/", "扑克牌"),
+    ("gfx/event_pic/", "事件场景"),
 ]
 
 # Single pictures drawn from a glyph: the choices file and the sheet whose look they take
@@ -162,27 +164,6 @@ def authored(file):
             out.append((("", parts[0]), line[len(parts[0]):].strip(), f"{file}:{n}"))
         else:
             raise SystemExit(f"{ART / file}:{n}: a row is a sheet, a frame and a caption, or a path and a caption")
-    return out
-
-
-def event_scenes():
-    """Event picture number -> what its scene is drawn from (tools/art/event_scenes.txt, drawn by
-    tools/event_scenes.py): where it is, its light and land or room, and its glyphs."""
-    out = {}
-    for line in (ART / "event_scenes.txt").read_text(encoding="utf-8").splitlines():
-        parts = line.split("    #")[0].split()
-        if not parts or not parts[0].isdigit():
-            continue
-        kind, rest = parts[1], parts[2:]
-        scene = {"地方": "室外" if kind == "out" else "室内"}
-        if kind == "out":
-            scene["时间"], rest = rest[0], rest[1:]
-        place, *extras = rest[0].split("+")
-        scene["土地" if kind == "out" else "房间"] = place
-        if extras:
-            scene["附加"] = extras
-        scene["字形"] = [re.match(r"[a-z0-9-]+", g)[0] for g in rest[1:]]
-        out[int(parts[0])] = scene
     return out
 
 
@@ -333,6 +314,9 @@ def picture_row(key, row, chosen):
             out["制法"] = made
     if sheet in SHEETS and key not in chosen:
         raise SystemExit(f"{sheet} frame {frame} ({row['说明']}): no glyph chosen in {ART / SHEETS[sheet]['选择']}")
+    if "制法" in out and out["制法"] not in MADE_BY:
+        where = f"{sheet} frame {frame}" if sheet else frame
+        raise SystemExit(f"{where} ({row['说明']}): made by {out['制法']}, which is none of {', '.join(MADE_BY)}")
     out["说明"] = row["说明"]
     if row["用于"]:
         out["用于"] = row["用于"]
@@ -353,12 +337,6 @@ def main():
     if unused:
         raise SystemExit(f"glyphs chosen for no picture: {unused}")
     pictures = sorted((picture_row(key, row, chosen) for key, row in rows.items()), key=row_order)
-    scenes = event_scenes()
-    for row in pictures:
-        m = re.fullmatch(r"gfx/event_pic/(\d+)\.jpg", row.get("路径", ""))
-        if m and int(m[1]) in scenes:
-            row["制法"] = "事件场景"
-            row["场景"] = scenes[int(m[1])]
     sheets = {name: {k: v for k, v in d.items() if k != "选择"} | {"制法": "图标"} for name, d in SHEETS.items()}
     sheets.update({name: d | {"制法": "画面"} for name, d in DRAWN_SHEETS.items()})
     sounds = []
@@ -371,7 +349,7 @@ def main():
     out = {"说明": "Every picture the game draws, by sheet frame or path, and every sound it plays. A picture's "
                    "制法 says how it is made: 图标, a glyph of the game-icons collection on a tile; 表情, an emoji of "
                    "the Fluent Emoji Flat set; 扑克牌, a playing card of tools/card_pictures.py; 画面, drawn by the "
-                   "game itself. Rows without one keep their placeholder, a tile showing the caption. Each row has "
+                   "game itself; 事件场景, an event picture of tools/event_scenes.py. Rows without one keep their placeholder, a tile showing the caption. Each row has "
                    "its caption and the rows that use it. Written by tools/make_asset_manifest.py; the glyphs are "
                    "rasterised by tools/icon_sheets.py.",
            "图集": sheets, "图片": pictures, "声音": sounds}

@@ -1,15 +1,18 @@
 // The game's pictures against the asset manifest: every table row that names a sheet
 // frame has a manifest row whose icon is in the collection; after the build every picture
 // row is what its 制法 says (a glyph that exists in its set and a built frame, a playing
-// card, a scene the game draws, an event picture decoded at 640 x 300), and the rows
-// still waiting for art show their captions; a missing sheet falls back to captioned
-// placeholder tiles.
+// card, a scene the game draws, an event picture decoded at 640 x 300), and the rows still
+// waiting for art show their captions; a missing sheet falls back to captioned placeholder
+// tiles. A kind of picture the build could not draw on this machine (its tools are missing;
+// tools/setup.sh installs them) is passed over and the test says it skipped it; CI installs
+// every tool, so there a kind not drawn fails.
 #include <gtest/gtest.h>
 
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <unordered_set>
@@ -27,6 +30,23 @@ namespace {
 
 const std::string kCollection = std::string(GAME_SOURCE_DIR) + "/tools/art/node_modules/@iconify-json/game-icons";
 const std::string kEmoji = std::string(GAME_SOURCE_DIR) + "/tools/art/node_modules/@iconify-json/fluent-emoji-flat";
+
+// The kinds of picture this build draws (cmake/Art.cmake, cmake/EventPictures.cmake); the
+// game draws its own scenes (画面) everywhere.
+const std::map<std::string, bool> kMadeHere = {
+    {"图标", GAME_ICON_SHEETS_MADE != 0}, {"表情", GAME_ICON_SHEETS_MADE != 0}, {"扑克牌", GAME_CARDS_MADE != 0},
+    {"事件场景", GAME_EVENT_PICTURES_MADE != 0}, {"画面", true}};
+
+bool made_here(const std::string& kind) {
+    auto it = kMadeHere.find(kind);
+    return it == kMadeHere.end() || it->second;
+}
+
+// Under CI every tool is installed, so a missing one fails; elsewhere the test says what it passed over.
+void skip_unless_ci(const std::string& what) {
+    if (std::getenv("CI")) FAIL() << "CI installs every picture tool, but " << what;
+    GTEST_SKIP() << what << " (tools/setup.sh installs the tools)";
+}
 
 Var read_json(const std::string& file) {
     auto text = eng::Files::read_text(file);
@@ -116,8 +136,8 @@ bool starts_with(const std::string& s, const std::string& prefix) { return s.rfi
 const std::vector<std::string> kDrawnByTheGame = {"gfx/battle/", "gfx/effects/", "gfx/map/"};
 
 struct Glyphs {
-    std::unordered_set<std::string> icons = icon_names(kCollection);
-    std::unordered_set<std::string> emoji = icon_names(kEmoji);
+    std::unordered_set<std::string> icons, emoji;
+    static Glyphs of_the_sets() { return {icon_names(kCollection), icon_names(kEmoji)}; }
 };
 
 using Check = std::function<void(const Var& row, const std::string& where, const Glyphs&, std::vector<std::string>&)>;
@@ -145,9 +165,7 @@ const std::map<std::string, Check>& kinds() {
         {"扑克牌", [](const Var& row, const std::string& where, const Glyphs&, std::vector<std::string>& out) {
              built(row, where, out);
          }},
-        {"事件场景", [](const Var& row, const std::string& where, const Glyphs& g, std::vector<std::string>& out) {
-             for (const Var& glyph : row.get("场景", {}).get("字形", eng::Array{}).arr())
-                 if (!g.icons.count(glyph.s())) out.push_back(where + ": no glyph '" + glyph.s() + "' in the game-icons collection");
+        {"事件场景", [](const Var& row, const std::string& where, const Glyphs&, std::vector<std::string>& out) {
              if (!built(row, where, out)) return;
              // Decoded whole by the game's loader, at twice the 320 x 150 box the screens show it in.
              const eng::Image img = eng::image_file::load(picture_of(row)->file());
@@ -164,8 +182,10 @@ const std::map<std::string, Check>& kinds() {
     return k;
 }
 
-// Every picture row that is not what its 制法 says, each naming its row.
-std::vector<std::string> walk(const Var& manifest, const Glyphs& glyphs) {
+// Every picture row that is not what its 制法 says, each naming its row. Rows of a kind
+// `checked` declines are passed over.
+std::vector<std::string> walk(const Var& manifest, const Glyphs& glyphs,
+                              const std::function<bool(const std::string&)>& checked) {
     std::vector<std::string> out;
     for (const Var& row : manifest.get("图片").arr()) {
         const std::string where = where_of(row);
@@ -175,7 +195,7 @@ std::vector<std::string> walk(const Var& manifest, const Glyphs& glyphs) {
         }
         auto kind = kinds().find(row.get("制法").s());
         if (kind == kinds().end()) out.push_back(where + ": made by '" + row.get("制法").s() + "', which nothing makes");
-        else kind->second(row, where, glyphs, out);
+        else if (checked(kind->first)) kind->second(row, where, glyphs, out);
     }
     return out;
 }
@@ -195,7 +215,7 @@ Var& row_of(Var& manifest, const std::string& who) {
 }  // namespace
 
 TEST_F(AssetManifestTest, EveryTableRowResolvesToAnIconOfTheCollection) {
-    ASSERT_TRUE(eng::Files::exists(kCollection + "/icons.json")) << "tools/setup.sh installs the icon collection";
+    if (!eng::Files::exists(kCollection + "/icons.json")) return skip_unless_ci("the icon collection is not installed");
     const auto icons = icon_names();
     EXPECT_EQ(faults(manifest, icons), std::vector<std::string>{});
 
@@ -213,14 +233,25 @@ TEST_F(AssetManifestTest, EveryTableRowResolvesToAnIconOfTheCollection) {
 }
 
 TEST_F(AssetManifestTest, AfterTheBuildEveryPictureRowIsWhatItsWayOfMakingSays) {
-    ASSERT_TRUE(eng::Files::exists(kEmoji + "/icons.json")) << "tools/setup.sh installs the emoji set";
-    const Glyphs glyphs;
-    EXPECT_EQ(walk(manifest, glyphs), std::vector<std::string>{});
+    const Glyphs glyphs = made_here("图标") ? Glyphs::of_the_sets() : Glyphs{};
+    EXPECT_EQ(walk(manifest, glyphs, made_here), std::vector<std::string>{});
     const eng::Array& rows = manifest.get("图片").arr();
     EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const Var& row) { return row.get("制法", "").s() == "事件场景"; }))
         << "the manifest marks no event picture as a drawn scene";
     // A row keeps its caption for the placeholder a build without the generators shows.
     EXPECT_EQ(eng::Assets->caption("gfx/event_pic/19.jpg"), "旧金山外围的检查站");
+    // Frames no row fills stay placeholders: the empty item frame, a skill frame no skill uses.
+    EXPECT_TRUE(eng::AssetLibrary::is_placeholder(eng::Assets->frame("items_upper", 0)));
+    EXPECT_TRUE(eng::AssetLibrary::is_placeholder(eng::Assets->frame("skill_icons", 1)));
+    if (made_here("图标")) {
+        // The older camp window's portraits are the same sheet; a roaming unit's icon is its faction's emblem.
+        EXPECT_FALSE(eng::AssetLibrary::is_placeholder(eng::Assets->frame("portraits", 130)));
+        EXPECT_FALSE(eng::AssetLibrary::is_placeholder(eng::Assets->frame("unit_icons", 24)));
+    }
+    std::string skipped;
+    for (const auto& [kind, made] : kMadeHere)
+        if (!made) skipped += (skipped.empty() ? "" : ", ") + kind;
+    if (!skipped.empty()) return skip_unless_ci("the build could not draw the pictures made by " + skipped + " here");
 
     // A fixture manifest: a misspelt glyph of each set, a glyph whose frame was never built,
     // a picture no one makes and one of a way of making that does not exist.
@@ -232,16 +263,16 @@ TEST_F(AssetManifestTest, AfterTheBuildEveryPictureRowIsWhatItsWayOfMakingSays) 
         {"路径": "gfx/ui/没有的.png", "说明": "无人绘制"},
         {"路径": "gfx/battle/bg_0.png", "制法": "油画"},
         {"路径": "gfx/ui/也没有的.png", "制法": "画面"},
-        {"路径": "gfx/event_pic/19.jpg", "制法": "事件场景", "场景": {"字形": ["barricade", "watchtowr"]}}
+        {"路径": "gfx/event_pic/9999.jpg", "制法": "事件场景"}
     ]})");
     ASSERT_TRUE(parsed.ok) << parsed.error;
-    EXPECT_EQ(walk(parsed.value, glyphs),
+    EXPECT_EQ(walk(parsed.value, glyphs, [](const std::string&) { return true; }),
               (std::vector<std::string>{"头像 帧 1: no glyph 'mustach' in the game-icons collection",
                                         "gfx/emotion/开心.png: no glyph 'grinning-face-with-smiling-eye' in the emoji set",
                                         "头像 帧 999: not built", "gfx/ui/没有的.png: no way it is made",
                                         "gfx/battle/bg_0.png: made by '油画', which nothing makes",
                                         "gfx/ui/也没有的.png: the game draws no scene for it",
-                                        "gfx/event_pic/19.jpg: no glyph 'watchtowr' in the game-icons collection"}));
+                                        "gfx/event_pic/9999.jpg: not built"}));
 }
 
 TEST_F(AssetManifestTest, AMissingSheetLogsOnceAndItsFramesShowTheirCaptions) {
