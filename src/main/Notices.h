@@ -67,4 +67,4 @@ inline constexpr eng::Rect2 提示栏位置{30, 70, 300, 提示栏高度};
 // The column shows what fits in 高度: after a toast was added, the oldest that no
 // longer fit leave at once (the newest always stays). Only the toasts that fit are
 // looked at, so adding one costs the same however many were raised before.
-void 收起提示栏(eng::BoxContainer& 栏, float 高度 = 提示栏高度);
+void 收起提示栏(eng::BoxContainer& 栏, float 高度);
