@@ -12,14 +12,14 @@
 #include "App.h"
 #include "battle/BattleScreen.h"
 #include "battle/UnitCard.h"
+#include "content/places/PlaceDemo.h"
 #include "engine/Json.h"
-#include "heroes/Hero.h"
-#include "heroes/HeroTables.h"
 #include "grid_battle/GridDemo.h"
-#include "main/Main.h"
-#include "narrative/CheckWheel.h"
+#include "heroes/Hero.h"
 #include "heroes/HeroIds.h"
 #include "heroes/HeroTables.h"
+#include "main/Main.h"
+#include "narrative/CheckWheel.h"
 #include "state/CampData.h"
 #include "state/Global.h"
 #include "state/Lord.h"
@@ -28,7 +28,6 @@
 #include "state/Window.h"
 #include "state/WindowTable.h"
 #include "world/WorldDemo.h"
-#include "content/places/PlaceDemo.h"
 
 using eng::Array;
 using eng::Dict;

@@ -224,7 +224,7 @@ public:
     // Days of the run the game lasted (all of them while it still runs).
     int64_t 过了几天() const { return ((在玩() ? 时刻() : 最后时刻_) - 开始) / (24 * 60); }
     // Whether the game ended by the game's own road for a dead party: the death event.
-    bool 死于战斗() const { return !在玩() && 最后窗口_[1].find("「死亡」") != std::string::npos; }
+    bool 结束于死亡事件() const { return !在玩() && 最后窗口_[1].find("「死亡」") != std::string::npos; }
 
 private:
     // The windows under a layer that have not left, outermost first.

@@ -100,7 +100,7 @@ void BM_独自一人的一年_两小时一步(benchmark::State& state) {
         run_blocks(w, days);
         state.PauseTiming();
         state.counters["days_lived"] = static_cast<double>(w.过了几天());
-        if (w.死于战斗()) {
+        if (w.结束于死亡事件()) {
             state.counters["windows"] = w.已应答();
         } else if (!检查(state, w, days, 1)) {
             break;

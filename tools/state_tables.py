@@ -9,7 +9,12 @@ The blocks keep the shape of our design tables (one row per line, "|" between
 columns) so a row can be checked against the design at a glance; the texts we
 wrote ourselves (descriptions, introductions) sit in the dictionaries beside them.
 Re-run after editing:  python3 tools/state_tables.py
-The output is deterministic (sorted keys, fixed order)."""
+The output is deterministic (sorted keys, fixed order).
+
+A flag's name is never changed and a flag is never removed, only added: the save
+check refuses a 全局开关 that holds a flag the table does not know while it lacks
+one the table has, so a renamed flag (or one retired beside a new one) would
+refuse every older save."""
 import json
 import pathlib
 import sys

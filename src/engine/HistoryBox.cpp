@@ -50,7 +50,7 @@ void HistoryBox::sort_children() {
     }
     Scroll::sort_children();
     if (follow) {
-        set_scroll_v(max_scroll().y);
+        apply_scroll({scroll().x, max_scroll().y});
         follow_ = true;
     }
 }

@@ -33,6 +33,11 @@ Vec2 Scroll::max_scroll() const {
 }
 
 void Scroll::set_scroll(Vec2 s) {
+    sort_now();
+    apply_scroll(s);
+}
+
+void Scroll::apply_scroll(Vec2 s) {
     Vec2 mx = max_scroll();
     s = {std::clamp(s.x, 0.f, mx.x), std::clamp(s.y, 0.f, mx.y)};
     if (s == scroll_) return;

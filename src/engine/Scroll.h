@@ -21,7 +21,9 @@ public:
     static constexpr float kBarWidth = 3;
 
     Vec2 scroll() const { return scroll_; }
-    void set_scroll(Vec2 s);  // clamped to the content
+    // Clamped to the content, laid out first: a scroll set before the first layout pass
+    // (a camera placed as its screen opens) is not clamped to nothing.
+    void set_scroll(Vec2 s);
     void set_scroll_v(float y) { set_scroll({scroll_.x, y}); }
     void set_scroll_h(float x) { set_scroll({x, scroll_.y}); }
     Vec2 max_scroll() const;
@@ -41,6 +43,9 @@ public:
 protected:
     Vec2 get_minimum_size() const override;
     void sort_children() override;
+    // set_scroll against the layout as it stands, for a subclass's own sort_children: a
+    // layout started from inside it would end under a scroll read before it.
+    void apply_scroll(Vec2 s);
 
 private:
     void place_content();

@@ -435,16 +435,10 @@ void NewZDJD::隐显指针(bool 显示) {
 
 bool NewZDJD::指针可见() const { return 指针层->is_visible() && 指针层->有线; }
 
-// The view is laid out first: the opening moves the camera before the first layout pass,
-// and a view not laid out yet clamps every scroll to nothing, the board off the screen.
-void NewZDJD::移动视角(格 c) {
-    视图->sort_now();
-    视图->set_scroll({c.x * 格宽 + 126, c.y * 格宽});
-}
+void NewZDJD::移动视角(格 c) { 视图->set_scroll({c.x * 格宽 + 126, c.y * 格宽}); }
 
 void NewZDJD::移动视角_单位(const ZD_YX* 单位) {
     if (!单位) return;
-    视图->sort_now();
     视图->set_scroll({单位->position().x + 126, 单位->position().y});
 }
 

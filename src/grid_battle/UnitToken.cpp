@@ -30,11 +30,11 @@ namespace {
 // The token picture: frame 兵牌 of the sheet "兵牌"; a unit without one (no template
 // names a token frame) shows its portrait; else a tile with the first character of its name.
 eng::TextureRef 兵牌图(int frame, int portrait, const std::string& name) {
-    eng::TextureRef t = eng::Assets->frame("兵牌", frame);
     if (frame <= 0 && portrait > 0) {
         eng::TextureRef face = eng::Assets->frame("头像", portrait);
         if (!eng::AssetLibrary::is_placeholder(face)) return face;
     }
+    eng::TextureRef t = eng::Assets->frame("兵牌", frame);
     if (!eng::AssetLibrary::is_placeholder(t) || name.empty()) return t;
     auto it = name.begin();
     try {

@@ -316,8 +316,7 @@ void WPXZ::确认() {
 
 void WPXZ::清空() {
     Hub->播放音效(界面音效::确认);
-    for (XZitem* c : 格子_) c->置选中(false);
-    关闭();
+    关闭选择();
 }
 
 void WPXZ::关闭选择() {

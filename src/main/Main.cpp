@@ -288,6 +288,8 @@ eng::Task<> 主界面::恢复(Var 音乐) {
     if (!音乐.is_null()) 变更音乐播放状态(音乐.truthy());
     const uint64_t 起时暂停 = 暂停次数_;
     co_await tree()->wait(0.05);
+    // The topmost window has changed: the toasts go where the one now on top (if any) wants them.
+    收起提示栏(*排序框, 放置提示栏());
     if (暂停次数_ != 起时暂停) co_return;  // paused again meanwhile: that pause holds
     // The last window gone, as the clock would start again: a save it held back comes now.
     if (自动保存待办_ && !自动保存中_ && !有弹出窗口()) 自动保存检查();
@@ -356,12 +358,8 @@ float 主界面::放置提示栏() {
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         auto* w = dynamic_cast<eng::Control*>(it->get());
         if (!w || !w->is_visible() || w->is_queued_for_deletion()) continue;
-        if (w->has_method(提示区域方法)) {
-            const Var r = w->call(提示区域方法);
-            if (r.is_array() && r.size() == 4)
-                at = {static_cast<float>(r.get(0, 0).f()), static_cast<float>(r.get(1, 0).f()),
-                      static_cast<float>(r.get(2, 0).f()), static_cast<float>(r.get(3, 0).f())};
-        }
+        if (auto* win = dynamic_cast<窗口*>(w))
+            if (auto r = win->提示区域()) at = *r;
         break;  // only the topmost window has a say
     }
     if (排序框->rect() != at) 排序框->set_rect(at);

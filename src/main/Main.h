@@ -234,7 +234,7 @@ protected:
     void _process(double dt) override;
 
 private:
-    // Puts the toast column where the topmost window wants it (提示区域方法), else in
+    // Puts the toast column where the topmost window wants it (窗口::提示区域), else in
     // its usual place, and gives the height it has there.
     float 放置提示栏();
     void 搭建地图层();

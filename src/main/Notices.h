@@ -64,11 +64,7 @@ size_t 字符数(const std::string& s);
 // The toast column's place on the 360 × 640 screen, under the top bar.
 inline constexpr float 提示栏高度 = 400;
 inline constexpr eng::Rect2 提示栏位置{30, 70, 300, 提示栏高度};
-// The method a window answers when the toasts must not sit where they usually do
-// while it is the topmost window (over the trader's goods): the rectangle [x, y, w, h]
-// for them, in screen coordinates, or null for the usual place.
-inline constexpr const char* 提示区域方法 = "提示区域";
 // The column shows what fits in 高度: after a toast was added, the oldest that no
 // longer fit leave at once (the newest always stays). Only the toasts that fit are
 // looked at, so adding one costs the same however many were raised before.
-void 收起提示栏(eng::BoxContainer& 栏, float 高度 = 提示栏高度);
+void 收起提示栏(eng::BoxContainer& 栏, float 高度);

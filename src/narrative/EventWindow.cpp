@@ -37,7 +37,7 @@ EVENT_AN::EVENT_AN(Dict 数据_) : 叠放容器("EVENT_AN"), 数据(std::move(�
     部件_.按钮->button_down.connect([this] {
         if (可确认_) 部件_.计时->开始();
     });
-    部件_.按钮->button_up.connect([this] { 部件_.计时->结束(); });
+    部件_.按钮->button_up.connect([this] { 部件_.计时->结束(false, 部件_.按钮->松手中()); });
     部件_.槽->pressed.connect([this] { start(选择物品()); });
     mouse_filter = MouseFilter::Pass;
 }

@@ -8,6 +8,13 @@
 #include "narrative/StackBox.h"
 #include "narrative/TintedBox.h"
 
+void 长按区::gui_input(eng::InputEvent& ev) {
+    std::weak_ptr<void> life = this->life();
+    松手中_ = ev.kind == eng::InputEvent::Kind::PointerUp;
+    eng::Button::gui_input(ev);
+    if (!life.expired()) 松手中_ = false;
+}
+
 长按选项部件 搭建长按选项(eng::Node* 父, eng::Color 底色) {
     长按选项部件 p{};
     auto* box = 父->add<色框>("框", 底色, 8);
@@ -17,7 +24,7 @@
     // A long label wraps instead of widening the row past a narrow screen.
     auto* area = row->add<叠放容器>("按钮区");
     area->size_flags_h = eng::Control::ExpandFill;
-    p.按钮 = area->add<eng::Button>("按钮");
+    p.按钮 = area->add<长按区>("按钮");
     p.按钮->set_custom_minimum_size({0, 40});
     p.文本 = area->add<eng::Label>("文本");
     p.文本->set_autowrap(true);

@@ -4,10 +4,12 @@
 // owner connects the parts to its own rules.
 #pragma once
 
+#include <string>
+
+#include "engine/Button.h"
 #include "engine/Math.h"
 
 namespace eng {
-class Button;
 class Label;
 class Node;
 class ProgressBar;
@@ -15,8 +17,21 @@ class ProgressBar;
 class 物品槽;
 class 长按计时器;
 
+// The hold area. Its button_up comes when the player lets go, and also when the press is
+// taken over (a scroll drag that starts on the option) or the button turns disabled while
+// held; 松手中 tells the player's letting go from the others while button_up runs.
+class 长按区 : public eng::Button {
+public:
+    explicit 长按区(std::string name) : eng::Button(std::move(name)) {}
+    bool 松手中() const { return 松手中_; }
+    void gui_input(eng::InputEvent& ev) override;
+
+private:
+    bool 松手中_ = false;
+};
+
 struct 长按选项部件 {
-    eng::Button* 按钮;   // the hold area, under the label
+    长按区* 按钮;        // the hold area, under the label
     eng::Label* 文本;    // the label, wrapped to the width
 
     物品槽* 槽;

@@ -18,8 +18,9 @@ void 长按计时器::开始() {
 }
 
 namespace {
-// A tap lets go before the first tick and nothing happens; the first time in a game one
-// line says how an option is taken.
+// A tap lets go before the first tick and nothing happens; the first such tap says in one
+// line how an option is taken. The mark is kept in 临时数据, which is not saved: the line
+// comes once after each new game or load, not once in a game.
 void 提示按住() {
     eng::Var& shown = Lord->临时数据["已提示长按"];
     if (shown.truthy()) return;
@@ -28,8 +29,8 @@ void 提示按住() {
 }
 }  // namespace
 
-void 长按计时器::结束(bool 保留) {
-    const bool 早放 = 运行_ && !保留;
+void 长按计时器::结束(bool 保留, bool 松手) {
+    const bool 早放 = 松手 && 运行_ && !保留;
     运行_ = false;
     累计_ = 0;
     if (!保留) 进度_ = 0;

@@ -20,8 +20,9 @@ public:
     static constexpr double 间隔 = 0.05;  // seconds between ticks
 
     void 开始();
-    // Stops the ticks; the bar empties unless 保留 (a fired option keeps it full).
-    void 结束(bool 保留 = false);
+    // Stops the ticks; the bar empties unless 保留 (a fired option keeps it full). 松手: the
+    // player let go, and a hold let go before it fired shows the hint on how to hold.
+    void 结束(bool 保留 = false, bool 松手 = false);
     bool 运行中() const { return 运行_; }
     double 进度() const { return 进度_; }
     void 置进度条(eng::ProgressBar* bar);

@@ -63,8 +63,8 @@ void 检定条::draw(eng::Renderer& r) {
     const float h = size().y - 8;
     for (size_t i = 0; i < 格子.size(); ++i) {
         float x = static_cast<float>(i * JNJD::格距 - 滚动) + 1;
-        if (x > size().x || x + 46 < 0) continue;
-        eng::Rect2 cell({x, 4}, {46, h});
+        if (x > size().x || x + JNJD::格宽 < 0) continue;
+        eng::Rect2 cell({x, 4}, {JNJD::格宽, h});
         r.fill_rect(cell, 结果色[std::clamp(格子[i], 0, 4)]);
         if (static_cast<int>(i) == 高亮) r.draw_rect(cell, eng::Color(1, 1, 1, 1), 3);
     }
@@ -227,10 +227,12 @@ eng::Task<> JNJD::开始检定() {
 
 void JNJD::滚到(double v) {
     条_->滚动 = v;
-    // A tick only on a frame whose value, in whole units, is a multiple of the cell's 46 and
-    // that has passed more cells than the last tick: never on every frame of a fast scroll.
-    const int passed = static_cast<int>(std::floor((v + 1) / 格距));
-    if (static_cast<int>(v) % 格宽 == 0 && passed > 跳格_) {
+    // A tick only on a frame that stands on a cell's edge (the strip lands at 格距 × cell − 1,
+    // so an edge is where v + 1, in whole units, is a multiple of 格距) past the cells already
+    // ticked: now and then while the strip runs, never on every frame it passes a cell. The
+    // cell it lands on has its own sound.
+    const int edge = static_cast<int>(v + 1), passed = edge / 格距;
+    if (edge % 格距 == 0 && passed > 跳格_ && passed < 检定数_.value_or(0)) {
         跳格_ = passed;
         音乐服务::播放音效(tree(), 跳格音效);
     }

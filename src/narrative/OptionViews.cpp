@@ -49,7 +49,7 @@ DHX::DHX(NDH* 窗口, Var 数据_, Dict 内置数据_)
     遮罩_->hide();
     部件_.计时->触发.connect([this] { 触发(); });
     部件_.按钮->button_down.connect([this] { 开始计时(); });
-    部件_.按钮->button_up.connect([this] { 结束计时(); });
+    部件_.按钮->button_up.connect([this] { 结束计时(部件_.按钮->松手中()); });
     部件_.槽->pressed.connect([this] { start(选择物品()); });
     // The conversation's way out answers Esc as if held to the end; a talk without one
     // must be answered, and keeps Esc.
@@ -121,7 +121,7 @@ void DHX::开始计时() {
     部件_.计时->开始();
 }
 
-void DHX::结束计时() { 部件_.计时->结束(固定); }
+void DHX::结束计时(bool 松手) { 部件_.计时->结束(固定, 松手); }
 
 void DHX::计时进度() {
     if (!可选_ || 冻结_ || 固定) return;

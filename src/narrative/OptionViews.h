@@ -34,7 +34,7 @@ public:
 
     void 刷新();
     void 开始计时();
-    void 结束计时();
+    void 结束计时(bool 松手 = false);  // 松手: the player let go (the hold hint may show)
     void 计时进度();
     // Made inert by the window: its buttons turn off and let touches through.
     void 隐藏();

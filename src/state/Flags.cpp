@@ -47,9 +47,8 @@ bool 开关表::有(const std::string& 键) const {
     return false;
 }
 
-std::vector<std::string> 开关表::键() const {
-    std::vector<std::string> out;
-    out.reserve(默认_.size());
-    for (const auto& [k, v] : 默认_) out.push_back(k);
-    return out;
+const std::string* 开关表::首个缺少(const eng::Var& 记录) const {
+    for (const auto& [k, v] : 默认_)
+        if (!记录.has(k)) return &k;
+    return nullptr;
 }

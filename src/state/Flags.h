@@ -26,8 +26,8 @@ public:
     // A fresh record with every default, in table order; draws the scratch-card number.
     eng::Dict 新建(eng::RandomGen& 生成器) const;
     bool 有(const std::string& 键) const;
-    // The keys in table order.
-    std::vector<std::string> 键() const;
+    // The first key of the table, in table order, that 记录 lacks; null when it lacks none.
+    const std::string* 首个缺少(const eng::Var& 记录) const;
 
 private:
     std::vector<std::pair<std::string, eng::Var>> 默认_;

@@ -2,6 +2,7 @@
 // action, cooldowns, the exploration grid, house chests, the older making list,
 // the flags, delayed events, the bag and the workshop job) with their places,
 // their checks and how each is read back.
+#include <algorithm>
 #include <climits>
 
 #include "state/Flags.h"
@@ -60,17 +61,17 @@ void LordData::注册存档成员() {
                      // changed in the file (one flipped byte, a hand edit): read, the
                      // changed flag would start again from its default without a word. A
                      // save of an older build lacks newer flags but holds none unknown.
+                     // Flags are therefore never renamed nor retired (tools/state_tables.py).
                      [](const Var& v) -> std::string {
                          const 开关表& table = 开关表::取();
-                         for (const auto& [k, e] : v.dict()) {
-                             if (table.有(k.str())) continue;
-                             for (const std::string& key : table.键())
-                                 if (!v.has(key))
-                                     return "全局开关." + k.str() + " is no flag of the game, and 全局开关." + key +
-                                            " is missing";
-                             return {};
-                         }
-                         return {};
+                         const Dict flags = v.dict();
+                         const auto unknown = std::find_if(flags.begin(), flags.end(),
+                                                           [&](const auto& kv) { return !table.有(kv.first.str()); });
+                         if (unknown == flags.end()) return {};
+                         const std::string* missing = table.首个缺少(v);
+                         if (!missing) return {};
+                         return "全局开关." + unknown->first.str() + " is no flag of the game, and 全局开关." + *missing +
+                                " is missing";
                      },
                      [](const Var& v) {
                          Dict& f = Lord->全局开关;

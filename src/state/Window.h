@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Control.h"
@@ -22,6 +23,9 @@ public:
     virtual void 设置输入(const eng::Var& 输入) { (void)输入; }
     // The answer; still readable while the window leaves the tree.
     virtual eng::Var 取结果() const { return {}; }
+    // Where the hub's toasts go while this is the topmost window, in screen coordinates
+    // (the trade window keeps them off the trader's goods); none: their usual place.
+    virtual std::optional<eng::Rect2> 提示区域() const { return {}; }
     // Leaves the tree at the end of the frame; the opener then reads the answer.
     void 关闭();
     bool 已关闭() const { return is_queued_for_deletion() || !is_inside_tree(); }

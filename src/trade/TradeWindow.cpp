@@ -88,19 +88,17 @@ JYJM::JYJM() : 窗口("JYJM") {
         隐显交易区(a.get(0, false).truthy());
         return Var();
     });
-    // The toasts of a trade (favour, prosperity, refusals) go to the free band below the
-    // party's own cells, not over the trader's goods where they usually sit; many of them
-    // (or a short screen) spill over the party's own panel, the least used part.
-    bind_method(提示区域方法, [this](const Array&) { return 提示区域(); });
 }
 
-Var JYJM::提示区域() const {
-    auto* own = find_as<eng::Control>("边距/内容/交易页面/我方");
-    if (!own || !own->is_visible_in_tree()) return {};
+// The toasts of a trade (favour, prosperity, refusals) go to the free band below the
+// party's own cells, not over the trader's goods where they usually sit; many of them
+// (or a short screen) spill over the party's own panel, the least used part.
+std::optional<eng::Rect2> JYJM::提示区域() const {
+    if (!我方行_->is_visible_in_tree()) return {};
     const eng::Rect2 r = global_rect();
-    const float top = own->global_rect().end().y + 4, end = r.end().y - 4;
+    const float top = 我方行_->global_rect().end().y + 4, end = r.end().y - 4;
     if (end - top < 最少提示高度) return {};
-    return Array{r.pos.x + 30, top, r.size.x - 60, end - top};
+    return eng::Rect2{r.pos.x + 30, top, r.size.x - 60, end - top};
 }
 
 JYJM::~JYJM() = default;
@@ -163,7 +161,7 @@ void JYJM::搭建() {
     交易页面_ = col->add<eng::VBox>("交易页面");
     交易页面_->separation = 3;
     交易页面_->size_flags_v = ExpandFill;
-    auto page_row = [&](const char* name, eng::Grid*& grid, int back, int fwd) {
+    auto page_row = [&](const char* name, eng::Grid*& grid, int back, int fwd) -> eng::HBox* {
         auto* row = 交易页面_->add<eng::HBox>(name);
         row->alignment = eng::BoxContainer::Align::Center;
         row->separation = 2;
@@ -182,6 +180,7 @@ void JYJM::搭建() {
             });
             arrow->mouse_exited.connect([this] { 离开翻页按钮(); });
         }
+        return row;
     };
     page_row("商品", 对方网格_, 0, 1);
 
@@ -218,7 +217,7 @@ void JYJM::搭建() {
     交易按钮_->pressed.connect([this] { 交易(); });
     按钮(act, "重置", "重置", 14)->pressed.connect([this] { 重置(); });
 
-    page_row("我方", 我方网格_, 2, 3);
+    我方行_ = page_row("我方", 我方网格_, 2, 3);
 
     // The traits tab, in the same room as the trading pages.
     性格页面_ = col->add<eng::Scroll>("性格页面");

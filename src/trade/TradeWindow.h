@@ -61,10 +61,10 @@ public:
     int 取技能差值() const;
     void 刷新所有商品();
     void 隐显交易区(bool 开);
-    // Where the hub's toasts go while this window is on top: [x, y, w, h] from below the
-    // party's own cells to the window's foot, or null when that is too short for a
-    // hero's toast (the traits tab shows no cells: the toasts go where they usually do).
-    eng::Var 提示区域() const;
+    // Where the hub's toasts go while this window is on top: from below the party's own
+    // cells to the window's foot, or none when that is too short for a hero's toast (the
+    // traits tab shows no cells: the toasts go where they usually do).
+    std::optional<eng::Rect2> 提示区域() const override;
     static constexpr float 最少提示高度 = 56;
     void 交易();
     void 重置(bool 刷新 = true);
@@ -124,6 +124,7 @@ private:
     eng::HBox* 交易区行_ = nullptr;
     eng::Grid* 对方网格_ = nullptr;
     eng::Grid* 我方网格_ = nullptr;
+    eng::HBox* 我方行_ = nullptr;  // the party's own cells and their page arrows
     eng::Label *对方名称_ = nullptr, *对方技能_ = nullptr, *对方资金_ = nullptr, *对方变动_ = nullptr;
     eng::Label *我方名称_ = nullptr, *我方技能_ = nullptr, *我方资金_ = nullptr, *我方变动_ = nullptr;
     eng::Label *对方价值_ = nullptr, *我方价值_ = nullptr;

@@ -425,20 +425,8 @@ eng::Task<> New_Map::初始化后续() {
 // --- camera and lines
 
 void New_Map::移动视角(格 c) {
-    视角目标_ = Vec2{c.x * kCell + 边距 - 180 + kCell / 2, c.y * kCell + 边距 - 320 + kCell / 2};
-    滚动_->set_scroll(*视角目标_);
+    滚动_->set_scroll({c.x * kCell + 边距 - 180 + kCell / 2, c.y * kCell + 边距 - 320 + kCell / 2});
     显示标记();
-}
-
-void New_Map::_process(double) {
-    // Before the first layout the scroll knows no content size and clamps to 0:
-    // the camera goes where it was sent once the map has been laid out.
-    if (!视角目标_) return;
-    if (滚动_->max_scroll().x > 0) {
-        滚动_->set_scroll(*视角目标_);
-        视角目标_.reset();
-        显示标记();
-    }
 }
 
 void New_Map::显示线段(const std::vector<格>& 点) {

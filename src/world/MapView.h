@@ -9,7 +9,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -120,7 +119,6 @@ public:
 protected:
     void _ready() override;
     void _exit_tree() override;
-    void _process(double dt) override;
 
 private:
     void 搭建地图();
@@ -161,7 +159,6 @@ private:
     std::vector<SJ*> 事件标记_;
     std::vector<SJ*> 边缘事件_;
     bool 已优化_ = false;
-    std::optional<eng::Vec2> 视角目标_;
     // The hub's news: units changed, the map to redraw, the party moved.
     std::vector<eng::ScopedConnection> 消息_;
     bool 拉斯维加斯中_ = false;

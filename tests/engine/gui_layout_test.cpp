@@ -237,3 +237,17 @@ TEST(GuiLayout, KindFlagsTellWhatANodeIs) {
         EXPECT_EQ(node_cast<CanvasModulate>(n.get()), dynamic_cast<CanvasModulate*>(n.get()));
     }
 }
+
+// A scroll set before the first layout pass (a camera placed as its screen opens) lays the
+// view out first instead of clamping to the range of a view not laid out yet.
+TEST(GuiLayout, ScrollSetBeforeTheFirstLayoutKeepsItsPlace) {
+    SceneTree tree;
+    auto* view = tree.root()->add<Scroll>();
+    view->horizontal_enabled = true;
+    view->set_rect({0, 0, 100, 100});
+    sized(view, "board", {500, 400});
+    ASSERT_TRUE(view->sort_pending());
+    view->set_scroll({150, 1000});
+    EXPECT_EQ(view->scroll(), Vec2(150, 300));
+    EXPECT_EQ(view->content()->position(), Vec2(-150, -300));
+}

@@ -6,6 +6,7 @@
 #include "state/Window.h"
 #include "engine/Label.h"
 #include "engine/RichText.h"
+#include "engine/Scroll.h"
 #include "engine/TextureRect.h"
 #include "heroes/Hero.h"
 #include "items/ItemCatalogue.h"
@@ -142,8 +143,8 @@ TEST_F(事件窗口, 物品槽计数选择后触发并关闭) {
     EXPECT_TRUE(hub->时钟运行());
 }
 
-// A tap that lets go before the first tick takes nothing; the first one in a game says
-// how an option is taken, once.
+// A tap that lets go before the first tick takes nothing; the first one after a new game
+// or a load says how an option is taken, once.
 TEST_F(事件窗口, 点一下不放不选_第一次提示要按住) {
     const std::string hint = "按住选项片刻，进度条充满即可选定。";
     auto count = [&] {
@@ -164,6 +165,52 @@ TEST_F(事件窗口, 点一下不放不选_第一次提示要按住) {
     ASSERT_EQ(探索->收到.size(), 1u);
     EXPECT_EQ(探索->收到[0].first, "右");
     EXPECT_EQ(count(), 1);
+}
+
+// Only the player's own early release says how to hold: a hold a scroll drag takes over
+// (the drag started on the button) or one whose button turns unconfirmable while held
+// says nothing.
+TEST_F(事件窗口, 拖动列表或按钮变为不可确认不提示要按住) {
+    const std::string hint = "按住选项片刻，进度条充满即可选定。";
+    auto count = [&] {
+        auto n = 通知();
+        return std::count(n.begin(), n.end(), hint);
+    };
+    Array buttons;
+    for (int i = 0; i < 12; ++i) buttons.push_back(钮("向前", "前"));
+    EVENT* ev = 打开(Dict{{"标题", "长廊"}}, buttons);
+    auto* scroll = dynamic_cast<eng::Scroll*>(ev->find_child_recursive("滚动"));
+    ASSERT_TRUE(scroll);
+    ASSERT_GT(scroll->max_scroll().y, 40);
+
+    EVENT_AN* dragged = ev->按钮().at(0);
+    按下(dragged->按钮());
+    eng::InputEvent move;
+    move.kind = eng::InputEvent::Kind::PointerMove;
+    const eng::Rect2 at = dragged->按钮()->global_rect();
+    move.pos = at.pos + at.size * 0.5f - eng::Vec2{0, 40};
+    move.button = 1;
+    tree.input(move);
+    eng::InputEvent up = move;
+    up.kind = eng::InputEvent::Kind::PointerUp;
+    tree.input(up);
+    tree.step(0.1);
+    EXPECT_GT(scroll->scroll().y, 0) << "the drag scrolled the list";
+    EXPECT_EQ(dragged->进度(), 0);
+    EXPECT_EQ(count(), 0) << "taken over by the drag";
+
+    EVENT_AN* locked = ev->按钮().at(2);
+    按下(locked->按钮());
+    locked->数据["禁用"] = true;
+    locked->刷新();
+    松开(locked->按钮());
+    tree.step(0.1);
+    EXPECT_EQ(count(), 0) << "turned unconfirmable while held";
+
+    单击(ev->按钮().at(3)->按钮());
+    tree.step(0.1);
+    EXPECT_TRUE(探索->收到.empty());
+    EXPECT_EQ(count(), 1) << "let go by the player";
 }
 
 TEST_F(事件窗口, 旧的选择不会带到下一个事件) {

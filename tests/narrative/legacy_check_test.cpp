@@ -196,31 +196,48 @@ TEST_F(旧检定, 经由中枢打开确认前未落定则无结果) {
 
 }  // namespace
 
-// The strip ticks on frames whose value is on a cell's edge, never on every frame it scrolls.
+// The strip ticks on frames that stand on the edge of a cell the count has just passed (the
+// strip lands at 格距 × cell − 1), never on every frame it scrolls; the landing sounds once.
 TEST_F(旧检定, 滚动时跳格声只在格边的帧响) {
     领队()->数据["体力"] = 99;
     领队()->数据["幸运"] = 60;
-    JNJD* w = 打开(Dict{{"结果内容", 条({{1, 20}, {2, 20}, {3, 20}})}, {"检定类型", Dict{{"幸运", 1}}}});
+    JNJD* w = 打开(Dict{{"结果内容", 条({{1, 20}, {2, 20}, {3, 20}})}, {"检定类型", Dict{{"幸运", 1}}}, {"次数", 6}});
     eng::Random::game().seed_with(3);
-    单击(w->开始按钮());
-    tree.step(JNJD::转盘延迟 + JNJD::滚动前等待 + 0.01);
-    size_t heard = 0;
-    auto ticks = [&] {
+    auto heard = [&] {
         return static_cast<size_t>(std::count_if(音效.begin(), 音效.end(), [](const auto& s) {
             return s.first == JNJD::跳格音效;
         }));
     };
-    heard = ticks();
-    int ticked = 0, run = 0, longest = 0;
-    for (int i = 0; i < 100 && w->检定中(); ++i) {
-        tree.step(1.0 / 60);
-        const bool tick = ticks() > heard;
-        heard = ticks();
-        if (tick && w->检定中()) EXPECT_EQ(static_cast<int>(w->条滚动()) % JNJD::格宽, 0) << w->条滚动();
-        ticked += tick;
-        run = tick ? run + 1 : 0;
-        longest = std::max(longest, run);
+    int ticked = 0, longest = 0;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        SCOPED_TRACE(attempt);
+        单击(w->开始按钮());
+        tree.step(JNJD::转盘延迟 + JNJD::滚动前等待 + 0.01);
+        size_t before = heard();
+        int run = 0, cells = 0;
+        for (int i = 0; i < 400 && w->检定中(); ++i) {
+            tree.step(1.0 / 60);
+            const size_t now = heard();
+            const bool landed = w->高亮格() >= 0;
+            if (now > before && landed) {
+                EXPECT_EQ(now - before, 1u) << "the landing sounds once";
+                break;
+            }
+            const bool tick = now > before;
+            before = now;
+            if (tick) {
+                const int edge = static_cast<int>(w->条滚动() + 1);
+                EXPECT_EQ(edge % JNJD::格距, 0) << w->条滚动();
+                EXPECT_GT(edge / JNJD::格距, cells) << "each tick passes a further cell";
+                cells = edge / JNJD::格距;
+            }
+            ticked += tick;
+            run = tick ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        for (int i = 0; i < 30 && w->检定中(); ++i) tree.step(0.05);
+        ASSERT_FALSE(w->检定中());
     }
-    EXPECT_GT(ticked, 0);
+    EXPECT_GT(ticked, 2);
     EXPECT_LT(longest, 8) << "no tick on every frame of the scroll";
 }

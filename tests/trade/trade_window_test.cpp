@@ -147,7 +147,7 @@ TEST_F(交易中枢, 交易时的技能与成就) {
 }
 
 // The toasts of a trade sit in the free band below the party's cells, on every screen
-// size, never over the trader's goods or the trade's buttons; closed, they go back.
+// size, never over the trader's goods or the trade's buttons; closed, they go back at once.
 TEST_F(交易中枢, 交易时的提示不盖住交易者的商品) {
     for (const auto& s : 测试::检查屏幕()) {
         SCOPED_TRACE(s.名);
@@ -167,10 +167,12 @@ TEST_F(交易中枢, 交易时的提示不盖住交易者的商品) {
             EXPECT_LE(t.end().y, s.大小.y);
         }
         w->find_as<eng::Button>("边距/内容/对方面板/关闭")->press();
-        tree.step(0.02);
+        tree.step(0.1);  // past the resume after the window
+        ASSERT_EQ(提示们().size(), 2u);
+        EXPECT_EQ(hub->排序框->rect(), 提示栏位置) << "the trade's toasts go back under the top bar";
         清提示();
         hub->新增提示("回到了地图上。");
-        EXPECT_EQ(hub->排序框->rect().pos, 提示栏位置.pos);
+        EXPECT_EQ(hub->排序框->rect(), 提示栏位置);
         清提示();
     }
 }
