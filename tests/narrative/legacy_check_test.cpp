@@ -204,23 +204,11 @@ TEST_F(旧检定, 滚动时跳格声只在格边的帧响) {
     eng::Random::game().seed_with(3);
     单击(w->开始按钮());
     tree.step(JNJD::转盘延迟 + JNJD::滚动前等待 + 0.01);
-    size_t heard = 0;
-    auto ticks = [&] {
-        return static_cast<size_t>(std::count_if(音效.begin(), 音效.end(), [](const auto& s) {
-            return s.first == JNJD::跳格音效;
-        }));
-    };
-    heard = ticks();
-    int ticked = 0, run = 0, longest = 0;
-    for (int i = 0; i < 100 && w->检定中(); ++i) {
-        tree.step(1.0 / 60);
-        const bool tick = ticks() > heard;
-        heard = ticks();
-        if (tick && w->检定中()) EXPECT_EQ(static_cast<int>(w->条滚动()) % JNJD::格宽, 0) << w->条滚动();
-        ticked += tick;
-        run = tick ? run + 1 : 0;
-        longest = std::max(longest, run);
-    }
-    EXPECT_GT(ticked, 0);
-    EXPECT_LT(longest, 8) << "no tick on every frame of the scroll";
+    const 跳格 t = 数跳格(JNJD::跳格音效, 100, [&] { return w->检定中(); }, [&] {
+        if (w->检定中()) {
+            EXPECT_EQ(static_cast<int>(w->条滚动()) % JNJD::格宽, 0) << w->条滚动();
+        }
+    });
+    EXPECT_GT(t.响, 0);
+    EXPECT_LT(t.最长连响, 8) << "no tick on every frame of the scroll";
 }
