@@ -19,18 +19,17 @@ road_begin "${1:-build}" road 720x1280
 # Width in screen pixels of the first line of the origin's description on the setup
 # screen: "以裸体状态…" (about 225 design pixels), "…【旧金山】。" (135), "…【沙漠驿站】。" (147).
 origin_width() {
-  import -window root "$out/.probe.png"
-  convert "$out/.probe.png" -crop "$(awk -v s="$S" 'BEGIN { printf "%dx%d", 338 * s, 13 * s }')+$(sx 9)+$(sy 333)" +repage \
-    -colorspace Gray -threshold 50% -trim -format "%w" info: 2>/dev/null || echo 0
+  crop 9 333 338 13 "$out/.origin.png"
+  convert "$out/.origin.png" -colorspace Gray -threshold 50% -trim -format "%w" info: 2>/dev/null || echo 0
 }
 # Whether a width (screen pixels) is the mercenary's line.
 is_mercenary() { awk -v w="$1" -v s="$S" 'BEGIN { exit !(w > 141 * s && w < 170 * s) }'; }
 
 # Width in design pixels of the cell box's title: "『沙漠驿站』" 79, "『沙漠』" 47.
 box_title_width() {
-  import -window root "$out/.probe.png"
-  convert "$out/.probe.png" -crop "$(awk -v s="$S" 'BEGIN { printf "%dx%d", 128 * s, 22 * s }')+$(sx 19)+$(sy 474)" +repage \
-    -colorspace Gray -threshold 60% -trim -format "%w" info: 2>/dev/null | awk -v s="$S" '{ printf "%d", $1 / s }'
+  crop 19 474 128 22 "$out/.box-title.png"
+  convert "$out/.box-title.png" -colorspace Gray -threshold 60% -trim -format "%w" info: 2>/dev/null |
+    awk -v s="$S" '{ printf "%d", $1 / s }'
 }
 # A walk to the cell whose centre is at design (x, y): the cell tapped, then its move
 # button, which stands below the cell, else above, right or left of it, wherever no
@@ -148,14 +147,5 @@ shot saved
 tap 339 53 1      # 返回
 
 # The program closed and started again; the save loaded from the title.
-stop_game
-start_game
-shot title-again
-tap 180 409 0.5   # 设置与存档
-tap 180 409 1.5
-shot saves-from-title
-tap 105 115 0.6   # the newest save, at the top of the list
-shot save-chosen
-tap 180 546 4     # 读取
-shot loaded
+load_top_save_after_restart save
 echo "road: done, $step screenshots in $out ($rolls rolls, $rounds battle rounds)"

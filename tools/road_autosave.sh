@@ -50,16 +50,7 @@ shot autosave-notice
 [ -e "$saves/AutoSave1.json" ] || fail "no autosave once the window closed"
 [ -e "$saves/Data/AutoSave1.json" ] || fail "the autosave has no list entry"
 
-# The program closed and started again; the autosave loaded from the title.
-stop_game
-start_game
-shot title-again
-tap 180 409 0.5   # 设置与存档
-tap 180 409 1.5
-shot saves-from-title
-tap 105 115 0.6   # the autosave, the only save, at the top of the list
-shot autosave-chosen
-tap 180 546 4     # 读取
-shot loaded
+# The program closed and started again; the autosave, the only save, loaded from the title.
+load_top_save_after_restart autosave
 ! grep -q "\[error\] load " "$out/game.log" || fail "the load was refused (see $out/game.log)"
 echo "road: done, $step screenshots in $out"

@@ -3,7 +3,8 @@
 # and the game's own user folder under home/) and starts the virtual display; then the game
 # started and stopped with its window's place and scale found, and a player's input by X
 # events in design coordinates (360 × 640, letterboxed): taps, holds, drags, keys and text
-# through the clipboard, and a checked screenshot a step in $out.
+# through the clipboard, a checked screenshot a step in $out, a part of the screen cut out
+# and measured, and the game started again with its newest save loaded from the title.
 road_begin() {
   game="$1/app/game"
   [ -x "$game" ] || { echo "no game at $game; build it first" >&2; exit 2; }
@@ -79,9 +80,28 @@ shot() {
   awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the screen is blank at $f"
   echo "road: $f"
 }
-# Mean brightness (0–100) of the design rectangle x, y, w, h on the screen now.
-brightness() {
+# The design rectangle x, y, w, h of the screen now, cut out into the picture $5.
+crop() {
   import -window root "$out/.probe.png"
   convert "$out/.probe.png" -crop "$(awk -v w="$3" -v h="$4" -v s="$S" 'BEGIN { printf "%dx%d", w * s, h * s }')+$(sx "$1")+$(sy "$2")" \
-    -colorspace Gray -format "%[fx:int(100*mean)]" info:
+    +repage "$5"
+}
+# Mean brightness (0–100) of the design rectangle x, y, w, h on the screen now.
+brightness() {
+  crop "$1" "$2" "$3" "$4" "$out/.probe-cut.png"
+  convert "$out/.probe-cut.png" -colorspace Gray -format "%[fx:int(100*mean)]" info:
+}
+# The program closed and started again, and the newest save, at the top of the title's
+# saves page, loaded; $1 names the save in the screenshot of it chosen.
+load_top_save_after_restart() {
+  stop_game
+  start_game
+  shot title-again
+  tap 180 409 0.5   # 设置与存档: chosen, then confirmed
+  tap 180 409 1.5
+  shot saves-from-title
+  tap 105 115 0.6   # the newest save, at the top of the list
+  shot "$1-chosen"
+  tap 180 546 4     # 读取
+  shot loaded
 }

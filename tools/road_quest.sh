@@ -16,12 +16,8 @@ cd "$(dirname "$0")/.."
 . tools/road_kit.sh
 road_begin "${1:-build}" road-quest "${ROAD_SCREEN:-1280x800}"
 
-# The conversation's top line with the funds, cut from the screen into $out/$1.png.
-funds() {
-  import -window root "$out/.probe.png"
-  convert "$out/.probe.png" -crop "$(awk -v s="$S" 'BEGIN { printf "%dx%d", 120 * s, 16 * s }')+$(sx 80)+$(sy 10)" +repage \
-    "$out/.$1.png"
-}
+# The conversation's top line with the funds, cut from the screen into $out/.$1.png.
+funds() { crop 80 10 120 16 "$out/.$1.png"; }
 
 start_game --open slc-snack-offer
 sleep 1

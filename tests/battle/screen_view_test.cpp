@@ -93,11 +93,13 @@ TEST_F(画面夹具, 单位卡上玩家起的长名字不出名字框) {
         ++i;
         tree.step(0.05);
         const eng::Label* name = card->名字;
-        EXPECT_LE(name->layout().size().x, 94.f) << row.名;
+        EXPECT_LE(name->layout().size().x, name->size().x) << row.名;
         EXPECT_EQ(name->layout().lines().size(), 1u) << row.名;
         EXPECT_GE(name->font_size(), 8) << row.名;
         EXPECT_EQ(name->text() != row.名, row.截断) << row.名 << " → " << name->text();
-        if (row.截断) EXPECT_TRUE(name->text().ends_with("…")) << name->text();
+        if (row.截断) {
+            EXPECT_TRUE(name->text().ends_with("…")) << name->text();
+        }
         const eng::Rect2 panel = card->find_as<eng::Control>("内容/背板")->global_rect();
         EXPECT_TRUE(panel.intersection(name->global_rect()) == name->global_rect()) << row.名;
     }

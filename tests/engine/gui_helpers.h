@@ -43,6 +43,13 @@ inline void key(eng::SceneTree& t, int keycode, int mods = 0) {
     ev.pressed = true;
     t.input(ev);
 }
+// The back action (Esc, the phone's back key) pressed and let go, a frame after each.
+inline void back(eng::SceneTree& t) {
+    t.input_map().press("ui_cancel");
+    t.step(0.01);
+    t.input_map().release("ui_cancel");
+    t.step(0.01);
+}
 inline void text(eng::SceneTree& t, const std::string& s) {
     eng::InputEvent ev;
     ev.kind = eng::InputEvent::Kind::Text;

@@ -2,6 +2,7 @@
 // the settings page opened from the title and the attribute help over the new-game
 // setup close with it, one at a time; with nothing to close it does nothing.
 #include "engine/Button.h"
+#include "engine/gui_helpers.h"
 #include "front_fixture.h"
 #include "frontend/SetupScreen.h"
 #include "frontend/TitleScreen.h"
@@ -10,15 +11,7 @@ using namespace fronttest;
 
 namespace {
 
-class 前端返回 : public 前端测试 {
-protected:
-    void 按返回() {
-        tree.input_map().press("ui_cancel");
-        tree.step(0.01);
-        tree.input_map().release("ui_cancel");
-        tree.step(0.01);
-    }
-};
+using 前端返回 = 前端测试;
 
 TEST_F(前端返回, 标题上返回键先关设置页再关更新说明) {
     前端::回到标题(tree);
@@ -32,13 +25,13 @@ TEST_F(前端返回, 标题上返回键先关设置页再关更新说明) {
     tree.step(0.01);
     ASSERT_NE(t->find_child_recursive("SZ_BC"), nullptr);
 
-    按返回();
+    guitest::back(tree);
     tree.step(0.01);
     EXPECT_EQ(t->find_child_recursive("SZ_BC"), nullptr) << "the page on top went first";
     EXPECT_TRUE(notes->is_visible());
-    按返回();
+    guitest::back(tree);
     EXPECT_FALSE(notes->is_visible());
-    按返回();  // nothing left to close
+    guitest::back(tree);  // nothing left to close
     EXPECT_EQ(当前<State>(), t);
     EXPECT_EQ(退出请求, 0);
 }
@@ -53,10 +46,10 @@ TEST_F(前端返回, 新游戏设置上返回键关掉属性说明) {
     help->press();
     tree.step(0.01);
     ASSERT_NE(z->find_child_recursive("TYWBTS"), nullptr);
-    按返回();
+    guitest::back(tree);
     tree.step(0.01);
     EXPECT_EQ(z->find_child_recursive("TYWBTS"), nullptr);
-    按返回();
+    guitest::back(tree);
     EXPECT_EQ(当前<ZDY>(), z) << "the setup itself stays";
 }
 

@@ -288,9 +288,7 @@ TEST_F(佣兵之路, 驿站_商人_强盗_战利品_存档读档_自动存档) {
             for (int k = 0; k < 60 && !life.expired() && !story->is_queued_for_deletion(); ++k) tree.step(0.05);
             guitest::up(tree, at);
         } else {
-            tree.input_map().press("ui_cancel");
-            tree.step(0.01);
-            tree.input_map().release("ui_cancel");
+            guitest::back(tree);
         }
         走(0.2);
     }

@@ -3,6 +3,7 @@
 // second request while one is open, and leaving early.
 #include "engine/Button.h"
 #include "engine/Label.h"
+#include "engine/Scroll.h"
 #include "frontend/Console.h"
 #include "frontend/TestPanel.h"
 #include "grid_fixture.h"
@@ -83,6 +84,8 @@ TEST_F(网格夹具, 没有阵营时显示未知_敌人估计数) {
 TEST_F(网格夹具, 控制台的两个网格战斗按钮打开网格战斗并在离开后返回) {
     KZT* kzt = KZT::装上(*hub);
     ASSERT_TRUE(kzt);
+    // A roll that stands the leader deep in the board, where a view not moved would not show him.
+    eng::Random::set_entropy_source([] { return uint64_t{55436}; });
     for (const char* button : {"网格战斗1", "网格战斗2"}) {
         SCOPED_TRACE(button);
         kzt->start(测试面板::执行(*kzt, button));
@@ -92,10 +95,15 @@ TEST_F(网格夹具, 控制台的两个网格战斗按钮打开网格战斗并�
         EXPECT_EQ(w->我方.size(), 1u);
         EXPECT_EQ(w->敌方.size() + w->敌方_未登场.size(), std::string(button) == "网格战斗1" ? 3u : 1u);
         EXPECT_EQ(w->敌方物资.size(), 1u);
-        // The view opens on the leader's token, the board on the screen.
+        // The view opens on the leader's token: the player sees it inside the view.
         ASSERT_TRUE(w->我方[0]);
-        const 格 at = w->我方[0]->位置;
-        EXPECT_EQ(w->视角(), (eng::Vec2{at.x * 48.f + 126, at.y * 48.f}));
+        ASSERT_GE(w->我方[0]->位置.x + w->我方[0]->位置.y, 8) << "the leader stands deep in the board";
+        const eng::Rect2 view = w->视图->global_rect();
+        const eng::Rect2 tok = w->我方[0]->global_rect();
+        EXPECT_GE(tok.pos.x, view.pos.x);
+        EXPECT_LE(tok.end().x, view.end().x);
+        EXPECT_GE(tok.pos.y, view.pos.y);
+        EXPECT_LE(tok.end().y, view.end().y);
         w->退出战斗();
         tree.step(0.1);
         tree.step(0.1);

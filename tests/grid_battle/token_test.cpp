@@ -9,6 +9,7 @@
 #include "engine/ProgressBar.h"
 #include "engine/Scroll.h"
 #include "engine/TextureRect.h"
+#include "fixtures/LayoutCheck.h"
 #include "items/ItemPicture.h"
 #include "grid_battle/UnitInfo.h"
 #include "grid_fixture.h"
@@ -185,25 +186,11 @@ TEST_F(兵牌测试, 长按敌方兵牌打开信息窗口_装备状态行动生�
     EXPECT_FALSE(w->find("JSXX"));
 }
 
-// The window's parts within the screen at the three sizes, as the window test walks them.
-void 不越界(eng::Node* n, eng::Vec2 screen) {
-    if (auto* c = dynamic_cast<eng::Control*>(n)) {
-        if (!c->is_visible()) return;
-        const eng::Rect2 r = c->global_rect();
-        EXPECT_GE(r.pos.x, -0.5f) << c->path();
-        EXPECT_GE(r.pos.y, -0.5f) << c->path();
-        EXPECT_LE(r.pos.x + r.size.x, screen.x + 0.5f) << c->path();
-        EXPECT_LE(r.pos.y + r.size.y, screen.y + 0.5f) << c->path();
-        if (c->clip_contents) return;
-    }
-    for (const auto& ch : n->children()) 不越界(ch.get(), screen);
-}
-
 TEST_F(兵牌测试, 兵牌按钮与信息窗口在三种屏幕上都在屏内) {
     w->退出战斗();
     tree.step(0.05);
-    for (const eng::Vec2 screen : {eng::Vec2{360, 640}, eng::Vec2{360, 560}, eng::Vec2{360, 780}}) {
-        SCOPED_TRACE(screen.y);
+    for (const auto& [名, screen] : 测试::检查屏幕()) {
+        SCOPED_TRACE(名);
         eng::Gui::of(&tree)->set_viewport_size(screen);
         auto leader = Global->英雄数组.get(0, {}).as<英雄_数据基类>();
         leader->战斗数据 = Dict{{"编号", 0}};
@@ -211,7 +198,7 @@ TEST_F(兵牌测试, 兵牌按钮与信息窗口在三种屏幕上都在屏内) 
         win->战斗按钮();
         tree.step(0.3);
         ASSERT_FALSE(win->技能节点数组.empty());
-        不越界(win, screen);
+        for (const std::string& p : 测试::布局问题(win, screen)) ADD_FAILURE() << p;
         // The token in view, its buttons over it.
         ZD_YX* t = win->我方[0];
         win->移动视角_单位(t);
@@ -228,7 +215,7 @@ TEST_F(兵牌测试, 兵牌按钮与信息窗口在三种屏幕上都在屏内) 
         tree.step(0.05);
         auto* info = win->find_as<JSXX>("JSXX");
         ASSERT_TRUE(info);
-        不越界(info, screen);
+        for (const std::string& p : 测试::布局问题(info, screen)) ADD_FAILURE() << p;
         win->退出战斗();
         tree.step(0.05);
     }

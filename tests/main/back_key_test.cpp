@@ -1,23 +1,13 @@
 // Esc backs out one step at a time: the topmost window with a close control
 // closes, then the one under it, then the console; a window that must be
 // answered keeps Esc to itself, so nothing under it closes.
+#include "engine/gui_helpers.h"
 #include "grid_battle/GridWindow.h"
 #include "grid_battle/UnitToken.h"
 #include "heroes/HeroTables.h"
 #include "hub_fixture.h"
 
 using namespace hubtest;
-
-namespace {
-
-void 按返回(eng::SceneTree& tree) {
-    tree.input_map().press("ui_cancel");
-    tree.step(0.01);
-    tree.input_map().release("ui_cancel");
-    tree.step(0.01);
-}
-
-}  // namespace
 
 TEST_F(中枢, 返回键逐层关闭窗口再关控制台) {
     hub->呼出任务界面();
@@ -27,14 +17,14 @@ TEST_F(中枢, 返回键逐层关闭窗口再关控制台) {
     auto 在 = [&](const char* 名) { return hub->浮动节点->find_child_recursive(名) != nullptr; };
     ASSERT_TRUE(在("任务清单") && 在("ZYJD"));
 
-    按返回(tree);
+    guitest::back(tree);
     EXPECT_FALSE(在("ZYJD")) << "the faction window was on top";
     EXPECT_TRUE(在("任务清单"));
     EXPECT_TRUE(hub->控制台->is_visible());
-    按返回(tree);
+    guitest::back(tree);
     EXPECT_FALSE(在("任务清单"));
     EXPECT_TRUE(hub->控制台->is_visible());
-    按返回(tree);
+    guitest::back(tree);
     EXPECT_FALSE(hub->控制台->is_visible());
     EXPECT_FALSE(hub->有弹出窗口());
 }
@@ -52,7 +42,7 @@ TEST_F(中枢, 必须回答的窗口不让返回键关掉它下面的窗口) {
     hub->打开控制台();
     ASSERT_NE(hub->浮动节点->find_child_recursive("SZXZ"), nullptr);
 
-    按返回(tree);
+    guitest::back(tree);
     EXPECT_NE(hub->浮动节点->find_child_recursive("SZXZ"), nullptr);
     EXPECT_NE(hub->浮动节点->find_child_recursive("任务清单"), nullptr);
     EXPECT_TRUE(hub->控制台->is_visible());
@@ -98,7 +88,7 @@ TEST_F(中枢, 有关闭按钮的窗口都能用返回键关掉) {
             ++检查了;
             std::weak_ptr<void> alive = w->life();
             auto* c = dynamic_cast<eng::Control*>(w);
-            按返回(tree);
+            guitest::back(tree);
             EXPECT_TRUE(alive.expired() || w->is_queued_for_deletion() || (c && !c->is_visible()));
             if (!alive.expired()) w->queue_free();
         } else {
@@ -128,10 +118,10 @@ TEST_F(中枢, 方格战斗里返回键只关它上面的单位信息) {
     tree.step(0.05);
     ASSERT_NE(battle->find("JSXX"), nullptr);
 
-    按返回(tree);
+    guitest::back(tree);
     EXPECT_EQ(battle->find("JSXX"), nullptr);
     EXPECT_FALSE(battle->已关闭());
-    按返回(tree);
+    guitest::back(tree);
     EXPECT_FALSE(battle->已关闭());
     EXPECT_NE(hub->浮动节点->find_child_recursive("任务清单"), nullptr);
 }

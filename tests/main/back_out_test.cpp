@@ -1,6 +1,7 @@
 // Esc backs out of the windows a player can leave and of a conversation whose options
 // offer a way out; a conversation that must be answered keeps it, and on the map,
 // with nothing open, Esc does nothing.
+#include "engine/gui_helpers.h"
 #include "fixtures/StepPlayer.h"
 #include "hub_fixture.h"
 #include "items/ItemCatalogue.h"
@@ -16,12 +17,6 @@ namespace {
 
 class 返回 : public 中枢 {
 protected:
-    void 按返回() {
-        tree.input_map().press("ui_cancel");
-        tree.step(0.01);
-        tree.input_map().release("ui_cancel");
-        tree.step(0.01);
-    }
     // Steps a conversation on until its options can be chosen.
     bool 到选项() { return 对话窗口::推进到选项(tree, 60); }
     std::vector<std::string> 标签() const {
@@ -38,7 +33,7 @@ TEST_F(返回, 物品与英雄选择窗口用返回键离开且什么也没选) 
     auto* picker = hub->浮动节点->find_as<WPXZ>("物品选择界面");
     ASSERT_NE(picker, nullptr);
     picker->点击(picker->格子()[0]);
-    按返回();
+    guitest::back(tree);
     ASSERT_TRUE(items.done());
     EXPECT_FALSE(items.result().has_value()) << "left: what the caller takes as nothing handed over";
     EXPECT_FALSE(Lord->背包[0].is_null());
@@ -46,7 +41,7 @@ TEST_F(返回, 物品与英雄选择窗口用返回键离开且什么也没选) 
     auto hero = hub->呼出英雄选择窗口(Dict{});
     tree.step(0.02);
     ASSERT_TRUE(hub->有弹出窗口());
-    按返回();
+    guitest::back(tree);
     ASSERT_TRUE(hero.done());
     EXPECT_FALSE(hero.result().has_value());
     EXPECT_FALSE(hub->有弹出窗口());
@@ -58,7 +53,7 @@ TEST_F(返回, 对话有离开时返回键选它_必须回答的对话留着) {
     ASSERT_TRUE(到选项());
     const auto menu = 标签();
     ASSERT_NE(std::find(menu.begin(), menu.end(), DHX::离开文本), menu.end()) << testing::PrintToString(menu);
-    按返回();
+    guitest::back(tree);
     tree.step(0.5);
     EXPECT_EQ(对话窗口::当前(), nullptr) << "Esc chose 离开";
     EXPECT_TRUE(talk.done());
@@ -68,7 +63,7 @@ TEST_F(返回, 对话有离开时返回键选它_必须回答的对话留着) {
     ASSERT_TRUE(到选项());
     const auto before = 标签();
     ASSERT_EQ(std::find(before.begin(), before.end(), DHX::离开文本), before.end());
-    按返回();
+    guitest::back(tree);
     tree.step(0.5);
     ASSERT_NE(对话窗口::当前(), nullptr);
     EXPECT_EQ(标签(), before) << "nothing was chosen";
@@ -79,7 +74,7 @@ TEST_F(返回, 地图上没有可关的返回键什么也不做) {
     tree.step(0.1);
     ASSERT_FALSE(hub->有弹出窗口());
     const bool running = hub->时钟运行();
-    按返回();
+    guitest::back(tree);
     tree.step(0.1);
     EXPECT_FALSE(hub->有弹出窗口());
     EXPECT_FALSE(hub->控制台->is_visible());

@@ -302,7 +302,6 @@ TEST_F(中枢, 自动保存按真实时间到期_窗口关闭后立即补存) {
         tree.step(0.1);
         EXPECT_FALSE(hub->有弹出窗口());
         EXPECT_TRUE(hub->时钟运行());
-        Lord->临时数据["自动保存时间"] = 0;
     }
 }
 

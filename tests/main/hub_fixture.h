@@ -50,15 +50,8 @@ protected:
     std::shared_ptr<记录事件集> 特殊 = std::make_shared<记录事件集>();
 
     void SetUp() override {
-        测试::开始游戏世界();
         目录 = 临时目录("w");
-        eng::Files::set_user_dir(目录);
-        eng::Random::set_entropy_source([] { return uint64_t{20260}; });
-        eng::Random::game().seed_with(7);
-        Achieve->难度设定 = Dict{{"难度", 1}, {"职业", 0}, {"名称", "测试者"}, {"头像", 3}, {"性别", 0},
-                                 {"技能", Dict{}}, {"属性", Dict{}}, {"变异模式", 0}, {"队友食物消耗", 1}};
-        新局准备();
-        Lord->设置数据["待机时"] = 0;
+        测试::开始新局(目录);
         内容集::注册事件集("Special", 特殊);
         auto rec = [this](const char* n) { return [this, n] { 地图调用.push_back(n); }; };
         MapHooks->大地图队伍移动 = rec("移动");

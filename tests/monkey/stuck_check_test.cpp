@@ -1,28 +1,14 @@
 // The monkey's stuck check on screens built stuck: each rule names what it found and
 // lets the healthy screen beside it pass, and a stream checks as it goes, so a stuck
 // screen is reported a hundred events after it, not at the stream's end.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "Monkey.h"
 #include "engine/Button.h"
-#include "engine/Files.h"
 #include "engine/Gui.h"
-#include "engine/Random.h"
-#include "engine/SceneTree.h"
-#include "fixtures/GameWorld.h"
-#include "main/Main.h"
-#include "state/Global.h"
-#include "state/Lord.h"
-#include "state/NewGame.h"
-#include "state/Window.h"
+#include "world/world_fixture.h"
 
 namespace {
-
-using eng::Dict;
 
 // A window the player cannot leave: one button, disabled, and no close control.
 class 死窗口 : public 窗口 {
@@ -35,30 +21,13 @@ public:
     eng::Button* 按钮;
 };
 
-class 卡住检查 : public ::testing::Test {
+// The world fixture's running game, its clock let run again.
+class 卡住检查 : public worldtest::世界 {
 protected:
-    eng::SceneTree tree;
-    主界面* hub = nullptr;
-    std::string 目录;
-
     void SetUp() override {
-        测试::开始游戏世界();
-        目录 = 测试::临时目录("monkey_stuck", "w");
-        eng::Files::set_user_dir(目录);
-        eng::Random::game().seed_with(3);
-        Achieve->难度设定 = Dict{{"难度", 1}, {"职业", 0}, {"名称", "测试者"}, {"头像", 3}, {"性别", 0},
-                                 {"技能", Dict{}}, {"属性", Dict{}}, {"变异模式", 0}, {"队友食物消耗", 1}};
-        新局准备();
-        eng::Gui::of(&tree)->set_viewport_size({360, 640});
-        hub = static_cast<主界面*>(tree.change_scene(std::make_unique<主界面>()));
-        tree.step(0.001);
-        测试::关闭开场故事(*hub);
+        世界::SetUp();
+        hub->主界面处理(false);
         tree.step(0.1);
-    }
-    void TearDown() override {
-        tree.change_scene(std::make_unique<eng::Node>());
-        tree.step(0.001);
-        std::filesystem::remove_all(目录);
     }
     死窗口* 放上死窗口() {
         auto* w = hub->浮动节点->add<死窗口>();

@@ -138,25 +138,12 @@ TEST_F(转盘检定, 跳格声只在指针停在格边的帧响) {
     NJNJD* w = 打开(Dict{{"概率", 权重(1, 1, 1)}});
     eng::Random::game().seed_with(抽到(95));
     w->重摇();
-    int frames = 0, ticked = 0, run = 0, longest = 0;
-    size_t heard = 音效.size();
-    for (int i = 0; i < 130; ++i) {
-        tree.step(1.0 / 60);
-        ++frames;
-        const auto now = static_cast<size_t>(std::count_if(音效.begin(), 音效.end(), [](const auto& s) {
-            return s.first == NJNJD::跳格音效;
-        }));
-        const bool tick = now > heard;
-        heard = now;
-        if (tick && w->转值() != w->指针()) {  // still spinning: the landing resets the value
-            SCOPED_TRACE(w->转值());
-            EXPECT_EQ(static_cast<int>(w->转值()) % NJNJD::格宽, 0);
+    const 跳格 t = 数跳格(NJNJD::跳格音效, 130, [] { return true; }, [&] {
+        if (w->转值() != w->指针()) {  // still spinning: the landing resets the value
+            EXPECT_EQ(static_cast<int>(w->转值()) % NJNJD::格宽, 0) << w->转值();
         }
-        ticked += tick;
-        run = tick ? run + 1 : 0;
-        longest = std::max(longest, run);
-    }
-    EXPECT_GT(ticked, 5) << "the slowing wheel clicks";
-    EXPECT_LT(ticked, 95) << "one tick for each cell at most";
-    EXPECT_LT(longest, 8) << "no tick on every frame of the fast part";
+    });
+    EXPECT_GT(t.响, 5) << "the slowing wheel clicks";
+    EXPECT_LT(t.响, 95) << "one tick for each cell at most";
+    EXPECT_LT(t.最长连响, 8) << "no tick on every frame of the fast part";
 }

@@ -3,6 +3,7 @@
 // pointer helpers that press and hold controls through the GUI router.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -125,6 +126,29 @@ protected:
         for (const auto& s : 音效)
             if (s.first == path) return true;
         return false;
+    }
+    // A spinning check's frames at 60 a second while 转着() holds, at most 上限 of them;
+    // 响时() looks at where the spin stands on each frame that started the tick sound 声.
+    struct 跳格 {
+        int 响 = 0;        // the frames that ticked
+        int 最长连响 = 0;  // the longest run of them, frame after frame
+    };
+    template <class 条件, class 查看>
+    跳格 数跳格(const std::string& 声, int 上限, 条件 转着, 查看 响时) {
+        const auto 听过 = [&] { return std::count_if(音效.begin(), 音效.end(), [&](const auto& s) { return s.first == 声; }); };
+        跳格 out;
+        int run = 0;
+        for (auto heard = 听过(); 上限-- > 0 && 转着();) {
+            tree.step(1.0 / 60);
+            const auto now = 听过();
+            const bool tick = now > heard;
+            heard = now;
+            if (tick) 响时();
+            out.响 += tick;
+            run = tick ? run + 1 : 0;
+            out.最长连响 = std::max(out.最长连响, run);
+        }
+        return out;
     }
 };
 

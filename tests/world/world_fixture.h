@@ -62,14 +62,8 @@ protected:
     std::string 目录;
 
     void SetUp() override {
-        测试::开始游戏世界();
         目录 = 临时目录("w");
-        eng::Files::set_user_dir(目录);
-        eng::Random::set_entropy_source([] { return uint64_t{20260}; });
-        eng::Random::game().seed_with(7);
-        Achieve->难度设定 = Dict{{"难度", 1}, {"职业", 0}, {"名称", "测试者"}, {"头像", 3}, {"性别", 0},
-                                 {"技能", Dict{}}, {"属性", Dict{}}, {"变异模式", 0}, {"队友食物消耗", 1}};
-        新局准备();
+        测试::开始新局(目录);
         hub = static_cast<主界面*>(tree.change_scene(std::make_unique<主界面>()));
         tree.step(0.001);
         测试::关闭开场故事(*hub);
