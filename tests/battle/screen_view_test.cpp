@@ -65,7 +65,9 @@ TEST_F(画面夹具, 单位卡上名字生命护甲与状态互不遮挡) {
         const eng::Rect2 r = a.c->global_rect();
         EXPECT_TRUE(panel.intersection(r) == r) << a.名 << " leaves the card";
         for (const 件& b : parts)
-            if (a.c != b.c) EXPECT_FALSE(r.intersects(b.c->global_rect())) << a.名 << " lies over " << b.名;
+            if (a.c != b.c) {
+                EXPECT_FALSE(r.intersects(b.c->global_rect())) << a.名 << " lies over " << b.名;
+            }
     }
     EXPECT_LE(card->名字->layout().size().x, card->名字->size().x) << card->名字->text();
     EXPECT_LE(card->名字->layout().size().y, card->名字->size().y);

@@ -296,7 +296,9 @@ TEST_F(蜘蛛洞穴, 三种进洞方式决定凯兰身边的人数) {
         EXPECT_EQ(f.get("指定地图", 0).i(), 31);
         EXPECT_FALSE(f.get("允许逃跑", true).truthy());
         EXPECT_TRUE(开关值("凯兰_已击败").truthy());
-        if (c.脚本[0] == "纵火") EXPECT_DOUBLE_EQ(fire.as<背包_道具基类>()->取物品耐久度().get("耐久度", 0).f(), fire_before - 1);
+        if (c.脚本[0] == "纵火") {
+            EXPECT_DOUBLE_EQ(fire.as<背包_道具基类>()->取物品耐久度().get("耐久度", 0).f(), fire_before - 1);
+        }
         if (c.脚本[0] == "投掷炸弹") {
             // 20 + 6 × 爆破 3 + 2 × 智慧 5 = 48 against 100; the bomb is worn away.
             const Var rows = 最后输入("NJNJD").get("数据", {}).get("概率", Array{});

@@ -203,7 +203,9 @@ TEST_F(遭遇, 路上的劫匪) {
         播完({c.选择});
         EXPECT_EQ(件数(物品代码::绷带), c.剩下);
         EXPECT_EQ(unit->存活(), c.单位还在);
-        if (c.件数 == 0) EXPECT_TRUE(看到("穷光蛋"));
+        if (c.件数 == 0) {
+            EXPECT_TRUE(看到("穷光蛋"));
+        }
         if (std::string(c.选择) == "想要？自己来拿！") {
             EXPECT_EQ(最后输入("NNZD").get("敌方英雄", Array{}).size(), 2u);
         }

@@ -334,8 +334,12 @@ TEST_F(拉斯维加斯, 售货机前三次不会坏_第十一次一定坏_坏了
             开始("拉斯维加斯", "拉斯维加斯_使用投币式自动售货机");
             播完({i % 2 ? "购买饮料" : "购买食物", "离开"});
             const bool broke = f.get("拉斯维加斯_自动售货机冷却", 0).i() > 0;
-            if (c.必好) EXPECT_FALSE(broke);
-            if (c.必坏) EXPECT_TRUE(broke);
+            if (c.必好) {
+                EXPECT_FALSE(broke);
+            }
+            if (c.必坏) {
+                EXPECT_TRUE(broke);
+            }
             if (broke) {
                 EXPECT_EQ(f.get("拉斯维加斯_筹码", 0).i(), 5);
                 EXPECT_GE(f.get("拉斯维加斯_自动售货机冷却", 0).i(), 2);
@@ -479,7 +483,9 @@ TEST_F(拉斯维加斯, 商店的繁荣和好感) {
         播完({"交易", "离开"});
         EXPECT_EQ(开关值("拉斯维加斯_繁荣度").i(), c.繁荣);
         EXPECT_DOUBLE_EQ(开关值("罗西尼好感度").f(), c.好感);
-        if (c.台词) EXPECT_TRUE(看到(c.台词));
+        if (c.台词) {
+            EXPECT_TRUE(看到(c.台词));
+        }
         EXPECT_FALSE(最后输入("JYJM").get("数据", {}).get("类型", true).truthy());
     }
 }
@@ -542,7 +548,9 @@ TEST_F(拉斯维加斯, 存档保留连胜筹码房期雇佣和冷却) {
 TEST_F(拉斯维加斯, 城市的集不认识的编号什么也不做) {
     for (const auto& s : 已安装对话集())
         for (const char* name : {"凯文", "拉斯维加斯", "蔷薇", "西奥多", "黄海洋", "罗西尼", "盐湖城", "林克莱特", "洛奇", "一柳", "索菲亚"})
-            if (s->名称() == name) EXPECT_TRUE(s->静默) << name;
+            if (s->名称() == name) {
+                EXPECT_TRUE(s->静默) << name;
+            }
     const Var before = Lord->全局开关.duplicate(true);
     开始("拉斯维加斯", "拉斯维加斯_小吃摊位");
     EXPECT_TRUE(调用者已继续());

@@ -294,7 +294,9 @@ TEST_F(任务, 兰斯_说服成功不打_失败多两个人) {
                 foes = in.get("敌方英雄", Array{}).size();
             }
         EXPECT_EQ(battles, ok ? 0 : 1);
-        if (!ok) EXPECT_EQ(foes, 5u);
+        if (!ok) {
+            EXPECT_EQ(foes, 5u);
+        }
     }
     开始("埃里克", "兰斯剧情");
     播完({"挑衅他"});

@@ -42,7 +42,9 @@ TEST_F(城, 过路费和入城价格在边界上) {
         EXPECT_EQ(选项(c.选项)->可选(), c.可选);
         EXPECT_EQ(选项(c.选项)->数据.get("提示", "").str(), c.提示);
         const bool gate = std::string(c.入口) == "旧金山入城审查";
-        if (gate) EXPECT_EQ(标签(), (std::vector<std::string>{"购买一次性通行证", "购买永久通行证", "展示通行证", "离开"}));
+        if (gate) {
+            EXPECT_EQ(标签(), (std::vector<std::string>{"购买一次性通行证", "购买永久通行证", "展示通行证", "离开"}));
+        }
         播完({gate ? "离开" : "拒绝付钱"});
         EXPECT_EQ(资金(), c.资金);
     }

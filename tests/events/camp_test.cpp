@@ -111,7 +111,9 @@ TEST_F(建营地, 从底栏建起并进入营地) {
         EXPECT_EQ(Global->主数据.get("特殊场景", {}), Var(Array{0, 0}));
         EXPECT_TRUE(世界地图->页面可见()) << "the camp page is open";
         EXPECT_EQ(世界地图->视图->营地标记数(), 1u);
-        if (button) EXPECT_FALSE(button->is_visible());
+        if (button) {
+            EXPECT_FALSE(button->is_visible());
+        }
         const Var asked = 答复.最后输入("MZSR");
         EXPECT_EQ(asked.get("提示文本", "").str(), "请输入营地的名称:");
         EXPECT_EQ(asked.get("占位符", "").str(), "流浪者营地");

@@ -148,9 +148,10 @@ TEST_F(存档, 用遍每个成员的世界存读三次后文本稳定) {
     const auto second = eng::parse_json(b);
     ASSERT_TRUE(second.ok) << second.error;
     for (const std::string& key : 存档格式::成员顺序())
-        if (!只写.count(key))
+        if (!只写.count(key)) {
             EXPECT_TRUE(second.value.get(key, {}) == first.value.get(key, {}))
                 << "member " << key << " changed on a load: " << second.value.get(key, {}).str().substr(0, 400);
+        }
     重新载入("B");
     ASSERT_TRUE(存(hub, tree, "C"));
     EXPECT_EQ(读(目录 + "/GameSave/C.json"), b);
