@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "BuildPaths.h"
+
 namespace fs = std::filesystem;
 
 namespace {

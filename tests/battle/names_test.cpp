@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "BuildPaths.h"
 #include "battle_fixture.h"
 #include "items/AttributeCodes.h"
 #include "skills/BattleSkillTables.h"

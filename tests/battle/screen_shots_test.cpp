@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "BuildPaths.h"
 #include "engine/CanvasDraw.h"
 #include "engine/SdlRenderer.h"
 #include "screen_fixture.h"

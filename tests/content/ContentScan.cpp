@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "ContentScan.h"
 
 #include <algorithm>

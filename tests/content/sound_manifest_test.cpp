@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "BuildPaths.h"
 #include "engine/Audio.h"
 #include "engine/Files.h"
 #include "fixtures/TestSound.h"

@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "ContentScan.h"
 #include "content/dialogues/DialogueInstall.h"
 #include "content/dialogues/DialogueSet.h"

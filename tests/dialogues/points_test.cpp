@@ -3,6 +3,7 @@
 // read (the quiz's 91 rows, the budget tables), with the loader's refusals.
 #include <cstdlib>
 
+#include "BuildPaths.h"
 #include "content/dialogues/DialogueTables.h"
 #include "dialogue_fixture.h"
 #include "narrative/OptionViews.h"

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BuildPaths.h"
 #include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/SceneTree.h"

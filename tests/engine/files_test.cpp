@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BuildPaths.h"
 #include "engine/Files.h"
 
 using namespace eng;

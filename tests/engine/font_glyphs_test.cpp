@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "BuildPaths.h"
 #include "engine/Font.h"
 #include "engine/TextLayout.h"
 

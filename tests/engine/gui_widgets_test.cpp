@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BuildPaths.h"
 #include "engine/Button.h"
 #include "engine/CanvasDraw.h"
 #include "engine/HeadlessRenderer.h"

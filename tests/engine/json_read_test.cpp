@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BuildPaths.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 

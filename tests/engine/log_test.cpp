@@ -10,6 +10,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "BuildPaths.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <optional>
 
+#include "BuildPaths.h"
 #include "engine/AnimatedSprite.h"
 #include "engine/Assets.h"
 #include "engine/CanvasDraw.h"

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "BuildPaths.h"
 #include "engine/CanvasDraw.h"
 #include "engine/CanvasItem.h"
 #include "engine/Font.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BuildPaths.h"
 #include "engine/Files.h"
 #include "engine/SceneTree.h"
 #include "engine/Video.h"

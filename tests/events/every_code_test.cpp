@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "events_fixture.h"
 #include "items/AttributeCodes.h"
 #include "items/ItemCodes.h"

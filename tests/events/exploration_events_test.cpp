@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "BuildPaths.h"
 #include "events/exploration_fixture.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroTables.h"

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "content/events/ExplorationTables.h"
 #include "events/exploration_fixture.h"
 #include "heroes/Hero.h"

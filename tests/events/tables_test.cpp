@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "content/events/EventTables.h"
 #include "fixtures/GameWorld.h"
 #include "items/ItemCatalogue.h"

@@ -17,6 +17,7 @@
 #include <map>
 #include <unordered_set>
 
+#include "BuildPaths.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/ImageFile.h"

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "BuildPaths.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "items/item_fixture.h"

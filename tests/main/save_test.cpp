@@ -11,6 +11,7 @@
 
 #include <set>
 
+#include "BuildPaths.h"
 #include "engine/Base64.h"
 #include "engine/Json.h"
 #include "frontend/SaveList.h"

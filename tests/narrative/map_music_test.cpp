@@ -6,6 +6,7 @@
 
 #include <SDL_mixer.h>
 
+#include "BuildPaths.h"
 #include "fixtures/TestSound.h"
 #include "main/HubMusic.h"
 #include "narrative_fixture.h"

@@ -3,6 +3,7 @@
 // refusals name file, JSON path and totals; the packaged file is the tool's output).
 #include <cstdlib>
 
+#include "BuildPaths.h"
 #include "content/events/EventSet.h"
 #include "content/places/PlaceTables.h"
 #include "items/ItemCatalogue.h"

@@ -7,6 +7,7 @@
 #include <deque>
 #include <set>
 
+#include "BuildPaths.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Service.h"

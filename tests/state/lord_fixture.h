@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/Random.h"

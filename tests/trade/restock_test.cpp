@@ -3,6 +3,7 @@
 // marks on goods, fixed items and the padded goods list.
 #include <set>
 
+#include "BuildPaths.h"
 #include "trade_fixture.h"
 
 using namespace tradetest;
