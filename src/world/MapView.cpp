@@ -486,24 +486,39 @@ void New_Map::显示标记() {
     } else {
         队伍边缘_->hide();
     }
-    // A map event out of sight gets a pointer at the edge of the part of the screen the
-    // map is seen in, on the way from there to the event and turned towards it.
+    // A map event out of sight gets a pointer where the way from the middle of the part
+    // of the screen the map is seen in to the event leaves it, turned towards the event;
+    // the back button keeps its place over the corner and the move button stays clear.
     for (事件指针* m : 边缘事件_) m->hide();
     const eng::Rect2 seen = 可见区();
     const float half = 事件指针::边 / 2 + 2;
-    const Vec2 lo = seen.pos + Vec2{half, half}, hi = seen.end() - Vec2{half, half};
     const Vec2 middle = seen.pos + seen.size * 0.5f;
+    const Vec2 reach{std::max(0.f, seen.size.x / 2 - half), std::max(0.f, seen.size.y / 2 - half)};
+    const eng::Rect2 back{回到队伍_->position() - Vec2{half, half}, 回到队伍_->size() + Vec2{2 * half, 2 * half}};
+    // The move button stays clear: a pointer over it waits until it goes.
+    const eng::Rect2 button = 移动按钮_->is_visible()
+                                  ? eng::Rect2{移动按钮_->global_rect().pos - global_rect().pos, 移动按钮_->size()}
+                                  : eng::Rect2{};
     size_t n = 0;
     for (const Var& e : Global->地图事件) {
         const Vec2 at = 中心({e.get("x", 0).ii(), e.get("y", 0).ii()}) + Vec2{边距, 边距} - s;
         if (seen.contains(at)) continue;
         if (n >= 边缘事件_.size()) 边缘事件_.push_back(覆盖层_->add<事件指针>());
         事件指针* m = 边缘事件_[n++];
-        const Vec2 p{std::clamp(at.x, lo.x, std::max(lo.x, hi.x)), std::clamp(at.y, lo.y, std::max(lo.y, hi.y))};
-        m->角度 = std::atan2(at.y - p.y, at.x - p.x);
+        const Vec2 d = at - middle;
+        float t = 1;
+        if (std::fabs(d.x) > reach.x) t = std::min(t, reach.x / std::fabs(d.x));
+        if (std::fabs(d.y) > reach.y) t = std::min(t, reach.y / std::fabs(d.y));
+        Vec2 p = middle + d * t;
+        // Under the back button, on along the same way until clear of it.
+        if (回到队伍_->is_visible() && back.contains(p) && d.y != 0) {
+            const float y = d.y < 0 ? back.end().y : back.pos.y;
+            p = middle + d * ((y - middle.y) / d.y);
+        }
+        m->角度 = std::atan2(d.y, d.x);
         m->set_position(p - Vec2{事件指针::边 / 2, 事件指针::边 / 2});
-        m->modulate.a = opacity((at - middle).length());
-        m->show();
+        m->modulate.a = opacity(d.length());
+        m->set_visible(!button.intersects({m->position(), m->size()}));
     }
 }
 
@@ -612,15 +627,17 @@ void New_Map::显示选中() {
     std::vector<eng::Rect2> blocked;
     for (const eng::Control* o : {回到队伍_, 队伍边缘_})
         if (o->is_visible_in_tree()) blocked.push_back(to_map.apply(o->global_rect()));
-    for (const 事件指针* o : 边缘事件_)
-        if (o->is_visible_in_tree()) blocked.push_back(to_map.apply(o->global_rect()));
     const 移动按钮落点 at = 移动按钮位置(c, 移动按钮_->size(), taken, seen, blocked, kCell, kMap);
     if (at.视角 != Vec2{}) 滚动_->set_scroll(滚动_->scroll() + at.视角);
     移动按钮_->set_position(at.位置);
     移动按钮_->show();
+    显示标记();  // no pointer over the button
 }
 
-void New_Map::隐藏移动按钮() { 移动按钮_->hide(); }
+void New_Map::隐藏移动按钮() {
+    移动按钮_->hide();
+    显示标记();
+}
 
 // --- units and map events
 

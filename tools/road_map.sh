@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The map at the edges of the view, on the real window under a virtual X display of a
+# small laptop (1280 × 800), played by X input events: a new game as road.sh starts it
+# (rolled until the mercenary, whose opening leaves the party at the Desert Station), the
+# map dragged so the arrows towards map events out of sight show at the view's edge, the
+# view back at the party, a cell tapped at the top, right and bottom edges of the view
+# with its move button in sight, then the cell at the left edge tapped and walked to by
+# its move button, the game's log telling the route and its end.
+# Screenshots land in <build>/road-map/NN-step.png (look at them); the log is
+# <build>/road-map/game.log.
+# Usage: tools/road_map.sh [build-dir]   (default build; needs the game built there)
+# Needs Xvfb, xdotool, xclip and imagemagick (tools/setup.sh --with-display).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. tools/road_kit.sh
+road_begin "${1:-build}" road-map 1280x800
+
+origin_width() {
+  crop 9 333 338 13 "$out/.origin.png"
+  convert "$out/.origin.png" -colorspace Gray -threshold 50% -trim -format "%w" info: 2>/dev/null || echo 0
+}
+is_mercenary() { awk -v w="$1" -v s="$S" 'BEGIN { exit !(w > 141 * s && w < 170 * s) }'; }
+routes() { grep -c "map: a route of" "$out/game.log" || true; }
+
+start_game
+tap 180 374 0.5   # 新的游戏: chosen, then confirmed
+tap 180 374 1.5
+rolls=0
+while :; do
+  is_mercenary "$(origin_width)" && break
+  rolls=$((rolls + 1))
+  [ "$rolls" -le 60 ] || fail "no mercenary origin in 60 rolls"
+  tap 163 290 0.4
+done
+tap 295 612 1     # 下一步
+tap 295 612 3     # 开始游戏; loading
+hold 180 433      # the opening story's "……" option
+key Escape
+shot map
+# The view dragged north-west by two cells and back: the arrows keep to the edge.
+drag 180 250 276 346
+shot marks-after-drag
+tap 312 78 1      # 回到队伍: the party's cell in the middle, its centre at (180, 320)
+shot map-at-party
+
+# Cells 48 design pixels wide about the party's: the view's edges cut the cells whose
+# centres are at x -12 and 372, and the rows at y 80 (under the top bar) and 416.
+tap 132 62;  shot move-top
+tap 354 320; shot move-right
+tap 132 398; shot move-bottom
+tap 6 320;   shot move-left
+# The left edge's cell is walked to: its move button is beside it, where it is seen.
+before=$(routes)
+for p in "52 320" "-12 360" "-12 280"; do
+  set -- $p
+  [ "$1" -ge 0 ] || continue
+  tap "$1" "$2"
+  [ "$(routes)" -gt "$before" ] && break
+  tap 6 320
+done
+[ "$(routes)" -gt "$before" ] || fail "no move button beside the cell at the view's left edge"
+target=$(grep "map: a route of" "$out/game.log" | tail -1 | sed 's/.* to (\(.*\))$/\1/')
+echo "road-map: walking to ($target)"
+shot walking-left
+for _ in $(seq 120); do
+  grep -q "map: the party is at its route's end ($target)" "$out/game.log" && break
+  sleep 0.5
+done
+grep -q "map: the party is at its route's end ($target)" "$out/game.log" || fail "the party never reached ($target)"
+shot walked-left
+stop_game
+echo "road-map: done, $step screenshots in $out ($rolls rolls)"
