@@ -49,20 +49,15 @@ tap 132 62;  shot move-top
 tap 354 320; shot move-right
 tap 132 398; shot move-bottom
 tap 6 320;   shot move-left
-# The left edge's cell is walked to: its move button is beside it, where it is seen.
+# The left edge's cell is walked to: under and over it the button would be cut by the
+# window's edge, so it stands to the cell's right, seen whole.
 before=$(routes)
-for p in "52 320" "-12 360" "-12 280"; do
-  set -- $p
-  [ "$1" -ge 0 ] || continue
-  tap "$1" "$2"
-  [ "$(routes)" -gt "$before" ] && break
-  tap 6 320
-done
-[ "$(routes)" -gt "$before" ] || fail "no move button beside the cell at the view's left edge"
+tap 52 320        # 移动至此
+[ "$(routes)" -gt "$before" ] || fail "no move button to the right of the cell at the view's left edge"
 target=$(grep "map: a route of" "$out/game.log" | tail -1 | sed 's/.* to (\(.*\))$/\1/')
 echo "road-map: walking to ($target)"
 shot walking-left
-for _ in $(seq 120); do
+for _ in $(seq 240); do   # the clock at its first speed: a few cells of desert take a while
   grep -q "map: the party is at its route's end ($target)" "$out/game.log" && break
   sleep 0.5
 done
