@@ -169,13 +169,18 @@ void SJ::高亮() { 高亮_ = 1.0; }
     mouse_filter = MouseFilter::Ignore;
     set_size({边, 边});
     draw_fn = [this](eng::Renderer& r) {
-        // An arrowhead about the centre, its tip along 角度.
+        // A dart about the centre, its tip along 角度: long and notched at the back, so it
+        // reads one way only (a near-equilateral head reads as pointing three ways).
         const Vec2 c{边 / 2, 边 / 2};
         const float ca = std::cos(角度), sa = std::sin(角度);
         auto at = [&](float along, float across) { return c + Vec2{ca * along - sa * across, sa * along + ca * across}; };
-        const Vec2 head[3] = {at(11, 0), at(-7, 8), at(-7, -8)};
-        r.fill_polygon(head, {1, 0.82f, 0.3f, 1});
-        r.draw_polyline(head, {0.2f, 0.12f, 0.04f, 1}, 1.5f, true);
+        const Vec2 tip = at(11, 0), notch = at(-4, 0), left = at(-10, 7), right = at(-10, -7);
+        const Vec2 half1[3] = {tip, left, notch}, half2[3] = {tip, notch, right};
+        const eng::Color fill{1, 0.82f, 0.3f, 1};
+        r.fill_polygon(half1, fill);
+        r.fill_polygon(half2, fill);
+        const Vec2 outline[4] = {tip, left, notch, right};
+        r.draw_polyline(outline, {0.2f, 0.12f, 0.04f, 1}, 1.5f, true);
     };
 }
 
