@@ -217,6 +217,7 @@ void 背包_存储单元类::长按计时() {
     if (按住进度 <= 0.49) return;
     计时中_ = false;
     按住进度 = 0;
+    swallow_release();  // the press opened the item's window; letting go chooses nothing
     物品位置 p = 自身位置();
     Var 物 = p.物品();
     if (物.is_null()) return;
@@ -250,6 +251,7 @@ void 背包_存储单元类::置存在(bool 存在) {
         c->hide();
 }
 
+bool 背包_存储单元类::已选中显示() const { return 可选中 && is_pressed() && 图片_->is_visible(); }
 bool 背包_存储单元类::有物品显示() const { return 图片_->is_visible() && 图片_->当前帧() >= 0 && 图片_->texture(); }
 const std::string& 背包_存储单元类::容量文字() const { return 容量_->text(); }
 bool 背包_存储单元类::容量显示() const { return 容量_->is_visible(); }
@@ -331,6 +333,11 @@ void 背包_存储单元类::画格框(eng::Renderer& r) const {
     const eng::Rect2 box{{}, s};
     r.fill_rect(box, {0.13f, 0.13f, 0.15f, 1});
     r.draw_rect(box, 提示中_ ? eng::Color{0.98f, 0.85f, 0.3f, 1} : eng::Color{0.3f, 0.3f, 0.34f, 1}, 提示中_ ? 2.0f : 1.0f);
+    if (已选中显示()) {
+        // The chosen item: a light wash under the picture and a bright frame inside the hint's.
+        r.fill_rect({{2, 2}, s - eng::Vec2{4, 4}}, {0.35f, 0.6f, 0.9f, 0.22f});
+        r.draw_rect({{2, 2}, s - eng::Vec2{4, 4}}, {0.45f, 0.78f, 1, 1}, 2.0f);
+    }
     if (禁用图标_) {
         const eng::Color red{0.85f, 0.3f, 0.28f, 0.9f};
         r.draw_line({6, 6}, {s.x - 6, s.y - 6}, red, 2);
