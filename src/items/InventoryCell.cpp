@@ -333,11 +333,6 @@ void 背包_存储单元类::画格框(eng::Renderer& r) const {
     const eng::Rect2 box{{}, s};
     r.fill_rect(box, {0.13f, 0.13f, 0.15f, 1});
     r.draw_rect(box, 提示中_ ? eng::Color{0.98f, 0.85f, 0.3f, 1} : eng::Color{0.3f, 0.3f, 0.34f, 1}, 提示中_ ? 2.0f : 1.0f);
-    if (已选中显示()) {
-        // The chosen item: a light wash under the picture and a bright frame inside the hint's.
-        r.fill_rect({{2, 2}, s - eng::Vec2{4, 4}}, {0.35f, 0.6f, 0.9f, 0.22f});
-        r.draw_rect({{2, 2}, s - eng::Vec2{4, 4}}, {0.45f, 0.78f, 1, 1}, 2.0f);
-    }
     if (禁用图标_) {
         const eng::Color red{0.85f, 0.3f, 0.28f, 0.9f};
         r.draw_line({6, 6}, {s.x - 6, s.y - 6}, red, 2);
@@ -367,6 +362,13 @@ void 背包_存储单元类::draw(eng::Renderer& r) {
 
 void 背包_存储单元类::画浮层(eng::Renderer& r) const {
     const eng::Vec2 s = size();
+    if (已选中显示()) {
+        // The chosen item, over its picture: a bright frame and a notch in the top-left corner.
+        const eng::Color blue{0.45f, 0.78f, 1, 1};
+        r.draw_rect({{1.5f, 1.5f}, s - eng::Vec2{3, 3}}, blue, 3.0f);
+        const eng::Vec2 notch[] = {{0, 0}, {14, 0}, {0, 14}};
+        r.fill_polygon(notch, blue);
+    }
     if (折扣_ && 图片_->is_visible()) {
         const eng::Vec2 tri[] = {{s.x - 14, 0}, {s.x, 0}, {s.x, 14}};
         r.fill_polygon(tri, {0.9f, 0.25f, 0.2f, 1});

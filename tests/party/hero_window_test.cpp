@@ -610,7 +610,7 @@ public:
     eng::Control* 区(NYXJD* w, const std::string& 字) {
         return dynamic_cast<eng::Control*>(w->find_child_recursive(字 == "食用" ? "Food_Using" : "SYL"));
     }
-    // What the tree draws inside a cell's box.
+    // What the tree draws inside a cell's box over the item's picture (after its last texture).
     using 画 = std::tuple<eng::DrawCommand::Kind, eng::Rect2, eng::Color>;
     std::vector<画> 画出(eng::Control* c) {
         eng::HeadlessRenderer r;
@@ -618,8 +618,11 @@ public:
         eng::CanvasDraw::draw(tree->root(), r);
         std::vector<画> out;
         const eng::Rect2 box = c->global_rect();
-        for (const auto& d : r.commands())
-            if (d.visible() && box.intersection(d.bounds) == d.bounds) out.emplace_back(d.kind, d.bounds, d.color);
+        for (const auto& d : r.commands()) {
+            if (!d.visible() || box.intersection(d.bounds) != d.bounds) continue;
+            if (d.kind == eng::DrawCommand::Kind::Texture) out.clear();
+            out.emplace_back(d.kind, d.bounds, d.color);
+        }
         return out;
     }
 };
@@ -634,7 +637,7 @@ TEST_F(HeroBagTapTest, ATapChoosesAndMarksTheItemASecondLetsItGo) {
     点(bread);
     EXPECT_TRUE(bread->已选中显示());
     EXPECT_EQ(w->选中格(), bread);
-    EXPECT_NE(画出(bread), 未选) << "the mark is drawn on the cell";
+    EXPECT_NE(画出(bread), 未选) << "the mark is drawn over the item's picture";
     点(pipe);
     EXPECT_FALSE(bread->已选中显示()) << "one item at a time";
     EXPECT_EQ(画出(bread), 未选);
