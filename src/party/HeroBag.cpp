@@ -297,9 +297,19 @@ void NYXJD::标记选中(背包_存储单元类* 格, const Var& 物) {
 }
 
 std::optional<Var> NYXJD::选中载荷() {
-    背包_存储单元类* c = 选中格();
-    if (!c) return std::nullopt;
-    return Var(Dict{{"位置", c->编号}, {"来源", c->放下位来源}, {"数组", c->数组.is_array() ? c->数组 : Var()}});
+    if (背包_存储单元类* c = 选中格())
+        return Var(Dict{{"位置", c->编号}, {"来源", c->放下位来源}, {"数组", c->数组.is_array() ? c->数组 : Var()}});
+    // Out of sight (another bag page, the worn grid behind another sub-page) it is still chosen.
+    if (选中物_.is_null()) return std::nullopt;
+    for (size_t i = 0; i < Lord->背包.size(); ++i)
+        if (Lord->背包[i] == 选中物_)
+            return Var(Dict{{"位置", static_cast<int64_t>(i)}, {"来源", "仓库"}, {"数组", Lord->背包}});
+    if (auto hero = 当前英雄对象().as<英雄_数据基类>()) {
+        const Array worn = hero->装备列表();
+        for (size_t s = 0; s < worn.size(); ++s)
+            if (worn[s] == 选中物_) return Var(Dict{{"位置", static_cast<int64_t>(s)}, {"来源", "装备"}, {"数组", Var()}});
+    }
+    return std::nullopt;
 }
 
 void NYXJD::食用选中() {

@@ -95,9 +95,9 @@ public:
     bool 禁用显示(int 格) const;
     bool 提示显示(int 格) const;
     int 高亮次数(int 格) const;
-    // The item chosen by a tap on its cell (one at a time, the bag's or the worn), and
-    // the eat and use zones' taps on it: each acts as a drop of that item would, or
-    // says why not.
+    // The item chosen by a tap on its cell (one at a time, the bag's or the worn; the cell
+    // that shows it while in sight), and the eat and use zones' taps on it: each acts as a
+    // drop of that item would, wherever it lies now, or says why not.
     背包_存储单元类* 选中格() const;
     void 食用选中();
     void 使用选中();

@@ -724,3 +724,27 @@ TEST_F(HeroBagTapTest, EatAndUseActOnTheChosenItemOrSayWhyNot) {
         }
     }
 }
+
+TEST_F(HeroBagTapTest, TheChosenItemOutOfSightIsStillTheOneEaten) {
+    NYXJD* w = 打开装备页();
+    Lord->背包.resize(40);
+    放(0, 物品代码::面包);
+    放(30, 物品代码::钢管);
+    hero->装备列表()[6] = Var(造(物品代码::面包));
+    w->刷新页面();
+    w->更换仓库页面(0, "普通", false);
+    auto 在页 = [&](const char* 路径) { return w->find_as<eng::Control>(std::string("窗体/列/英雄操作/界面2/") + 路径); };
+    点(w->背包格()[0]);
+    点(在页("翻页/下一位"));
+    ASSERT_EQ(w->仓库页码(), "2/2");
+    EXPECT_EQ(w->选中格(), nullptr) << "no cell on this page shows it";
+    点(区(w, "食用"));
+    EXPECT_TRUE(Lord->背包[0].is_null()) << "the bread on the first page is eaten";
+    EXPECT_FALSE(Lord->背包[30].is_null());
+
+    点(w->装备格()[6]);
+    点(在页("子页签/按钮3"));
+    ASSERT_FALSE(w->装备格()[6]->is_visible_in_tree());
+    点(区(w, "食用"));
+    EXPECT_TRUE(hero->装备列表()[6].is_null()) << "the worn bread behind the needs is eaten";
+}
