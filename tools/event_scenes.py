@@ -24,11 +24,13 @@ and a GLYPH is a name of the collection with optional placement:
   name#rgb its colour (otherwise the scene's shade)
   name*    it glows (fire, screens, lamps): bright, a halo and no shadow
 Usage:
-  event_scenes.py --choices F --manifest M --package DIR --out DIR [--jobs N]
+  event_scenes.py --choices F --manifest M --package DIR --out DIR [--authors TSV] [--jobs N]
   event_scenes.py ... --overview DIR     one sheet of every built picture, numbered and
                                          captioned (after a build)
   event_scenes.py --propose OUT --manifest M   a draft of choices from the captions
   event_scenes.py --self-test --package DIR    the refusals on small choices files
+Each glyph's author comes from tools/art/icon_authors.tsv (or --authors); a glyph with no row
+there stops the build, naming its row, as a glyph the collection lacks does.
 Needs rsvg-convert (Debian's librsvg2-bin), python3-pil and python3-numpy.
 """
 import argparse
@@ -158,12 +160,14 @@ def manifest_pictures(manifest):
     return out
 
 
-def check(scenes, faults, pictures, icons):
+def check(scenes, faults, pictures, icons, authors):
     faults = list(faults)
     for number, s in sorted(scenes.items()):
         for g in s["glyphs"]:
             if icons.glyph(g["name"]) is None:
                 faults.append(f"{s['where']}: picture {number}: no glyph named {g['name']} in the collection")
+            elif authors.missing(g["name"], icons):
+                faults.append(f"{s['where']}: picture {number}: {authors.missing(g['name'], icons)}")
         if number not in pictures:
             faults.append(f"{s['where']}: picture {number} is not in the asset manifest")
     for number in sorted(set(pictures) - set(scenes)):
@@ -1081,7 +1085,7 @@ def rasterise_one(job):
 
 # ------------------------------------------------------------------ credits and overview
 
-def credits_text(scenes, icons):
+def credits_text(scenes, icons, authors):
     used = {}
     for n, s in sorted(scenes.items()):
         for g in s["glyphs"]:
@@ -1093,7 +1097,11 @@ def credits_text(scenes, icons):
         "in tools/art/event_scenes.txt: a background the tool paints itself (sky, ridges and ground, or a "
         "room's walls, floor and light; no outside picture) and one to four glyphs of the collection below.",
         "",
-        *icon_sheets.source_lines(icons, "@iconify-json/game-icons"),
+        *icon_sheets.icon_source_lines(icons, authors),
+        "",
+        "The authors of the glyphs these pictures show, with how many and the licence of each:",
+        "",
+        *icon_sheets.author_lines(icon_sheets.by_author(used, icons, authors)),
         "",
         "What was changed: each glyph was rasterised, scaled and placed in the scene, filled with a shade of the "
         "scene's light (or a colour of its own) with a lit rim on the side facing the light, some mirrored or "
@@ -1103,7 +1111,8 @@ def credits_text(scenes, icons):
         "Glyphs used, with the pictures that show them:",
         "",
     ]
-    lines += [f"- {name}: {', '.join(str(n) for n in ns)}" for name, ns in sorted(used.items())]
+    lines += [f"- {icon_sheets.with_author(name, icons, authors)}: {', '.join(str(n) for n in ns)}"
+              for name, ns in sorted(used.items())]
     lines.append("")
     return "\n".join(lines)
 
@@ -1186,9 +1195,10 @@ def build(args):
     import numpy  # noqa: F401
     manifest = load_json(args.manifest)
     icons = icon_sheets.Collection(args.package)
+    authors = icon_sheets.Authors(args.authors)
     pictures = manifest_pictures(manifest)
     scenes, faults = read_choices(args.choices)
-    faults = check(scenes, faults, pictures, icons)
+    faults = check(scenes, faults, pictures, icons, authors)
     if faults:
         raise ChoiceError("\n".join(faults))
     if shutil.which("rsvg-convert") is None:
@@ -1207,7 +1217,7 @@ def build(args):
             pool.map(draw_one, jobs, chunksize=4)
         credits = os.path.join(work, "event_pictures.md")
         with open(credits, "w", encoding="utf-8") as f:
-            f.write(credits_text(scenes, icons))
+            f.write(credits_text(scenes, icons, authors))
         (out / "gfx" / "event_pic").mkdir(parents=True, exist_ok=True)
         for n in sorted(scenes):
             os.replace(os.path.join(pics, f"{n}.jpg"), out / "gfx" / "event_pic" / f"{n}.jpg")
@@ -1215,11 +1225,16 @@ def build(args):
         os.replace(credits, out / "credits" / "event_pictures.md")
 
 
-def self_test(package):
+def self_test(package, authors_file):
     """The build's refusals on small choices files: each must fail naming its row."""
     icons = icon_sheets.Collection(package)
+    # The project's table of authors with one row taken out: a glyph of the collection with no author.
+    authors = icon_sheets.Authors(authors_file)
+    authors.rows.pop("anvil")
     pictures = {1: "a", 2: "b"}
     cases = [
+        ("a glyph with no author row", "1 out day desert walk\n2 in forge anvil\n",
+         ":2: picture 2: no author for the glyph anvil in icon_authors.tsv"),
         ("a glyph the collection lacks", "1 out day desert walk\n2 in lab no-such-glyph-here\n",
          ":2: picture 2: no glyph named no-such-glyph-here"),
         ("a room that is no kind", "1 out day desert walk\n2 in ballroom walk\n", ":2: no room ballroom"),
@@ -1236,7 +1251,7 @@ def self_test(package):
             path = os.path.join(d, "choices.txt")
             pathlib.Path(path).write_text(text, encoding="utf-8")
             scenes, faults = read_choices(path)
-            faults = check(scenes, faults, pictures, icons)
+            faults = check(scenes, faults, pictures, icons, authors)
             ok = (not faults) if want is None else any(want in f for f in faults)
             if not ok:
                 print(f"self test: {what}: got {faults or 'no fault'}")
@@ -1250,6 +1265,7 @@ def main(argv=None):
     ap.add_argument("--choices")
     ap.add_argument("--manifest")
     ap.add_argument("--package", help="the folder of @iconify-json/game-icons")
+    ap.add_argument("--authors", default=icon_sheets.AUTHORS, help="the table of icon authors")
     ap.add_argument("--out", help="the built data folder")
     ap.add_argument("--overview", help="write the overview of the built pictures here")
     ap.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
@@ -1257,7 +1273,7 @@ def main(argv=None):
     ap.add_argument("--self-test", action="store_true")
     args = ap.parse_args(argv)
     if args.self_test:
-        return self_test(args.package)
+        return self_test(args.package, args.authors)
     try:
         if args.propose:
             propose(manifest_pictures(load_json(args.manifest)), args.propose)
