@@ -19,12 +19,14 @@
 #include <unordered_set>
 
 #include "BuildPaths.h"
+#include "battle/CardFace.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/ImageFile.h"
 #include "engine/Json.h"
 #include "fixtures/GameWorld.h"
 #include "frontend/SetupScreen.h"
+#include "items/ItemPicture.h"
 
 using eng::Var;
 
@@ -87,6 +89,13 @@ std::vector<Use> uses_in_the_tables() {
     for (const Var& row : table("hero_templates.json").arr())
         if (row.has("头像"))
             out.push_back({"头像", int(row.get("头像").i()), "英雄 " + row.get("编号").str() + " " + row.get("名称").s()});
+    // The item words' and crafting categories' icons, on sheets of their own, numbered as their tables number them.
+    for (const auto& [code, row] : table("item_words.json").get("词条").dict())
+        if (row.get("可视", true).truthy() && row.get("图标", 0).i())
+            out.push_back({物品图集::词条, int(row.get("图标").i()), "词条 " + code.str() + " " + row.get("名称").s()});
+    for (const auto& [code, row] : table("item_types.json").get("类型").dict())
+        out.push_back({物品图集::类别, int(row.get("图像").i()), "物品类别 " + code.str() + " " + row.get("名称").s()});
+    out.push_back({卡牌画面::锁图集, 卡牌画面::锁帧, "战斗卡牌 锁定"});
     for (size_t i = 0; i < ZDY::头像列表().size(); ++i)
         out.push_back({"头像", ZDY::头像列表()[i], "开局头像 " + std::to_string(i)});
     return out;
