@@ -60,11 +60,15 @@ TEST_F(Needs, MoodDriftsTowardItsMidpoint) {
         double mood;
         bool natural;
         double want;
+        int worn = -1;  // a slot holding an item
     };
-    for (const auto& c : std::vector<Case>{{90, false, 88}, {10, false, 12}, {64, true, 64}, {50, false, 50}}) {
-        SCOPED_TRACE(c.mood);
+    // 自然主义 raises the midpoint by 3.5 for each of the hat, shoes, clothes and trousers slots left empty.
+    for (const auto& c : std::vector<Case>{
+             {90, false, 88}, {10, false, 12}, {64, true, 64}, {50, false, 50}, {64, true, 63.8, 2}, {64, true, 64, 4}}) {
+        SCOPED_TRACE(testing::Message() << c.mood << " worn " << c.worn);
         auto h = fed();
         h->数据["心情"] = c.mood;
+        if (c.worn >= 0) h->装备列表()[static_cast<size_t>(c.worn)] = Var(w->造(w->定义("穿戴", {})));
         if (c.natural) fx::学(h, 技能号::自然主义, 1);
         h->生理需求变化();
         EXPECT_NEAR(h->数据.get("心情").f(), c.want, 1e-9);
@@ -222,6 +226,42 @@ TEST_F(Needs, DailyEquipmentEffects) {
     h->清理损坏装备();
     EXPECT_TRUE(h->装备列表()[6].is_null());
     EXPECT_EQ(w->提示.back(), "测试背包中的【旧杂志】因耐久度不足而损坏了。");
+}
+
+// A reading effect runs only with arguments in their ranges: the time of a status it
+// adds from -1 up, the layers it removes and the time it takes off from 0 to their
+// tops, and a skill it raises among the game's skills.
+TEST_F(Needs, ReadingEffectArgumentRanges) {
+    struct Case {
+        const char* name;
+        const char* method;
+        Array args;
+        std::function<double(英雄指针&)> read;
+        double want;
+    };
+    auto time_of = [](int id) { return [id](英雄指针& h) { return static_cast<double>(h->取状态时间(id)); }; };
+    auto skill = [](int id) { return [id](英雄指针& h) { return h->数据.get("技能").get(id, -1).f(-1); }; };
+    const int held = 状态编号::惊恐, added = 状态编号::疲劳;
+    const std::vector<Case> cases = {
+        {"a status for 5 hours", "新增状态", Array{added, 5}, time_of(added), 5},
+        {"a status for -2 hours", "新增状态", Array{added, -2}, time_of(added), 0},
+        {"removing every layer", "移除状态", Array{held, 0}, time_of(held), 0},
+        {"4 hours off", "减少状态时间", Array{held, 4}, time_of(held), 6},
+        {"-5 hours off", "减少状态时间", Array{held, -5}, time_of(held), 10},
+        {"100001 hours off", "减少状态时间", Array{held, 100001}, time_of(held), 10},
+        {"the last skill", "技能升级", Array{270}, skill(270), 1},
+        {"past the last skill", "技能升级", Array{271}, skill(271), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fx::World& world = fx::Bind();
+        int book = world.定义("笔记", {}, {}, {{"阅读效果", Array{Dict{{"方法", c.method}, {"数值", c.args}}}}});
+        auto h = fed();
+        h->新增状态(held, 10);
+        h->装备列表()[6] = Var(world.造(book));
+        h->装备效果();
+        EXPECT_EQ(c.read(h), c.want);
+    }
 }
 
 }  // namespace
