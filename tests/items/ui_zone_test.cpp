@@ -2,6 +2,7 @@
 #include "items/DropZones.h"
 #include "items/Eating.h"
 #include "items/ui_fixture.h"
+#include "skills/SkillIds.h"
 
 using namespace itemfx;
 
@@ -109,4 +110,33 @@ TEST_F(ZoneTest, MedicineTreatsOnlyItsInjury) {
     EXPECT_EQ(最后提示(), "无法这么使用【绷带】。");
     EXPECT_EQ(食用::治疗(*hero, p, 损伤代码::流血), 食用::治疗结果::治疗);
     EXPECT_DOUBLE_EQ(物品对象(band)->数据.get("耐久度").f(), Item->定义(物品代码::绷带).get("耐久度上限").f() - 1);
+}
+
+// A medicine's strength: the bandage takes 3 off bleeding at 1 + 效率, where 效率 is
+// 1.0, + 0.05 a level of 强效药物 on a medicine, + 0.15 a level of 再世神农 and 0.05
+// a point of 植物学 on a herb.
+TEST_F(ZoneTest, MedicineStrengthFollowsTheHerbAndDrugSkills) {
+    struct Case {
+        const char* 名;
+        bool 草药;
+        int 神农, 强效;
+        double 植物学, 剩下;
+    };
+    const std::vector<Case> cases = {
+        {"a bandage", false, 0, 0, 2, 14},
+        {"强效药物 2", false, 0, 2, 0, 13.7},
+        {"a herb with 再世神农 1 and 植物学 2", true, 1, 0, 2, 13.3},  // 20 − 3 × 2.25, rounded
+        {"a herb with 植物学 2 but no 再世神农", true, 0, 0, 2, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        hero->数据["损伤"] = Dict{{"流血", Dict{{"数值", 20}, {"已治疗", 0}}}};
+        hero->数据["技能"] = Dict{{技能号::再世神农, c.神农},
+                                  {技能号::强效药物, c.强效}};
+        hero->数据["植物学"] = c.植物学;
+        放(0, 物品代码::绷带, c.草药 ? Dict{{"增加词条", Array{词条代码::草药}}} : Dict{});
+        物品位置 p{Lord->背包, 0, true};
+        ASSERT_EQ(食用::治疗(*hero, p, 损伤代码::流血), 食用::治疗结果::治疗);
+        EXPECT_NEAR(hero->数据.get("损伤").get("流血").get("数值").f(), c.剩下, 1e-9);
+    }
 }
