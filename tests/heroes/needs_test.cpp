@@ -102,6 +102,58 @@ TEST_F(Needs, InjuryLoadFromConditions) {
     EXPECT_TRUE(std::find(w->提示.begin(), w->提示.end(), "【测试】渴了。") != w->提示.end());
 }
 
+// Each hour the condition injuries follow the hour before: they grow at their
+// lines and fade off them, and a healed wound's treated points fade twice as fast.
+TEST_F(Needs, ConditionInjuriesByTheHour) {
+    struct Case {
+        const char* name;
+        const char* key;  // a need set for the hour, or nullptr
+        double value;
+        const char* kind;
+        double start, healed, want, want_healed;
+    };
+    const std::vector<Case> cases = {
+        {"饮食不健康 fades while healthy", nullptr, 0, "饮食不健康", 5, 0, 4, 0},
+        {"饮食不健康 grows at the low health line", "健康", 25, "饮食不健康", 5, 0, 5.1, 0},
+        {"饮食健康 fades below the high line", nullptr, 0, "饮食健康", 5, 0, 4.9, 0},
+        {"心情低落 fades above the low line", nullptr, 0, "心情低落", 5, 0, 4.9, 0},
+        {"心情低落 grows at the low line", "心情", 25, "心情低落", 5, 0, 5.1, 0},
+        {"a treated wound", nullptr, 0, "辐射过量", 2, 1, 1.7, 0.4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto h = fed();
+        if (c.key) h->数据[c.key] = c.value;
+        h->数据["损伤"][c.kind] = Dict{{"数值", c.start}, {"已治疗", c.healed}};
+        h->生理需求变化();
+        EXPECT_NEAR(injury(h, c.kind), c.want, 1e-9);
+        EXPECT_NEAR(h->数据.get("损伤").get(c.kind).get("已治疗").f(), c.want_healed, 1e-9);
+    }
+}
+
+// The hour's warnings: a need at its low line, and the injury load past 20.
+TEST_F(Needs, HourlyWarningsAtTheirLines) {
+    struct Case {
+        const char* key;
+        double value;
+        const char* text;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"营养", 25, "【测试】需要补充营养了。", true}, {"营养", 26, "【测试】需要补充营养了。", false},
+        {"损伤值", 20, "【测试】身体不适。", false},    {"损伤值", 21, "【测试】身体不适。", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.value);
+        fx::World& world = fx::Bind();
+        auto h = fed();
+        h->数据["健康"] = 0;  // no natural recovery to lower the load
+        h->数据[c.key] = c.value;
+        h->生理需求变化();
+        EXPECT_EQ(std::find(world.提示.begin(), world.提示.end(), c.text) != world.提示.end(), c.shown);
+    }
+}
+
 TEST_F(Needs, InjuryChanges) {
     struct Case {
         const char* name;
@@ -150,6 +202,25 @@ TEST_F(Needs, DailyRecoveryAndStamina) {
     h->数据["体力"] = 3;
     h->花费体力(5);
     EXPECT_EQ(h->数据.get("体力").f(), 0);
+
+    // A sudden recovery brings two days' more of both, never anything else.
+    auto s = fed();
+    fx::学(s, 技能号::突然痊愈, 3);
+    fx::学(s, 技能号::无限活力, 1);
+    for (const char* k : {"生命上限", "体力上限"}) s->数据[k] = 1000;
+    const Var r = s->取数据();
+    const double hp = r.get("生命恢复").f(), st = r.get("体力恢复").f();
+    ASSERT_GT(st, 0);
+    bool sudden = false;
+    for (int day = 0; day < 20; ++day) {
+        const double life = s->数据.get("生命").f(), stamina = s->数据.get("体力").f();
+        s->每日恢复();
+        const double times = (s->数据.get("体力").f() - stamina) / st;
+        EXPECT_TRUE(times == 1 || times == 3) << times;
+        EXPECT_EQ(s->数据.get("生命").f() - life, times * hp);
+        sudden = sudden || times == 3;
+    }
+    EXPECT_TRUE(sudden);
 }
 
 TEST_F(Needs, Eating) {
@@ -177,6 +248,8 @@ TEST_F(Needs, Eating) {
          {{技能号::垃圾食品爱好者, 1}}, 50, {{fx::健康, -4}, {fx::心情, 4}}},
         {"fruit", {{fx::饱腹, 10}}, {{"编号", fruit}, {"价值", 50}, {"词条", Array{词条代码::食物, 词条代码::水果}}}, {{技能号::猴哥, 2}}, 50,
          {{fx::饱腹, 13}, {fx::心情, 1}}},
+        {"乐天派 lifts only the mood", {{fx::心情, 10}, {fx::饱腹, 10}}, {{"可用", true}}, {{技能号::乐天派, 2}}, 50,
+         {{fx::心情, 13}, {fx::饱腹, 10}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
