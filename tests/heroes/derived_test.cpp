@@ -356,6 +356,7 @@ TEST_F(Derived, KeptRecordFollowsWhatItIsBuiltFrom) {
         {"the party grows", [](英雄指针&, fx::World&) { Global->英雄数组.push_back(Var(fx::空英雄())); }},
         {"money past a band", [](英雄指针&, fx::World&) { Global->主数据["资金"] = 25000; }},
         {"low life in battle", [](英雄指针& h, fx::World&) { h->战斗数据["生命"] = 5; }, true},
+        {"armour in battle", [](英雄指针& h, fx::World&) { h->战斗数据["护甲"] = 5; }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
