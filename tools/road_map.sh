@@ -15,23 +15,12 @@ cd "$(dirname "$0")/.."
 . tools/road_kit.sh
 road_begin "${1:-build}" road-map 1280x800
 
-origin_width() {
-  crop 9 333 338 13 "$out/.origin.png"
-  convert "$out/.origin.png" -colorspace Gray -threshold 50% -trim -format "%w" info: 2>/dev/null || echo 0
-}
-is_mercenary() { awk -v w="$1" -v s="$S" 'BEGIN { exit !(w > 141 * s && w < 170 * s) }'; }
 routes() { grep -c "map: a route of" "$out/game.log" || true; }
 
 start_game
 tap 180 374 0.5   # 新的游戏: chosen, then confirmed
 tap 180 374 1.5
-rolls=0
-while :; do
-  is_mercenary "$(origin_width)" && break
-  rolls=$((rolls + 1))
-  [ "$rolls" -le 60 ] || fail "no mercenary origin in 60 rolls"
-  tap 163 290 0.4
-done
+roll_mercenary
 tap 295 612 1     # 下一步
 tap 295 612 3     # 开始游戏; loading
 hold 180 433      # the opening story's "……" option

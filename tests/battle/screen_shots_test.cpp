@@ -2,14 +2,8 @@
 // saved under the build folder (screens/): the pre-battle screen, a card held
 // over the field with the information panel and the veils, a locked card in the
 // hand, and the end screen.
-#include <filesystem>
-#include <set>
-
-#include <fmt/format.h>
-
-#include "BuildPaths.h"
-#include "engine/CanvasDraw.h"
 #include "engine/SdlRenderer.h"
+#include "fixtures/ScreenShot.h"
 #include "screen_fixture.h"
 
 namespace battletest {
@@ -18,28 +12,9 @@ namespace {
 class 截图测试 : public 画面夹具 {
 public:
     std::unique_ptr<eng::SdlRenderer> r = eng::SdlRenderer::offscreen(1.5f);
-    // Draws the tree twice (the background's picture is drawn off-screen on the
-    // first frame) and saves the second; the picture must not be one flat colour.
     void 拍(const std::string& 名) {
         ASSERT_TRUE(r);
-        eng::Image img;
-        for (int i = 0; i < 2; ++i) {
-            tree.step(1.0 / 60);
-            r->begin_frame();
-            eng::CanvasDraw::draw(tree.root(), *r);
-            r->end_frame();
-            img = r->read_pixels();
-        }
-        std::filesystem::create_directories(fmt::format("{}/screens", GAME_BUILD_DIR));
-        const std::string path = fmt::format("{}/screens/{}.png", GAME_BUILD_DIR, 名);
-        ASSERT_TRUE(r->save_png(path)) << path;
-        std::set<uint32_t> colours;
-        for (int y = 0; y < img.height; y += 7)
-            for (int x = 0; x < img.width; x += 7) {
-                eng::Color c = img.pixel(x, y);
-                colours.insert(uint32_t(c.r8()) << 16 | uint32_t(c.g8()) << 8 | c.b8());
-            }
-        EXPECT_GT(colours.size(), 20u) << 名 << " looks blank";
+        测试::离屏截图(tree, *r, 名);
     }
 };
 
