@@ -93,9 +93,22 @@ void 世界地图服务::刷新迷雾() {
 
 // --- the screen
 
+namespace {
+// The box and the strip keep their distance from the screen's bottom edge (laid out on the
+// 640-high design), so on a shorter screen they still stand over the bottom bar.
+void 到底边(eng::Control* c) {
+    const eng::Rect2 r = c->rect();
+    c->set_anchor(eng::Control::Top, 1);
+    c->set_anchor(eng::Control::Bottom, 1);
+    c->set_offset(eng::Control::Top, r.pos.y - 640);
+    c->set_offset(eng::Control::Bottom, r.end().y - 640);
+}
+}  // namespace
+
 void New_Map::搭建格子框() {
     产物条_ = add<eng::Control>("产物条");
     产物条_->set_rect({10, 402, 340, 64});
+    到底边(产物条_);
     产物条_->mouse_filter = MouseFilter::Ignore;
     auto* strip_bg = 产物条_->add<eng::Panel>("底");
     strip_bg->set_anchors_preset(Preset::FullRect);
@@ -110,6 +123,7 @@ void New_Map::搭建格子框() {
 
     auto* box = add<eng::Panel>("格子框");
     box->set_rect({10, 470, 340, 114});
+    到底边(box);
     box->color = {0.12f, 0.1f, 0.08f, 1};
     box->border_color = {0.5f, 0.42f, 0.3f, 1};
     box->border_width = 1;

@@ -484,9 +484,12 @@ void New_Map::显示标记() {
     const Vec2 V{s.x + 150 - 48, s.y + 300 - 48};
     const Vec2 D = P - V;
     auto opacity = [](float len) { return std::clamp(5.f / (len / 48.f), 0.2f, 1.f); };
+    const eng::Rect2 seen = 可见区();
     if (std::fabs(D.x) > 208 || std::fabs(D.y) > 340) {
         队伍边缘_->show();
-        队伍边缘_->set_position({std::clamp(D.x + 160, 0.f, 288.f), std::clamp(D.y + 320 - 24, 48.f, 580.f)});
+        // Kept inside the part of the screen the map is seen in, whatever the screen's height.
+        const float low = std::max(48.f, seen.pos.y), high = std::max(low, std::min(580.f, seen.end().y - 32));
+        队伍边缘_->set_position({std::clamp(D.x + 160, 0.f, 288.f), std::clamp(D.y + 320 - 24, low, high)});
         队伍边缘_->modulate.a = opacity((P - V).length());
     } else {
         队伍边缘_->hide();
@@ -495,7 +498,6 @@ void New_Map::显示标记() {
     // of the screen the map is seen in to the event leaves it, turned towards the event;
     // the back button keeps its place over the corner and the move button stays clear.
     for (事件指针* m : 边缘事件_) m->hide();
-    const eng::Rect2 seen = 可见区();
     const float half = 事件指针::边 / 2 + 2;
     const Vec2 middle = seen.pos + seen.size * 0.5f;
     const Vec2 reach{std::max(0.f, seen.size.x / 2 - half), std::max(0.f, seen.size.y / 2 - half)};

@@ -98,7 +98,20 @@ TEST_F(地图边缘, 视野边上点的格_移动按钮整个看得见也点得�
                 图()->移动视角({20, 20});
                 步();
                 EXPECT_TRUE(图()->格子框()->is_visible_in_tree());
+                // The box and the strip sit over the bottom bar on every screen.
+                const float bar = hub->find_as<eng::Control>("固定节点")->global_rect().pos.y;
+                EXPECT_LE(图()->格子框()->global_rect().end().y, bar);
+                if (strip) {
+                    EXPECT_LE(products->global_rect().end().y, 图()->格子框()->global_rect().pos.y);
+                }
                 const eng::Rect2 seen = 可见();
+                // The party's own edge marker, with the view far from the party, stays in sight.
+                图()->移动视角({44, 44});
+                步();
+                ASSERT_TRUE(图()->队伍边缘标记()->is_visible_in_tree());
+                EXPECT_TRUE(在内(图()->队伍边缘标记()->global_rect(), seen));
+                图()->移动视角({20, 20});
+                步();
                 // The seen part lies under the top bar and over the bottom bar and the box.
                 EXPECT_GE(seen.pos.y, hub->find_as<eng::Control>("顶部")->global_rect().end().y);
                 EXPECT_LE(seen.end().y, 图()->格子框()->global_rect().pos.y);
