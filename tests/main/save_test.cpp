@@ -281,6 +281,21 @@ TEST_F(存档, 坏文件被拒绝且说明原因且世界不变) {
         {"map unit without x", 改([](Var& v) { v["地图单位"] = Array{Dict{{"y", 4}, {"单位编号", 1}}}; }), 原因::损坏,
          "地图单位[0].x is missing"},
         {"misspelt member", 换("\"市场数据\": ", "\"市场数剧\": "), 原因::其他版本, "unknown member 市场数剧"},
+        // A damaged key inside a record: the field it stood for would come back at its default.
+        {"map unit with a damaged 强度", 改([](Var& v) {
+             v["地图单位"] = Array{Dict{{"x", 3}, {"y", 4}, {"单位编号", 1}, {"强渡", 14}, {"单位", Array{1}}, {"消失倒计时", 30}}};
+         }),
+         原因::损坏, "地图单位[0].强渡 is an unknown key"},
+        {"map unit goal with a damaged key", 改([](Var& v) {
+             v["地图单位"] = Array{Dict{{"x", 3}, {"y", 4}, {"目标位置", Dict{{"x", 5}, {"y", 6}, {"z", 0}}}, {"移动进度", 1}}};
+         }),
+         原因::损坏, "地图单位[0].目标位置.z is an unknown key"},
+        {"map event with a damaged key", 改([](Var& v) {
+             v["地图事件"] = Array{Dict{{"x", 3}, {"y", 4}, {"时间", 20}, {"事件", Var()}, {"类形", "事件"}}};
+         }),
+         原因::损坏, "地图事件[0].类形 is an unknown key"},
+        {"stock with a damaged 持股数量", 改([](Var& v) { v["股票"]["0"]["持股数暈"] = 5; }), 原因::损坏,
+         "股票.0.持股数暈 is an unknown key"},
         {"faction that is text", 改([](Var& v) { v["阵营数据"]["1"] = "x"; }), 原因::损坏, "阵营数据.1 is not a record"},
         {"hero level of a million", 改([](Var& v) { v["英雄"][0]["等级"] = 1000000; }), 原因::损坏,
          "英雄[0].等级 is out of range"},
@@ -346,7 +361,8 @@ TEST_F(存档, 坏文件被拒绝且说明原因且世界不变) {
 // Damage made by rule from the members' forms: at the first place in a save where
 // each form applies, every fault the form forbids (a value of the wrong kind, a
 // needed field gone, a number out of its range or with a fraction the reader would
-// cut, a key that breaks the record's rule).
+// cut, a key that breaks the record's rule, a key a record of named fields only
+// does not name).
 class 损坏清单 {
 public:
     struct 损坏 {
@@ -381,6 +397,7 @@ public:
                 走(v.get(f.键), *f.形, path + "." + f.键, 接(at, Var(f.键)));
             }
             if (s.键规则) 改(at, [](Var& parent) { parent["坏键"] = Var(); }, path + ".坏键 is not ");
+            if (s.封闭) 改(at, [](Var& parent) { parent["坏键"] = 1; }, path + ".坏键 is an unknown key");
             if (s.其余)
                 for (const auto& [k, e] : v.dict()) {
                     bool named = false;
