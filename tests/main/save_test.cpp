@@ -692,17 +692,23 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
 // What the saves page lists: an entry that names a save of another size, or one far
 // larger than any entry the game writes, is shown broken.
 TEST_F(存档, 与存档不符或过大的条目显示为损坏) {
-    ASSERT_TRUE(存(hub, tree, "A"));
-    ASSERT_TRUE(存(hub, tree, "B"));
-    ASSERT_TRUE(存(hub, tree, "C"));
+    for (const char* stem : {"A", "B", "C", "D"}) ASSERT_TRUE(存(hub, tree, stem));
     const std::string folder = 目录 + "/GameSave";
     ASSERT_TRUE(eng::Files::write_atomic(folder + "/B.json", 读(folder + "/B.json") + " "));
+    // One byte changed, the size kept: the list says what the load will say.
+    std::string same_size = 读(folder + "/D.json");
+    const size_t money = same_size.find("\"资金\": ");
+    ASSERT_NE(money, std::string::npos);
+    const size_t digit = money + std::string_view("\"资金\": ").size();
+    same_size[digit] = same_size[digit] == '7' ? '8' : '7';
+    ASSERT_TRUE(eng::Files::write_atomic(folder + "/D.json", same_size));
+    EXPECT_EQ(请求读档("D").原因, 存档格式::拒绝原因::损坏);
     std::string big = 读(folder + "/Data/C.json");
     big.insert(big.size() - 1, ",\"填充\": \"" + std::string(存档格式::最大条目字节, 'x') + "\"");
     ASSERT_TRUE(eng::Files::write_atomic(folder + "/Data/C.json", big));
     std::map<std::string, bool> broken;
     for (const 存档条目& e : 存档列表::读取()) broken[e.真实名()] = e.存档错误;
-    EXPECT_EQ(broken, (std::map<std::string, bool>{{"A", false}, {"B", true}, {"C", true}}));
+    EXPECT_EQ(broken, (std::map<std::string, bool>{{"A", false}, {"B", true}, {"C", true}, {"D", true}}));
 }
 
 }  // namespace
