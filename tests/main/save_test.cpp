@@ -573,8 +573,10 @@ TEST_F(存档, 读档请求先检查后换屏) {
 }
 
 TEST_F(存档, 词干规则) {
-    for (const char* bad : {"", "..", "../x", "a/b", "a\\b", ".hidden"}) EXPECT_FALSE(存档词干::合法词干(bad)) << bad;
-    EXPECT_TRUE(存档词干::合法词干("2026.3.7 9-5-30"));
+    for (const std::string& bad : std::vector<std::string>{"", "..", "../x", "a/b", "a\\b", ".hidden", "a\tb", "a\x7f" "b", "a:b", std::string(121, 'a')})
+        EXPECT_FALSE(存档词干::合法词干(bad)) << bad;
+    for (const std::string& good : std::vector<std::string>{"2026.3.7 9-5-30", "a b", "a~b", std::string(120, 'a')})
+        EXPECT_TRUE(存档词干::合法词干(good)) << good;
     const std::string folder = 目录 + "/GameSave";
     ASSERT_TRUE(eng::Files::write_atomic(folder + "/2026.3.7 9-5-30.json", "{}"));
     EXPECT_EQ(存档词干::独有词干(folder, "2026.3.7 9-5-30"), "2026.3.7 9-5-30_2");
@@ -709,6 +711,13 @@ TEST_F(存档, 与存档不符或过大的条目显示为损坏) {
     std::map<std::string, bool> broken;
     for (const 存档条目& e : 存档列表::读取()) broken[e.真实名()] = e.存档错误;
     EXPECT_EQ(broken, (std::map<std::string, bool>{{"A", false}, {"B", true}, {"C", true}, {"D", true}}));
+    // The digest is the same in every build, so the entries of earlier ones stay good.
+    for (const auto& [text, digest] : std::vector<std::pair<std::string, std::string>>{
+             {"", "cbf29ce484222325"}, {"a", "af63dc4c8601ec8c"}, {"b", "af63df4c8601f1a5"}}) {
+        const eng::Dict named = 存档格式::存档校验(text);
+        EXPECT_EQ(named.get("摘要", "").s(), digest) << text;
+        EXPECT_EQ(named.get("大小", -1).i(), static_cast<int64_t>(text.size())) << text;
+    }
 }
 
 }  // namespace
@@ -961,6 +970,13 @@ TEST_F(存档, 存档形式的边界) {
     };
     const Var 主 = "主数据", 英 = "英雄", 背 = "背包", 单 = "地图单位";
     const Var 零 = 0;
+    // A list of one item holding one item, n items deep.
+    const Var rope = Item->物品编号("绳索");
+    std::function<Var(int)> 套 = [&](int n) -> Var {
+        Dict it{{"编号", rope}};
+        if (n > 1) it["储存内容"] = 套(n - 1);
+        return Array{it};
+    };
     struct Case {
         const char* 名;
         改法 改;
@@ -1013,6 +1029,25 @@ TEST_F(存档, 存档形式的边界) {
         {"map unit x 48", 设({单, 零, "x"}, 48), "地图单位[0].x is out of range"},
         {"map unit goal y 47", 设({单, 零, "目标位置", "y"}, 47), ""},
         {"map unit goal y 48", 设({单, 零, "目标位置", "y"}, 48), "地图单位[0].目标位置.y is out of range"},
+        {"camp building 0 at level 0", [](Var& s) {
+             Var& b = s["营地"]["[25, 26]"]["建筑"][0];
+             b["编号"] = 0;
+             b["等级"] = 0;
+         }, ""},
+        {"camp building -1", 设({"营地", "[25, 26]", "建筑", 零, "编号"}, -1), "营地.[25, 26].建筑[0].编号 is out of range"},
+        {"camp building level -1", 设({"营地", "[25, 26]", "建筑", 零, "等级"}, -1), "营地.[25, 26].建筑[0].等级 is out of range"},
+        {"items nested to the limit", 设({背, 零, "数据", "储存内容"}, 套(存档格式::最大物品深度)), ""},
+        {"items nested one deeper", 设({背, 零, "数据", "储存内容"}, 套(存档格式::最大物品深度 + 1)),
+         [] {
+             std::string path = "背包[0].数据";
+             for (int i = 0; i <= 存档格式::最大物品深度; ++i) path += ".储存内容[0]";
+             return path + " items nest too deep";
+         }()},
+        {"stock id 2147483647", 设({"股票", "2147483647"}, base.get("股票", {}).get("0", {})), ""},
+        {"stock id 2147483648", 设({"股票", "2147483648"}, base.get("股票", {}).get("0", {})), "股票.2147483648 is not a stock id"},
+        // Every number must fit an int64: 2^63 does not, the double below it does.
+        {"a flag of 2^63 - 1024", 设({"开关", "大"}, 9223372036854774784.0), ""},
+        {"a flag of 2^63", 设({"开关", "大"}, 9223372036854775808.0), "开关.大 is out of range"},
         {"explored 100", 设({"地图探索", 零, 零, "勘探进度"}, 100), ""},
         {"explored 101", 设({"地图探索", 零, 零, "勘探进度"}, 101), "地图探索[0][0].勘探进度 is out of range"},
         // Each field a reader needs, gone.
