@@ -17,6 +17,7 @@
 #include "frontend/SaveList.h"
 #include "hub_fixture.h"
 #include "items/ItemCatalogue.h"
+#include "main/Notices.h"
 #include "main/Qj.h"
 #include "heroes/HeroTables.h"
 #include "state/CampData.h"
@@ -705,6 +706,9 @@ TEST_F(存档, 与存档不符或过大的条目显示为损坏) {
     same_size[digit] = same_size[digit] == '7' ? '8' : '7';
     ASSERT_TRUE(eng::Files::write_atomic(folder + "/D.json", same_size));
     EXPECT_EQ(请求读档("D").原因, 存档格式::拒绝原因::损坏);
+    // Neither a folder named like a save nor a file of the bare extension is a save.
+    std::filesystem::create_directories(folder + "/夹.json");
+    ASSERT_TRUE(eng::Files::write_atomic(folder + "/.json", 读(folder + "/A.json")));
     std::string big = 读(folder + "/Data/C.json");
     big.insert(big.size() - 1, ",\"填充\": \"" + std::string(存档格式::最大条目字节, 'x') + "\"");
     ASSERT_TRUE(eng::Files::write_atomic(folder + "/Data/C.json", big));
@@ -718,6 +722,108 @@ TEST_F(存档, 与存档不符或过大的条目显示为损坏) {
         EXPECT_EQ(named.get("摘要", "").s(), digest) << text;
         EXPECT_EQ(named.get("大小", -1).i(), static_cast<int64_t>(text.size())) << text;
     }
+}
+
+// The list entry says what the saves page shows without reading the save: the
+// leader (the first hero, not another), the party's size, where it stands (a city
+// only once discovered, a place's scene by name, else 野外) and the days lived.
+TEST_F(存档, 条目写明领队队伍地点与天数) {
+    Global->英雄数组.push_back(Var(ClassHero->创建英雄(1)));
+    const std::string leader = Global->英雄数组.get(0, {}).as<英雄_数据基类>()->数据.get("名称", "").s();
+    ASSERT_NE(leader, Global->英雄数组.get(1, {}).as<英雄_数据基类>()->数据.get("名称", "").s());
+    const 据点行* city = nullptr;
+    int wild_x = -1;
+    for (int x = 0; x < 48; ++x) {
+        if (!city && Lord->取据点(x, 5)) city = Lord->取据点(x, 5);
+        if (wild_x < 0 && !Lord->取据点(x, 5)) wild_x = x;
+    }
+    for (int y = 0; y < 48 && !city; ++y)
+        for (int x = 0; x < 48 && !city; ++x) city = Lord->取据点(x, y);
+    ASSERT_TRUE(city);
+    ASSERT_GE(wild_x, 0);
+    struct Case {
+        const char* 名;
+        Array 位置;
+        bool 解锁;
+        std::string 场景;  // what the place page names the scene
+        std::string 所处位置;
+    };
+    const std::vector<Case> cases = {
+        {"the wild", Array{wild_x, 5, 0}, true, "", "野外"},
+        {"a city not yet discovered", Array{city->x, city->y, 0}, false, "", "野外"},
+        {"a discovered city", Array{city->x, city->y, 0}, true, "", city->名称},
+        {"inside a place", Array{city->x, city->y, 1}, true, "地下室", "地下室"},
+        {"inside a place without a name", Array{city->x, city->y, 2}, true, "", "野外"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        Global->主数据["位置"] = c.位置;
+        Global->主数据["存活时间"] = 17;
+        Lord->地图探索数据[c.位置.get(1, 0).i()].arr()[c.位置.get(0, 0).i()]["据点解锁"] = c.解锁;
+        MapHooks->场景名称 = [scene = c.场景](const Var& at) {
+            EXPECT_EQ(at.get(2, 0).i(), 1) << "a place's scene is named at layer 1";
+            return scene;
+        };
+        ASSERT_TRUE(存(hub, tree, "E"));
+        const Var entry = eng::parse_json(读(目录 + "/GameSave/Data/E.json")).value;
+        const Var info = entry.get("显示信息", {});
+        EXPECT_EQ(info.get("主角名字", "").s(), leader);
+        EXPECT_EQ(info.get("队伍大小", 0).i(), 2);
+        EXPECT_EQ(info.get("所处位置", "").s(), c.所处位置);
+        EXPECT_EQ(info.get("存活时间", 0).i(), 17);
+        EXPECT_EQ(info.get("版本号", 0).f(), Lord->版本号);
+        EXPECT_EQ(entry.get("存档名称", "").s(), "测试");
+    }
+    MapHooks->场景名称 = nullptr;
+}
+
+// A save that cannot be made says why, for ten seconds, and leaves no file.
+TEST_F(存档, 存不成时说明原因且不留文件) {
+    const Var month = Global->主数据.get("月", 1);
+    struct Case {
+        const char* 名;
+        std::function<void(bool)> 坏;  // true: damage the state, false: mend it
+        std::string 词干, 提示;
+    };
+    const std::vector<Case> cases = {
+        {"too large", [](bool on) {
+             if (on) Lord->开关["填充"] = std::string(存档格式::最大文件字节, 'x');
+             else Lord->开关.erase("填充");
+         }, "L", "存档过大，无法保存。"},
+        {"a month out of range", [&month](bool on) { Global->主数据["月"] = on ? Var(40) : month; }, "M",
+         "数据错误，无法保存。建议重新启动游戏。"},
+        {"a stem that is no plain name", [](bool) {}, "a/b", "存档名称无效，无法保存。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        for (const auto& t : hub->排序框->children()) t->queue_free();
+        tree.step(0.001);
+        c.坏(true);
+        EXPECT_FALSE(存(hub, tree, c.词干));
+        c.坏(false);
+        EXPECT_EQ(提示文本(), std::vector<std::string>{c.提示});
+        auto* toast = dynamic_cast<提示基类*>(hub->排序框->children().back().get());
+        ASSERT_TRUE(toast);
+        EXPECT_EQ(toast->时长, 10);
+        EXPECT_FALSE(eng::Files::exists(目录 + "/GameSave/" + c.词干 + ".json"));
+    }
+    EXPECT_TRUE(存(hub, tree, "好")) << "the mended game saves";
+}
+
+// Loading opens the page of a saved place (without its entry event), and no page for
+// a save made on the map.
+TEST_F(存档, 读档只在据点内打开据点页) {
+    std::vector<bool> opened;
+    MapHooks->载入据点 = [&opened](bool first) { opened.push_back(first); };
+    for (int layer : {0, 1}) {
+        Global->主数据["位置"] = Array{3, 4, layer};
+        ASSERT_TRUE(存(hub, tree, "P" + std::to_string(layer)));
+    }
+    ASSERT_TRUE(hub->读取游戏("P0"));
+    EXPECT_TRUE(opened.empty());
+    ASSERT_TRUE(hub->读取游戏("P1"));
+    EXPECT_EQ(opened, std::vector<bool>{false});
+    MapHooks->载入据点 = nullptr;
 }
 
 }  // namespace
