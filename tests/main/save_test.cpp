@@ -337,6 +337,7 @@ TEST_F(存档, 坏文件被拒绝且说明原因且世界不变) {
         EXPECT_EQ(answer.原因, c.理由);
         EXPECT_EQ(answer.提示, 存档格式::拒绝提示(c.理由));
         EXPECT_EQ(提示文本(), std::vector<std::string>{answer.提示});
+        if (auto* toast = dynamic_cast<提示基类*>(hub->排序框->children().back().get())) EXPECT_EQ(toast->时长, 10);
         EXPECT_THAT(存档格式::检查存档文件("坏").错误, ::testing::HasSubstr(c.错误));
         EXPECT_TRUE(Qj->待载入存档.is_null());
         EXPECT_FALSE(hub->读取游戏("坏"));
