@@ -77,14 +77,35 @@ TEST_F(中枢, 每日变异与冷却衰减) {
     Lord->全局开关["变异度"] = 299;
     Lord->地图探索数据[0].arr()[0]["冷却"] = 50;
     Lord->地图探索数据[0].arr()[1]["冷却"] = 200;
+    Lord->地图探索数据[0].arr()[2]["冷却"] = 50000;
     Lord->探索冷却["某行动"] = 2;
     hub->时间流逝(1);
     EXPECT_EQ(Lord->全局开关.get("变异度", 0).f(), 300);
     EXPECT_EQ(Lord->地图探索数据[0].arr()[0].get("冷却", 0).f(), 30);
     EXPECT_EQ(Lord->地图探索数据[0].arr()[1].get("冷却", 0).f(), 160);
+    EXPECT_EQ(Lord->地图探索数据[0].arr()[2].get("冷却", 0).f(), 9999) << "a day's decay ends at the cap";
     EXPECT_EQ(Lord->探索冷却.get("某行动", 0).i(), 1);
     hub->时间流逝(60);
     EXPECT_FALSE(Lord->探索冷却.has("某行动"));
+}
+
+// One map event is placed at 0, 6, 12 and 18 o'clock, and at no other hour.
+TEST_F(中枢, 地图事件每六小时放一个) {
+    struct Case {
+        int 时, 分, 分钟;
+        size_t 新事件;
+    };
+    const std::vector<Case> cases = {
+        {11, 59, 1, 1}, {12, 0, 59, 0}, {12, 59, 1, 0}, {16, 59, 1, 0}, {17, 0, 60, 1},
+        {6, 30, 8 * 60, 1}, {0, 30, 1440, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.时 << ":" << c.分 << " +" << c.分钟);
+        设时间(1, 4, 8, c.时, c.分);
+        Global->地图事件.clear();
+        hub->时间流逝(c.分钟);
+        EXPECT_EQ(Global->地图事件.size(), c.新事件);
+    }
 }
 
 TEST_F(中枢, 变异模式每日的变化) {
