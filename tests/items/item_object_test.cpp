@@ -1,6 +1,8 @@
 // The item object's view: instance over definition, added abilities, effect words,
 // quality and wear in the value, containers, the save form and its load fix-up.
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "engine/Json.h"
 #include "items/item_fixture.h"
@@ -278,6 +280,49 @@ TEST_F(ItemTest, TrueNameRollsFromTheNameAloneOnWeaponsAndGear) {
     EXPECT_NE(blade->取属性().get("属性"), first);
 }
 
+// Over many names the true-name rolls follow the type's table: 2 to 6 draws, each a
+// weighted pick (the first row one share ahead) adding int(uniform(lo, hi)).
+TEST_F(ItemTest, TrueNameRollsFollowTheTypesDrawTable) {
+    struct Row {
+        int 属性;
+        int 权重;
+        double 低, 高;
+    };
+    struct Case {
+        int 类型;
+        std::vector<Row> 表;
+    };
+    using namespace 属性代码;
+    const std::vector<Case> cases = {
+        {类型代码::武器, {{锋锐伤害, 40, 1, 4.99}, {锋锐穿透, 15, 1, 3.99}, {暴击率, 20, 1, 8.99},
+                          {锋锐伤害加深, 7, 1, 3.99}, {钝击伤害, 7, 1, 4.99}, {力量, 7, 1, 2.99}, {敏捷, 7, 1, 2.99}}},
+        {类型代码::装备, {{生命上限, 40, 1, 4.99}, {生命上限比例, 15, 1, 5.99}, {躯干全属性抗性, 10, 1, 4.99},
+                          {躯干钝击抗性, 20, 1, 8.99}, {躯干锋锐抗性, 20, 1, 8.99}, {躯干毒素抗性, 20, 1, 8.99},
+                          {躯干温度抗性, 20, 1, 8.99}, {体质, 7, 1, 4.99}, {智慧, 7, 1, 4.99}}},
+    };
+    const int names = 20000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.类型);
+        auto it = 造自定义(Dict{{"类型", c.类型}, {"价值", 100}, {"词条", Array{词条代码::赐吾真名}}, {"属性", Dict{}}});
+        std::map<int, double> sums;
+        for (int i = 0; i < names; ++i) {
+            it->数据["名称"] = "刀" + std::to_string(i);
+            for (const auto& [code, v] : it->取属性().get("属性").dict()) sums[static_cast<int>(code.i())] += v.f();
+        }
+        double total = 1;
+        for (const Row& r : c.表) total += r.权重;
+        EXPECT_EQ(sums.size(), c.表.size());
+        for (size_t k = 0; k < c.表.size(); ++k) {
+            const Row& r = c.表[k];
+            double mean = 0;  // of int(uniform(lo, hi))
+            for (int v = static_cast<int>(r.低); v < r.高; ++v) mean += v * (std::min(v + 1.0, r.高) - v) / (r.高 - r.低);
+            const double chance = (r.权重 + (k == 0 ? 1 : 0)) / total;
+            const double expected = 4.0 * chance * mean;  // four draws on average
+            EXPECT_NEAR(sums[r.属性] / names, expected, 0.06 * expected) << r.属性;
+        }
+    }
+}
+
 TEST_F(ItemTest, SurgingThoughtsIsStableUntilItsSeedChanges) {
     auto book = 造(物品代码::美国百科全书, 50, Dict{{"增加词条", Array{词条代码::思维涌动}}});
     ASSERT_TRUE(book->数据.has("变化种子"));
@@ -294,6 +339,14 @@ TEST_F(ItemTest, SurgingThoughtsIsStableUntilItsSeedChanges) {
     EXPECT_EQ(eng::Random::game().next_u32(), eng::RandomGen(5).next_u32());
     book->数据["变化种子"] = book->数据.get("变化种子").i() + 1;
     EXPECT_NE(book->取属性().get("技能"), a);
+    // Over many seeds the draws reach both ends of the skill codes, 0 and 64.
+    std::set<int> drawn;
+    for (int seed = 1; seed <= 400; ++seed) {
+        book->数据["变化种子"] = seed;
+        for (const Var& s : book->取属性().get("技能").arr()) drawn.insert(s.get("编号").ii());
+    }
+    EXPECT_EQ(*drawn.begin(), 0);
+    EXPECT_EQ(*drawn.rbegin(), 64);
 }
 
 TEST_F(ItemTest, AddedWordsSurviveAnInstanceWordList) {

@@ -34,6 +34,11 @@ TEST_F(堆叠, 数量缺省为一_空位为零) {
     Var saved = 插件(物品代码::电子义眼);
     物品对象(saved)->数据["堆叠数量"] = 3.0;  // as a loaded save gives it back
     EXPECT_EQ(物品堆叠::数量(saved), 3);
+    for (double broken : {0.0, -2.0, 0.5}) {  // a count below one still stands for the item itself
+        物品对象(saved)->数据["堆叠数量"] = broken;
+        EXPECT_EQ(物品堆叠::数量(saved), 1) << broken;
+    }
+    物品对象(saved)->数据["堆叠数量"] = 3.0;
     EXPECT_EQ(物品堆叠::总数(Array{saved, Var(), 插件(物品代码::电子义眼)}), 4);
 }
 

@@ -69,11 +69,13 @@ struct 记录中枢 : 中枢接口 {
     std::vector<int> 成就提示;
     std::vector<std::pair<std::string, std::string>> 组;
     std::vector<std::pair<int, bool>> 解锁;
+    std::vector<int> 流逝;
     void 新增提示(const std::string& t, double) override { 提示.push_back(t); }
     void 触发事件(const std::string& s, const std::string& c, const Dict&) override { 事件.push_back(s + "/" + c); }
     void 新增成就提示(int id) override { 成就提示.push_back(id); }
     void 呼叫组(const std::string& g, const std::string& m) override { 组.emplace_back(g, m); }
     void 解锁可制造项目(int n, bool shown) override { 解锁.emplace_back(n, shown); }
+    void 时间流逝(int minutes) override { 流逝.push_back(minutes); }
 };
 
 class GlobalTest : public ::testing::Test {

@@ -72,6 +72,7 @@ TEST_F(GlobalTest, MoneyAndMoraleClampAndNameTheChangeMade) {
         {"士气", 95, 10, 100, "社区的士气增加了 5 点。"},
         {"士气", 0, -7, 0, "社区的士气减少了 0 点。"},
         {"士气", 40, -15, 25, "社区的士气减少了 15 点。"},
+        {"士气", 150, -10, 90, "社区的士气减少了 10 点。"},  // a stored value counts as at most 100
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.change));
@@ -97,6 +98,27 @@ TEST_F(GlobalTest, MaterialsAreSizedToTheResourceTableAndCapped) {
     提示.clear();
     Global->变更资源(999, 5);  // the console passes any number
     EXPECT_TRUE(提示.empty());
+
+    struct Case {
+        int code;
+        int64_t start, change, end;
+        const char* notice;  // "" for none
+    };
+    const std::vector<Case> cases{
+        {资源代码::菌菇, 0, 5, 5, "获得了 5 单位的菌菇。"},  // the first row is a material too
+        {资源代码::木材, 29990, 25, 30000, "获得了 10 单位的木材。"},
+        {资源代码::木材, 8, -3, 5, "失去了 3 单位的木材。"},
+        {资源代码::木材, 8, 0, 8, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.change));
+        提示.clear();
+        Global->资源[static_cast<size_t>(c.code)] = c.start;
+        Global->变更资源(c.code, c.change);
+        EXPECT_EQ(Global->资源[static_cast<size_t>(c.code)], c.end);
+        if (*c.notice) EXPECT_EQ(提示, std::vector<std::string>{c.notice});
+        else EXPECT_TRUE(提示.empty());
+    }
 }
 
 TEST_F(GlobalTest, RecipesUnlockOnceAndGroupsListWhatIsLeft) {
@@ -140,6 +162,8 @@ TEST_F(GlobalTest, CallsReachTheHubOperationByName) {
     Global->呼叫("解锁可制造项目", 3, false);
     Global->呼叫("解锁可制造项目", 4);
     EXPECT_EQ(hub.解锁, (std::vector<std::pair<int, bool>>{{3, false}, {4, true}}));
+    Global->呼叫("时间流逝", 30);
+    EXPECT_EQ(hub.流逝, std::vector<int>{30});
 }
 
 TEST_F(GlobalTest, GainCurve) {
@@ -174,7 +198,7 @@ TEST_F(GlobalTest, BannedWordsMatchInsideANameAndAMissingListRefusesNothing) {
 namespace {
 Array 权重(const std::vector<double>& ws) {
     Array rows;
-    for (double w : ws) rows.push_back(Dict{{"概率", w}});
+    for (double w : ws) rows.push_back(std::isnan(w) ? Dict{} : Dict{{"概率", w}});  // NAN: no 概率
     return rows;
 }
 }  // namespace
@@ -191,6 +215,7 @@ TEST_F(GlobalTest, WeightedPickChancesFollowTheDrawFromZeroToTheTotal) {
         {{0, 0, 0}, {1.0, 0.0, 0.0}},
         // Draws 0..4 over [0, 4.5): 4 (half as likely) reaches no row and gives the first.
         {{2.5, 1}, {7.0 / 9, 2.0 / 9}},
+        {{NAN, 1}, {0.5, 0.5}},  // a row without 概率 weighs 0
     };
     eng::RandomGen gen(99);
     for (const auto& c : cases) {

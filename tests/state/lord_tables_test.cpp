@@ -69,6 +69,20 @@ TEST_F(LordTables, EveryTableServiceRefusesABrokenTableWithItsPath) {
          R"({"状态": [{"编号": 1, "名称": "a"}, {"编号": 1, "名称": "b"}]})",
          "tables/statuses.json: 状态[1].编号: repeats id 1"},
         {"status table not JSON", 载入<状态表>, "statuses.json", "{状态", "tables/statuses.json: not JSON"},
+        {"status without a name", 载入<状态表>, "statuses.json", R"({"状态": [{"编号": 1, "名称": ""}]})",
+         "tables/statuses.json: 状态[0]: needs 编号 and 名称"},
+        {"status skill id with a letter", 载入<状态表>, "statuses.json",
+         R"({"状态": [{"编号": 1, "名称": "a", "属性": {"技能": {"3x": 1}}}]})",
+         "tables/statuses.json: 状态[0].属性.技能.3x: needs a skill id and a whole level"},
+        {"status skill id empty", 载入<状态表>, "statuses.json",
+         R"({"状态": [{"编号": 1, "名称": "a", "属性": {"技能": {"": 1}}}]})",
+         "tables/statuses.json: 状态[0].属性.技能.: needs a skill id and a whole level"},
+        {"status skill id past any whole number", 载入<状态表>, "statuses.json",
+         R"({"状态": [{"编号": 1, "名称": "a", "战斗属性": {"技能": {"1234567890": 1}}}]})",
+         "tables/statuses.json: 状态[0].战斗属性.技能.1234567890: needs a skill id and a whole level"},
+        {"status skill id of six digits", 载入<状态表>, "statuses.json",
+         R"({"状态": [{"编号": 1, "名称": "a", "属性": {"技能": {"100000": 1}}}]})",
+         "tables/statuses.json: 状态[0].属性.技能.100000: names no skill"},
         {"flag written twice", 载入<开关表>, "flags.json", R"({"开关": [["a", 1], ["a", 2]]})",
          "tables/flags.json: 开关[1]: repeats the key a"},
         {"task naming a missing requirement", 载入<任务表>, "tasks.json",
@@ -234,6 +248,15 @@ TEST_F(LordTables, StrongholdsResourcesAndConstants) {
     EXPECT_TRUE(Lord->取详解("每日生命恢复").is_dict());
     EXPECT_TRUE(Lord->取详解("力量").is_dict());
     EXPECT_TRUE(Lord->取详解("没有这个词").is_null());
+
+    // Every edge cell of the 48 × 48 map takes a stronghold; the speeds come from the table.
+    const 世界常量 edges(eng::TableSet{}
+                             .with("strongholds.json", R"({"据点": [{"位置": [0, 0], "名称": "a"},
+                                 {"位置": [47, 47], "名称": "b"}]})")
+                             .with("constants.json", R"({"常量数值": {}, "确定速度": [2, 4, 6, 8, 10]})"));
+    EXPECT_NE(edges.据点(0, 0), nullptr);
+    EXPECT_NE(edges.据点(47, 47), nullptr);
+    EXPECT_EQ(edges.确定速度(), (std::array<int, 5>{2, 4, 6, 8, 10}));
 }
 
 TEST_F(LordTables, FactionsAchievementsAndTasks) {
