@@ -101,6 +101,10 @@ TEST_F(刮刮卡, 结算时先付钱再飞硬币) {
     GGK* g = hub->浮动节点->add_child(std::move(card));
     tree.step(0.01);
     Global->主数据["资金"] = 0;
+    for (size_t i = 0; i < 16; ++i)
+        EXPECT_EQ(g->格控件()[i]->global_position(),
+                  g->遮罩()->global_position() + eng::Vec2(64.f * static_cast<float>(i % 4), 64.f * static_cast<float>(i / 4)))
+            << "cell " << i << " lies under its square of the cover";
     auto counts = 全开();
     counts[15] = GGK::揭开阈值 - 1;
     g->计算刮除(counts);
@@ -141,6 +145,9 @@ TEST_F(刮刮卡, 从背包使用刮刮卡打开刮卡台) {
     EXPECT_EQ(holder->下一张按钮()->text(), "再刮一张(还剩2张)");
     GGK* first = holder->当前卡();
     ASSERT_NE(first, nullptr);
+    const eng::Rect2 panel = holder->find_as<eng::Control>("面板")->global_rect();
+    for (const char* b : {"面板/再刮一张", "面板/关闭"})
+        EXPECT_EQ(panel.merge(holder->find_as<eng::Control>(b)->global_rect()).size, panel.size) << b << " inside the panel";
     EXPECT_EQ(first->刮刮卡数字, 40);
     // The player's finger: a drag with the primary button scratches, a move after lifting does not.
     刮刮卡遮罩* mask = first->遮罩();
