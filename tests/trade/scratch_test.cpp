@@ -146,6 +146,8 @@ TEST_F(刮刮卡, 从背包使用刮刮卡打开刮卡台) {
     GGK* first = holder->当前卡();
     ASSERT_NE(first, nullptr);
     const eng::Rect2 panel = holder->find_as<eng::Control>("面板")->global_rect();
+    const eng::Rect2 screen({}, eng::Gui::of(&tree)->viewport_size);
+    EXPECT_EQ(screen.merge(panel).size, screen.size) << "the panel fits the screen";
     for (const char* b : {"面板/再刮一张", "面板/关闭"})
         EXPECT_EQ(panel.merge(holder->find_as<eng::Control>(b)->global_rect()).size, panel.size) << b << " inside the panel";
     EXPECT_EQ(first->刮刮卡数字, 40);
