@@ -95,6 +95,20 @@ TEST_F(转盘检定, 重摇次数标签与用完后关闭) {
 
     NJNJD* none = 打开(Dict{{"概率", 权重(1, 1, 1)}, {"剩余次数", 0}});
     EXPECT_TRUE(none->重摇按钮()->disabled());
+    none->重摇();  // a call past the button spins nothing either
+    tree.step(2.4);
+    EXPECT_DOUBLE_EQ(none->指针(), 5);
+    EXPECT_EQ(none->重摇按钮()->text(), "重摇(0)");
+    NJNJD* unset = 打开(Dict{{"概率", 权重(1, 1, 1)}});
+    EXPECT_EQ(unset->重摇按钮()->text(), "重摇(1)") << "one spin when the request names none";
+    NJNJD* twice = 打开(Dict{{"概率", 权重(1, 1, 1)}, {"剩余次数", 2}});
+    eng::Random::game().seed_with(抽到(50));
+    twice->重摇();
+    tree.step(1);
+    twice->重摇();  // while the wheel turns a further spin is refused
+    EXPECT_EQ(twice->重摇按钮()->text(), "重摇(1)");
+    tree.step(1.4);
+    EXPECT_DOUBLE_EQ(twice->指针(), 29);
     NJNJD* many = 打开(Dict{{"概率", 权重(1, 0, 30)}, {"剩余次数", 999}});
     int spins = 0;
     while (many->返回检定数据().get("结果", "").s() != "成功" && spins < 200) {
@@ -146,4 +160,15 @@ TEST_F(转盘检定, 跳格声只在指针停在格边的帧响) {
     EXPECT_GT(t.响, 5) << "the slowing wheel clicks";
     EXPECT_LT(t.响, 95) << "one tick for each cell at most";
     EXPECT_LT(t.最长连响, 8) << "no tick on every frame of the fast part";
+
+    // Frames far finer than a cell: each edge the pointer crosses ticks once, however many
+    // frames stand on it, so a spin of 95 cells from cell 0 ticks 95 times.
+    NJNJD* fine = 打开(Dict{{"概率", 权重(1, 1, 1)}});
+    eng::Random::game().seed_with(抽到(95));
+    fine->重摇();
+    const auto heard = [&] { return std::count_if(音效.begin(), 音效.end(), [](const auto& s) { return s.first == NJNJD::跳格音效; }); };
+    const auto before = heard();
+    for (int i = 0; i < 4800; ++i) tree.step(1.0 / 2000);
+    EXPECT_EQ(fine->高亮格(), 95 % NJNJD::格数);
+    EXPECT_EQ(heard() - before, 95);
 }
