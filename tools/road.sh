@@ -16,15 +16,6 @@ cd "$(dirname "$0")/.."
 . tools/road_kit.sh
 road_begin "${1:-build}" road 720x1280
 
-# Width in screen pixels of the first line of the origin's description on the setup
-# screen: "以裸体状态…" (about 225 design pixels), "…【旧金山】。" (135), "…【沙漠驿站】。" (147).
-origin_width() {
-  crop 9 333 338 13 "$out/.origin.png"
-  convert "$out/.origin.png" -colorspace Gray -threshold 50% -trim -format "%w" info: 2>/dev/null || echo 0
-}
-# Whether a width (screen pixels) is the mercenary's line.
-is_mercenary() { awk -v w="$1" -v s="$S" 'BEGIN { exit !(w > 141 * s && w < 170 * s) }'; }
-
 # Width in design pixels of the cell box's title: "『沙漠驿站』" 79, "『沙漠』" 47.
 box_title_width() {
   crop 19 474 128 22 "$out/.box-title.png"
@@ -52,14 +43,7 @@ shot title
 tap 180 374 0.5   # 新的游戏: chosen, then confirmed
 tap 180 374 1.5
 shot setup
-# 重新随机 until the origin is the mercenary.
-rolls=0
-while :; do
-  is_mercenary "$(origin_width)" && break
-  rolls=$((rolls + 1))
-  [ "$rolls" -le 60 ] || fail "no mercenary origin in 60 rolls"
-  tap 163 290 0.4
-done
+roll_mercenary
 shot setup-mercenary
 tap 295 612 1     # 下一步
 shot rules

@@ -1,4 +1,4 @@
-# Sourced by the roads (road.sh, road_quest.sh, road_autosave.sh): `road_begin BUILD NAME
+# Sourced by the roads (road.sh, road_map.sh, road_bag.sh, road_quest.sh, road_autosave.sh): `road_begin BUILD NAME
 # SCREEN` checks the game and the tools, empties <BUILD>/<NAME> (the screenshots, the log
 # and the game's own user folder under home/) and starts the virtual display; then the game
 # started and stopped with its window's place and scale found, and a player's input by X
@@ -104,4 +104,23 @@ load_top_save_after_restart() {
   shot "$1-chosen"
   tap 180 546 4     # 读取
   shot loaded
+}
+# Width in screen pixels of the first line of the origin's description on the setup
+# screen: "以裸体状态…" (about 225 design pixels), "…【旧金山】。" (135), "…【沙漠驿站】。" (147).
+origin_width() {
+  crop 9 333 338 13 "$out/.origin.png"
+  convert "$out/.origin.png" -colorspace Gray -threshold 50% -trim -format "%w" info: 2>/dev/null || echo 0
+}
+# Whether a width (screen pixels) is the mercenary's line.
+is_mercenary() { awk -v w="$1" -v s="$S" 'BEGIN { exit !(w > 141 * s && w < 170 * s) }'; }
+# On the setup screen, 重新随机 until the origin is the mercenary (whose opening leaves the
+# party at the Desert Station); the rolls it took in $rolls.
+roll_mercenary() {
+  rolls=0
+  while :; do
+    is_mercenary "$(origin_width)" && break
+    rolls=$((rolls + 1))
+    [ "$rolls" -le 60 ] || fail "no mercenary origin in 60 rolls"
+    tap 163 290 0.4
+  done
 }

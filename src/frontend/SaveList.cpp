@@ -18,14 +18,19 @@ bool 整数(const eng::Var& v) {
     const double d = v.f();
     return std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15;
 }
-// The entry names its save's size (entries of older builds do not): a save of
-// another size is not the one the entry describes.
-bool 大小相符(const eng::Var& 条目, const std::string& 存档) {
-    const eng::Var named = 条目.get(存档格式::校验键, {}).get("大小", {});
-    if (!named.is_number()) return true;
+// The entry names its save's size and digest (entries of older builds do not): a save
+// the load would refuse as not the one its entry describes is listed as damaged. The
+// size is compared first, so a save of another size is not read.
+bool 存档相符(const eng::Var& 条目, const std::string& 存档) {
+    const eng::Var named = 条目.get(存档格式::校验键, {});
+    if (named.is_null()) return true;
     std::error_code ec;
     const auto size = std::filesystem::file_size(存档, ec);
-    return !ec && static_cast<double>(size) == named.f();
+    if (ec || size > 存档格式::最大文件字节) return false;
+    const eng::Var named_size = named.get("大小", {});
+    if (named_size.is_number() && static_cast<double>(size) != named_size.f()) return false;
+    const auto text = eng::Files::read_text(存档);
+    return text && 存档格式::条目符合(条目, *text);
 }
 }  // namespace
 
@@ -60,13 +65,13 @@ std::vector<存档条目> 读取() {
         const std::string stem = e.name.substr(0, e.name.size() - kExt.size());
         存档条目 item;
         // An entry far larger than any the game writes is broken, not read; so is one
-        // that names a save of another size than the save beside it.
+        // that does not describe the save beside it.
         std::error_code ec;
         const auto bytes = std::filesystem::file_size(条目路径(stem), ec);
         const bool readable = !ec && bytes <= 存档格式::最大条目字节;
         const auto text = readable ? eng::Files::read_text(条目路径(stem)) : std::nullopt;
         eng::JsonParse p = eng::parse_json(text.value_or(""));
-        item.存档错误 = !p.ok || !条目可用(p.value) || !大小相符(p.value, 存档路径(stem));
+        item.存档错误 = !p.ok || !条目可用(p.value) || !存档相符(p.value, 存档路径(stem));
         if (!item.存档错误) item.存档数据 = p.value.dict();
         item.存档数据["存档真实名"] = stem;
         out.push_back(std::move(item));

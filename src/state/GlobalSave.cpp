@@ -94,14 +94,17 @@ constexpr double 大 = 最大精确整数;
 
 // A unit on its way holds where it goes and how far it got, the two together: the
 // reader drops the progress of a unit without a goal and starts one without
-// progress over.
+// progress over. A unit holds only the fields the game gives it: one whose 强度,
+// 单位 or 消失倒计时 came back under a damaged key would meet the party with no one
+// in it and never leave the map.
 形状表 地图单位形状() {
     using namespace 形;
     const 形状表 whole = 整数(-大, 大);
-    const 形状表 unit = 记录({要("x", 格坐标()), 要("y", 格坐标()), 可("单位编号", 整数(0, INT_MAX)), 可("形象", whole),
-                               可("强度", 数(-大, 大)), 可("移动时间", whole), 可("移动进度", 数(-大, 大)),
-                               可("消失倒计时", whole), 可("目标位置", 记录({要("x", 格坐标()), 要("y", 格坐标())})),
-                               可("单位", 列表(整数(0, INT_MAX)))});
+    const 形状表 unit =
+        封闭(记录({要("x", 格坐标()), 要("y", 格坐标()), 可("单位编号", 整数(0, INT_MAX)), 可("形象", whole),
+                   可("强度", 数(-大, 大)), 可("增长强度", 数(-大, 大)), 可("移动时间", whole), 可("移动进度", 数(-大, 大)),
+                   可("消失倒计时", whole), 可("目标位置", 封闭(记录({要("x", 格坐标()), 要("y", 格坐标())}))),
+                   可("单位", 列表(整数(0, INT_MAX))), 可("触发效果", 任意())}));
     return 列表(另查(unit, [](const Var& u) {
         const bool goal = u.has("目标位置"), progress = u.has("移动进度");
         if (progress && !goal) return std::string(".目标位置 is missing");
@@ -240,9 +243,9 @@ void GlobalData::注册存档成员() {
     存档格式::注册成员("地图事件", {[] { return 美化文本(Global->地图事件); },
                      nullptr,
                      [](const Var& v) { Global->地图事件 = v.arr(); },
-                     形::列表(形::记录({形::要("x", 形::格坐标()), 形::要("y", 形::格坐标()),
-                                          形::要("时间", 形::整数(-大, 大)), 形::要("事件", 形::可空(形::记录({}))),
-                                          形::可("类型", 形::文本())}))},
+                     形::列表(形::封闭(形::记录({形::要("x", 形::格坐标()), 形::要("y", 形::格坐标()),
+                                                    形::要("时间", 形::整数(-大, 大)), 形::要("事件", 形::可空(形::记录({}))),
+                                                    形::可("类型", 形::文本())})))},
                      {14, false, 80});
     存档格式::注册成员("地图单位", {[] {
                          // The world map gives its live units, then the records still queued.
@@ -266,9 +269,9 @@ void GlobalData::注册存档成员() {
                      {15, false, 90});
     存档格式::注册成员("股票", {[] { return 美化文本(Global->股票); }, nullptr, [](const Var& v) { Global->股票 = v.dict(); },
                                形::表(形::编号键, "a stock id",
-                                      形::记录({形::可("价值", 形::列表(形::数(-大, 大))), 形::可("持股数量", 形::数(-大, 大)),
-                                                形::可("散股数量", 形::数(-大, 大)), 形::可("趋势", 形::数(-大, 大)),
-                                                形::可("趋势时间", 形::数(-大, 大))}))},
+                                      形::封闭(形::记录({形::可("价值", 形::列表(形::数(-大, 大))),
+                                                          形::可("持股数量", 形::数(-大, 大)), 形::可("散股数量", 形::数(-大, 大)),
+                                                          形::可("趋势", 形::数(-大, 大)), 形::可("趋势时间", 形::数(-大, 大))})))},
                      {17, false, 110});
     存档格式::注册成员("英雄", {[] {
                      Array heroes;

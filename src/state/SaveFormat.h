@@ -45,6 +45,9 @@ struct 形状 {
     形状表 其余;
     bool (*键规则)(const eng::Var& 键) = nullptr;
     std::string 键说明;  // what a key must be, for the log: "a [row, column] key on the map"
+    // A record that holds its named fields and nothing else: a key beyond them is a
+    // damaged one (its reader would take the field it stands for at its default).
+    bool 封闭 = false;
     // What the form cannot say (an item code the catalogue knows): "" or what is
     // wrong, said after the value's path.
     std::string (*另查)(const eng::Var&) = nullptr;
@@ -97,6 +100,8 @@ namespace 形 {
 // A record of any keys that follow 键规则 (described by 说明), each value of form 值.
 形状表 表(bool (*键规则)(const eng::Var&), std::string 说明, 形状表 值);
 形状表 可空(形状表 s);
+// The record s that refuses any key it does not name.
+形状表 封闭(形状表 s);
 形状表 另查(形状表 s, std::string (*查)(const eng::Var&));
 // A needed field and one the reader does without.
 inline 形状::字段 要(std::string 键, 形状表 形) { return {std::move(键), std::move(形), true}; }

@@ -60,6 +60,11 @@ std::shared_ptr<形状> 新(形状::类 种) {
     c->可空 = true;
     return c;
 }
+形状表 封闭(形状表 s) {
+    auto c = std::make_shared<形状>(*s);
+    c->封闭 = true;
+    return c;
+}
 形状表 另查(形状表 s, std::string (*查)(const Var&)) {
     auto c = std::make_shared<形状>(*s);
     c->另查 = 查;
@@ -207,12 +212,13 @@ std::string 对照(const Var& v, const 形状& s, const std::string& 路径) {
                 }
                 if (std::string e = 对照(*got, *f.形, 路径 + "." + f.键); !e.empty()) return e;
             }
-            if (s.其余 || s.键规则)
+            if (s.其余 || s.键规则 || s.封闭)
                 for (const auto& [k, e] : d) {
                     const std::string key = k.str();
                     bool named = false;
                     for (const 形状::字段& f : s.字段们) named = named || f.键 == key;
                     if (named) continue;
+                    if (s.封闭) return 路径 + "." + key + " is an unknown key";
                     if (s.键规则 && !s.键规则(k)) return 路径 + "." + key + " is not " + s.键说明;
                     if (s.其余)
                         if (std::string err = 对照(e, *s.其余, 路径 + "." + key); !err.empty()) return err;

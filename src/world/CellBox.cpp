@@ -93,9 +93,22 @@ void 世界地图服务::刷新迷雾() {
 
 // --- the screen
 
+namespace {
+// The box and the strip keep their distance from the screen's bottom edge (laid out on the
+// 640-high design), so on a shorter screen they still stand over the bottom bar.
+void 到底边(eng::Control* c) {
+    const eng::Rect2 r = c->rect();
+    c->set_anchor(eng::Control::Top, 1);
+    c->set_anchor(eng::Control::Bottom, 1);
+    c->set_offset(eng::Control::Top, r.pos.y - 640);
+    c->set_offset(eng::Control::Bottom, r.end().y - 640);
+}
+}  // namespace
+
 void New_Map::搭建格子框() {
     产物条_ = add<eng::Control>("产物条");
     产物条_->set_rect({10, 402, 340, 64});
+    到底边(产物条_);
     产物条_->mouse_filter = MouseFilter::Ignore;
     auto* strip_bg = 产物条_->add<eng::Panel>("底");
     strip_bg->set_anchors_preset(Preset::FullRect);
@@ -110,6 +123,7 @@ void New_Map::搭建格子框() {
 
     auto* box = add<eng::Panel>("格子框");
     box->set_rect({10, 470, 340, 114});
+    到底边(box);
     box->color = {0.12f, 0.1f, 0.08f, 1};
     box->border_color = {0.5f, 0.42f, 0.3f, 1};
     box->border_width = 1;
@@ -183,13 +197,16 @@ void New_Map::格子框动画(bool 显示) {
 
 void New_Map::露出队伍() {
     // The box and the strip tell of the party's cell: the party is not left under them.
-    if (!队伍_->visible()) return;
-    const eng::Rect2 party = 队伍_->global_rect();
-    for (eng::Control* c : {格子框_, 产物条_})
-        if (c->is_visible() && c->global_rect().intersects(party)) {
-            移动视角(世界地图->队伍格());
-            return;
-        }
+    // They bound the part of the map in sight, so the edge pointers move with them.
+    if (队伍_->visible()) {
+        const eng::Rect2 party = 队伍_->global_rect();
+        for (eng::Control* c : {格子框_, 产物条_})
+            if (c->is_visible() && c->global_rect().intersects(party)) {
+                移动视角(世界地图->队伍格());
+                return;
+            }
+    }
+    显示标记();
 }
 
 namespace {

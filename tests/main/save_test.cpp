@@ -17,6 +17,7 @@
 #include "frontend/SaveList.h"
 #include "hub_fixture.h"
 #include "items/ItemCatalogue.h"
+#include "main/Notices.h"
 #include "main/Qj.h"
 #include "heroes/HeroTables.h"
 #include "state/CampData.h"
@@ -281,6 +282,21 @@ TEST_F(存档, 坏文件被拒绝且说明原因且世界不变) {
         {"map unit without x", 改([](Var& v) { v["地图单位"] = Array{Dict{{"y", 4}, {"单位编号", 1}}}; }), 原因::损坏,
          "地图单位[0].x is missing"},
         {"misspelt member", 换("\"市场数据\": ", "\"市场数剧\": "), 原因::其他版本, "unknown member 市场数剧"},
+        // A damaged key inside a record: the field it stood for would come back at its default.
+        {"map unit with a damaged 强度", 改([](Var& v) {
+             v["地图单位"] = Array{Dict{{"x", 3}, {"y", 4}, {"单位编号", 1}, {"强渡", 14}, {"单位", Array{1}}, {"消失倒计时", 30}}};
+         }),
+         原因::损坏, "地图单位[0].强渡 is an unknown key"},
+        {"map unit goal with a damaged key", 改([](Var& v) {
+             v["地图单位"] = Array{Dict{{"x", 3}, {"y", 4}, {"目标位置", Dict{{"x", 5}, {"y", 6}, {"z", 0}}}, {"移动进度", 1}}};
+         }),
+         原因::损坏, "地图单位[0].目标位置.z is an unknown key"},
+        {"map event with a damaged key", 改([](Var& v) {
+             v["地图事件"] = Array{Dict{{"x", 3}, {"y", 4}, {"时间", 20}, {"事件", Var()}, {"类形", "事件"}}};
+         }),
+         原因::损坏, "地图事件[0].类形 is an unknown key"},
+        {"stock with a damaged 持股数量", 改([](Var& v) { v["股票"]["0"]["持股数暈"] = 5; }), 原因::损坏,
+         "股票.0.持股数暈 is an unknown key"},
         {"faction that is text", 改([](Var& v) { v["阵营数据"]["1"] = "x"; }), 原因::损坏, "阵营数据.1 is not a record"},
         {"hero level of a million", 改([](Var& v) { v["英雄"][0]["等级"] = 1000000; }), 原因::损坏,
          "英雄[0].等级 is out of range"},
@@ -321,6 +337,7 @@ TEST_F(存档, 坏文件被拒绝且说明原因且世界不变) {
         EXPECT_EQ(answer.原因, c.理由);
         EXPECT_EQ(answer.提示, 存档格式::拒绝提示(c.理由));
         EXPECT_EQ(提示文本(), std::vector<std::string>{answer.提示});
+        if (auto* toast = dynamic_cast<提示基类*>(hub->排序框->children().back().get())) EXPECT_EQ(toast->时长, 10);
         EXPECT_THAT(存档格式::检查存档文件("坏").错误, ::testing::HasSubstr(c.错误));
         EXPECT_TRUE(Qj->待载入存档.is_null());
         EXPECT_FALSE(hub->读取游戏("坏"));
@@ -346,7 +363,8 @@ TEST_F(存档, 坏文件被拒绝且说明原因且世界不变) {
 // Damage made by rule from the members' forms: at the first place in a save where
 // each form applies, every fault the form forbids (a value of the wrong kind, a
 // needed field gone, a number out of its range or with a fraction the reader would
-// cut, a key that breaks the record's rule).
+// cut, a key that breaks the record's rule, a key a record of named fields only
+// does not name).
 class 损坏清单 {
 public:
     struct 损坏 {
@@ -381,6 +399,7 @@ public:
                 走(v.get(f.键), *f.形, path + "." + f.键, 接(at, Var(f.键)));
             }
             if (s.键规则) 改(at, [](Var& parent) { parent["坏键"] = Var(); }, path + ".坏键 is not ");
+            if (s.封闭) 改(at, [](Var& parent) { parent["坏键"] = 1; }, path + ".坏键 is an unknown key");
             if (s.其余)
                 for (const auto& [k, e] : v.dict()) {
                     bool named = false;
@@ -556,8 +575,10 @@ TEST_F(存档, 读档请求先检查后换屏) {
 }
 
 TEST_F(存档, 词干规则) {
-    for (const char* bad : {"", "..", "../x", "a/b", "a\\b", ".hidden"}) EXPECT_FALSE(存档词干::合法词干(bad)) << bad;
-    EXPECT_TRUE(存档词干::合法词干("2026.3.7 9-5-30"));
+    for (const std::string& bad : std::vector<std::string>{"", "..", "../x", "a/b", "a\\b", ".hidden", "a\tb", "a\x7f" "b", "a:b", std::string(121, 'a')})
+        EXPECT_FALSE(存档词干::合法词干(bad)) << bad;
+    for (const std::string& good : std::vector<std::string>{"2026.3.7 9-5-30", "a b", "a~b", std::string(120, 'a')})
+        EXPECT_TRUE(存档词干::合法词干(good)) << good;
     const std::string folder = 目录 + "/GameSave";
     ASSERT_TRUE(eng::Files::write_atomic(folder + "/2026.3.7 9-5-30.json", "{}"));
     EXPECT_EQ(存档词干::独有词干(folder, "2026.3.7 9-5-30"), "2026.3.7 9-5-30_2");
@@ -675,17 +696,135 @@ TEST_F(存档, 写入途中被杀死后仍是旧档或新档) {
 // What the saves page lists: an entry that names a save of another size, or one far
 // larger than any entry the game writes, is shown broken.
 TEST_F(存档, 与存档不符或过大的条目显示为损坏) {
-    ASSERT_TRUE(存(hub, tree, "A"));
-    ASSERT_TRUE(存(hub, tree, "B"));
-    ASSERT_TRUE(存(hub, tree, "C"));
+    for (const char* stem : {"A", "B", "C", "D"}) ASSERT_TRUE(存(hub, tree, stem));
     const std::string folder = 目录 + "/GameSave";
     ASSERT_TRUE(eng::Files::write_atomic(folder + "/B.json", 读(folder + "/B.json") + " "));
+    // One byte changed, the size kept: the list says what the load will say.
+    std::string same_size = 读(folder + "/D.json");
+    const size_t money = same_size.find("\"资金\": ");
+    ASSERT_NE(money, std::string::npos);
+    const size_t digit = money + std::string_view("\"资金\": ").size();
+    same_size[digit] = same_size[digit] == '7' ? '8' : '7';
+    ASSERT_TRUE(eng::Files::write_atomic(folder + "/D.json", same_size));
+    EXPECT_EQ(请求读档("D").原因, 存档格式::拒绝原因::损坏);
+    // Neither a folder named like a save nor a file of the bare extension is a save.
+    std::filesystem::create_directories(folder + "/夹.json");
+    ASSERT_TRUE(eng::Files::write_atomic(folder + "/.json", 读(folder + "/A.json")));
     std::string big = 读(folder + "/Data/C.json");
     big.insert(big.size() - 1, ",\"填充\": \"" + std::string(存档格式::最大条目字节, 'x') + "\"");
     ASSERT_TRUE(eng::Files::write_atomic(folder + "/Data/C.json", big));
     std::map<std::string, bool> broken;
     for (const 存档条目& e : 存档列表::读取()) broken[e.真实名()] = e.存档错误;
-    EXPECT_EQ(broken, (std::map<std::string, bool>{{"A", false}, {"B", true}, {"C", true}}));
+    EXPECT_EQ(broken, (std::map<std::string, bool>{{"A", false}, {"B", true}, {"C", true}, {"D", true}}));
+    // The digest is the same in every build, so the entries of earlier ones stay good.
+    for (const auto& [text, digest] : std::vector<std::pair<std::string, std::string>>{
+             {"", "cbf29ce484222325"}, {"a", "af63dc4c8601ec8c"}, {"b", "af63df4c8601f1a5"}}) {
+        const eng::Dict named = 存档格式::存档校验(text);
+        EXPECT_EQ(named.get("摘要", "").s(), digest) << text;
+        EXPECT_EQ(named.get("大小", -1).i(), static_cast<int64_t>(text.size())) << text;
+    }
+}
+
+// The list entry says what the saves page shows without reading the save: the
+// leader (the first hero, not another), the party's size, where it stands (a city
+// only once discovered, a place's scene by name, else 野外) and the days lived.
+TEST_F(存档, 条目写明领队队伍地点与天数) {
+    Global->英雄数组.push_back(Var(ClassHero->创建英雄(1)));
+    const std::string leader = Global->英雄数组.get(0, {}).as<英雄_数据基类>()->数据.get("名称", "").s();
+    ASSERT_NE(leader, Global->英雄数组.get(1, {}).as<英雄_数据基类>()->数据.get("名称", "").s());
+    const 据点行* city = nullptr;
+    int wild_x = -1;
+    for (int x = 0; x < 48; ++x) {
+        if (!city && Lord->取据点(x, 5)) city = Lord->取据点(x, 5);
+        if (wild_x < 0 && !Lord->取据点(x, 5)) wild_x = x;
+    }
+    for (int y = 0; y < 48 && !city; ++y)
+        for (int x = 0; x < 48 && !city; ++x) city = Lord->取据点(x, y);
+    ASSERT_TRUE(city);
+    ASSERT_GE(wild_x, 0);
+    struct Case {
+        const char* 名;
+        Array 位置;
+        bool 解锁;
+        std::string 场景;  // what the place page names the scene
+        std::string 所处位置;
+    };
+    const std::vector<Case> cases = {
+        {"the wild", Array{wild_x, 5, 0}, true, "", "野外"},
+        {"a city not yet discovered", Array{city->x, city->y, 0}, false, "", "野外"},
+        {"a discovered city", Array{city->x, city->y, 0}, true, "", city->名称},
+        {"inside a place", Array{city->x, city->y, 1}, true, "地下室", "地下室"},
+        {"inside a place without a name", Array{city->x, city->y, 2}, true, "", "野外"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        Global->主数据["位置"] = c.位置;
+        Global->主数据["存活时间"] = 17;
+        Lord->地图探索数据[c.位置.get(1, 0).i()].arr()[c.位置.get(0, 0).i()]["据点解锁"] = c.解锁;
+        MapHooks->场景名称 = [scene = c.场景](const Var& at) {
+            EXPECT_EQ(at.get(2, 0).i(), 1) << "a place's scene is named at layer 1";
+            return scene;
+        };
+        ASSERT_TRUE(存(hub, tree, "E"));
+        const Var entry = eng::parse_json(读(目录 + "/GameSave/Data/E.json")).value;
+        const Var info = entry.get("显示信息", {});
+        EXPECT_EQ(info.get("主角名字", "").s(), leader);
+        EXPECT_EQ(info.get("队伍大小", 0).i(), 2);
+        EXPECT_EQ(info.get("所处位置", "").s(), c.所处位置);
+        EXPECT_EQ(info.get("存活时间", 0).i(), 17);
+        EXPECT_EQ(info.get("版本号", 0).f(), Lord->版本号);
+        EXPECT_EQ(entry.get("存档名称", "").s(), "测试");
+    }
+    MapHooks->场景名称 = nullptr;
+}
+
+// A save that cannot be made says why, for ten seconds, and leaves no file.
+TEST_F(存档, 存不成时说明原因且不留文件) {
+    const Var month = Global->主数据.get("月", 1);
+    struct Case {
+        const char* 名;
+        std::function<void(bool)> 坏;  // true: damage the state, false: mend it
+        std::string 词干, 提示;
+    };
+    const std::vector<Case> cases = {
+        {"too large", [](bool on) {
+             if (on) Lord->开关["填充"] = std::string(存档格式::最大文件字节, 'x');
+             else Lord->开关.erase("填充");
+         }, "L", "存档过大，无法保存。"},
+        {"a month out of range", [&month](bool on) { Global->主数据["月"] = on ? Var(40) : month; }, "M",
+         "数据错误，无法保存。建议重新启动游戏。"},
+        {"a stem that is no plain name", [](bool) {}, "a/b", "存档名称无效，无法保存。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        for (const auto& t : hub->排序框->children()) t->queue_free();
+        tree.step(0.001);
+        c.坏(true);
+        EXPECT_FALSE(存(hub, tree, c.词干));
+        c.坏(false);
+        EXPECT_EQ(提示文本(), std::vector<std::string>{c.提示});
+        auto* toast = dynamic_cast<提示基类*>(hub->排序框->children().back().get());
+        ASSERT_TRUE(toast);
+        EXPECT_EQ(toast->时长, 10);
+        EXPECT_FALSE(eng::Files::exists(目录 + "/GameSave/" + c.词干 + ".json"));
+    }
+    EXPECT_TRUE(存(hub, tree, "好")) << "the mended game saves";
+}
+
+// Loading opens the page of a saved place (without its entry event), and no page for
+// a save made on the map.
+TEST_F(存档, 读档只在据点内打开据点页) {
+    std::vector<bool> opened;
+    MapHooks->载入据点 = [&opened](bool first) { opened.push_back(first); };
+    for (int layer : {0, 1}) {
+        Global->主数据["位置"] = Array{3, 4, layer};
+        ASSERT_TRUE(存(hub, tree, "P" + std::to_string(layer)));
+    }
+    ASSERT_TRUE(hub->读取游戏("P0"));
+    EXPECT_TRUE(opened.empty());
+    ASSERT_TRUE(hub->读取游戏("P1"));
+    EXPECT_EQ(opened, std::vector<bool>{false});
+    MapHooks->载入据点 = nullptr;
 }
 
 }  // namespace
@@ -938,6 +1077,13 @@ TEST_F(存档, 存档形式的边界) {
     };
     const Var 主 = "主数据", 英 = "英雄", 背 = "背包", 单 = "地图单位";
     const Var 零 = 0;
+    // A list of one item holding one item, n items deep.
+    const Var rope = Item->物品编号("绳索");
+    std::function<Var(int)> 套 = [&](int n) -> Var {
+        Dict it{{"编号", rope}};
+        if (n > 1) it["储存内容"] = 套(n - 1);
+        return Array{it};
+    };
     struct Case {
         const char* 名;
         改法 改;
@@ -990,6 +1136,25 @@ TEST_F(存档, 存档形式的边界) {
         {"map unit x 48", 设({单, 零, "x"}, 48), "地图单位[0].x is out of range"},
         {"map unit goal y 47", 设({单, 零, "目标位置", "y"}, 47), ""},
         {"map unit goal y 48", 设({单, 零, "目标位置", "y"}, 48), "地图单位[0].目标位置.y is out of range"},
+        {"camp building 0 at level 0", [](Var& s) {
+             Var& b = s["营地"]["[25, 26]"]["建筑"][0];
+             b["编号"] = 0;
+             b["等级"] = 0;
+         }, ""},
+        {"camp building -1", 设({"营地", "[25, 26]", "建筑", 零, "编号"}, -1), "营地.[25, 26].建筑[0].编号 is out of range"},
+        {"camp building level -1", 设({"营地", "[25, 26]", "建筑", 零, "等级"}, -1), "营地.[25, 26].建筑[0].等级 is out of range"},
+        {"items nested to the limit", 设({背, 零, "数据", "储存内容"}, 套(存档格式::最大物品深度)), ""},
+        {"items nested one deeper", 设({背, 零, "数据", "储存内容"}, 套(存档格式::最大物品深度 + 1)),
+         [] {
+             std::string path = "背包[0].数据";
+             for (int i = 0; i <= 存档格式::最大物品深度; ++i) path += ".储存内容[0]";
+             return path + " items nest too deep";
+         }()},
+        {"stock id 2147483647", 设({"股票", "2147483647"}, base.get("股票", {}).get("0", {})), ""},
+        {"stock id 2147483648", 设({"股票", "2147483648"}, base.get("股票", {}).get("0", {})), "股票.2147483648 is not a stock id"},
+        // Every number must fit an int64: 2^63 does not, the double below it does.
+        {"a flag of 2^63 - 1024", 设({"开关", "大"}, 9223372036854774784.0), ""},
+        {"a flag of 2^63", 设({"开关", "大"}, 9223372036854775808.0), "开关.大 is out of range"},
         {"explored 100", 设({"地图探索", 零, 零, "勘探进度"}, 100), ""},
         {"explored 101", 设({"地图探索", 零, 零, "勘探进度"}, 101), "地图探索[0][0].勘探进度 is out of range"},
         // Each field a reader needs, gone.
