@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/Button.h"
+#include "engine/HeadlessRenderer.h"
 #include "engine/Random.h"
 #include "narrative/CheckWheel.h"
 #include "narrative/Portrait.h"
@@ -58,6 +59,36 @@ TEST_F(转盘检定, 格子按权重填入并按结果着色) {
     EXPECT_EQ(NJNJD::颜色(0), eng::Color(97 / 255.f, 166 / 255.f, 147 / 255.f, 1));
     EXPECT_EQ(NJNJD::颜色(1), eng::Color(238 / 255.f, 153 / 255.f, 53 / 255.f, 1));
     EXPECT_EQ(NJNJD::颜色(2), eng::Color(213 / 255.f, 79 / 255.f, 79 / 255.f, 1));
+}
+
+// Each cell is drawn over its whole sector of the ring, outer and inner edge alike, in its
+// outcome's colour.
+TEST_F(转盘检定, 每格画满它那一段环) {
+    转盘 ring;
+    ring.set_size({250, 250});
+    for (int i = 0; i < NJNJD::格数; ++i) ring.格子[static_cast<size_t>(i)] = i % 3;
+    eng::HeadlessRenderer r;
+    r.begin_frame();
+    ring.draw(r);
+    std::vector<eng::DrawCommand> wedges;
+    for (const auto& c : r.commands())  // the fills, not the outlines round them or the pointer
+        if (c.kind == eng::DrawCommand::Kind::Polygon &&
+            (c.color == NJNJD::颜色(0) || c.color == NJNJD::颜色(1) || c.color == NJNJD::颜色(2)))
+            wedges.push_back(c);
+    ASSERT_EQ(wedges.size(), static_cast<size_t>(NJNJD::格数));
+    const double outer = 125 - 4, inner = outer * 0.55, pi = 3.14159265358979323846;
+    for (int i = 0; i < NJNJD::格数; ++i) {
+        SCOPED_TRACE(i);
+        const eng::Rect2 box = wedges[static_cast<size_t>(i)].bounds;
+        EXPECT_EQ(wedges[static_cast<size_t>(i)].color, NJNJD::颜色(i % 3));
+        for (int edge : {i, i + 1})
+            for (double radius : {outer, inner}) {
+                const double a = edge * static_cast<double>(NJNJD::格宽) / NJNJD::一圈 * 2 * pi - pi / 2;
+                const float x = static_cast<float>(125 + std::cos(a) * radius), y = static_cast<float>(125 + std::sin(a) * radius);
+                EXPECT_TRUE(x > box.pos.x - 0.5f && x < box.end().x + 0.5f && y > box.pos.y - 0.5f && y < box.end().y + 0.5f)
+                    << "corner at cell edge " << edge << ", radius " << radius;
+            }
+    }
 }
 
 TEST_F(转盘检定, 抽到50时指针停在第2格的29) {
