@@ -75,6 +75,17 @@ TEST_F(连锁测试, 穿透射击打到身后的单位) {
     do ++i;
     while (w->显示日志[i].操作 != "攻击明细");
     EXPECT_EQ(w->显示日志[i].参数.get("全伤害加深", 0).f(), -70);
+    // Without a critical the chance is 12 per level plus luck: 76 at level 2 and luck 52.
+    技(技能号::穿透力, 2);
+    我->英雄->数据["幸运"] = 52;
+    int pierced = 0;
+    const int n = 100;
+    for (int k = 0; k < n; ++k) {
+        from = w->显示日志.size();
+        打(w, 我, 敌, {}, 中(Dict{{"远程攻击", true}}), shot);
+        pierced += 攻击们(from).size() > 1;
+    }
+    EXPECT_NEAR(pierced / double(n), 0.76, 0.12);
 }
 
 TEST_F(连锁测试, 自爆在距离六以内_每层一次七点真实伤害) {
