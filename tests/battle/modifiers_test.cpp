@@ -143,6 +143,27 @@ TEST_F(修正测试, 技能与计数加给工作值的差) {
              shield->数据["属性"] = Dict{{属性代码::躯干钝击抗性, 20}};
          },
          武器卡(卡牌号::攻击, 7), {}, "伤害", -1, "钝击伤害", 3},
+        {"废品狂战士 2 on a bladed club worth 150: + 2 blunt",
+         [&](bool on) {
+             技(技能号::废品狂战士, on ? 2 : 0);
+             club->数据["价值"] = 150;
+             club->数据["属性"] = Dict{{属性代码::锋锐伤害, 1}};
+         },
+         武器卡(卡牌号::攻击, 4), {}, "伤害", -1, "钝击伤害", 2},
+        {"得心应手 1 on a homemade club: its popup",
+         [&](bool on) {
+             技(技能号::得心应手, on ? 1 : 0);
+             club->数据["增加词条"] = Array{词条代码::自制装备};
+         },
+         武器卡(卡牌号::攻击, 4), {}, "提示", 技能号::得心应手, "", 1},
+        {"流光溢彩 1 on a club of six abilities: its popup",
+         [&](bool on) {
+             技(技能号::流光溢彩, on ? 1 : 0);
+             Array six;
+             for (int i = 0; i < 6; ++i) six.push_back(Dict{{"编号", 能力代码::凶恶}, {"等级", 0}});
+             club->数据["能力"] = six;
+         },
+         武器卡(卡牌号::攻击, 4), {}, "提示", 技能号::流光溢彩, "", 1},
         {"奋战 3 before its first count adds nothing",
          [&](bool on) {
              club->数据["能力"] = on ? Array{Dict{{"编号", 能力代码::奋战}, {"等级", 3}}} : Array{};
@@ -155,6 +176,14 @@ TEST_F(修正测试, 技能与计数加给工作值的差) {
              club->数据["奋战"] = 2;
          },
          武器卡(卡牌号::攻击, 4), {}, "W", 4, "", 6},
+        // Last: it takes both hands.
+        {"重步兵战术 1 with a spear and a shield in hand: + 25",
+         [&](bool on) {
+             技(技能号::重步兵战术, on ? 1 : 0);
+             装备(我->英雄, 物品代码::三叉戟, 4);
+             装备(我->英雄, 物品代码::木盾, 5);
+         },
+         武器卡(卡牌号::攻击, 4), {}, "W", 4, "", 25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.名);
@@ -162,8 +191,15 @@ TEST_F(修正测试, 技能与计数加给工作值的差) {
         for (bool on : {false, true}) {
             c.置(on);
             gun->置物品装填弹药(6);
+            const auto popups = [&] {
+                int n = 0;
+                for (const Var& e : 日志(w, "技能动画", 我)) n += e.get("编号", -1).ii() == c.下标;
+                return n;
+            };
+            const int shown = popups();
             Dict d = 明细({}, c.额外, c.卡牌);
-            if (c.下标 >= 0) v[on] = 取(d, c.值, c.下标);
+            if (std::string(c.值) == "提示") v[on] = popups() - shown;
+            else if (c.下标 >= 0) v[on] = 取(d, c.值, c.下标);
             else if (*c.种类) v[on] = d.get(c.值, Dict{}).get(c.种类, 0).f();
             else v[on] = d.get(c.值, 0).f();
         }
