@@ -3,6 +3,9 @@
 // the wear of a used item with the misfire, the knock-back stop cell, the
 // free-cell search, the slime's split and the once-a-turn kill bonus.
 #include "grid_fixture.h"
+#include "engine/Assets.h"
+#include "engine/TextureRect.h"
+#include "state/BattleWidgets.h"
 #include "items/AttributeCodes.h"
 
 namespace gridtest {
@@ -373,6 +376,50 @@ TEST_F(攻击测试, 惊惧的目标一半时候逃到相邻的空格) {
         }
         EXPECT_NEAR(fled / double(n), c.逃, 0.17);
     }
+}
+
+// A shooter with 远近皆备 and a melee weapon follows a shot at a close target with a
+// blow of that weapon, with a chance of 20 + agility + 5 per level.
+TEST_F(攻击测试, 远近皆备_射中近处的目标再补一刀_几率按敏捷) {
+    我->单位->数据["技能"] = Dict{{技能号::远近皆备, 1}};
+    装备(我->单位, 物品代码::黑色片刀, 4);
+    const std::string blow = " " + std::to_string(行::攻击);
+    for (auto [agility, follows] : std::vector<std::pair<int, bool>>{{100, true}, {-40, false}}) {
+        SCOPED_TRACE(agility);
+        我->单位->数据["敏捷"] = agility;
+        const size_t from = w->战斗日志.size();
+        Dict rec{{"伤害", Dict{{"真实伤害", 1}}}, {"卡牌", Dict{{"编号", 行::射击}, {"命中率修正", 1000000}}}, {"额外数据", Dict{}}};
+        跑完(w->攻击(rec, 我, {敌}));
+        步进直到([] { return false; }, 1);
+        int blows = 0;
+        for (size_t i = from; i < w->战斗日志.size(); ++i) {
+            const std::string& line = w->战斗日志[i];
+            blows += line.rfind("命中" + blow, 0) == 0 || line.rfind("未命中" + blow, 0) == 0;
+        }
+        EXPECT_EQ(blows, follows ? 1 : 0);
+    }
+}
+
+// 狂乱之咬 heals the biter by 1 to 3, never past its maximum, with the bite's popup on the target.
+TEST_F(攻击测试, 狂乱之咬回一到三点生命_目标头上飘咬的图标) {
+    我->单位->数据["技能"] = Dict{{技能号::狂乱之咬, 1}};
+    const double cap = 我->视图().get("生命上限", 0).f();
+    for (double missing : {10.0, 0.0}) {
+        SCOPED_TRACE(missing);
+        我->单位->战斗数据["生命"] = cap - missing;
+        Dict rec{{"伤害", Dict{{"真实伤害", 1}}}, {"卡牌", Dict{{"编号", 行::啃咬}, {"命中率修正", 1000000}}}, {"额外数据", Dict{}}};
+        跑完(w->攻击(rec, 我, {敌}));
+        const double healed = 生命(我) - (cap - missing);
+        EXPECT_GE(healed, missing > 0 ? 1 : 0);
+        EXPECT_LE(healed, std::min(3.0, missing));
+    }
+    tree.step(0.001);
+    std::vector<eng::TextureRef> icons;
+    for (const auto& c : 敌->标签锚点->children())
+        if (auto* label = dynamic_cast<Skill_xs*>(c.get()))
+            if (auto* icon = label->find_as<eng::TextureRect>("图标")) icons.push_back(icon->texture());
+    ASSERT_FALSE(icons.empty());
+    EXPECT_EQ(icons.back(), eng::Assets->frame("skill_icons", 642));
 }
 
 }  // namespace
