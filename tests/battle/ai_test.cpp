@@ -148,7 +148,8 @@ TEST_F(敌方逻辑测试, 每张牌每个目标一行_锁定与空枪的牌不�
     gun->置物品装填弹药(6);
     EXPECT_EQ(行数(卡牌号::射击), 2u);
     EXPECT_DOUBLE_EQ(权重(卡牌号::射击), 2000);
-    gun->置物品装填弹药(1);
+    gun->数据["弹药"] = 1;
+    ASSERT_EQ(gun->取物品弹药数(), 1);
     EXPECT_EQ(行数(卡牌号::射击), 2u) << "the last round still fires";
     shot->锁定key.insert("装备_5_缺乏弹药");
     EXPECT_EQ(行数(卡牌号::射击), 0u);
