@@ -378,6 +378,45 @@ TEST_F(攻击测试, 惊惧的目标一半时候逃到相邻的空格) {
     }
 }
 
+// A blade's damage against a sharp resistance of 50 on the torso: each point of
+// penetration lets one per cent more through; a critical hit doubles the damage, and
+// with 无坚不摧 the penetration as well.
+TEST_F(攻击测试, 穿透抵消抗性_无坚不摧让暴击也加倍穿透) {
+    装备(敌->单位, 物品代码::冲锋衣, 3).as<背包_道具基类>()->数据["属性"] = Dict{{属性代码::躯干锋锐抗性, 50}};
+    ASSERT_EQ(敌->视图().get("躯干锋锐抗性", 0).f(), 50);
+    struct Case {
+        const char* 说明;
+        int 物品;
+        Dict 技能;
+        double 穿透;
+        bool 暴击;
+        int 伤害;
+    };
+    const std::vector<Case> cases = {
+        {"a spear, no penetration", 物品代码::三叉戟, {}, 0, false, 5},
+        {"长枪的精髓: 5 % sharp deepening and 10 penetration", 物品代码::三叉戟, Dict{{技能号::长枪的精髓, 1}}, 0, false, 6},
+        {"a critical blade blow with 10 penetration", 物品代码::黑色片刀, {}, 10, true, 12},
+        {"the same with 无坚不摧: the penetration doubles too", 物品代码::黑色片刀, Dict{{技能号::无坚不摧, 1}}, 10, true, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.说明);
+        我->单位->数据["技能"] = c.技能.duplicate(true);
+        const Var weapon = 装备(我->单位, c.物品, 4);
+        weapon.as<背包_道具基类>()->数据["能力"] = Array{};
+        敌->单位->战斗数据["生命"] = 100000;
+        敌->单位->战斗数据["护甲"] = 0;
+        Dict damage{{"锋锐伤害", 10}};
+        if (c.穿透 > 0) damage.set("锋锐穿透", c.穿透);
+        Dict rec{{"伤害", damage},
+                 {"卡牌", Dict{{"编号", 行::攻击}, {"命中率修正", 1000000}}},
+                 {"额外数据", Dict{{"装备", weapon}, {"命中部位", "躯干"}}},
+                 {"禁止流血", true}};
+        rec.set(c.暴击 ? "必定暴击" : "禁止暴击", true);
+        const Var r = 跑完(w->攻击(rec, 我, {敌}));
+        EXPECT_EQ(r.get("伤害", Array{}).get(0, {}).get("造成伤害", -1).ii(), c.伤害);
+    }
+}
+
 // A shooter with 远近皆备 and a melee weapon follows a shot at a close target with a
 // blow of that weapon, with a chance of 20 + agility + 5 per level.
 TEST_F(攻击测试, 远近皆备_射中近处的目标再补一刀_几率按敏捷) {
