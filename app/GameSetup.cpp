@@ -5,6 +5,7 @@
 
 #include "battle/BattleInstall.h"
 #include "engine/Input.h"
+#include "engine/Random.h"
 #include "frontend/Frontend.h"
 #include "grid_battle/GridInstall.h"
 #include "heroes/HeroSetup.h"
@@ -114,6 +115,17 @@ bool 安装游戏(const eng::TableSet& 表格) {
     }
     表格_ = nullptr;
     return ok;
+}
+
+void 播种随机数(uint64_t 固定种子, uint64_t 熵) {
+    if (固定种子 == 0) {
+        eng::Random::game().seed_with(熵);
+        return;
+    }
+    eng::Random::set_entropy_source([n = 固定种子]() mutable {
+        return n = n * 6364136223846793005ULL + 1442695040888963407ULL;
+    });
+    eng::Random::game().seed_with(固定种子);
 }
 
 void 绑定按键(eng::InputMap& 按键表) {

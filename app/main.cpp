@@ -63,6 +63,12 @@ bool step_actions(app::App& a) {
 
 bool step_game(app::App&) { return app::安装游戏(); }
 
+// Each launch rolls differently (the machine's entropy), unless --seed fixes the rolls.
+bool step_random(app::App& a) {
+    app::播种随机数(a.options.seed, eng::Random::entropy());
+    return true;
+}
+
 // The store bridge lives for the whole run and routes its answers on this tree.
 bool step_store(app::App& a) {
     TapTapBridge->启动(a.tree);
@@ -122,6 +128,7 @@ const app::StartupStep kStartup[] = {
     {"input actions", true, step_actions},
     {"alerts", true, step_alerts},
     {"last crash", false, step_last_crash},
+    {"random", true, step_random},
     {"game", true, step_game},  // the install table of GameSetup.cpp
     {"unfinished saves", false, step_unfinished_saves},
     {"store bridge", true, step_store},
@@ -136,10 +143,6 @@ int main(int argc, char** argv) {
     try {
         app::App a;
         a.options = app::parse_options(argc, argv);
-        if (a.options.seed)
-            eng::Random::set_entropy_source([n = a.options.seed]() mutable {
-                return n = n * 6364136223846793005ULL + 1442695040888963407ULL;
-            });
         if (!app::run_startup(a, kStartup)) return 1;
         app::run_main_loop(a);
         app::log_clock();

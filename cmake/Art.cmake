@@ -9,7 +9,16 @@
 set(ART_MANIFEST ${CMAKE_SOURCE_DIR}/data/asset_manifest.json)
 set(ART_ICONS ${CMAKE_SOURCE_DIR}/tools/art/node_modules/@iconify-json/game-icons)
 set(ART_EMOJI ${CMAKE_SOURCE_DIR}/tools/art/node_modules/@iconify-json/fluent-emoji-flat)
+# The author and licence of every icon of the collection, which its npm set does not carry.
+set(ART_AUTHORS ${CMAKE_SOURCE_DIR}/tools/art/icon_authors.tsv)
 find_program(RSVG_CONVERT rsvg-convert)
+# Python's imaging packages, which the event pictures need (cmake/EventPictures.cmake): where
+# they are, the credits' list of authors counts the event pictures' glyphs too.
+set(event_have_imaging 1)
+if(GAME_PYTHON)
+  execute_process(COMMAND ${GAME_PYTHON} -c "import PIL, numpy" RESULT_VARIABLE event_have_imaging
+                  OUTPUT_QUIET ERROR_QUIET)
+endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ART_MANIFEST})
 
 # One output per file tools/icon_sheets.py writes, so a file deleted by hand is drawn again:
@@ -51,7 +60,12 @@ foreach(suit RH RB BP BS)
 endforeach()
 
 set(art_command ${GAME_PYTHON} ${CMAKE_SOURCE_DIR}/tools/icon_sheets.py --manifest ${ART_MANIFEST}
-  --package ${ART_ICONS} --emoji ${ART_EMOJI} --out ${GAME_BUILT_DATA_DIR})
+  --package ${ART_ICONS} --emoji ${ART_EMOJI} --authors ${ART_AUTHORS} --out ${GAME_BUILT_DATA_DIR})
+set(art_scenes)
+if(event_have_imaging EQUAL 0)
+  set(art_scenes ${CMAKE_SOURCE_DIR}/tools/art/event_scenes.txt)
+  list(APPEND art_command --scenes ${art_scenes})
+endif()
 set(art_made)
 # What this build draws, for the test of the manifest's rows (tests/CMakeLists.txt): a kind it
 # cannot draw here is named and passed over, except under CI.
@@ -71,6 +85,7 @@ if(RSVG_CONVERT AND GAME_PYTHON)
       DEPENDS ${ART_MANIFEST} ${ART_ICONS}/icons.json ${ART_ICONS}/info.json ${ART_ICONS}/package.json
               ${ART_EMOJI}/icons.json ${ART_EMOJI}/info.json ${ART_EMOJI}/package.json
               ${CMAKE_SOURCE_DIR}/tools/art/package-lock.json ${CMAKE_SOURCE_DIR}/tools/icon_sheets.py
+              ${ART_AUTHORS} ${art_scenes}
       COMMENT "Drawing the icon sheets"
       VERBATIM)
     list(APPEND art_made ${art_outputs})

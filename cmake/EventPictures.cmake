@@ -17,19 +17,16 @@ foreach(row ${event_rows})
   list(APPEND event_outputs ${GAME_BUILT_DATA_DIR}/gfx/event_pic/${n}.jpg)
 endforeach()
 
-set(event_have_imaging 1)
-if(GAME_PYTHON)
-  execute_process(COMMAND ${GAME_PYTHON} -c "import PIL, numpy" RESULT_VARIABLE event_have_imaging
-                  OUTPUT_QUIET ERROR_QUIET)
-endif()
+# event_have_imaging: Python's imaging packages are there (cmake/Art.cmake).
 set(GAME_EVENT_PICTURES_MADE 0)  # for the test of the manifest's rows, as in cmake/Art.cmake
 set(event_command ${GAME_PYTHON} ${EVENT_SCENES_TOOL} --choices ${EVENT_SCENES} --manifest ${ART_MANIFEST}
-  --package ${ART_ICONS} --out ${GAME_BUILT_DATA_DIR})
+  --package ${ART_ICONS} --authors ${ART_AUTHORS} --out ${GAME_BUILT_DATA_DIR})
 if(EXISTS ${ART_ICONS}/icons.json AND RSVG_CONVERT AND GAME_PYTHON AND event_have_imaging EQUAL 0)
   add_custom_command(OUTPUT ${event_outputs}
     COMMAND ${event_command}
-    DEPENDS ${EVENT_SCENES} ${EVENT_SCENES_TOOL} ${ART_MANIFEST} ${ART_ICONS}/icons.json
+    DEPENDS ${EVENT_SCENES} ${EVENT_SCENES_TOOL} ${ART_MANIFEST} ${ART_AUTHORS} ${ART_ICONS}/icons.json
             ${ART_ICONS}/info.json ${ART_ICONS}/package.json ${CMAKE_SOURCE_DIR}/tools/art/package-lock.json
+            ${CMAKE_SOURCE_DIR}/tools/icon_sheets.py
     COMMENT "Drawing the event pictures"
     VERBATIM)
   add_custom_target(event_pictures ALL DEPENDS ${event_outputs})
@@ -48,9 +45,10 @@ else()
                  "(tools/setup.sh installs them); the game shows placeholder tiles for them.")
   add_custom_target(event_pictures)
 endif()
-# A choices file naming a glyph the collection lacks, a picture with no row or a row with no
-# picture stops the build, naming the row. The refusals need only Python and the collection.
+# A choices file naming a glyph the collection lacks or one with no author row, a picture with
+# no row or a row with no picture stops the build, naming the row. The refusals need only Python and the collection.
 if(GAME_PYTHON AND EXISTS ${ART_ICONS}/icons.json)
-  add_test(NAME event_scenes_refusals COMMAND ${GAME_PYTHON} ${EVENT_SCENES_TOOL} --self-test --package ${ART_ICONS})
+  add_test(NAME event_scenes_refusals COMMAND ${GAME_PYTHON} ${EVENT_SCENES_TOOL} --self-test --package ${ART_ICONS}
+           --authors ${ART_AUTHORS})
   set_tests_properties(event_scenes_refusals PROPERTIES LABELS "tools")
 endif()

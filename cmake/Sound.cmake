@@ -14,6 +14,14 @@ set(SOUND_MANIFEST ${CMAKE_SOURCE_DIR}/data/asset_manifest.json)
 # MuseScore_General.sf3 beside it is only an alternatives link that may point elsewhere.
 set(SOUND_FONT /usr/share/sounds/sf3/MuseScore_General_Lite.sf3)
 find_program(GAME_NODE NAMES node nodejs)
+# The music maker runs the programs found here, never its own search. One found by an earlier
+# configure and since removed is looked for again, so the music is left out rather than
+# failing halfway through a build.
+foreach(tool FLUIDSYNTH OGGENC)
+  if(${tool} AND NOT EXISTS "${${tool}}")
+    unset(${tool} CACHE)
+  endif()
+endforeach()
 find_program(FLUIDSYNTH fluidsynth)
 find_program(OGGENC oggenc)
 
@@ -59,6 +67,7 @@ if(GAME_PYTHON AND FLUIDSYNTH AND OGGENC AND EXISTS ${SOUND_FONT})
     set(out ${GAME_BUILT_DATA_DIR}/${song_path})
     add_custom_command(OUTPUT ${out}
       COMMAND ${GAME_PYTHON} ${SOUND_TOOLS}/make_music.py ${song} --soundfont ${SOUND_FONT} --out ${out}
+              --fluidsynth ${FLUIDSYNTH} --oggenc ${OGGENC}
       DEPENDS ${song} ${SOUND_TOOLS}/make_music.py ${SOUND_FONT}
       COMMENT "Rendering the music ${song_path}"
       VERBATIM)

@@ -3,7 +3,8 @@
 picture, composed from the choices in tools/art/event_scenes.txt and the glyphs of the
 game-icons collection (the npm package in tools/art/):
   a background by kind of place: outdoors a sky by time of day, ridges and ground by
-  land; indoors a room seen from its door, walls, floor and light by kind of room;
+  land (mountains tall, sharp and faceted by the light, snow on the high peaks), with
+  extras such as smoke rising and embers over charred ground; indoors a room seen from its door, walls, floor and light by kind of room;
   one to four glyphs standing on the ground, lit from the scene's light, with shadows;
   then grain and a vignette.
 Each picture is drawn at twice the box the game shows it in (640 x 300) and stored as
@@ -24,11 +25,13 @@ and a GLYPH is a name of the collection with optional placement:
   name#rgb its colour (otherwise the scene's shade)
   name*    it glows (fire, screens, lamps): bright, a halo and no shadow
 Usage:
-  event_scenes.py --choices F --manifest M --package DIR --out DIR [--jobs N]
+  event_scenes.py --choices F --manifest M --package DIR --out DIR [--authors TSV] [--jobs N]
   event_scenes.py ... --overview DIR     one sheet of every built picture, numbered and
                                          captioned (after a build)
   event_scenes.py --propose OUT --manifest M   a draft of choices from the captions
   event_scenes.py --self-test --package DIR    the refusals on small choices files
+Each glyph's author comes from tools/art/icon_authors.tsv (or --authors); a glyph with no row
+there stops the build, naming its row, as a glyph the collection lacks does.
 Needs rsvg-convert (Debian's librsvg2-bin), python3-pil and python3-numpy.
 """
 import argparse
@@ -54,8 +57,10 @@ LANDS = ("desert", "plains", "forest", "jungle", "wasteland", "hills", "mountain
          "city", "town", "coast", "farm", "arena", "void")
 ROOMS = ("workshop", "forge", "lab", "corridor", "house", "kitchen", "bar", "casino", "cave", "mine",
          "shop", "warehouse", "hospital", "office", "hall", "basement", "tent", "stage", "container")
-EXTRAS = {"out": ("road", "rain", "fog", "dust", "gas", "fire", "fence", "ruins"),
+EXTRAS = {"out": ("road", "rain", "fog", "dust", "gas", "fire", "fence", "ruins", "smoke", "embers"),
           "in": ("window", "dark", "fog", "fire", "ruins", "red")}
+# (Outdoors, smoke is black plumes rising into the sky and embers are sparks in the air over
+# burnt, charred ground.)
 OPT_RE = re.compile(r"@[0-9.]+|:[0-9.]+|\^[0-9.]*|%-?[0-9.]+|~|#[0-9a-fA-F]{6}|\*")
 GLYPH_RE = re.compile(rf"^(?P<name>[a-z0-9-]+)(?P<opts>(?:{OPT_RE.pattern})*)$")
 
@@ -158,12 +163,14 @@ def manifest_pictures(manifest):
     return out
 
 
-def check(scenes, faults, pictures, icons):
+def check(scenes, faults, pictures, icons, authors):
     faults = list(faults)
     for number, s in sorted(scenes.items()):
         for g in s["glyphs"]:
             if icons.glyph(g["name"]) is None:
                 faults.append(f"{s['where']}: picture {number}: no glyph named {g['name']} in the collection")
+            elif authors.missing(g["name"], icons):
+                faults.append(f"{s['where']}: picture {number}: {authors.missing(g['name'], icons)}")
         if number not in pictures:
             faults.append(f"{s['where']}: picture {number} is not in the asset manifest")
     for number in sorted(set(pictures) - set(scenes)):
@@ -435,8 +442,9 @@ def draw_outdoors(img, rng, scene):
         over(img, hexrgb("#4a4068"), np.clip(fog * 0.5 + 0.2, 0, 1) * 0.35)
         return {"sun_x": W * 0.5, "ink": hexrgb("#0c0a12"), "light": hexrgb("#9a8cd0"), "shadow": 0.2}
     # Ridges from far to near, each hazier the farther it is.
-    if look["shape"] == "snowpeaks" or look["shape"] == "peaks":
-        layers = [(hy - 28, 0.62), (hy - 10, 0.38), (hy + 2, 0.18)]
+    if look["shape"] in ("peaks", "snowpeaks"):
+        draw_mountains(img, rng, hy, ridge, horizon_col, lit, sun_x, look["shape"] == "snowpeaks")
+        layers = []
     elif look["shape"] == "stands":
         layers = [(hy, 0.3), (hy, 0.15)]
     elif look["shape"] in ("skyline", "roofs"):
@@ -497,6 +505,12 @@ def draw_outdoors(img, rng, scene):
         draw_fence(img, rng, hy, mix(hexrgb(sky["ink"]), horizon_col, 0.25))
     if "ruins" in extras:
         draw_rubble(img, rng, hy, near * 0.7)
+    if "embers" in extras:
+        # Burnt ground: black patches of char and ash over the near ground.
+        char = np.clip((noise2(rng, H, W, 8, 14, 3) + 0.1) * 3, 0, 1) * (ys > hy + 6)
+        over(img, hexrgb("#0e0c0b"), char * 0.75)
+    if "smoke" in extras:
+        draw_smoke(img, rng, hy, "fire" in extras)
     if "fog" in extras or "dust" in extras or "gas" in extras:
         n = noise2(rng, H, W, 3, 8, 3)
         fogc = (horizon_col if "fog" in extras else mix(hexrgb("#c8a070"), horizon_col, 0.4) if "dust" in extras
@@ -511,7 +525,91 @@ def draw_outdoors(img, rng, scene):
         ink = hexrgb(sky["ink"])
     return {"sun_x": sun_x if sun_x is not None else W * 0.5, "ink": ink, "light": hexrgb(sky["light"]),
             "shadow": sky["shadow"], "sun_y": sky["sun"][1] if sky["sun"] else 0.3,
-            "rain": "rain" in extras or scene["time"] == "storm", "haze": horizon_col}
+            "rain": "rain" in extras or scene["time"] == "storm", "haze": horizon_col,
+            "embers": "embers" in extras}
+
+
+def mountain_range(rng, base, count, low, high):
+    """A range of sharp peaks standing on y = base: (profile, height of the peak each column
+    belongs to, that peak's centre). Each peak is a steep triangle with a jagged crest."""
+    np = np_()
+    x = np.arange(W, dtype=np.float32)
+    centres = np.linspace(-W * 0.08, W * 1.08, count) + rng.uniform(-0.4, 0.4, count) * W / count
+    heights = rng.uniform(low, high, count)
+    heights[rng.integers(0, count)] = high * 1.05  # one peak stands above the rest
+    # Each side of a peak has a slope of its own, so no two look alike.
+    tall = np.stack([h * np.clip(1 - np.abs(x - c) / (h * np.where(x < c, rng.uniform(0.8, 1.7), rng.uniform(0.8, 1.7))),
+                                 0, None) for c, h in zip(centres, heights)])
+    which = tall.argmax(axis=0)
+    top = tall.max(axis=0)
+    # Crests and shoulders broken by rock: noise in proportion to the height above the foot.
+    jag = noise1(rng, W, 20, 3) * 8 + noise1(rng, W, 90, 2) * 2.5
+    profile = base - top - jag * np.clip(top / 20, 0, 1)
+    return profile, heights[which], centres[which]
+
+
+def draw_mountains(img, rng, hy, ridge, horizon_col, lit, sun_x, snowy):
+    """Tall, sharp mountains in three ranges, far to near: the faces towards the light lit,
+    those away in shade, gullies down the rock and snow on the high peaks."""
+    np = np_()
+    ys = np.arange(H, dtype=np.float32)[:, None]
+    x = np.arange(W, dtype=np.float32)[None, :]
+    light_x = sun_x if sun_x is not None else W * 0.3
+    snow = hexrgb("#eef2f6") * (0.55 + 0.45 * lit)
+    gullies = noise2(rng, H, W, 5, 48, 2)
+    # (foot, peaks, lowest and highest peak, haze, share of a peak under snow)
+    ranges = [(hy - 2, 5, 0.26 * H, 0.5 * H, 0.5, 0.34),
+              (hy + 4, 7, 0.12 * H, 0.26 * H, 0.3, 0.22 if snowy else 0.0),
+              (hy + 7, 10, 0.03 * H, 0.08 * H, 0.12, 0.0)]
+    for i, (foot, count, low, high, haze, snow_share) in enumerate(ranges):
+        profile, peak_h, centre = mountain_range(rng, foot, count, low, high)
+        rock = mix(ridge * (0.78 + 0.12 * i), horizon_col, haze)
+        # The face a column lies on: towards the light or away from it.
+        towards = np.sign(x[0] - centre) == np.sign(light_x - centre)
+        shade = np.where(towards, 1.12, 0.66).astype(np.float32)[None, :]
+        depth = np.clip((ys - profile[None, :]) / np.maximum(peak_h[None, :], 1), 0, 1)
+        col = rock[None, None, :] * (shade * (1 - 0.25 * depth) * (1 + 0.12 * gullies))[..., None]
+        col = mix(col, horizon_col, 0.35 * depth[..., None] * (1 - i * 0.3))  # mist at the feet
+        if snow_share:
+            line = profile[None, :] + peak_h[None, :] * snow_share * (0.8 + 0.35 * gullies[:1])
+            cap = (ys < line).astype(np.float32) * np.clip((peak_h[None, :] - 0.2 * H) / 20, 0, 1)
+            snow_col = mix(snow * np.where(towards, 1.0, 0.72)[:, None], horizon_col, haze * 0.6)
+            col = col * (1 - cap[..., None]) + snow_col[None, :, :] * cap[..., None]
+        a = np.clip(ys - profile[None, :] + 0.5, 0, 1)
+        img[:] = img * (1 - a[..., None]) + col * a[..., None]
+
+
+def draw_smoke(img, rng, hy, lit_below):
+    """Two or three plumes of black smoke rising from behind the ground, widening and drifting
+    with the wind; a fire under them lights their feet."""
+    np = np_()
+    ys, xs = np.mgrid[0:H, 0:W].astype(np.float32)
+    n = noise2(rng, H, W, 6, 12, 3)
+    drift = rng.choice([-1.0, 1.0]) * rng.uniform(0.6, 1.0)
+    rise = np.clip((hy + 8 - ys) / (hy + 8), 0, 1)
+    for cx in rng.uniform(0.3, 0.72, int(rng.integers(2, 4))) * W:
+        centre = cx + drift * rise ** 1.6 * W * 0.3 + n * 26 * rise
+        width = 10 + rise * W * 0.16
+        a = np.exp(-((xs - centre) / width) ** 2) * (0.55 + 0.45 * np.clip(n + 0.5, 0, 1)) * (1 - rise * 0.45)
+        a *= np.clip((hy + 8 - ys) / 12, 0, 1)
+        col = hexrgb("#1e1b1a")[None, None, :]
+        if lit_below:
+            col = mix(col, hexrgb("#b04a1c")[None, None, :], (np.clip(1 - rise * 3, 0, 1) * 0.6)[..., None])
+        over(img, np.broadcast_to(col, (H, W, 3)), np.clip(a * 0.9, 0, 0.92))
+
+
+def draw_embers(img, rng):
+    """Sparks of the fire drifting up through the air, each a hot dot with a faint glow."""
+    np = np_()
+    ys, xs = np.mgrid[0:H, 0:W].astype(np.float32)
+    sparks = np.zeros((H, W), np.float32)
+    for _ in range(70):
+        x, y = rng.uniform(0, W), H * rng.uniform(0.15, 0.95) ** 0.7
+        r = rng.uniform(0.6, 1.5)
+        sparks = np.maximum(sparks, np.clip(1.3 - np.hypot(xs - x, ys - y) / r, 0, 1) * rng.uniform(0.5, 1))
+    glow = blur(sparks, 2.5) * 1.6
+    img[:] = 1 - (1 - img) * (1 - hexrgb("#ff7a2a") * np.clip(glow, 0, 1)[..., None])
+    over(img, hexrgb("#ffd070"), np.clip(sparks, 0, 1))
 
 
 def draw_windows(img, rng, profile, base, colour, lit, sky):
@@ -1044,6 +1142,8 @@ def draw_scene(scene, cache_dir):
     else:
         light = draw_indoors(img, rng, scene)
     draw_glyphs(img, rng, scene, light, cache_dir)
+    if light.get("embers"):
+        draw_embers(img, rng)
     if light.get("rain"):
         streaks = np.zeros((H, W), np.float32)
         for _ in range(260):
@@ -1081,7 +1181,7 @@ def rasterise_one(job):
 
 # ------------------------------------------------------------------ credits and overview
 
-def credits_text(scenes, icons):
+def credits_text(scenes, icons, authors):
     used = {}
     for n, s in sorted(scenes.items()):
         for g in s["glyphs"]:
@@ -1093,7 +1193,11 @@ def credits_text(scenes, icons):
         "in tools/art/event_scenes.txt: a background the tool paints itself (sky, ridges and ground, or a "
         "room's walls, floor and light; no outside picture) and one to four glyphs of the collection below.",
         "",
-        *icon_sheets.source_lines(icons, "@iconify-json/game-icons"),
+        *icon_sheets.icon_source_lines(icons, authors),
+        "",
+        "The authors of the glyphs these pictures show, with how many and the licence of each:",
+        "",
+        *icon_sheets.author_lines(icon_sheets.by_author(used, icons, authors)),
         "",
         "What was changed: each glyph was rasterised, scaled and placed in the scene, filled with a shade of the "
         "scene's light (or a colour of its own) with a lit rim on the side facing the light, some mirrored or "
@@ -1103,7 +1207,8 @@ def credits_text(scenes, icons):
         "Glyphs used, with the pictures that show them:",
         "",
     ]
-    lines += [f"- {name}: {', '.join(str(n) for n in ns)}" for name, ns in sorted(used.items())]
+    lines += [f"- {icon_sheets.with_author(name, icons, authors)}: {', '.join(str(n) for n in ns)}"
+              for name, ns in sorted(used.items())]
     lines.append("")
     return "\n".join(lines)
 
@@ -1186,9 +1291,10 @@ def build(args):
     import numpy  # noqa: F401
     manifest = load_json(args.manifest)
     icons = icon_sheets.Collection(args.package)
+    authors = icon_sheets.Authors(args.authors)
     pictures = manifest_pictures(manifest)
     scenes, faults = read_choices(args.choices)
-    faults = check(scenes, faults, pictures, icons)
+    faults = check(scenes, faults, pictures, icons, authors)
     if faults:
         raise ChoiceError("\n".join(faults))
     if shutil.which("rsvg-convert") is None:
@@ -1207,7 +1313,7 @@ def build(args):
             pool.map(draw_one, jobs, chunksize=4)
         credits = os.path.join(work, "event_pictures.md")
         with open(credits, "w", encoding="utf-8") as f:
-            f.write(credits_text(scenes, icons))
+            f.write(credits_text(scenes, icons, authors))
         (out / "gfx" / "event_pic").mkdir(parents=True, exist_ok=True)
         for n in sorted(scenes):
             os.replace(os.path.join(pics, f"{n}.jpg"), out / "gfx" / "event_pic" / f"{n}.jpg")
@@ -1215,11 +1321,16 @@ def build(args):
         os.replace(credits, out / "credits" / "event_pictures.md")
 
 
-def self_test(package):
+def self_test(package, authors_file):
     """The build's refusals on small choices files: each must fail naming its row."""
     icons = icon_sheets.Collection(package)
+    # The project's table of authors with one row taken out: a glyph of the collection with no author.
+    authors = icon_sheets.Authors(authors_file)
+    authors.rows.pop("anvil")
     pictures = {1: "a", 2: "b"}
     cases = [
+        ("a glyph with no author row", "1 out day desert walk\n2 in forge anvil\n",
+         ":2: picture 2: no author for the glyph anvil in icon_authors.tsv"),
         ("a glyph the collection lacks", "1 out day desert walk\n2 in lab no-such-glyph-here\n",
          ":2: picture 2: no glyph named no-such-glyph-here"),
         ("a room that is no kind", "1 out day desert walk\n2 in ballroom walk\n", ":2: no room ballroom"),
@@ -1236,7 +1347,7 @@ def self_test(package):
             path = os.path.join(d, "choices.txt")
             pathlib.Path(path).write_text(text, encoding="utf-8")
             scenes, faults = read_choices(path)
-            faults = check(scenes, faults, pictures, icons)
+            faults = check(scenes, faults, pictures, icons, authors)
             ok = (not faults) if want is None else any(want in f for f in faults)
             if not ok:
                 print(f"self test: {what}: got {faults or 'no fault'}")
@@ -1250,6 +1361,7 @@ def main(argv=None):
     ap.add_argument("--choices")
     ap.add_argument("--manifest")
     ap.add_argument("--package", help="the folder of @iconify-json/game-icons")
+    ap.add_argument("--authors", default=icon_sheets.AUTHORS, help="the table of icon authors")
     ap.add_argument("--out", help="the built data folder")
     ap.add_argument("--overview", help="write the overview of the built pictures here")
     ap.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
@@ -1257,7 +1369,7 @@ def main(argv=None):
     ap.add_argument("--self-test", action="store_true")
     args = ap.parse_args(argv)
     if args.self_test:
-        return self_test(args.package)
+        return self_test(args.package, args.authors)
     try:
         if args.propose:
             propose(manifest_pictures(load_json(args.manifest)), args.propose)

@@ -10,19 +10,27 @@ the frames of each sheet into one PNG and writes, into the built data folder:
                        number held by each cell
   <path>               each path row with a glyph, as a picture of its own
   credits/icons.md     the part of the credits for these pictures: both collections,
-                       their authors and licences, every glyph used and what was changed
+                       their licences, every glyph used with its author, the authors of
+                       every icon the game shows with how many and each one's licence,
+                       and what was changed
+The author of each icon of the game-icons collection comes from tools/art/icon_authors.tsv
+(the npm set names none); a glyph the manifest uses with no row there stops the run, naming
+its row, as a glyph the collection lacks does.
 Everything is written to a temporary folder first and moved into place at the end,
 sheets.json last, so a failed run leaves the old pictures or none.
 
-Usage: icon_sheets.py --manifest M --package DIR --emoji DIR --out DIR
+Usage: icon_sheets.py --manifest M --package DIR --emoji DIR --out DIR [--authors TSV] [--scenes F]
        icon_sheets.py --manifest M --out DIR --overview DIR
   --package is the folder of @iconify-json/game-icons, --emoji that of
-  @iconify-json/fluent-emoji-flat. --overview DIR draws nothing: it writes one picture per
+  @iconify-json/fluent-emoji-flat; --authors the table of icon authors (tools/art/icon_authors.tsv
+  by default); --scenes the event pictures' choices (tools/art/event_scenes.txt), whose glyphs the
+  list of authors counts too when the build draws those pictures. --overview DIR draws nothing: it writes one picture per
   sheet with each frame's number and caption under it, composed from the pictures built in
   --out, for looking the art over (not part of the build).
 Needs rsvg-convert (Debian's librsvg2-bin); Python's standard library only.
 """
 import argparse
+import collections
 import json
 import math
 import os
@@ -38,6 +46,7 @@ from xml.sax.saxutils import escape, quoteattr
 DEFAULT_STYLE = {"底色": "#23262d", "边色": "#3a3f4a", "图色": "#ece4d0"}
 MARGIN = 0.13  # share of the tile left free around the glyph on each side
 SHAPES = ("圆角", "图钉", "满格", "无底")
+AUTHORS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "art", "icon_authors.tsv")
 
 
 class ManifestError(Exception):
@@ -57,17 +66,47 @@ class Collection:
         self.info = load_json(os.path.join(folder, "info.json"))
         self.version = load_json(os.path.join(folder, "package.json")).get("version", "?")
 
-    def glyph(self, name):
-        """(body, width, height) of an icon, or None."""
+    def resolve(self, name):
+        """The icon an alias stands for; any other name as it is."""
         table, aliases = self.icons["icons"], self.icons.get("aliases", {})
         seen = 0
         while name not in table and name in aliases and seen < 8:
             name = aliases[name]["parent"]
             seen += 1
+        return name
+
+    def glyph(self, name):
+        """(body, width, height) of an icon, or None."""
+        table = self.icons["icons"]
+        name = self.resolve(name)
         row = table.get(name)
         if not row:
             return None
         return row["body"], row.get("width", self.icons.get("width", 16)), row.get("height", self.icons.get("height", 16))
+
+
+class Authors:
+    """The author and licence of every icon of the game-icons collection, from the table
+    tools/art/icon_authors.tsv: one row an icon, "name<TAB>author<TAB>licence"."""
+
+    def __init__(self, path=AUTHORS):
+        self.path, self.rows = path, {}
+        with open(path, encoding="utf-8") as f:
+            for n, line in enumerate(f, 1):
+                line = line.rstrip("\n")
+                if not line or line.startswith("#"):
+                    continue
+                parts = line.split("\t")
+                if len(parts) != 3 or not all(parts):
+                    raise ManifestError(f"{path}:{n}: a row is an icon, its author and its licence, parted by tabs")
+                self.rows[parts[0]] = (parts[1], parts[2])
+
+    def of(self, name, collection):
+        """(author, licence) of an icon, an alias taking its parent's, or None."""
+        return self.rows.get(collection.resolve(name))
+
+    def missing(self, name, collection):
+        return None if self.of(name, collection) else f"no author for the glyph {name} in {os.path.basename(self.path)}"
 
 
 def row_label(row):
@@ -79,7 +118,7 @@ def drawn_here(row):
     return row.get("制法") in ("图标", "表情")
 
 
-def check_rows(manifest, sets):
+def check_rows(manifest, sets, authors):
     """Every fault of the manifest the rasteriser would trip on, naming the row."""
     faults = []
     sheets = manifest.get("图集", {})
@@ -110,6 +149,8 @@ def check_rows(manifest, sets):
             faults.append(f"{label}: a picture made by {made} names its glyph")
         elif sets[made].glyph(row["图标"]) is None:
             faults.append(f"{label}: no glyph named {row['图标']} in {sets[made].info.get('name', made)}")
+        elif made == "图标" and authors.missing(row["图标"], sets[made]):
+            faults.append(f"{label}: {authors.missing(row['图标'], sets[made])}")
         if "图集" in row and sheets.get(row["图集"], {}).get("制法", "图标") != "图标":
             faults.append(f"{label}: its sheet {row['图集']} is not drawn from glyphs")
         if made == "图标" and "外观" in row and row["外观"] not in sheets:
@@ -308,8 +349,50 @@ def source_lines(c, package):
     ]
 
 
-def credits_text(manifest, sets):
+def icon_source_lines(c, authors):
+    """The game-icons collection's source, its authors and its licence, each author as the
+    collection's licence asks ("Icons made by {author}")."""
+    info = c.info
+    lic, author = info.get("license", {}), info.get("author", {})
+    cc0 = sorted({a for a, l in authors.rows.values() if l == "CC0"})
+    return [
+        f'From the collection "{info.get("name", "")}" ({info.get("prefix", "")}, {info.get("total", "?")} icons; '
+        f"npm package @iconify-json/game-icons {c.version}"
+        f'{", " + author["url"] if author.get("url") else ""}).',
+        "Authors: each icon's author is named beside it, as the collection's license.txt names its contributors "
+        f'(the npm package credits them together as "{author.get("name", "")}"); the table of authors is '
+        "tools/art/icon_authors.tsv, made from the collection's repository by the contributor folder that "
+        "holds each icon.",
+        f'Licence: {lic.get("title", "")} ({lic.get("spdx", "")}){" — " + lic["url"] if lic.get("url") else ""}, '
+        f'which asks for "Icons made by {{author}}"'
+        + (f"; {' and '.join(cc0)} gave their icons as CC0 (public domain)." if cc0 else "."),
+    ]
+
+
+def by_author(names, icons, authors):
+    """(author, licence) -> how many of the named icons each drew."""
+    return collections.Counter(authors.of(n, icons) for n in {icons.resolve(n) for n in names})
+
+
+def author_lines(counts):
+    """One line per author: the icons made by them, how many and under which licence."""
+    rows = sorted(counts.items(), key=lambda kv: (-kv[1], kv[0][0]))
+    return [f"- Icons made by {a}: {n} icon{'s' if n != 1 else ''}, {l}" for (a, l), n in rows]
+
+
+def with_author(name, icons, authors):
+    return f"{name}, by {authors.of(name, icons)[0]}"
+
+
+def credits_text(manifest, sets, authors, scene_glyphs=()):
+    """The credits part of these pictures. scene_glyphs are the event pictures' glyphs, which the
+    list of every author whose icons the game shows counts too."""
     sheets = manifest.get("图集", {})
+    icons = sets["图标"]
+    drawn = [r for r in manifest["图片"] if r.get("制法") == "图标" and drawn_here(r) and
+             ("路径" in r or r.get("图集") in sheets)]
+    shown = [r["图标"] for r in drawn] + list(scene_glyphs)
+    where = " (the event pictures' glyphs included)" if scene_glyphs else ""
     lines = [
         "## Pictures drawn from icons and emoji",
         "",
@@ -317,7 +400,11 @@ def credits_text(manifest, sets):
         "",
         "### The game-icons collection",
         "",
-        *source_lines(sets["图标"], "@iconify-json/game-icons"),
+        *icon_source_lines(icons, authors),
+        "",
+        f"Every author whose icons the game shows{where}, with how many and the licence of each:",
+        "",
+        *author_lines(by_author(shown, icons, authors)),
         "",
         "What was changed: each glyph was coloured (one colour per sheet; status icons and battle cards in the "
         "colours of their kind; a few rows in a colour of their own), scaled from its 512 × 512 box to the frame "
@@ -332,12 +419,14 @@ def credits_text(manifest, sets):
         if not rows:
             continue
         lines += [f'#### {sheet_def.get("说明", name)} (sheet {name}, {sheet_def["帧宽"]} × {sheet_def["帧高"]})', ""]
-        lines += [f'- frame {r["帧"]}: {r["图标"]} — {r.get("说明", "")}' for r in rows]
+        lines += [f'- frame {r["帧"]}: {r["图标"]} — {r.get("说明", "")}, by {authors.of(r["图标"], icons)[0]}'
+                  for r in rows]
         lines.append("")
     singles = [r for r in manifest["图片"] if "路径" in r and r.get("制法") == "图标"]
     if singles:
         lines += ["#### Single pictures", ""]
-        lines += [f'- {r["路径"]}: {r["图标"]} — {r.get("说明", "")}' for r in singles]
+        lines += [f'- {r["路径"]}: {r["图标"]} — {r.get("说明", "")}, by {authors.of(r["图标"], icons)[0]}'
+                  for r in singles]
         lines.append("")
     emoji = [r for r in manifest["图片"] if r.get("制法") == "表情"]
     if emoji:
@@ -445,6 +534,8 @@ def main(argv=None):
     ap.add_argument("--package", help="the folder of @iconify-json/game-icons")
     ap.add_argument("--emoji", help="the folder of @iconify-json/fluent-emoji-flat")
     ap.add_argument("--out", required=True, help="the built data folder")
+    ap.add_argument("--authors", default=AUTHORS, help="the table of icon authors")
+    ap.add_argument("--scenes", help="the event pictures' choices, whose glyphs the list of authors counts")
     ap.add_argument("--overview", help="draw nothing; write one overview picture per sheet here from the built ones")
     args = ap.parse_args(argv)
     if not args.overview and not (args.package and args.emoji):
@@ -456,7 +547,15 @@ def main(argv=None):
                 print(p)
             return 0
         sets = {"图标": Collection(args.package), "表情": Collection(args.emoji)}
-        faults = check_rows(manifest, sets)
+        authors = Authors(args.authors)
+        faults = check_rows(manifest, sets, authors)
+        scene_glyphs = []
+        if args.scenes:
+            import event_scenes  # noqa: PLC0415 (it imports this module)
+            scenes, _ = event_scenes.read_choices(args.scenes)
+            scene_glyphs = [g["name"] for s in scenes.values() for g in s["glyphs"]]
+            faults += [f"{args.scenes}: {authors.missing(n, sets['图标'])}" for n in sorted(set(scene_glyphs))
+                       if sets["图标"].glyph(n) is not None and authors.missing(n, sets["图标"])]
         if faults:
             raise ManifestError("\n".join(faults))
         sheets = manifest.get("图集", {})
@@ -476,7 +575,7 @@ def main(argv=None):
                     written.append(build_picture(row, sets, sheets, work))
             os.makedirs(os.path.join(work, "credits"), exist_ok=True)
             with open(os.path.join(work, "credits", "icons.md"), "w", encoding="utf-8") as f:
-                f.write(credits_text(manifest, sets))
+                f.write(credits_text(manifest, sets, authors, scene_glyphs))
             written.append("credits/icons.md")
             os.makedirs(os.path.join(work, "gfx"), exist_ok=True)
             with open(os.path.join(work, "gfx", "sheets.json"), "w", encoding="utf-8") as f:

@@ -75,6 +75,16 @@ SHEETS = {
     "路标": {"说明": "路标", "帧宽": 64, "帧高": 64, "选择": "waypoints.txt", "外形": "无底"},
     # What a hit throws off a grid-battle token, shown at 16 × 16 beside the damage number.
     "战斗碎片": {"说明": "网格战斗中飞溅的碎屑", "帧宽": 32, "帧高": 32, "选择": "debris.txt", "外形": "无底"},
+    # The item words' icons beside each word (24 × 24) and the crafting categories' on their
+    # tabs (20 × 20), each frame numbered as its table numbers it (items/ItemPicture.h).
+    "词条图标": {"说明": "物品词条", "帧宽": 48, "帧高": 48, "选择": "item_words.txt",
+              "底色": "#1f2328", "边色": "#3c4450", "图色": "#e6dcc4"},
+    "物品类别": {"说明": "制造类别", "帧宽": 40, "帧高": 40, "选择": "item_types.txt",
+              "底色": "#262320", "边色": "#4a4236", "图色": "#f0d8a0"},
+    # Marks of the interface: the padlock over a battle card that cannot be played, on the
+    # card's own dark badge (40 × 40).
+    "界面图标": {"说明": "界面标记", "帧宽": 80, "帧高": 80, "选择": "ui_marks.txt", "外形": "无底",
+              "图色": "#d8d8dc"},
 }
 
 # Sheets the game draws itself (the world map's land, its overlay and its fog): their
@@ -196,6 +206,12 @@ def users():
     for row in load("cards.json")["新战斗技能"]:
         if row.get("图标") is not None:
             out[("卡牌图标", row["图标"])].append((row["名称"], f"卡牌 {row['编号']} {row['名称']}", row["主类型"]))
+    for code, row in load("item_words.json")["词条"].items():
+        if row.get("可视", True) and row.get("图标"):
+            out[("词条图标", row["图标"])].append((row["名称"], f"词条 {code} {row['名称']}", None))
+    for code, row in load("item_types.json")["类型"].items():
+        out[("物品类别", row["图像"])].append((row["名称"], f"物品类别 {code} {row['名称']}", None))
+    out[("界面图标", 0)].append(("锁定", "战斗卡牌 锁定", None))
     for row in load("traders.json")["交易者"]:
         out[("头像", row["头像"])].append((row["姓名"], f"交易者 {row['编号']} {row['姓名']}", None))
     for row in load("strongholds.json")["据点"]:
@@ -234,7 +250,7 @@ def users():
 
 
 # The tables whose rows are the first users of the five first drawn sheets' frames.
-OWN_USERS = {"物品", "技能", "状态", "阵营", "战斗", "英雄", "开局头像"}
+OWN_USERS = {"物品", "技能", "状态", "阵营", "战斗", "英雄", "开局头像", "词条", "物品类别"}
 
 
 def caption(names):

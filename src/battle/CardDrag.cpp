@@ -3,9 +3,12 @@
 #include "battle/BattleScreen.h"
 #include "battle/CardFace.h"
 #include "battle/CardView.h"
+#include "battle/EffectWidgets.h"
 #include "engine/Label.h"
 #include "engine/Panel.h"
 #include "engine/SceneTree.h"
+#include "engine/TextureRect.h"
+#include "items/ItemPicture.h"
 
 using eng::Array;
 using eng::Dict;
@@ -42,10 +45,17 @@ namespace {
     face->color = {0.14f, 0.13f, 0.12f, 0.96f};
     face->border_width = 3;
     face->mouse_filter = MouseFilter::Ignore;
+    // The card's picture where its face has it: the card's icon, or the granting item's picture.
+    auto* icon = face->add<eng::TextureRect>("图标");
+    icon->set_rect({9, 22, 48, 48});
+    icon->mouse_filter = MouseFilter::Ignore;
+    auto* item = face->add<ItemPos>("物品图标");
+    item->set_rect({9, 22, 48, 48});
+    item->hide();
     auto* name = face->add<eng::Label>("名称");
     name->set_font_size(12);
     name->align = eng::Label::HAlign::Center;
-    name->set_rect({2, 40, 宽 - 4, 20});
+    name->set_rect({2, 74, 宽 - 4, 20});
     auto* cost = face->add<eng::Label>("费用");
     cost->set_font_size(15);
     cost->set_bold(true);
@@ -58,6 +68,7 @@ void 卡牌拖拽预览::填写() {
     auto* face = find_as<eng::Panel>("面");
     face->border_color = 卡牌边框色(r.get("主类型", 0).ii());
     find_as<eng::Label>("面/名称")->set_text(r.get("名称", "").str());
+    战斗::显示图标(find_as<ItemPos>("面/物品图标"), find_as<eng::TextureRect>("面/图标"), r, "卡牌图标", true);
     int cost = r.get("费用", 0).ii() + r.get("费用修正", 0).ii();
     find_as<eng::Label>("面/费用")->set_text(std::to_string(std::max(0, cost)));
 }

@@ -89,12 +89,10 @@ Var HZ::get_drag_data(Vec2) {
     badge->border_width = 1;
     badge->set_rect({9, 22, 48, 48});
     badge->mouse_filter = MouseFilter::Ignore;
-    auto* lock = badge->add<eng::Label>("锁", "锁");
-    lock->set_font_size(20);
-    lock->color = {0.85f, 0.85f, 0.85f};
-    lock->align = eng::Label::HAlign::Center;
-    lock->valign = eng::Label::VAlign::Center;
-    lock->set_anchors_preset(Preset::FullRect);
+    auto* lock = badge->add<eng::TextureRect>("锁");
+    lock->set_texture(eng::Assets->frame(卡牌画面::锁图集, 卡牌画面::锁帧));
+    lock->stretch = eng::TextureRect::Stretch::KeepAspectCentered;
+    lock->set_rect({4, 4, 40, 40});
     lock->mouse_filter = MouseFilter::Ignore;
     veil->hide();
     锁定遮罩 = veil;

@@ -32,6 +32,9 @@ class 卡牌画面 : public Card {
 public:
     卡牌画面();
     static constexpr float 宽 = 66, 高 = 98;
+    // The padlock over a card that cannot be played: a frame of the interface's icon sheet.
+    static constexpr const char* 锁图集 = "界面图标";
+    static constexpr int 锁帧 = 0;
 
     // The window it belongs to; set when the hand makes it.
     NNZD* 战斗 = nullptr;

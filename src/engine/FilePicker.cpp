@@ -65,7 +65,9 @@ FilePicker::FilePicker(std::string folder, std::string name) : Panel(std::move(n
     title_->set_font_size(18);
     path_ = col->add<Label>("Path");
     path_->set_font_size(12);
-    path_->set_autowrap(true);
+    // A deep folder's path would push the list down a line at a time: one line, its end
+    // (the folder itself) in view.
+    path_->set_elide_start(true);
     scroll_ = col->add<Scroll>("Files");
     scroll_->size_flags_v = ExpandFill;
     list_ = scroll_->add_child(std::make_unique<RowList>(*this));

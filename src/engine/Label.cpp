@@ -34,6 +34,11 @@ void Label::set_autowrap(bool w) {
     invalidate();
 }
 
+void Label::set_elide_start(bool e) {
+    elide_start_ = e;
+    invalidate();
+}
+
 void Label::fit_width(float width, int smallest) {
     while (font_size_ > smallest && layout().size().x > width) set_font_size(font_size_ - 1);
     if (layout().size().x <= width) return;
@@ -46,15 +51,29 @@ void Label::fit_width(float width, int smallest) {
 }
 
 void Label::size_changed() {
-    if (autowrap_ && size().x != laid_width_) invalidate();
+    if ((autowrap_ || elide_start_) && size().x != laid_width_) invalidate();
 }
 
 const TextLayout& Label::layout() const {
-    float w = autowrap_ ? size().x : 0;
+    const float w = autowrap_ || elide_start_ ? size().x : 0;
     if (dirty_ || w != laid_width_) {
         TextLayout::Options opt;
-        opt.max_width = w;
-        layout_ = TextLayout::of(text_, {font_size_, bold_}, opt);
+        opt.max_width = autowrap_ ? w : 0;
+        const FontStyle style{font_size_, bold_};
+        layout_ = TextLayout::of(text_, style, opt);
+        if (elide_start_ && w > 0 && layout_.size().x > w) {
+            // The fewest characters dropped from the start that let "…" and the rest fit;
+            // a lone "…" where not even that does.
+            const std::u32string all = utf8text::decode(text_);
+            auto cut = [&](size_t dropped) { return "…" + utf8text::encode(all.substr(dropped)); };
+            size_t lo = 1, hi = all.size();
+            while (lo < hi) {
+                const size_t mid = lo + (hi - lo) / 2;
+                if (TextLayout::of(cut(mid), style).size().x <= w) hi = mid;
+                else lo = mid + 1;
+            }
+            layout_ = TextLayout::of(cut(lo), style);
+        }
         laid_width_ = w;
         dirty_ = false;
     }
@@ -63,7 +82,7 @@ const TextLayout& Label::layout() const {
 
 Vec2 Label::get_minimum_size() const {
     Vec2 s = layout().size();
-    if (autowrap_) s.x = 0;  // any width; the height follows it
+    if (autowrap_ || elide_start_) s.x = 0;  // any width; the height follows it
     return s;
 }
 

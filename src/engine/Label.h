@@ -1,6 +1,6 @@
 // Label: plain text in the game font, aligned in its rectangle, optionally
-// wrapped to its width. Its minimum size is its text's (the height at the
-// current width when wrapping), so boxes make room for it.
+// wrapped to its width or cut at its start to one line. Its minimum size is its
+// text's (the height at the current width when wrapping), so boxes make room for it.
 #pragma once
 
 #include "engine/Control.h"
@@ -24,6 +24,10 @@ public:
     // down to `smallest`, and what still does not fit is cut and ends in "…". A width too
     // narrow for one character and "…" leaves a lone "…", even where that is wider.
     void fit_width(float width, int smallest);
+    // One line that keeps its end in view (a folder's path keeps the folder's name): a
+    // text wider than the label loses characters at its start behind a "…". Its minimum
+    // width is none, so the line never widens or heightens what holds it.
+    void set_elide_start(bool e);
     Color color{1, 1, 1, 1};
     HAlign align = HAlign::Left;
     VAlign valign = VAlign::Top;
@@ -41,6 +45,7 @@ private:
     int font_size_ = 16;
     bool bold_ = false;
     bool autowrap_ = false;
+    bool elide_start_ = false;
     mutable TextLayout layout_;
     mutable bool dirty_ = true;
     mutable float laid_width_ = -1;

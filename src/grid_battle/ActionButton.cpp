@@ -100,10 +100,19 @@ Var ZDJN::get_drag_data(Vec2) {
     Var record = Dict{{"数据", 数据}, {"路径", 名称->text()}};
     if (std::unique_ptr<KSJ> preview = CL->KSJ()) {
         preview->附加数据 = record;
-        // The card battle's preview shows a card face; the action's name goes on it.
+        // The card battle's preview shows a card face; the action's picture and name go on it,
+        // where a card has its own: its 图像, or the icon frame 图标 of the table's actions
+        // (the one the popup over the acting token shows).
+        if (数据.has("图像") || 数据.has("图标")) {
+            auto* picture = preview->add<eng::TextureRect>("行动图片");
+            const Var frame = 数据.has("图像") ? 数据.get("图像", 0) : 数据.get("图标", 0);
+            picture->set_texture(eng::Assets->frame("skill_icons", frame.ii()));
+            picture->set_rect({9, 22, 48, 48});
+            picture->mouse_filter = MouseFilter::Ignore;
+        }
         auto* label = preview->add<eng::Label>("行动名称", 数据.get("名称", "").str());
-        label->set_font_size(13);
-        label->set_rect({4, 40, preview->size().x - 8, 20});
+        label->set_font_size(12);
+        label->set_rect({2, 74, preview->size().x - 4, 20});
         label->align = eng::Label::HAlign::Center;
         label->mouse_filter = MouseFilter::Ignore;
         // Above the finger, so the cell aimed at and the aiming line stay in sight.

@@ -42,7 +42,7 @@ NZZLX::NZZLX(int 类型_) : eng::BaseButton("NZZLX"), 类型(类型_) {
 }
 
 void NZZLX::刷新() {
-    图片_->置图像(图像, 名称);
+    图片_->置图集帧(物品图集::类别, 图像);
     文字_->set_text(名称 + "(" + std::to_string(数量) + ")");
 }
 

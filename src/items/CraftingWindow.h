@@ -40,6 +40,7 @@ public:
     int 数量 = 0;
     void 刷新();
     const std::string& 文字() const;
+    const ItemPos* 图片() const { return 图片_; }
 
 private:
     ItemPos* 图片_;

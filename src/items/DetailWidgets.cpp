@@ -195,7 +195,8 @@ void 词条类::_enter_tree() {
     额外_->set_visible(!额外介绍.empty());
     auto* icon = static_cast<ItemPos*>(图标_);
     icon->set_visible(图像 != 0);
-    if (图像 != 0) icon->置图像(图像, 名称);
+    if (图像 != 0 && !图集.empty()) icon->置图集帧(图集, 图像);
+    else if (图像 != 0) icon->置图像(图像, 名称);
 }
 bool 词条类::额外可见() const { return 额外_->is_visible(); }
 const std::string& 词条类::名称文字() const { return 名称_->text(); }

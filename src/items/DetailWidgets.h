@@ -106,15 +106,18 @@ public:
 };
 
 // A column, so a list of rows makes room for each row's wrapped text: a head of an
-// icon (picture frame 图像, none at 0) and the name, then the text.
+// icon (picture frame 图像, none at 0: an item picture, or frame 图像 of the sheet 图集
+// where one is named) and the name, then the text.
 class 词条类 : public eng::VBox {
 public:
     词条类();
     std::string 名称, 内容, 额外介绍;
     int 图像 = 0;
+    std::string 图集;
     bool 额外可见() const;
     const std::string& 名称文字() const;
     const std::string& 内容文字() const;
+    const eng::Control* 图标() const { return 图标_; }
 
 protected:
     void _enter_tree() override;

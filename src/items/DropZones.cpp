@@ -36,6 +36,19 @@ void 刷新英雄界面(eng::SceneTree* tree) {
 
 }  // namespace
 
+void 放置区::gui_input(eng::InputEvent& ev) {
+    using K = eng::InputEvent::Kind;
+    if (!可点按 || ev.button != 1) return;
+    if (ev.kind == K::PointerDown) {
+        按住_ = true;
+        ev.handled = true;
+    } else if (ev.kind == K::PointerUp && 按住_) {
+        按住_ = false;
+        ev.handled = true;
+        if (has_point(ev.pos)) 点按.emit();
+    }
+}
+
 // ------------------------------------------------------------------ eat zone
 
 Food_Using::Food_Using(std::string name) : 放置区(std::move(name)) {}

@@ -8,14 +8,25 @@
 #include <string>
 
 #include "engine/Control.h"
+#include "engine/Signal.h"
 
-// A zone that accepts every drag and hands the payload to 放下物品.
+// A zone that accepts every drag and hands the payload to 放下物品. One that 可点按
+// also takes a tap (pressed and let go inside) and says so by 点按: the hero window's
+// eat and use zones then act on the item chosen by a tap.
 class 放置区 : public eng::Control {
 public:
     using eng::Control::Control;
     bool can_drop_data(eng::Vec2, const eng::Var&) override { return true; }
     void drop_data(eng::Vec2, const eng::Var& data) override { 放下物品(data); }
     virtual void 放下物品(const eng::Var& 内置内容) = 0;
+
+    bool 可点按 = false;
+    eng::Signal<> 点按;
+    void gui_input(eng::InputEvent& ev) override;
+    void pointer_cancelled() override { 按住_ = false; }
+
+private:
+    bool 按住_ = false;
 };
 
 class Food_Using : public 放置区 {

@@ -217,6 +217,7 @@ void 背包_存储单元类::长按计时() {
     if (按住进度 <= 0.49) return;
     计时中_ = false;
     按住进度 = 0;
+    swallow_release();  // the press opened the item's window; letting go chooses nothing
     物品位置 p = 自身位置();
     Var 物 = p.物品();
     if (物.is_null()) return;
@@ -250,6 +251,7 @@ void 背包_存储单元类::置存在(bool 存在) {
         c->hide();
 }
 
+bool 背包_存储单元类::已选中显示() const { return 可选中 && is_pressed() && 图片_->is_visible(); }
 bool 背包_存储单元类::有物品显示() const { return 图片_->is_visible() && 图片_->当前帧() >= 0 && 图片_->texture(); }
 const std::string& 背包_存储单元类::容量文字() const { return 容量_->text(); }
 bool 背包_存储单元类::容量显示() const { return 容量_->is_visible(); }
@@ -360,6 +362,13 @@ void 背包_存储单元类::draw(eng::Renderer& r) {
 
 void 背包_存储单元类::画浮层(eng::Renderer& r) const {
     const eng::Vec2 s = size();
+    if (已选中显示()) {
+        // The chosen item, over its picture: a bright frame and a notch in the top-left corner.
+        const eng::Color blue{0.45f, 0.78f, 1, 1};
+        r.draw_rect({{1.5f, 1.5f}, s - eng::Vec2{3, 3}}, blue, 3.0f);
+        const eng::Vec2 notch[] = {{0, 0}, {14, 0}, {0, 14}};
+        r.fill_polygon(notch, blue);
+    }
     if (折扣_ && 图片_->is_visible()) {
         const eng::Vec2 tri[] = {{s.x - 14, 0}, {s.x, 0}, {s.x, 14}};
         r.fill_polygon(tri, {0.9f, 0.25f, 0.2f, 1});

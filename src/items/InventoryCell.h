@@ -59,6 +59,9 @@ public:
     // Screens that draw no slot frames of their own (the hero window) let the cell
     // draw its frame, the silhouette of an empty slot, the blocked mark and the hint.
     bool 显示格框 = false;
+    // A tap marks the item as chosen (the button's toggle) and the cell draws the mark;
+    // the hero window's cells are chosen so, for its eat and use zones.
+    bool 可选中 = false;
 
     double 按住进度 = 0;
     bool 拿取中 = false;
@@ -90,6 +93,7 @@ public:
     // What the cell shows, for screens and tests.
     ItemPos* 图片() const { return 图片_; }
     bool 有物品显示() const;
+    bool 已选中显示() const;  // the chosen mark is drawn
     const std::string& 容量文字() const;
     bool 容量显示() const;
     double 耐久条上限() const;

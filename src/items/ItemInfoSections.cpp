@@ -12,6 +12,7 @@
 #include "engine/SceneTree.h"
 #include "engine/TabContainer.h"
 #include "items/DetailWidgets.h"
+#include "items/ItemPicture.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemFrame.h"
 #include "items/ItemInfoParts.h"
@@ -249,6 +250,7 @@ void 物品信息搭建::填区块(WPXX& w) {
             r->名称 = row.get("名称", "").str();
             r->内容 = row.get("介绍", "").str();
             r->图像 = row.get("图标", 0).ii();
+            r->图集 = 物品图集::词条;
             for (int k : kKillWords)
                 if (k == id) r->额外介绍 = " 当前击杀数:" + 数(v.get("击杀数", 0));
             行区(w, "词条")->add_child(std::move(r));

@@ -86,6 +86,13 @@ void ItemPos::置图像(const Var& x, const std::string& 名称) {
     set_texture(t);
 }
 
+void ItemPos::置图集帧(const std::string& 图集, int 帧) {
+    帧_ = 帧;
+    下表_ = false;
+    占位_.clear();
+    set_texture(eng::Assets->frame(图集, 帧));
+}
+
 void ItemPos::draw(eng::Renderer& r) {
     if (空框 && !texture()) {
         const eng::Rect2 box{{1, 1}, size() - eng::Vec2{2, 2}};

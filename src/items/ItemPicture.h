@@ -24,6 +24,14 @@ eng::TextureRef 技能图标(int 技能编号);
 // of the status's name, tinted by the name.
 eng::TextureRef 状态图标(int 图像, const std::string& 名称);
 
+// The sheets of the icons the item screens show beside the items' own pictures: an item
+// word's icon (its row's 图标) and a crafting category's (its row's 图像), each frame
+// numbered as the table numbers it.
+namespace 物品图集 {
+inline constexpr const char* 词条 = "词条图标";
+inline constexpr const char* 类别 = "物品类别";
+}  // namespace 物品图集
+
 class ItemPos : public eng::TextureRect {
 public:
     explicit ItemPos(std::string name = "ItemPos");
@@ -34,6 +42,9 @@ public:
 
     // Picture number int(x) (a number or a text holding one); 名称 labels the placeholder.
     void 置图像(const eng::Var& x, const std::string& 名称 = {});
+    // Frame 帧 of another sheet (物品图集) in the item picture's place; with no art, the
+    // frame's placeholder, which shows its caption.
+    void 置图集帧(const std::string& 图集, int 帧);
     // The picture of an item view, or the "?" placeholder while it is unidentified.
     void 置物品(const eng::Var& 视图);
     void 虚化(double x);

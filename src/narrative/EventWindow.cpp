@@ -39,7 +39,22 @@ EVENT_AN::EVENT_AN(Dict 数据_) : 叠放容器("EVENT_AN"), 数据(std::move(�
     });
     部件_.按钮->button_up.connect([this] { 部件_.计时->结束(false, 部件_.按钮->松手中()); });
     部件_.槽->pressed.connect([this] { start(选择物品()); });
+    // Esc leaves by the option that only closes the window, as if held to the end; a
+    // window without one must be answered, and keeps Esc.
+    if (只关闭窗口()) {
+        部件_.按钮->add_to_group(eng::kCloseControlGroup);
+        部件_.按钮->backed_out.connect([this] {
+            if (可确认_) 触发();
+        });
+    }
     mouse_filter = MouseFilter::Pass;
+}
+
+bool EVENT_AN::是关闭代码(const std::string& c) { return c == "null" || c == "Null" || c == "NULL" || c == "离开"; }
+
+bool EVENT_AN::只关闭窗口() const {
+    const Var to = 数据.get("跳转事件", {});
+    return to.is_dict() && 是关闭代码(to.get("编号", "").str());
 }
 
 void EVENT_AN::_enter_tree() {

@@ -35,6 +35,10 @@ public:
 
     eng::Button* 按钮() const { return 部件_.按钮; }
     eng::Label* 文本() const { return 部件_.文本; }
+    // The codes an option fires only to close its window ("null", "Null", "NULL", "离开"):
+    // no event set answers them. Such an option is the window's way out and answers Esc.
+    static bool 是关闭代码(const std::string& 代码);
+    bool 只关闭窗口() const;
     物品槽* 槽() const { return 部件_.槽; }
     eng::Label* 提示() const { return 部件_.提示; }
 

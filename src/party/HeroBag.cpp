@@ -84,6 +84,9 @@ void NYXJD::搭建装备(eng::VBox* 页) {
                            row2->add<eng::HBox>(kGroups[2]), row3->add<eng::HBox>(kGroups[3])};
     for (auto* b : boxes) b->separation = 2;
     装备格_.resize(12);
+    // One item at a time is chosen, worn or in the bag; a second tap on it lets it go.
+    选中组_ = eng::ButtonGroup::make();
+    选中组_->allow_unpress = true;
     for (int s : {0, 1, 2, 3, 10, 4, 5, 6, 7, 8, 9, 11}) {
         auto cell = std::make_unique<背包_存储单元类>("格子" + std::to_string(s));
         cell->格子图像 = kSlots[s].剪影;
@@ -92,6 +95,7 @@ void NYXJD::搭建装备(eng::VBox* 页) {
         cell->类型 = 0;
         cell->set_custom_minimum_size({格宽, 格宽});
         装备格_[static_cast<size_t>(s)] = boxes[kSlots[s].组]->add_child(std::move(cell));
+        接上选中(装备格_[static_cast<size_t>(s)]);
     }
     // Bag, pager, sort and the drop zones.
     auto* bag = 页->add<eng::Grid>("背包");
@@ -138,10 +142,15 @@ void NYXJD::搭建装备(eng::VBox* 页) {
         auto* l = 物品窗口::文字(raw, "文字", 字, 12, false);
         l->set_anchors_preset(Preset::Center);
         l->mouse_filter = MouseFilter::Ignore;
+        return raw;
     };
-    zone(std::make_unique<Food_Using>(), "食用");
-    zone(std::make_unique<SYL>(), "使用");
+    食用区_ = static_cast<Food_Using*>(zone(std::make_unique<Food_Using>(), "食用"));
+    使用区_ = static_cast<SYL*>(zone(std::make_unique<SYL>(), "使用"));
     zone(std::make_unique<LJ>(), "丢弃");
+    // Besides taking a drop, the eat and use zones act on the item chosen by a tap.
+    食用区_->可点按 = 使用区_->可点按 = true;
+    食用区_->点按.connect([this] { 食用选中(); });
+    使用区_->点按.connect([this] { 使用选中(); });
 
     // The sort-order popup: three exclusive choices; its confirm sorts by the choice.
     auto* pop = add<物品框>("排序条件", eng::Color(0.08f, 0.08f, 0.1f, 1), 10);
@@ -192,6 +201,7 @@ void NYXJD::刷新装备格(const Var&) {
             c->置存在(true);
             c->刷新物品(views[s], true);
         }
+        标记选中(c, worn.get(static_cast<int64_t>(s), {}));
         if (s == 4 || s == 5) {
             const bool covered = span >= 0 && static_cast<int>(s) != span;
             c->set_visible(!covered);
@@ -234,6 +244,7 @@ void NYXJD::新运算仓库() {
         cell->数组 = Lord->背包;
         cell->set_custom_minimum_size({格宽, 格宽});
         背包格_.push_back(grid->add_child(std::move(cell)));
+        接上选中(背包格_.back());
     }
     更换仓库页面(0, "普通", false);
 }
@@ -247,6 +258,7 @@ void NYXJD::新刷新仓库() {
         c->数组 = bag;
         if (at >= bag.size()) {
             c->hide();
+            c->set_pressed_no_signal(false);
             continue;
         }
         c->show();
@@ -260,6 +272,66 @@ void NYXJD::新刷新仓库() {
         c->置存在(true);
         c->特殊(Item->取物品词条(v, 词条代码::特殊));
         c->刷新物品(v, true);
+        标记选中(c, it);
+    }
+}
+
+// ------------------------------------------------------------------ the chosen item
+
+void NYXJD::接上选中(背包_存储单元类* 格) {
+    格->可选中 = true;
+    格->set_button_group(选中组_);
+    格->pressed.connect([this, 格] {
+        选中物_ = 格->is_pressed() ? 来源数组(格->放下位来源, 格->数组, false, tree()).get(格->编号, {}) : Var();
+    });
+}
+
+// A redraw marks the cell that shows the chosen item, wherever it went, and no other.
+void NYXJD::标记选中(背包_存储单元类* 格, const Var& 物) {
+    格->set_pressed_no_signal(!物.is_null() && !选中物_.is_null() && 物 == 选中物_);
+}
+
+背包_存储单元类* NYXJD::选中格() const {
+    auto* c = 选中组_ ? dynamic_cast<背包_存储单元类*>(选中组_->pressed_button()) : nullptr;
+    return c && c->is_visible_in_tree() && c->已选中显示() ? c : nullptr;
+}
+
+std::optional<Var> NYXJD::选中载荷() {
+    if (背包_存储单元类* c = 选中格())
+        return Var(Dict{{"位置", c->编号}, {"来源", c->放下位来源}, {"数组", c->数组.is_array() ? c->数组 : Var()}});
+    // Out of sight (another bag page, the worn grid behind another sub-page) it is still chosen.
+    if (选中物_.is_null()) return std::nullopt;
+    for (size_t i = 0; i < Lord->背包.size(); ++i)
+        if (Lord->背包[i] == 选中物_)
+            return Var(Dict{{"位置", static_cast<int64_t>(i)}, {"来源", "仓库"}, {"数组", Lord->背包}});
+    if (auto hero = 当前英雄对象().as<英雄_数据基类>()) {
+        const Array worn = hero->装备列表();
+        for (size_t s = 0; s < worn.size(); ++s)
+            if (worn[s] == 选中物_) return Var(Dict{{"位置", static_cast<int64_t>(s)}, {"来源", "装备"}, {"数组", Var()}});
+    }
+    return std::nullopt;
+}
+
+void NYXJD::食用选中() {
+    const std::optional<Var> p = 选中载荷();
+    if (!p) {
+        Hub->新增提示("请先点选要食用的物品。");
+        Hub->播放音效(界面音效::拒绝);
+        return;
+    }
+    食用区_->放下物品(*p);
+}
+
+void NYXJD::使用选中() {
+    const std::optional<Var> p = 选中载荷();
+    if (!p) {
+        Hub->新增提示("请先点选要使用的物品。");
+        Hub->播放音效(界面音效::拒绝);
+    } else if (p->get("来源", "").s() != "仓库") {
+        Hub->新增提示("只有背包里的物品可以向英雄使用。");
+        Hub->播放音效(界面音效::拒绝);
+    } else {
+        使用区_->放下物品(*p);
     }
 }
 

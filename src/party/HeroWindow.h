@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class Scroll;
 class VBox;
 }  // namespace eng
 class 背包_存储单元类;
+class Food_Using;
+class SYL;
 class XQJD;
 class JN;
 class SJYMCT;
@@ -92,6 +95,12 @@ public:
     bool 禁用显示(int 格) const;
     bool 提示显示(int 格) const;
     int 高亮次数(int 格) const;
+    // The item chosen by a tap on its cell (one at a time, the bag's or the worn; the cell
+    // that shows it while in sight), and the eat and use zones' taps on it: each acts as a
+    // drop of that item would, wherever it lies now, or says why not.
+    背包_存储单元类* 选中格() const;
+    void 食用选中();
+    void 使用选中();
 
     // --- skill tree (SkillTree.cpp)
     void 更换技能父类();
@@ -166,6 +175,13 @@ private:
     // equipment and bag
     std::vector<背包_存储单元类*> 装备格_, 背包格_;
     std::vector<bool> 禁用_ = std::vector<bool>(12, false);
+    std::shared_ptr<eng::ButtonGroup> 选中组_;
+    eng::Var 选中物_;  // the chosen item itself: its mark follows it through moves and pages
+    void 接上选中(背包_存储单元类* 格);
+    void 标记选中(背包_存储单元类* 格, const eng::Var& 物);
+    std::optional<eng::Var> 选中载荷();
+    Food_Using* 食用区_ = nullptr;
+    SYL* 使用区_ = nullptr;
     std::vector<int> 高亮_ = std::vector<int>(12, 0);
     int 仓库页_ = 0;
     int 翻页次数_ = 0;

@@ -26,7 +26,8 @@ void JYJM::填写性格() {
         auto* r = 性格列表_->add<词条类>();
         r->名称 = 名称;
         r->内容 = 内容;
-        r->图像 = 图像;
+        r->图像 = 图像;  // only a word's row has an icon
+        r->图集 = 物品图集::词条;
         r->size_flags_h = ExpandFill;
     };
     if (!行_) return;
@@ -95,7 +96,7 @@ void JYZY2::_enter_tree() {
     } else {
         标题_->set_text("词条");
         名称_->set_text(Item->词条名称(词条));
-        icon->置图像(Item->词条.get(词条, {}).get("图标", 0), 名称_->text());
+        icon->置图集帧(物品图集::词条, Item->词条.get(词条, {}).get("图标", 0).ii());
     }
     auto box = [](eng::Label* l, const char* what, double x) {
         l->set_visible(x != 0);

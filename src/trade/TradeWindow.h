@@ -149,6 +149,7 @@ public:
     std::string 购买文字() const;
     std::string 出售文字() const;
     const std::string& 标题文字() const;
+    const eng::Control* 图标() const { return 图标_; }
 
 protected:
     void _enter_tree() override;

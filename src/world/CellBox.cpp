@@ -183,13 +183,16 @@ void New_Map::格子框动画(bool 显示) {
 
 void New_Map::露出队伍() {
     // The box and the strip tell of the party's cell: the party is not left under them.
-    if (!队伍_->visible()) return;
-    const eng::Rect2 party = 队伍_->global_rect();
-    for (eng::Control* c : {格子框_, 产物条_})
-        if (c->is_visible() && c->global_rect().intersects(party)) {
-            移动视角(世界地图->队伍格());
-            return;
-        }
+    // They bound the part of the map in sight, so the edge pointers move with them.
+    if (队伍_->visible()) {
+        const eng::Rect2 party = 队伍_->global_rect();
+        for (eng::Control* c : {格子框_, 产物条_})
+            if (c->is_visible() && c->global_rect().intersects(party)) {
+                移动视角(世界地图->队伍格());
+                return;
+            }
+    }
+    显示标记();
 }
 
 namespace {

@@ -165,6 +165,25 @@ SJ::SJ() : Control("SJ") {
 
 void SJ::高亮() { 高亮_ = 1.0; }
 
+事件指针::事件指针() : Control("事件指针") {
+    mouse_filter = MouseFilter::Ignore;
+    set_size({边, 边});
+    draw_fn = [this](eng::Renderer& r) {
+        // A dart about the centre, its tip along 角度: long and notched at the back, so it
+        // reads one way only (a near-equilateral head reads as pointing three ways).
+        const Vec2 c{边 / 2, 边 / 2};
+        const float ca = std::cos(角度), sa = std::sin(角度);
+        auto at = [&](float along, float across) { return c + Vec2{ca * along - sa * across, sa * along + ca * across}; };
+        const Vec2 tip = at(11, 0), notch = at(-4, 0), left = at(-10, 7), right = at(-10, -7);
+        const Vec2 half1[3] = {tip, left, notch}, half2[3] = {tip, notch, right};
+        const eng::Color fill{1, 0.82f, 0.3f, 1};
+        r.fill_polygon(half1, fill);
+        r.fill_polygon(half2, fill);
+        const Vec2 outline[4] = {tip, left, notch, right};
+        r.draw_polyline(outline, {0.2f, 0.12f, 0.04f, 1}, 1.5f, true);
+    };
+}
+
 void SJ::_process(double dt) {
     if (高亮_ <= 0) return;
     高亮_ = std::max(0.0, 高亮_ - dt);
@@ -206,7 +225,16 @@ New_Map::~New_Map() {
     if (世界地图.exists() && 世界地图->视图 == this) 世界地图->视图 = nullptr;
 }
 
-void New_Map::_ready() { Control::_ready(); }
+void New_Map::_ready() {
+    Control::_ready();
+    // Under a hub its top bar and bottom bar lie over the map.
+    顶栏_ = 底栏_ = nullptr;
+    for (eng::Node* n = parent(); n; n = n->parent())
+        if (n == Main) {
+            顶栏_ = Main->find_as<eng::Control>("顶部");
+            底栏_ = Main->find_as<eng::Control>("固定节点");
+        }
+}
 
 void New_Map::_exit_tree() {
     拉斯维加斯中_ = false;
@@ -286,6 +314,7 @@ void New_Map::搭建控件() {
     覆盖层_->set_anchors_preset(Preset::FullRect);
     覆盖层_->mouse_filter = MouseFilter::Ignore;
     auto* back = 按钮(覆盖层_, "返回", "回到队伍", {270, 64, 84, 28});
+    回到队伍_ = back;
     back->pressed.connect([] { if (世界地图->视图) 世界地图->视图->移动视角(世界地图->队伍格()); });
     auto* edge = 按钮(覆盖层_, "队伍边缘", "队", {0, 0, 32, 32});
     edge->pressed.connect([] { if (世界地图->视图) 世界地图->视图->移动视角(世界地图->队伍格()); });
@@ -462,18 +491,49 @@ void New_Map::显示标记() {
     } else {
         队伍边缘_->hide();
     }
-    for (SJ* m : 边缘事件_) m->hide();
+    // A map event out of sight gets a pointer where the way from the middle of the part
+    // of the screen the map is seen in to the event leaves it, turned towards the event;
+    // the back button keeps its place over the corner and the move button stays clear.
+    for (事件指针* m : 边缘事件_) m->hide();
+    const eng::Rect2 seen = 可见区();
+    const float half = 事件指针::边 / 2 + 2;
+    const Vec2 middle = seen.pos + seen.size * 0.5f;
+    const Vec2 reach{std::max(0.f, seen.size.x / 2 - half), std::max(0.f, seen.size.y / 2 - half)};
+    const eng::Rect2 back{回到队伍_->position() - Vec2{half, half}, 回到队伍_->size() + Vec2{2 * half, 2 * half}};
+    // The move button stays clear: a pointer over it waits until it goes.
+    const eng::Rect2 button = 移动按钮_->is_visible()
+                                  ? eng::Rect2{移动按钮_->global_rect().pos - global_rect().pos, 移动按钮_->size()}
+                                  : eng::Rect2{};
     size_t n = 0;
     for (const Var& e : Global->地图事件) {
-        const Vec2 E{e.get("x", 0).ii() * kCell + 300 - 80, e.get("y", 0).ii() * kCell + 300 - 54};
-        const Vec2 d = E - V;
-        if (std::fabs(d.x) <= 184 && std::fabs(d.y) <= 344) continue;
-        if (n >= 边缘事件_.size()) 边缘事件_.push_back(覆盖层_->add<SJ>());
-        SJ* m = 边缘事件_[n++];
-        m->show();
-        m->set_position({std::clamp(d.x + 160, 0.f, 288.f), std::clamp(d.y + 320 - 32, 32.f, 580.f)});
-        m->modulate.a = opacity((E - V).length());
+        const Vec2 at = 中心({e.get("x", 0).ii(), e.get("y", 0).ii()}) + Vec2{边距, 边距} - s;
+        if (seen.contains(at)) continue;
+        if (n >= 边缘事件_.size()) 边缘事件_.push_back(覆盖层_->add<事件指针>());
+        事件指针* m = 边缘事件_[n++];
+        const Vec2 d = at - middle;
+        float t = 1;
+        if (std::fabs(d.x) > reach.x) t = std::min(t, reach.x / std::fabs(d.x));
+        if (std::fabs(d.y) > reach.y) t = std::min(t, reach.y / std::fabs(d.y));
+        Vec2 p = middle + d * t;
+        // Under the back button, on along the same way until clear of it.
+        if (回到队伍_->is_visible() && back.contains(p) && d.y != 0) {
+            const float y = d.y < 0 ? back.end().y : back.pos.y;
+            p = middle + d * ((y - middle.y) / d.y);
+        }
+        m->角度 = std::atan2(d.y, d.x);
+        m->set_position(p - Vec2{事件指针::边 / 2, 事件指针::边 / 2});
+        m->modulate.a = opacity(d.length());
+        m->set_visible(!button.intersects({m->position(), m->size()}));
     }
+}
+
+eng::Rect2 New_Map::可见区() const {
+    const eng::Rect2 me = global_rect();
+    float top = me.pos.y, bottom = me.end().y;
+    if (顶栏_ && 顶栏_->is_visible_in_tree()) top = std::max(top, 顶栏_->global_rect().end().y);
+    for (const eng::Control* c : {底栏_, 格子框_, 产物条_})
+        if (c && c->is_visible_in_tree()) bottom = std::min(bottom, c->global_rect().pos.y);
+    return {0, top - me.pos.y, me.size.x, std::max(0.f, bottom - top)};
 }
 
 // --- time of day and the plain look for slow machines
@@ -511,20 +571,41 @@ void New_Map::优化() {
 
 // --- selection
 
-Vec2 移动按钮位置(格 c, Vec2 b, const std::vector<eng::Rect2>& 占用, float 边, float 地图) {
+移动按钮落点 移动按钮位置(格 c, Vec2 b, const std::vector<eng::Rect2>& 占用, const eng::Rect2& 可见,
+                        const std::vector<eng::Rect2>& 挡住, float 边, float 地图) {
     const float x = static_cast<float>(c.x) * 边, y = static_cast<float>(c.y) * 边;
     const Vec2 places[4] = {{x + (边 - b.x) / 2, y + 边 + 2},
                             {x + (边 - b.x) / 2, y - b.y - 2},
                             {x + 边 + 2, y + (边 - b.y) / 2},
                             {x - b.x - 2, y + (边 - b.y) / 2}};
-    for (Vec2 p : places) {
+    auto on_map = [&](const eng::Rect2& r) { return r.pos.x >= 0 && r.pos.y >= 0 && r.end().x <= 地图 && r.end().y <= 地图; };
+    auto seen = [&](const eng::Rect2& r) {
+        if (r.pos.x < 可见.pos.x || r.pos.y < 可见.pos.y || r.end().x > 可见.end().x || r.end().y > 可见.end().y) return false;
+        for (const eng::Rect2& o : 挡住)
+            if (r.intersects(o)) return false;
+        return true;
+    };
+    const Vec2 *first_seen = nullptr, *first_free = nullptr, *first_on_map = nullptr;
+    for (const Vec2& p : places) {
         const eng::Rect2 r{p, b};
-        if (r.pos.x < 0 || r.pos.y < 0 || r.end().x > 地图 || r.end().y > 地图) continue;
+        if (!on_map(r)) continue;
+        if (!first_on_map) first_on_map = &p;
         bool free = true;
         for (const eng::Rect2& o : 占用) free = free && !r.intersects(o);
-        if (free) return p;
+        if (free && !first_free) first_free = &p;
+        if (!seen(r)) continue;
+        if (free) return {p, {}};
+        if (!first_seen) first_seen = &p;
     }
-    return places[0];
+    if (first_seen) return {*first_seen, {}};
+    const Vec2 p = first_free ? *first_free : first_on_map ? *first_on_map : places[0];
+    // The least move of the view that brings the button whole into it.
+    auto shift = [](float lo, float hi, float vlo, float vhi) {
+        if (lo < vlo) return lo - vlo;
+        if (hi > vhi) return hi - vhi;
+        return 0.f;
+    };
+    return {p, {shift(p.x, p.x + b.x, 可见.pos.x, 可见.end().x), shift(p.y, p.y + b.y, 可见.pos.y, 可见.end().y)}};
 }
 
 void New_Map::显示选中() {
@@ -543,11 +624,25 @@ void New_Map::显示选中() {
     for (const auto& ch : 标记层_->children())
         if (auto* m = eng::node_cast<eng::Control>(ch.get()); m && m->visible() && !m->is_queued_for_deletion()) add(m);
     if (队伍_->visible()) add(队伍_);
-    移动按钮_->set_position(移动按钮位置(c, 移动按钮_->size(), taken, kCell, kMap));
+    // The button is seen whole: under the top bar, over the bottom bar, the cell box and
+    // the product strip, off the buttons over the map; else the view moves to show it.
+    const eng::Transform2D to_map = 地图区_->global_transform().inverse();
+    const Vec2 me = global_rect().pos;
+    const eng::Rect2 seen = to_map.apply(eng::Rect2{可见区().pos + me, 可见区().size});
+    std::vector<eng::Rect2> blocked;
+    for (const eng::Control* o : {回到队伍_, 队伍边缘_})
+        if (o->is_visible_in_tree()) blocked.push_back(to_map.apply(o->global_rect()));
+    const 移动按钮落点 at = 移动按钮位置(c, 移动按钮_->size(), taken, seen, blocked, kCell, kMap);
+    if (at.视角 != Vec2{}) 滚动_->set_scroll(滚动_->scroll() + at.视角);
+    移动按钮_->set_position(at.位置);
     移动按钮_->show();
+    显示标记();  // no pointer over the button
 }
 
-void New_Map::隐藏移动按钮() { 移动按钮_->hide(); }
+void New_Map::隐藏移动按钮() {
+    移动按钮_->hide();
+    显示标记();
+}
 
 // --- units and map events
 

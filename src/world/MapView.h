@@ -2,7 +2,8 @@
 // It draws what the rules of 世界地图 (WorldMap.h) decide: terrain, overlay and fog
 // tiles, two drifting fog veils, stronghold and camp markers, roaming-unit and
 // map-event markers, the party marker, the route line, the selection frame with
-// its move button, the edge markers, the day-and-night tint, the cell box with
+// its move button, the edge markers (the party's, and pointers towards map events
+// out of sight), the day-and-night tint, the cell box with
 // the product strip, and the location page (LocationPage.h) over the map.
 // The map scrolls by drag and wheel; a tap without a drag selects a cell.
 // Built by 地图初始化; the rules attach it and drop it when it goes.
@@ -34,10 +35,29 @@ class Place;
 class 雾层;
 
 // Where the move button goes for the selected cell: under it, else over it, to its
-// right or to its left, the first place that covers none of 占用 (what the markers
-// and the party marker take up, in map coordinates) and stays on the map of side
-// 地图边长; under the cell when every place covers something.
-eng::Vec2 移动按钮位置(格 选中, eng::Vec2 按钮, const std::vector<eng::Rect2>& 占用, float 格边, float 地图边长);
+// right or to its left. The place must lie on the map of side 地图边长; it is seen when
+// it lies wholly in 可见, the part of the view the player sees the map in, and off
+// everything in 挡住 (the screen's own buttons), all in map coordinates. Of the places
+// seen, the first that covers none of 占用 (what the markers and the party marker take
+// up), else the first. When none is seen (a cell cut by the view's edge or corner),
+// 位置 is the first place on the map free of 占用 (else the first on the map) and
+// 视角 the least the view must scroll for it to be seen whole; 视角 is zero otherwise.
+struct 移动按钮落点 {
+    eng::Vec2 位置;
+    eng::Vec2 视角;
+    bool operator==(const 移动按钮落点&) const = default;
+};
+移动按钮落点 移动按钮位置(格 选中, eng::Vec2 按钮, const std::vector<eng::Rect2>& 占用, const eng::Rect2& 可见,
+                        const std::vector<eng::Rect2>& 挡住, float 格边, float 地图边长);
+
+// The pointer at the view's edge towards a map event out of sight: an arrow turned
+// towards the event, fading with the distance.
+class 事件指针 : public eng::Control {
+public:
+    事件指针();
+    float 角度 = 0;  // radians, 0 pointing east, growing clockwise (y runs down)
+    static constexpr float 边 = 24;
+};
 
 class New_Map : public eng::Control {
 public:
@@ -54,6 +74,10 @@ public:
     void 显示线段(const std::vector<格>& 点);
     void 清除线段();
     void 显示标记();          // the edge markers
+    // The part of the screen the map is seen in, in this screen's coordinates: under the
+    // top bar, over the bottom bar, and over the cell box and the product strip when
+    // they show.
+    eng::Rect2 可见区() const;
     void 昼夜循环();
     void 优化();              // plain look for slow machines
     void 刷新移动进度();      // the party marker
@@ -91,6 +115,7 @@ public:
     eng::Scroll* 滚动() const { return 滚动_; }
     eng::Control* 地图区() const { return 地图区_; }
     eng::Control* 移动按钮() const;
+    eng::Control* 回到队伍按钮() const { return 回到队伍_; }
     eng::Control* 格子框() const { return 格子框_; }
     eng::Button* 框按钮(const char* 名称) const;
     const std::string& 框标题() const;
@@ -100,7 +125,7 @@ public:
     NDW* 单位标记(const 地图单位& u) const;
     const std::vector<SJ*>& 事件标记() const { return 事件标记_; }
     eng::Control* 队伍边缘标记() const { return 队伍边缘_; }
-    const std::vector<SJ*>& 边缘事件标记() const { return 边缘事件_; }
+    const std::vector<事件指针*>& 边缘事件标记() const { return 边缘事件_; }
     eng::Panel* 昼夜层() const { return 昼夜_; }
     eng::Control* 队伍标记() const { return 队伍_; }
     const std::vector<JP*>& 产物格() const { return 产物格_; }
@@ -141,6 +166,7 @@ private:
     eng::Button* 移动按钮_ = nullptr;
     eng::Control* 覆盖层_ = nullptr;
     eng::Control* 队伍边缘_ = nullptr;
+    eng::Control* 回到队伍_ = nullptr;
     eng::Panel* 昼夜_ = nullptr;
     eng::Control* 格子框_ = nullptr;
     eng::Label* 框标题_ = nullptr;
@@ -157,7 +183,10 @@ private:
     std::vector<Place*> 营地标记_;
     std::map<const 地图单位*, NDW*> 单位标记_;
     std::vector<SJ*> 事件标记_;
-    std::vector<SJ*> 边缘事件_;
+    std::vector<事件指针*> 边缘事件_;
+    // The hub's bars over the map, when the screen stands in a hub.
+    eng::Control* 顶栏_ = nullptr;
+    eng::Control* 底栏_ = nullptr;
     bool 已优化_ = false;
     // The hub's news: units changed, the map to redraw, the party moved.
     std::vector<eng::ScopedConnection> 消息_;

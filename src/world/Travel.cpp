@@ -128,6 +128,8 @@ void 世界地图服务::设定移动目标() {
         pts.erase(pts.begin());
         const auto old = 移动路径();
         if (!old.empty() && !(old.front() == pts.front())) Global->主数据["进度"] = 0;
+        spdlog::info("map: a route of {} cells from ({}, {}) to ({}, {})", pts.size(), from.x, from.y, pts.back().x,
+                     pts.back().y);
         置移动路径(pts);
         if (显示进入窗口) {
             if (视图) 视图->格子框动画(false);
@@ -246,6 +248,7 @@ eng::Task<> 世界地图服务::完成一步(格 next) {
     if (视图 && !path.empty()) 视图->显示线段(path);
     if (!path.empty()) path.erase(path.begin());
     if (path.empty()) {
+        spdlog::info("map: the party is at its route's end ({}, {})", 队伍格().x, 队伍格().y);
         置移动路径({});
         停止移动();
     } else {

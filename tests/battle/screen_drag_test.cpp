@@ -5,9 +5,13 @@
 #include "battle/CardDrag.h"
 #include "battle/CardNumbers.h"
 #include "battle/CardTexts.h"
+#include "engine/Assets.h"
+#include "engine/Gui.h"
 #include "engine/Label.h"
+#include "engine/TextureRect.h"
 #include "engine/RichText.h"
 #include "screen_fixture.h"
+#include "items/ItemPicture.h"
 #include "skills/BattleSkillTables.h"
 
 namespace battletest {
@@ -141,6 +145,50 @@ TEST_F(拖拽测试, 行动力与锁定决定能否拿起) {
         tree.step(0.3);
         场上干净();
     }
+}
+
+TEST_F(拖拽测试, 拿起的牌和锁定的牌画的是图标_不是文字) {
+    设行动力(w, 4);
+    struct Case {
+        const char* 名;
+        Dict 覆盖;
+        bool 物品;
+    };
+    // A card shows its icon, one granted by an item the item's picture; the held copy shows the same.
+    const std::vector<Case> cases = {{"the card's own icon", {}, false}, {"an item's card", Dict{{"物品图标", 34}}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        std::vector<Card*> hand = 换手牌(w, {卡牌号::轻拳}, c.覆盖);
+        auto* face = dynamic_cast<卡牌画面*>(hand[0]);
+        拿起(hand[0], {180, 300});
+        ASSERT_TRUE(拖拽中());
+        auto* held = eng::Gui::of(&tree)->drag_preview();
+        ASSERT_TRUE(held);
+        auto* icon = held->find_as<eng::TextureRect>("面/图标");
+        auto* item = held->find_as<ItemPos>("面/物品图标");
+        ASSERT_TRUE(icon && item);
+        EXPECT_EQ(icon->is_visible(), !c.物品);
+        EXPECT_EQ(item->is_visible(), c.物品);
+        if (c.物品) {
+            EXPECT_EQ(item->当前帧(), 34);
+            EXPECT_EQ(item->texture(), face->物品图标->texture());
+        } else {
+            EXPECT_EQ(icon->texture(), eng::Assets->frame("卡牌图标", ClassBattleSkill->卡牌(卡牌号::轻拳)->图标));
+            EXPECT_EQ(icon->texture(), face->图标->texture());
+        }
+        松开({180, 300});
+        tree.step(0.3);
+    }
+    // A locked card's mark is the padlock of the interface's icons, not a written 锁.
+    std::vector<Card*> hand = 换手牌(w, {卡牌号::轻拳});
+    hand[0]->锁定key.insert("装备_4_缺乏弹药");
+    设行动力(w, 4);
+    auto* face = dynamic_cast<卡牌画面*>(hand[0]);
+    ASSERT_TRUE(face->锁定遮罩->is_visible());
+    auto* lock = face->锁定遮罩->find_as<eng::TextureRect>("锁底/锁");
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(lock->texture(), eng::Assets->frame(卡牌画面::锁图集, 卡牌画面::锁帧));
+    EXPECT_EQ(face->锁定遮罩->find_as<eng::Label>("锁底/锁"), nullptr);
 }
 
 TEST_F(拖拽测试, 面板显示实时介绍_卡牌记录不变_直接使用区出牌) {

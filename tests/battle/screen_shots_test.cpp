@@ -1,6 +1,7 @@
-// Three moments of the battle screen drawn off-screen by the SDL renderer and
+// Four moments of the battle screen drawn off-screen by the SDL renderer and
 // saved under the build folder (screens/): the pre-battle screen, a card held
-// over the field with the information panel and the veils, and the end screen.
+// over the field with the information panel and the veils, a locked card in the
+// hand, and the end screen.
 #include <filesystem>
 #include <set>
 
@@ -42,7 +43,7 @@ public:
     }
 };
 
-TEST_F(截图测试, 战前_拖牌_结算三个画面) {
+TEST_F(截图测试, 战前_拖牌_锁牌_结算四个画面) {
     Global->英雄数组.push_back(Var(造(英雄编号::卢卡斯)));
     Array zombies;
     for (int i = 0; i < 3; ++i) zombies.push_back(Var(造(英雄编号::普通丧尸)));
@@ -63,6 +64,10 @@ TEST_F(截图测试, 战前_拖牌_结算三个画面) {
     拍("battle_drag");
     松开(中心(target));
     ASSERT_TRUE(步进直到([&] { return !w->出牌进行中(); }, 10));
+    // A card that cannot be played (its weapon is out of ammunition) under its padlock.
+    hand[1]->锁定key.insert("装备_4_缺乏弹药");
+    设行动力(w, 4);
+    拍("battle_locked");
 
     for (NEWZDYX* z : w->场上(敌方)) {
         z->英雄->战斗数据["生命"] = 0;

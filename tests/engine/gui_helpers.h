@@ -43,6 +43,18 @@ inline void key(eng::SceneTree& t, int keycode, int mods = 0) {
     ev.pressed = true;
     t.input(ev);
 }
+// A key pressed and let go on the keyboard, a frame after each (bound keys reach their
+// actions, as Esc does "ui_cancel").
+inline void press_key(eng::SceneTree& t, int keycode) {
+    key(t, keycode);
+    t.step(0.01);
+    eng::InputEvent ev;
+    ev.kind = eng::InputEvent::Kind::Key;
+    ev.key = keycode;
+    ev.pressed = false;
+    t.input(ev);
+    t.step(0.01);
+}
 // The back action (Esc, the phone's back key) pressed and let go, a frame after each.
 inline void back(eng::SceneTree& t) {
     t.input_map().press("ui_cancel");

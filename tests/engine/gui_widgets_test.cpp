@@ -228,6 +228,52 @@ TEST(GuiWidgets, FilePickerListsFoldersFirstSkipsHiddenAndPicks) {
     tree.step(0);
 }
 
+// The folder's path is one line that keeps its end, the folder itself: a deep path is
+// cut at its start behind "…", and the list under it stands where it does for a short one.
+TEST(GuiWidgets, FilePickerShowsADeepPathOnOneLineEndingInItsFolder) {
+    const fs::path dir = fs::path(GAME_BUILD_DIR) / "gui_picker_path";
+    fs::remove_all(dir);
+    fs::path deep = dir;
+    for (int i = 0; i < 6; ++i) deep /= "a-rather-long-folder-name-" + std::to_string(i);
+    deep /= "存档";
+    fs::create_directories(deep);
+
+    struct Seen {
+        std::u32string drawn;  // the path as the label draws it
+        float line_width, label_width, lines;
+        Rect2 list;
+    };
+    auto open = [](const fs::path& folder) {
+        SceneTree tree;
+        auto* picker = tree.root()->add<FilePicker>(folder.string());
+        tree.step(0);
+        tree.step(0);
+        auto* path = static_cast<Label*>(picker->find_child_recursive("Path"));
+        const TextLayout& l = path->layout();
+        Seen s{{}, l.size().x, path->size().x, static_cast<float>(l.lines().size()),
+               static_cast<Control*>(picker->find_child_recursive("Files"))->global_rect()};
+        for (const TextLine& line : l.lines())
+            for (const TextRun& run : line.runs)
+                for (const PlacedGlyph& g : run.glyphs) s.drawn += g.cp;
+        EXPECT_EQ(path->text(), folder.string()) << "the label holds the whole path";
+        picker->cancel();
+        tree.step(0);
+        return s;
+    };
+    const Seen near = open("/"), far = open(deep);
+    EXPECT_EQ(near.drawn, U"/") << "a path that fits is shown whole";
+    EXPECT_EQ(far.lines, 1);
+    EXPECT_LE(far.line_width, far.label_width);
+    ASSERT_FALSE(far.drawn.empty());
+    EXPECT_EQ(far.drawn.front(), U'…');
+    const std::u32string end = U"a-rather-long-folder-name-5/存档";
+    ASSERT_GT(far.drawn.size(), end.size());
+    EXPECT_EQ(far.drawn.substr(far.drawn.size() - end.size()), end);
+    EXPECT_EQ(far.list.pos, near.list.pos);
+    EXPECT_EQ(far.list.size, near.list.size);
+    fs::remove_all(dir);
+}
+
 // Confined to a folder, a picker shows nothing outside it however it is walked: up
 // from the root, straight to a folder above, or through a link that leads out.
 TEST(GuiWidgets, FilePickerConfinedToAFolderNeverLeavesIt) {

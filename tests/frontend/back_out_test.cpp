@@ -1,6 +1,10 @@
 // Before a game has its main screen, Esc backs out too: the title's version notes,
 // the settings page opened from the title and the attribute help over the new-game
-// setup close with it, one at a time; with nothing to close it does nothing.
+// setup close with it, one at a time; with nothing to close it does nothing. A panel
+// opened over the settings page closes before the page.
+#include <SDL2/SDL_keycode.h>
+
+#include "GameSetup.h"
 #include "engine/Button.h"
 #include "engine/gui_helpers.h"
 #include "front_fixture.h"
@@ -34,6 +38,32 @@ TEST_F(前端返回, 标题上返回键先关设置页再关更新说明) {
     guitest::back(tree);  // nothing left to close
     EXPECT_EQ(当前<State>(), t);
     EXPECT_EQ(退出请求, 0);
+}
+
+TEST_F(前端返回, 问题反馈面板上的Esc只关面板) {
+    app::绑定按键(tree.input_map());
+    auto esc = [&] { guitest::press_key(tree, SDLK_ESCAPE); };
+    前端::回到标题(tree);
+    tree.step(0.01);
+    State* t = 当前<State>();
+    ASSERT_NE(t, nullptr);
+    t->游戏按钮(true, 1);
+    t->游戏按钮(true, 1);
+    tree.step(0.01);
+    auto* page = t->find_child_recursive("SZ_BC");
+    ASSERT_NE(page, nullptr);
+    auto* panel = page->find_as<eng::Control>("QQ");
+    ASSERT_NE(panel, nullptr);
+    const eng::Rect2 r = page->find_as<eng::Control>("页0/按钮区/反馈")->global_rect();
+    guitest::click(tree, r.pos + r.size * 0.5f);
+    tree.step(0.01);
+    ASSERT_TRUE(panel->is_visible());
+
+    esc();
+    EXPECT_FALSE(panel->is_visible());
+    EXPECT_EQ(t->find_child_recursive("SZ_BC"), page) << "the page under the panel stays";
+    esc();
+    EXPECT_EQ(t->find_child_recursive("SZ_BC"), nullptr);
 }
 
 TEST_F(前端返回, 新游戏设置上返回键关掉属性说明) {

@@ -1,3 +1,4 @@
+#include "GameSetup.h"
 #include "fixtures/FakeStorePlugin.h"
 #include "front_fixture.h"
 #include "frontend/SetupScreen.h"
@@ -34,6 +35,38 @@ TEST_F(设置测试, 标题第一项按两次进入设置) {
     t->条目(0)->press();
     tree.step(0.01);
     EXPECT_TRUE(当前<ZDY>());
+}
+
+// The setup screen rolls before any game reseeds the generator, so its first roll is
+// what the start-up's seeding makes it: another launch's entropy rolls another leader,
+// a fixed seed rolls the same one whatever the machine drew.
+TEST_F(设置测试, 首次掷点随启动的熵而变_固定种子时不变) {
+    auto 首次掷点 = [&](uint64_t 固定种子, uint64_t 熵) {
+        app::播种随机数(固定种子, 熵);
+        前端::回到标题(tree);
+        tree.step(0.01);
+        State* t = 当前<State>();
+        t->条目(0)->press();
+        tree.step(0.01);
+        t->条目(0)->press();
+        tree.step(0.01);
+        ZDY* z = 当前<ZDY>();
+        if (!z) return std::string("no setup screen");
+        std::string roll = std::string(z->角色().起源->名称);
+        for (int i = 0; i < 5; ++i) roll += " " + z->属性数值(i)->text();
+        for (const auto& [id, lv] : z->角色().技能) roll += " " + std::to_string(id.ii()) + ":" + std::to_string(lv.ii());
+        return roll;
+    };
+    const uint64_t 熵甲 = 0x9e3779b97f4a7c15ULL, 熵乙 = 0x2545f4914f6cdd1dULL;
+    EXPECT_NE(首次掷点(0, 熵甲), 首次掷点(0, 熵乙));
+    EXPECT_EQ(首次掷点(0, 熵甲), 首次掷点(0, 熵甲));
+    EXPECT_EQ(首次掷点(42, 熵甲), 首次掷点(42, 熵乙));
+    EXPECT_NE(首次掷点(42, 熵甲), 首次掷点(43, 熵甲));
+    // Under a fixed seed, a draw of entropy later in the run (a game starting) follows from it.
+    app::播种随机数(42, 熵甲);
+    const uint64_t 后来 = eng::Random::entropy();
+    app::播种随机数(42, 熵乙);
+    EXPECT_EQ(eng::Random::entropy(), 后来);
 }
 
 TEST_F(设置测试, 打开时的预选与单元格) {

@@ -2,7 +2,10 @@
 // action lights its reach (less obstacles and cells off the board) and draws the
 // aiming line from its user; a drop on a lit cell moves the unit and spends its
 // points; a drop on a dark cell is refused with its toast and spends nothing.
+#include "engine/Assets.h"
+#include "engine/Label.h"
 #include "engine/Scroll.h"
+#include "engine/TextureRect.h"
 #include "grid_fixture.h"
 
 namespace gridtest {
@@ -69,6 +72,14 @@ TEST_F(拖拽测试, 拖动移动点亮三乘三减去障碍与棋盘外_放下�
     ASSERT_GE(points, 2);
     拿起(move, 格中心({1, 4}));
     ASSERT_TRUE(eng::Gui::of(&tree)->is_dragging());
+    // The held action is a card face with the action's icon frame, and its name under it.
+    const eng::Control* held = eng::Gui::of(&tree)->drag_preview();
+    ASSERT_TRUE(held);
+    const auto* picture = held->find_as<eng::TextureRect>("行动图片");
+    ASSERT_TRUE(picture);
+    ASSERT_FALSE(move->数据.has("图像"));
+    EXPECT_EQ(picture->texture(), eng::Assets->frame("skill_icons", move->数据.get("图标", -1).ii()));
+    EXPECT_EQ(held->find_as<eng::Label>("行动名称")->text(), move->数据.get("名称", "").str());
     EXPECT_EQ(点亮的格(), (std::vector<格>{{0, 2}, {0, 3}, {0, 4}, {1, 3}, {1, 4}}));
     // The aiming line starts at the user's cell and ends on the cell under the pointer.
     EXPECT_TRUE(w->指针可见());

@@ -37,6 +37,7 @@ TEST_F(Derived, BareHeroHasTheBaseValues) {
     EXPECT_EQ(r.get("行动力上限").i(), 3);
     EXPECT_EQ(r.get("暴击率").i(), 0);
     EXPECT_EQ(r.get("暴击伤害").i(), 100);
+    EXPECT_EQ(r.get("副手效率").i(), 30);
     EXPECT_EQ(r.get("护甲上限").i(), 30);
     EXPECT_EQ(r.get("物品携带量").i(), 11);
     EXPECT_EQ(r.get("生化插件上限").i(), 2);
@@ -200,6 +201,19 @@ TEST_F(Derived, SkillBonuses) {
         double expect;
     };
     auto level = [](double l) { return [l](英雄指针& h, fx::World&) { h->数据["等级"] = l; }; };
+    // Wears a new item of these attributes and tags in a slot.
+    auto wear = [](int slot, Dict attrs, std::vector<int> tags = {}) {
+        return [=](英雄指针& h, fx::World& w) {
+            h->装备列表()[static_cast<size_t>(slot)] = Var(w.造(w.定义("物", attrs, tags)));
+        };
+    };
+    // A hero of life cap 100 wearing a trinket of this value.
+    auto cheap = [](int value) {
+        return [=](英雄指针& h, fx::World& w) {
+            h->数据["生命上限"] = 100;
+            h->装备列表()[9] = Var(w.造(w.定义("小物", {}, {}, {{"价值", value}})));
+        };
+    };
     int dark = 0;
     std::vector<Case> cases = {
         {"深邃黑暗幻想 lv1", {}, level(1), "力量比例", 102},
@@ -227,6 +241,34 @@ TEST_F(Derived, SkillBonuses) {
         {"生生不息 before the injury load", {{技能号::生生不息, 1}},
          [](英雄指针& h, fx::World&) { h->数据["损伤值"] = 50; }, "生命上限", 110},
         {"抗性 lv2", {{技能号::抗性, 2}}, nullptr, "腿脚毒素抗性", 10},
+        {"配装的精髓 on the helmet", {{技能号::配装的精髓, 1}}, wear(0, {{fx::力量, 10}}), "力量", 11},
+        {"配装的精髓 not on a hand", {{技能号::配装的精髓, 1}}, wear(4, {{fx::力量, 10}}), "力量", 10},
+        {"适应 on a bag's burden", {{技能号::适应, 1}}, wear(7, {{fx::累赘度, 20}}, {词条代码::背包_袋子}), "累赘度", 17},
+        {"活坦克 lv2 from burden 5", {{技能号::活坦克, 2}}, wear(3, {{fx::累赘度, 5}}), "力量比例", 105},
+        {"活坦克 lv1 not from burden 5", {{技能号::活坦克, 1}}, wear(3, {{fx::累赘度, 5}}), "力量比例", 100},
+        {"a hand item's burden without 盾牌的精髓", {}, wear(4, {{fx::累赘度, 10}}), "累赘度", 10},
+        {"举盾 spreads from the second hand", {},
+         [](英雄指针& h, fx::World& w) {
+             h->新增状态(状态号::举盾, 2);
+             h->装备列表()[5] = Var(w.造(w.定义("盾", {{fx::抗性码("手臂", "钝击"), 10}}, {词条代码::盾牌})));
+         },
+         "头部钝击抗性", 4},
+        {"举盾 spreads nothing from the clothes", {},
+         [](英雄指针& h, fx::World& w) {
+             h->新增状态(状态号::举盾, 2);
+             h->装备列表()[3] = Var(w.造(w.定义("护臂衣", {{fx::抗性码("手臂", "钝击"), 10}})));
+         },
+         "头部钝击抗性", 0},
+        {"廉价把戏 at value 300", {{技能号::廉价把戏, 1}}, cheap(300), "生命上限", 101},
+        {"廉价把戏 not at value 301", {{技能号::廉价把戏, 1}}, cheap(301), "生命上限", 100},
+        {"value 300 without 廉价把戏", {}, cheap(300), "生命上限", 100},
+        {"新手上路 below level 6", {{技能号::新手上路, 1}}, level(5), "力量", 1},
+        {"新手上路 not at level 6", {{技能号::新手上路, 1}}, level(6), "力量", 0},
+        {"速度就是力量 gives at least 1", {{技能号::速度就是力量, 1}},
+         [](英雄指针& h, fx::World&) { h->数据["敏捷"] = 5; }, "力量", 1},
+        {"能力低保 below 10", {{技能号::能力低保, 1}}, nullptr, "力量", 1},
+        {"能力低保 not at 10", {{技能号::能力低保, 1}}, [](英雄指针& h, fx::World&) { h->数据["力量"] = 10; }, "力量", 10},
+        {"好学者 lv1", {{技能号::好学者, 1}}, [](英雄指针& h, fx::World&) { h->数据["心情"] = 50; }, "经验值获取", 1.03},
     };
     (void)dark;
     for (auto& c : cases) {
@@ -314,6 +356,7 @@ TEST_F(Derived, KeptRecordFollowsWhatItIsBuiltFrom) {
         {"the party grows", [](英雄指针&, fx::World&) { Global->英雄数组.push_back(Var(fx::空英雄())); }},
         {"money past a band", [](英雄指针&, fx::World&) { Global->主数据["资金"] = 25000; }},
         {"low life in battle", [](英雄指针& h, fx::World&) { h->战斗数据["生命"] = 5; }, true},
+        {"armour in battle", [](英雄指针& h, fx::World&) { h->战斗数据["护甲"] = 5; }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

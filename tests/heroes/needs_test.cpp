@@ -60,11 +60,15 @@ TEST_F(Needs, MoodDriftsTowardItsMidpoint) {
         double mood;
         bool natural;
         double want;
+        int worn = -1;  // a slot holding an item
     };
-    for (const auto& c : std::vector<Case>{{90, false, 88}, {10, false, 12}, {64, true, 64}, {50, false, 50}}) {
-        SCOPED_TRACE(c.mood);
+    // 自然主义 raises the midpoint by 3.5 for each of the hat, shoes, clothes and trousers slots left empty.
+    for (const auto& c : std::vector<Case>{
+             {90, false, 88}, {10, false, 12}, {64, true, 64}, {50, false, 50}, {64, true, 63.8, 2}, {64, true, 64, 4}}) {
+        SCOPED_TRACE(testing::Message() << c.mood << " worn " << c.worn);
         auto h = fed();
         h->数据["心情"] = c.mood;
+        if (c.worn >= 0) h->装备列表()[static_cast<size_t>(c.worn)] = Var(w->造(w->定义("穿戴", {})));
         if (c.natural) fx::学(h, 技能号::自然主义, 1);
         h->生理需求变化();
         EXPECT_NEAR(h->数据.get("心情").f(), c.want, 1e-9);
@@ -96,6 +100,58 @@ TEST_F(Needs, InjuryLoadFromConditions) {
     // 缺水 20 × 0.5 = 10, 饮食不健康 0.1 (whole 0), 自然恢复 0.15 (whole 0).
     EXPECT_NEAR(thirsty->数据.get("损伤值").f(), 10, 1e-9);
     EXPECT_TRUE(std::find(w->提示.begin(), w->提示.end(), "【测试】渴了。") != w->提示.end());
+}
+
+// Each hour the condition injuries follow the hour before: they grow at their
+// lines and fade off them, and a healed wound's treated points fade twice as fast.
+TEST_F(Needs, ConditionInjuriesByTheHour) {
+    struct Case {
+        const char* name;
+        const char* key;  // a need set for the hour, or nullptr
+        double value;
+        const char* kind;
+        double start, healed, want, want_healed;
+    };
+    const std::vector<Case> cases = {
+        {"饮食不健康 fades while healthy", nullptr, 0, "饮食不健康", 5, 0, 4, 0},
+        {"饮食不健康 grows at the low health line", "健康", 25, "饮食不健康", 5, 0, 5.1, 0},
+        {"饮食健康 fades below the high line", nullptr, 0, "饮食健康", 5, 0, 4.9, 0},
+        {"心情低落 fades above the low line", nullptr, 0, "心情低落", 5, 0, 4.9, 0},
+        {"心情低落 grows at the low line", "心情", 25, "心情低落", 5, 0, 5.1, 0},
+        {"a treated wound", nullptr, 0, "辐射过量", 2, 1, 1.7, 0.4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto h = fed();
+        if (c.key) h->数据[c.key] = c.value;
+        h->数据["损伤"][c.kind] = Dict{{"数值", c.start}, {"已治疗", c.healed}};
+        h->生理需求变化();
+        EXPECT_NEAR(injury(h, c.kind), c.want, 1e-9);
+        EXPECT_NEAR(h->数据.get("损伤").get(c.kind).get("已治疗").f(), c.want_healed, 1e-9);
+    }
+}
+
+// The hour's warnings: a need at its low line, and the injury load past 20.
+TEST_F(Needs, HourlyWarningsAtTheirLines) {
+    struct Case {
+        const char* key;
+        double value;
+        const char* text;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"营养", 25, "【测试】需要补充营养了。", true}, {"营养", 26, "【测试】需要补充营养了。", false},
+        {"损伤值", 20, "【测试】身体不适。", false},    {"损伤值", 21, "【测试】身体不适。", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.value);
+        fx::World& world = fx::Bind();
+        auto h = fed();
+        h->数据["健康"] = 0;  // no natural recovery to lower the load
+        h->数据[c.key] = c.value;
+        h->生理需求变化();
+        EXPECT_EQ(std::find(world.提示.begin(), world.提示.end(), c.text) != world.提示.end(), c.shown);
+    }
 }
 
 TEST_F(Needs, InjuryChanges) {
@@ -146,6 +202,25 @@ TEST_F(Needs, DailyRecoveryAndStamina) {
     h->数据["体力"] = 3;
     h->花费体力(5);
     EXPECT_EQ(h->数据.get("体力").f(), 0);
+
+    // A sudden recovery brings two days' more of both, never anything else.
+    auto s = fed();
+    fx::学(s, 技能号::突然痊愈, 3);
+    fx::学(s, 技能号::无限活力, 1);
+    for (const char* k : {"生命上限", "体力上限"}) s->数据[k] = 1000;
+    const Var r = s->取数据();
+    const double hp = r.get("生命恢复").f(), st = r.get("体力恢复").f();
+    ASSERT_GT(st, 0);
+    bool sudden = false;
+    for (int day = 0; day < 20; ++day) {
+        const double life = s->数据.get("生命").f(), stamina = s->数据.get("体力").f();
+        s->每日恢复();
+        const double times = (s->数据.get("体力").f() - stamina) / st;
+        EXPECT_TRUE(times == 1 || times == 3) << times;
+        EXPECT_EQ(s->数据.get("生命").f() - life, times * hp);
+        sudden = sudden || times == 3;
+    }
+    EXPECT_TRUE(sudden);
 }
 
 TEST_F(Needs, Eating) {
@@ -173,6 +248,8 @@ TEST_F(Needs, Eating) {
          {{技能号::垃圾食品爱好者, 1}}, 50, {{fx::健康, -4}, {fx::心情, 4}}},
         {"fruit", {{fx::饱腹, 10}}, {{"编号", fruit}, {"价值", 50}, {"词条", Array{词条代码::食物, 词条代码::水果}}}, {{技能号::猴哥, 2}}, 50,
          {{fx::饱腹, 13}, {fx::心情, 1}}},
+        {"乐天派 lifts only the mood", {{fx::心情, 10}, {fx::饱腹, 10}}, {{"可用", true}}, {{技能号::乐天派, 2}}, 50,
+         {{fx::心情, 13}, {fx::饱腹, 10}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,6 +299,42 @@ TEST_F(Needs, DailyEquipmentEffects) {
     h->清理损坏装备();
     EXPECT_TRUE(h->装备列表()[6].is_null());
     EXPECT_EQ(w->提示.back(), "测试背包中的【旧杂志】因耐久度不足而损坏了。");
+}
+
+// A reading effect runs only with arguments in their ranges: the time of a status it
+// adds from -1 up, the layers it removes and the time it takes off from 0 to their
+// tops, and a skill it raises among the game's skills.
+TEST_F(Needs, ReadingEffectArgumentRanges) {
+    struct Case {
+        const char* name;
+        const char* method;
+        Array args;
+        std::function<double(英雄指针&)> read;
+        double want;
+    };
+    auto time_of = [](int id) { return [id](英雄指针& h) { return static_cast<double>(h->取状态时间(id)); }; };
+    auto skill = [](int id) { return [id](英雄指针& h) { return h->数据.get("技能").get(id, -1).f(-1); }; };
+    const int held = 状态编号::惊恐, added = 状态编号::疲劳;
+    const std::vector<Case> cases = {
+        {"a status for 5 hours", "新增状态", Array{added, 5}, time_of(added), 5},
+        {"a status for -2 hours", "新增状态", Array{added, -2}, time_of(added), 0},
+        {"removing every layer", "移除状态", Array{held, 0}, time_of(held), 0},
+        {"4 hours off", "减少状态时间", Array{held, 4}, time_of(held), 6},
+        {"-5 hours off", "减少状态时间", Array{held, -5}, time_of(held), 10},
+        {"100001 hours off", "减少状态时间", Array{held, 100001}, time_of(held), 10},
+        {"the last skill", "技能升级", Array{270}, skill(270), 1},
+        {"past the last skill", "技能升级", Array{271}, skill(271), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fx::World& world = fx::Bind();
+        int book = world.定义("笔记", {}, {}, {{"阅读效果", Array{Dict{{"方法", c.method}, {"数值", c.args}}}}});
+        auto h = fed();
+        h->新增状态(held, 10);
+        h->装备列表()[6] = Var(world.造(book));
+        h->装备效果();
+        EXPECT_EQ(c.read(h), c.want);
+    }
 }
 
 }  // namespace

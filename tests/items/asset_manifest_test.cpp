@@ -1,6 +1,7 @@
 // The game's pictures against the asset manifest: every table row that names a sheet
 // frame has a manifest row whose icon is in the collection; after the build every picture
-// row is what its 制法 says (a glyph that exists in its set and a built frame, a playing
+// row is what its 制法 says (a glyph that exists in its set, with its author in the table of
+// icon authors where it is an icon of the collection, and a built frame, a playing
 // card, a scene the game draws, an event picture decoded at 640 x 300), and the rows still
 // waiting for art show their captions; a missing sheet falls back to captioned placeholder
 // tiles. A kind of picture the build could not draw on this machine (its tools are missing;
@@ -18,12 +19,14 @@
 #include <unordered_set>
 
 #include "BuildPaths.h"
+#include "battle/CardFace.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/ImageFile.h"
 #include "engine/Json.h"
 #include "fixtures/GameWorld.h"
 #include "frontend/SetupScreen.h"
+#include "items/ItemPicture.h"
 
 using eng::Var;
 
@@ -31,6 +34,7 @@ namespace {
 
 const std::string kCollection = std::string(GAME_SOURCE_DIR) + "/tools/art/node_modules/@iconify-json/game-icons";
 const std::string kEmoji = std::string(GAME_SOURCE_DIR) + "/tools/art/node_modules/@iconify-json/fluent-emoji-flat";
+const std::string kAuthors = std::string(GAME_SOURCE_DIR) + "/tools/art/icon_authors.tsv";
 
 // The kinds of picture this build draws (cmake/Art.cmake, cmake/EventPictures.cmake); the
 // game draws its own scenes (画面) everywhere.
@@ -85,6 +89,13 @@ std::vector<Use> uses_in_the_tables() {
     for (const Var& row : table("hero_templates.json").arr())
         if (row.has("头像"))
             out.push_back({"头像", int(row.get("头像").i()), "英雄 " + row.get("编号").str() + " " + row.get("名称").s()});
+    // The item words' and crafting categories' icons, on sheets of their own, numbered as their tables number them.
+    for (const auto& [code, row] : table("item_words.json").get("词条").dict())
+        if (row.get("可视", true).truthy() && row.get("图标", 0).i())
+            out.push_back({物品图集::词条, int(row.get("图标").i()), "词条 " + code.str() + " " + row.get("名称").s()});
+    for (const auto& [code, row] : table("item_types.json").get("类型").dict())
+        out.push_back({物品图集::类别, int(row.get("图像").i()), "物品类别 " + code.str() + " " + row.get("名称").s()});
+    out.push_back({卡牌画面::锁图集, 卡牌画面::锁帧, "战斗卡牌 锁定"});
     for (size_t i = 0; i < ZDY::头像列表().size(); ++i)
         out.push_back({"头像", ZDY::头像列表()[i], "开局头像 " + std::to_string(i)});
     return out;
@@ -136,9 +147,32 @@ bool starts_with(const std::string& s, const std::string& prefix) { return s.rfi
 // effects, the world map's land, overlay and fog.
 const std::vector<std::string> kDrawnByTheGame = {"gfx/battle/", "gfx/effects/", "gfx/map/"};
 
+// The icons of the collection the table of authors names (an icon's name up to the first tab of its row).
+std::unordered_set<std::string> authored_icons() {
+    std::unordered_set<std::string> names;
+    const std::string text = eng::Files::read_text(kAuthors).value_or("");
+    for (size_t at = 0; at < text.size();) {
+        size_t end = std::min(text.find('\n', at), text.size());
+        const std::string line = text.substr(at, end - at);
+        if (!line.empty() && line[0] != '#' && line.find('\t') != line.npos) names.insert(line.substr(0, line.find('\t')));
+        at = end + 1;
+    }
+    return names;
+}
+
 struct Glyphs {
-    std::unordered_set<std::string> icons, emoji;
-    static Glyphs of_the_sets() { return {icon_names(kCollection), icon_names(kEmoji)}; }
+    std::unordered_set<std::string> icons, emoji, authored;
+    std::map<std::string, std::string> aliases;  // an alias of the collection and the icon it stands for
+    static Glyphs of_the_sets() {
+        Glyphs g{icon_names(kCollection), icon_names(kEmoji), authored_icons(), {}};
+        for (const auto& [name, row] : read_json(kCollection + "/icons.json").get("aliases").dict())
+            g.aliases[name.s()] = row.get("parent").s();
+        return g;
+    }
+    bool has_author(std::string icon) const {
+        for (int i = 0; i < 8 && aliases.count(icon); ++i) icon = aliases.at(icon);
+        return authored.count(icon) > 0;
+    }
 };
 
 using Check = std::function<void(const Var& row, const std::string& where, const Glyphs&, std::vector<std::string>&)>;
@@ -154,6 +188,8 @@ Check glyph_of(std::unordered_set<std::string> Glyphs::*set, const char* name) {
     return [set, name](const Var& row, const std::string& where, const Glyphs& g, std::vector<std::string>& out) {
         const std::string glyph = row.get("图标", "").s();
         if (!(g.*set).count(glyph)) return out.push_back(where + ": no glyph '" + glyph + "' in " + name);
+        if (set == &Glyphs::icons && !g.has_author(glyph))
+            return out.push_back(where + ": no author for the glyph '" + glyph + "' in tools/art/icon_authors.tsv");
         built(row, where, out);
     };
 }
@@ -254,10 +290,14 @@ TEST_F(AssetManifestTest, AfterTheBuildEveryPictureRowIsWhatItsWayOfMakingSays) 
         if (!made) skipped += (skipped.empty() ? "" : ", ") + kind;
     if (!skipped.empty()) return skip_unless_ci("the build could not draw the pictures made by " + skipped + " here");
 
-    // A fixture manifest: a misspelt glyph of each set, a glyph whose frame was never built,
-    // a picture no one makes and one of a way of making that does not exist.
+    // A fixture manifest: a misspelt glyph of each set, a glyph of the collection whose author
+    // row is gone, a glyph whose frame was never built, a picture no one makes and one of a
+    // way of making that does not exist.
+    Glyphs unauthored = glyphs;
+    unauthored.authored.erase("anvil");
     auto parsed = eng::parse_json(R"({"图片": [
         {"图集": "头像", "帧": 1, "制法": "图标", "图标": "mustach", "说明": "卢卡斯"},
+        {"图集": "头像", "帧": 3, "制法": "图标", "图标": "anvil"},
         {"路径": "gfx/emotion/开心.png", "制法": "表情", "图标": "grinning-face-with-smiling-eye"},
         {"图集": "头像", "帧": 999, "制法": "图标", "图标": "mustache"},
         {"路径": "gfx/card/RH_1.png", "制法": "扑克牌"},
@@ -267,8 +307,9 @@ TEST_F(AssetManifestTest, AfterTheBuildEveryPictureRowIsWhatItsWayOfMakingSays) 
         {"路径": "gfx/event_pic/9999.jpg", "制法": "事件场景"}
     ]})");
     ASSERT_TRUE(parsed.ok) << parsed.error;
-    EXPECT_EQ(walk(parsed.value, glyphs, [](const std::string&) { return true; }),
+    EXPECT_EQ(walk(parsed.value, unauthored, [](const std::string&) { return true; }),
               (std::vector<std::string>{"头像 帧 1: no glyph 'mustach' in the game-icons collection",
+                                        "头像 帧 3: no author for the glyph 'anvil' in tools/art/icon_authors.tsv",
                                         "gfx/emotion/开心.png: no glyph 'grinning-face-with-smiling-eye' in the emoji set",
                                         "头像 帧 999: not built", "gfx/ui/没有的.png: no way it is made",
                                         "gfx/battle/bg_0.png: made by '油画', which nothing makes",

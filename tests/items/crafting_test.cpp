@@ -1,8 +1,10 @@
 // Crafting: the recipe lists, the craftable check and the picks, the craft's worked
 // values (savings, quality, products, time, experience, tool wear by source), and the
 // window's paging, favourites, warnings and re-picking.
+#include "engine/Assets.h"
 #include "items/Crafting.h"
 #include "items/CraftingWindow.h"
+#include "items/ItemPicture.h"
 #include "items/WorkPicks.h"
 #include "items/WorkRows.h"
 #include "skills/SkillIds.h"
@@ -98,6 +100,17 @@ TEST_F(CraftTest, ListsHoldEveryUnlockedRecipeOnceAndTheFavourites) {
     EXPECT_EQ(Global->主数据.get("收藏配方", Array{}), Var(Array{"99202_0"})) << "added once";
     w->返回();
     EXPECT_EQ(w->物品制作清单[类型代码::收藏], (std::vector<制造::配方引用>{b}));
+}
+
+TEST_F(CraftTest, CategoryTabsShowTheirIconsNotALetter) {
+    NZZJM* w = 打开();
+    ASSERT_EQ(w->类型按钮().size(), Item->类型.size());
+    for (const NZZLX* b : w->类型按钮()) {
+        SCOPED_TRACE(b->名称);
+        EXPECT_EQ(b->图像, Item->类型.get(b->类型, {}).get("图像", -1).ii());
+        EXPECT_EQ(b->图片()->texture(), eng::Assets->frame(物品图集::类别, b->图像));
+        EXPECT_EQ(b->图片()->占位文字(), "");
+    }
 }
 
 TEST_F(CraftTest, RowsNeedTheirCountAndOneItemServesOneRow) {

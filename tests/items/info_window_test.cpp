@@ -1,12 +1,15 @@
 // The item information window, the dismantling tab and plug-in page it hosts, its
 // container cells and the status popup, opened the way the hub opens them: a
 // hub that puts the real windows on the tree and records the clock and item use.
+#include "engine/Assets.h"
 #include "engine/RichTextMarkup.h"
 #include "engine/Button.h"
 #include "engine/LineEdit.h"
 #include "engine/TabContainer.h"
+#include "items/DetailWidgets.h"
 #include "items/ItemFrame.h"
 #include "items/ItemInfoWindow.h"
+#include "items/ItemPicture.h"
 #include "items/SmallWindows.h"
 #include "items/StatusPopup.h"
 #include "items/WorkRows.h"
@@ -202,6 +205,19 @@ TEST_F(InfoTest, SectionsShowWhatTheItemAdds) {
     ASSERT_EQ(词.size(), 2u) << "the hidden word is left out; the honed row follows";
     EXPECT_EQ(词[0], Item->词条名称(词条代码::浴血) + " | 当前击杀数:7");
     EXPECT_EQ(词[1], "打磨武器 |剩余攻击次数:30");
+    // A word's icon comes from the words' own sheet, by the number its row gives.
+    const 词条类* 浴血 = nullptr;
+    std::function<void(const eng::Node*)> find = [&](const eng::Node* n) {
+        for (const auto& c : n->children()) {
+            if (auto* r = dynamic_cast<const 词条类*>(c.get()); r && r->名称 == Item->词条名称(词条代码::浴血)) 浴血 = r;
+            find(c.get());
+        }
+    };
+    find(w);
+    ASSERT_TRUE(浴血);
+    auto* icon = dynamic_cast<const eng::TextureRect*>(浴血->图标());
+    ASSERT_TRUE(icon && icon->is_visible());
+    EXPECT_EQ(icon->texture(), eng::Assets->frame(物品图集::词条, Item->词条.get(词条代码::浴血, {}).get("图标", 0).ii()));
 }
 
 TEST_F(InfoTest, SetWordsCountOnlyFromTheEquipment) {

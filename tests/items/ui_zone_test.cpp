@@ -1,7 +1,10 @@
 // The eat, trash and use-on-hero zones and the need/injury shared eating routine.
+#include <cmath>
+
 #include "items/DropZones.h"
 #include "items/Eating.h"
 #include "items/ui_fixture.h"
+#include "skills/SkillIds.h"
 
 using namespace itemfx;
 
@@ -109,4 +112,89 @@ TEST_F(ZoneTest, MedicineTreatsOnlyItsInjury) {
     EXPECT_EQ(最后提示(), "无法这么使用【绷带】。");
     EXPECT_EQ(食用::治疗(*hero, p, 损伤代码::流血), 食用::治疗结果::治疗);
     EXPECT_DOUBLE_EQ(物品对象(band)->数据.get("耐久度").f(), Item->定义(物品代码::绷带).get("耐久度上限").f() - 1);
+}
+
+// A medicine's strength: the bandage takes 3 off bleeding at 1 + 效率, where 效率 is
+// 1.0, + 0.05 a level of 强效药物 on a medicine, + 0.15 a level of 再世神农 and 0.05
+// a point of 植物学 on a herb.
+TEST_F(ZoneTest, MedicineStrengthFollowsTheHerbAndDrugSkills) {
+    struct Case {
+        const char* 名;
+        bool 草药;
+        int 神农, 强效;
+        double 植物学, 剩下;
+    };
+    const std::vector<Case> cases = {
+        {"a bandage", false, 0, 0, 2, 14},
+        {"强效药物 2", false, 0, 2, 0, 13.7},
+        {"a herb with 再世神农 1 and 植物学 2", true, 1, 0, 2, 13.3},  // 20 − 3 × 2.25, rounded
+        {"a herb with 植物学 2 but no 再世神农", true, 0, 0, 2, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        hero->数据["损伤"] = Dict{{"流血", Dict{{"数值", 20}, {"已治疗", 0}}}};
+        hero->数据["技能"] = Dict{{技能号::再世神农, c.神农},
+                                  {技能号::强效药物, c.强效}};
+        hero->数据["植物学"] = c.植物学;
+        放(0, 物品代码::绷带, c.草药 ? Dict{{"增加词条", Array{词条代码::草药}}} : Dict{});
+        物品位置 p{Lord->背包, 0, true};
+        ASSERT_EQ(食用::治疗(*hero, p, 损伤代码::流血), 食用::治疗结果::治疗);
+        EXPECT_NEAR(hero->数据.get("损伤").get("流血").get("数值").f(), c.剩下, 1e-9);
+    }
+}
+
+// 金英振's medicine: one use in ten smells odd and poisons as well (3 to 8 points,
+// doubled like every change), two in ten are stale and heal half; the rest heal fully.
+TEST_F(ZoneTest, KimsMedicineIsSometimesOddAndSometimesStale) {
+    int odd = 0, stale = 0;
+    for (int i = 0; i < 400; ++i) {
+        hero->数据["损伤"] = Dict{{"流血", Dict{{"数值", 20}, {"已治疗", 0}}}, {"中毒", Dict{{"数值", 0}, {"已治疗", 0}}}};
+        提示.clear();
+        放(0, 物品代码::绷带, {{"增加词条", Array{词条代码::金英振的药}}});
+        物品位置 p{Lord->背包, 0, true};
+        ASSERT_EQ(食用::治疗(*hero, p, 损伤代码::流血), 食用::治疗结果::治疗);
+        const Var hurt = hero->数据.get("损伤");
+        const double bleed = hurt.get("流血").get("数值").f(), poison = hurt.get("中毒").get("数值").f();
+        if (最后提示() == "【绷带】闻起来似乎有股怪味...") {
+            ++odd;
+            EXPECT_EQ(bleed, 14);
+            EXPECT_TRUE(poison >= 6 && poison <= 16 && std::fmod(poison, 2) == 0) << poison;
+        } else if (最后提示() == "【绷带】看起了像是放了二十年一样旧...") {
+            ++stale;
+            EXPECT_EQ(bleed, 17);
+            EXPECT_EQ(poison, 0);
+        } else {
+            EXPECT_TRUE(提示.empty()) << 最后提示();
+            EXPECT_EQ(bleed, 14);
+            EXPECT_EQ(poison, 0);
+        }
+    }
+    EXPECT_TRUE(odd >= 20 && odd <= 60) << odd;
+    EXPECT_TRUE(stale >= 50 && stale <= 110) << stale;
+}
+
+// The dragon pill gives a point of strength three times in ten, else 300 experience.
+TEST_F(ZoneTest, DragonPillGivesStrengthOrExperience) {
+    const std::string N = hero->取数据().get("名称").s();
+    bool strong = false, learned = false;
+    for (int i = 0; i < 12; ++i) {
+        auto twin = std::make_shared<英雄_数据基类>();
+        twin->数据 = hero->数据.duplicate(true);
+        const int64_t strength = hero->数据.get("力量", 0).i();
+        提示.clear();
+        放(0, 物品代码::龙药);
+        物品位置 p{Lord->背包, 0, true};
+        ASSERT_EQ(食用::吃(*hero, p, nullptr), 食用::结果::吃下);
+        if (hero->数据.get("力量", 0).i() == strength + 1) {
+            strong = true;
+            EXPECT_NE(std::find(提示.begin(), 提示.end(), N + "的力量增加了。"), 提示.end());
+        } else {
+            learned = true;
+            EXPECT_NE(std::find(提示.begin(), 提示.end(), N + "获得了300经验"), 提示.end());
+            twin->获得经验(300);
+            EXPECT_EQ(hero->数据.get("经验", 0).f(), twin->数据.get("经验", 0).f());
+            EXPECT_EQ(hero->数据.get("等级", 1).f(), twin->数据.get("等级", 1).f());
+        }
+    }
+    EXPECT_TRUE(strong && learned);
 }

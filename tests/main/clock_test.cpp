@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "hub_fixture.h"
 #include "engine/BaseButton.h"
 #include "heroes/Hero.h"
@@ -318,10 +320,22 @@ TEST_F(中枢, 自动保存关闭时从不保存且计数继续) {
 TEST_F(中枢, 股票开局与每日变化) {
     const auto& table = 股票市场::公司表();
     ASSERT_EQ(Global->股票.size(), 8u);
+    struct Company {
+        const char* 名称;
+        int 图标;
+        double 开盘;
+    };
+    const Company companies[] = {{"赫斯特制药", 552, 8.3},  {"阿米诺斯金融", 764, 3.25}, {"太平洋能源", 307, 11.75},
+                                 {"旧金山造船厂", 461, 1.06}, {"金门汽车", 548, 5.45},    {"凯撒宫", 1531, 6.75},
+                                 {"大竞技场", 611, 20.75},   {"璀璨星光赌场", 958, 40.75}};
+    ASSERT_EQ(table.size(), std::size(companies));
     for (size_t k = 0; k < table.size(); ++k) {
+        SCOPED_TRACE(companies[k].名称);
+        EXPECT_EQ(table[k].名称, companies[k].名称);
+        EXPECT_EQ(table[k].图标, companies[k].图标);
         Var e = Global->股票.get(std::to_string(k), {});
         ASSERT_EQ(e.get("价值", {}).size(), 31u);
-        EXPECT_EQ(e.get("价值", {}).get(0, 0).f(), table[k].初始价值);
+        EXPECT_EQ(e.get("价值", {}).get(0, 0).f(), companies[k].开盘);
         EXPECT_EQ(e.get("持股数量", -1).i(), 0);
     }
     // A list trend changes on the first day whatever the counter holds.
@@ -341,6 +355,46 @@ TEST_F(中枢, 股票开局与每日变化) {
     }
     Array v0 = Global->股票.get("0", {}).get("价值", {}).arr();
     EXPECT_NE(v0.get(-1, 0).f() - v0.get(-2, 0).f(), v0.get(-2, 0).f() - v0.get(-3, 0).f());
+}
+
+// Day by day every stock keeps to its bands: a changed trend is at most half the
+// band (a tenth of the price) either way, the move at most the band plus half the
+// trend, the floor a tenth of the opening price, and the shares on offer drop by at
+// most a third and grow by at most 99.
+TEST_F(中枢, 股票每日变化守住幅度) {
+    const auto& table = 股票市场::公司表();
+    bool rose = false;
+    for (int day = 0; day < 200; ++day) {
+        std::vector<Var> was;
+        for (size_t k = 0; k < table.size(); ++k) was.push_back(Global->股票.get(std::to_string(k), {}).duplicate(true));
+        hub->股票每日更新();
+        for (size_t k = 0; k < table.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << table[k].名称 << " day " << day);
+            const Var now = Global->股票.get(std::to_string(k), {});
+            const Array before = was[k].get("价值", {}).arr(), after = now.get("价值", {}).arr();
+            ASSERT_EQ(after.size(), 31u);
+            EXPECT_EQ(after.get(0, 0).f(), before.get(1, 0).f()) << "the oldest price drops out";
+            const double p = before.get(-1, 0).f(), b = 0.1 * p;
+            const double trend = now.get("趋势", 0).f();
+            if (now.get("趋势时间", -1).f() == 0) {
+                EXPECT_LE(std::abs(trend), 0.5 * b + 1e-12);
+                rose = rose || trend > 0;
+            } else {
+                EXPECT_EQ(trend, was[k].get("趋势", 0).f());
+                EXPECT_GE(now.get("趋势时间", 0).f(), was[k].get("趋势时间", 0).f() + 10);
+                EXPECT_LT(now.get("趋势时间", 0).f(), was[k].get("趋势时间", 0).f() + 25);
+            }
+            const double floor = table[k].初始价值 * 0.1, price = after.get(-1, 0).f();
+            EXPECT_GE(price, floor - 1e-12);
+            if (price > floor + 1e-12) {
+                EXPECT_LE(std::abs(price - p), b + 0.5 * std::abs(trend) + 1e-9);
+            }
+            const double shares = was[k].get("散股数量", 0).f(), offered = now.get("散股数量", 0).f();
+            EXPECT_GE(offered, shares - std::floor(0.33 * shares));
+            EXPECT_LE(offered, shares + 99);
+        }
+    }
+    EXPECT_TRUE(rose) << "the cheap stocks near their floor draw rising trends";
 }
 
 TEST_F(中枢, 提示的寿命与顺序) {

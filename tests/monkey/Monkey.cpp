@@ -125,11 +125,13 @@ std::string 控制台行(eng::RandomGen& r) {
                              "\nreplay: MONKEY_SEED=" + std::to_string(种子_) +
                              " MONKEY_EVENTS=" + std::to_string(当前_ + 1) + " monkey_tests --gtest_filter=猴子.重放\nlast events:\n" + 最近事件();
                 结果_.事件数 = 当前_ + 1;
+                结果_.摘要 = 摘要_;
                 return 结果_;
             }
         }
     }
     结果_.事件数 = 事件数;
+    结果_.摘要 = 摘要_;
     return 结果_;
 }
 
@@ -159,6 +161,7 @@ std::string 猴子::最近事件() const {
 void 猴子::记(std::string 行) {
     if (最近_.size() == kKept) 最近_.pop_front();
     最近_.push_back("#" + std::to_string(当前_) + " " + std::move(行));
+    for (const unsigned char c : 最近_.back() + "\n") 摘要_ = (摘要_ ^ c) * 1099511628211ULL;
     static const bool trace = std::getenv("MONKEY_TRACE") != nullptr;
     if (trace) std::fprintf(stderr, "monkey %s\n", 最近_.back().c_str());
 }

@@ -43,6 +43,7 @@ struct 结果 {
     std::string 问题;               // empty when the game held
     std::map<std::string, int> 到过;  // screens and windows reached, with how many events saw them
     int 等待次数 = 0;               // checks that had to wait for the game to settle
+    uint64_t 摘要 = 0;              // of every event's line in order: the same for the same stream
 };
 
 class 猴子 {
@@ -97,6 +98,7 @@ private:
     uint64_t 种子_;
     int64_t 当前_ = 0;
     std::deque<std::string> 最近_;
+    uint64_t 摘要_ = 14695981039346656037ULL;  // FNV-1a over the lines so far
     结果 结果_;
 };
 

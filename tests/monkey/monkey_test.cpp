@@ -12,6 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "GameSetup.h"
 #include "Monkey.h"
@@ -55,8 +58,9 @@ void 信号报告(int sig) {
     std::raise(sig);
 }
 
-// Plays one seeded stream of 事件数 events from the title in a fresh world.
-void 跑一条(uint64_t seed, int64_t events) {
+// Plays one seeded stream of 事件数 events from the title in a fresh world; the digest
+// of its events.
+uint64_t 跑一条(uint64_t seed, int64_t events) {
 
     测试::开始游戏世界();
     eng::SceneTree tree;
@@ -107,6 +111,7 @@ void 跑一条(uint64_t seed, int64_t events) {
     eng::Os::reset();
     eng::FilePicker::confine_to("");
     std::filesystem::remove_all(user);
+    return r.摘要;
 }
 
 
@@ -124,6 +129,26 @@ TEST_P(猴子流, 从标题起的种子事件流不卡住也不崩溃) {
 }
 
 INSTANTIATE_TEST_SUITE_P(十条, 猴子流, ::testing::Range(0, kStreams));
+
+// A stream replays the same wherever it runs: its folder lies under the temporary
+// folder, whose path the import picker shows, and a longer one moves nothing the monkey
+// meets. Seed 27 opens the picker within a dozen events and drags over its list.
+TEST(猴子, 临时文件夹的路径不改变事件流) {
+    namespace fs = std::filesystem;
+    const char* was = std::getenv("TMPDIR");
+    const std::string kept = was ? was : "";
+    const fs::path base = fs::temp_directory_path() / ("monkey_tmpdir_" + std::to_string(::getpid()));
+    std::vector<uint64_t> digests;
+    for (const fs::path& tmp : {base / "t", base / std::string(150, 't')}) {
+        fs::create_directories(tmp);
+        ::setenv("TMPDIR", tmp.c_str(), 1);
+        digests.push_back(跑一条(27, 300));
+    }
+    if (was) ::setenv("TMPDIR", kept.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    fs::remove_all(base);
+    EXPECT_EQ(digests[0], digests[1]) << "seed 27 played another stream under the longer temporary folder";
+}
 
 // One stream replayed: MONKEY_SEED and MONKEY_EVENTS as a failure prints them.
 TEST(猴子, 重放) {

@@ -2,7 +2,10 @@
 // drag flip and the sorts, the overview, condition, plug-in and data pages and the
 // food preview; the level-up roll and window, the skill tree with its prices and
 // locks, the random skill choice.
+#include "../engine/gui_helpers.h"
 #include "engine/Button.h"
+#include "engine/CanvasDraw.h"
+#include "engine/HeadlessRenderer.h"
 #include "party/HeroWindow.h"
 #include "items/InventoryCell.h"
 #include "items/ItemFrame.h"
@@ -582,4 +585,166 @@ TEST_F(HeroWindowTest, TheStrengtheningSkillRollsBeforeItRises) {
     窗口们<SJJM>()[0]->结束界面();
     tree->step(0.05);
     EXPECT_EQ(hero->数据.get("技能", Dict{}).get(id, 0).ii(), 1);
+}
+
+// ------------------------------------------------------------------ the chosen item
+
+// Played by the pointer: a tap on a bag or worn cell chooses its item and marks it,
+// a second tap lets it go, and a tap on 食用 or 使用 acts on the chosen item as a
+// drop there would, or says why not and changes nothing.
+class HeroBagTapTest : public HeroWindowTest {
+public:
+    NYXJD* 打开装备页() {
+        NYXJD* w = 打开();
+        点(w->find_as<eng::Control>("窗体/列/页签/英雄页面按钮2"));
+        return w;
+    }
+    static eng::Vec2 中心(eng::Control* c) { return c->global_rect().pos + c->global_rect().size * 0.5f; }
+    void 点(eng::Control* c) {
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(c->is_visible_in_tree());
+        tree->step(0.02);
+        guitest::click(*tree, 中心(c));
+        tree->step(0.02);
+    }
+    eng::Control* 区(NYXJD* w, const std::string& 字) {
+        return dynamic_cast<eng::Control*>(w->find_child_recursive(字 == "食用" ? "Food_Using" : "SYL"));
+    }
+    // What the tree draws inside a cell's box over the item's picture (after its last texture).
+    using 画 = std::tuple<eng::DrawCommand::Kind, eng::Rect2, eng::Color>;
+    std::vector<画> 画出(eng::Control* c) {
+        eng::HeadlessRenderer r;
+        r.begin_frame();
+        eng::CanvasDraw::draw(tree->root(), r);
+        std::vector<画> out;
+        const eng::Rect2 box = c->global_rect();
+        for (const auto& d : r.commands()) {
+            if (!d.visible() || box.intersection(d.bounds) != d.bounds) continue;
+            if (d.kind == eng::DrawCommand::Kind::Texture) out.clear();
+            out.emplace_back(d.kind, d.bounds, d.color);
+        }
+        return out;
+    }
+};
+
+TEST_F(HeroBagTapTest, ATapChoosesAndMarksTheItemASecondLetsItGo) {
+    放(0, 物品代码::面包);
+    放(1, 物品代码::钢管);
+    NYXJD* w = 打开装备页();
+    auto* bread = w->背包格()[0];
+    auto* pipe = w->背包格()[1];
+    const auto 未选 = 画出(bread);
+    点(bread);
+    EXPECT_TRUE(bread->已选中显示());
+    EXPECT_EQ(w->选中格(), bread);
+    EXPECT_NE(画出(bread), 未选) << "the mark is drawn over the item's picture";
+    点(pipe);
+    EXPECT_FALSE(bread->已选中显示()) << "one item at a time";
+    EXPECT_EQ(画出(bread), 未选);
+    EXPECT_EQ(w->选中格(), pipe);
+    点(pipe);
+    EXPECT_FALSE(pipe->已选中显示());
+    EXPECT_EQ(w->选中格(), nullptr);
+    点(w->背包格()[5]);
+    EXPECT_EQ(w->选中格(), nullptr) << "an empty cell chooses nothing";
+    // A long press opens the item's window and chooses nothing.
+    tree->step(0.02);
+    guitest::down(*tree, 中心(bread));
+    for (int i = 0; i < 40; ++i) tree->step(0.02);
+    guitest::up(*tree, 中心(bread));
+    tree->step(0.02);
+    EXPECT_EQ(hub.物品信息.get("位置"), Var(0));
+    EXPECT_EQ(w->选中格(), nullptr);
+}
+
+TEST_F(HeroBagTapTest, EatAndUseActOnTheChosenItemOrSayWhyNot) {
+    const std::string N = hero->取数据().get("名称").s();
+    struct 格 {
+        bool 穿戴;
+        int 位;
+    };
+    enum class 结果 { 不变, 吃了, 吃了一份, 用了 };
+    struct Case {
+        const char* 名;
+        int 物品;
+        bool 穿戴;               // the item is worn in slot 6, else it lies in bag slot 0 (a pipe lies in 1)
+        std::vector<格> 点按;
+        const char* 区;
+        std::string 提示;
+        结果 后果;
+    };
+    const 格 物{false, 0}, 管{false, 1}, 穿{true, 6};
+    const Case cases[] = {
+        {"nothing chosen", 物品代码::面包, false, {}, "食用", "请先点选要食用的物品。", 结果::不变},
+        {"nothing chosen", 物品代码::绷带, false, {}, "使用", "请先点选要使用的物品。", 结果::不变},
+        {"chosen and let go", 物品代码::面包, false, {物, 物}, "食用", "请先点选要食用的物品。", 结果::不变},
+        {"not food", 物品代码::钢管, false, {物}, "食用", "这玩意可不能吃。", 结果::不变},
+        {"not for use", 物品代码::面包, false, {物}, "使用", "无法使用此道具，因为其缺乏词条:【可向英雄使用】", 结果::不变},
+        {"worn, not for use", 物品代码::绷带, true, {穿}, "使用", "只有背包里的物品可以向英雄使用。", 结果::不变},
+        {"eaten", 物品代码::面包, false, {物}, "食用", N + "享用了【面包】。", 结果::吃了},
+        {"the last chosen is eaten", 物品代码::面包, false, {管, 物}, "食用", N + "享用了【面包】。", 结果::吃了},
+        {"worn and eaten", 物品代码::面包, true, {穿}, "食用", N + "享用了【面包】。", 结果::吃了},
+        {"one portion of many", 物品代码::无限石榴, false, {物}, "食用", N + "享用了【无限石榴】。", 结果::吃了一份},
+        {"used", 物品代码::绷带, false, {物}, "使用", "向" + N + "使用了【绷带】。", 结果::用了},
+    };
+    NYXJD* w = 打开装备页();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.名) + " / " + c.区);
+        for (auto& v : Lord->背包) v = Var();
+        for (auto& v : hero->装备列表()) v = Var();
+        const Var item = Var(造(c.物品));
+        (c.穿戴 ? hero->装备列表()[6] : Lord->背包[0]) = item;
+        const double 份 = Item->定义(c.物品).get("耐久度上限", 0).f();
+        放(1, 物品代码::钢管);
+        hero->数据["饱腹"] = 20;
+        提示.clear();
+        hub.用于英雄编号 = -1;
+        w->刷新页面();
+        w->新刷新仓库();
+        for (const 格& g : c.点按) 点((g.穿戴 ? w->装备格() : w->背包格())[static_cast<size_t>(g.位)]);
+        点(区(w, c.区));
+        EXPECT_EQ(最后提示(), c.提示);
+        const Var now = c.穿戴 ? hero->装备列表()[6] : Lord->背包[0];
+        EXPECT_EQ(now.is_null(), c.后果 == 结果::吃了);
+        const bool 吃 = c.后果 == 结果::吃了 || c.后果 == 结果::吃了一份;
+        EXPECT_EQ(hero->数据.get("饱腹", 0).f() > 20, 吃);
+        EXPECT_EQ(hub.用于英雄编号, c.后果 == 结果::用了 ? 0 : -1);
+        if (c.后果 == 结果::用了) {
+            EXPECT_EQ(hub.用于英雄.get("位置"), Var(0));
+        }
+        if (c.后果 == 结果::吃了) {
+            EXPECT_EQ(w->选中格(), nullptr) << "the eaten item's mark goes with it";
+        }
+        if (c.后果 == 结果::吃了一份) {
+            EXPECT_EQ(now, item);
+            EXPECT_EQ(物品对象(item)->数据.get("耐久度", 0).f(), 份 - 1);
+            EXPECT_EQ(w->选中格(), w->背包格()[0]) << "what is left stays chosen";
+        } else if (c.后果 != 结果::吃了) {
+            EXPECT_EQ(now, item) << "a refusal changes nothing";
+        }
+    }
+}
+
+TEST_F(HeroBagTapTest, TheChosenItemOutOfSightIsStillTheOneEaten) {
+    NYXJD* w = 打开装备页();
+    Lord->背包.resize(40);
+    放(0, 物品代码::面包);
+    放(30, 物品代码::钢管);
+    hero->装备列表()[6] = Var(造(物品代码::面包));
+    w->刷新页面();
+    w->更换仓库页面(0, "普通", false);
+    auto 在页 = [&](const char* 路径) { return w->find_as<eng::Control>(std::string("窗体/列/英雄操作/界面2/") + 路径); };
+    点(w->背包格()[0]);
+    点(在页("翻页/下一位"));
+    ASSERT_EQ(w->仓库页码(), "2/2");
+    EXPECT_EQ(w->选中格(), nullptr) << "no cell on this page shows it";
+    点(区(w, "食用"));
+    EXPECT_TRUE(Lord->背包[0].is_null()) << "the bread on the first page is eaten";
+    EXPECT_FALSE(Lord->背包[30].is_null());
+
+    点(w->装备格()[6]);
+    点(在页("子页签/按钮3"));
+    ASSERT_FALSE(w->装备格()[6]->is_visible_in_tree());
+    点(区(w, "食用"));
+    EXPECT_TRUE(hero->装备列表()[6].is_null()) << "the worn bread behind the needs is eaten";
 }

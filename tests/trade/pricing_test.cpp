@@ -77,6 +77,7 @@ TEST_F(定价, 优惠券压低所有商品且自身算作我方物品) {
     EXPECT_EQ(r.我方商品数, 1);
     EXPECT_EQ(r.我方价值, 1);
     EXPECT_EQ(r.对方价值, 121);
+    EXPECT_EQ(r.总价值, 122) << "both sides add up to the balance's scale";
 }
 
 TEST_F(定价, 交易者的变动按词条逐个相乘按编号一次) {

@@ -1,7 +1,10 @@
 // The trade window on the main screen: the whole road of a trade by dragging, the
 // warnings, barter, money limits, skills and achievements at trade time, reset and
 // close with full lists, paging, views and the traits tab.
+#include "engine/Assets.h"
+#include "engine/TextureRect.h"
 #include "fixtures/LayoutCheck.h"
+#include "items/ItemPicture.h"
 #include "skills/SkillIds.h"
 #include "state/CampData.h"
 #include "trade_hub_fixture.h"
@@ -294,6 +297,11 @@ TEST_F(交易中枢, 交易者性格页) {
         EXPECT_EQ(changes.size(), c.价格行);
         if (std::string(c.角色) == "10") {
             EXPECT_EQ(changes[0]->标题文字(), "词条");
+            // A word's icon comes from the words' own sheet, by the number its row gives.
+            auto* icon = dynamic_cast<const eng::TextureRect*>(changes[0]->图标());
+            ASSERT_TRUE(icon);
+            EXPECT_EQ(icon->texture(),
+                      eng::Assets->frame(物品图集::词条, Item->词条.get(changes[0]->词条, {}).get("图标", 0).ii()));
             EXPECT_EQ(changes[0]->购买文字(), "-25%");
             JYZY2* shells = nullptr;
             for (JYZY2* p : changes) shells = p->编号 == 码("大型子弹") ? p : shells;

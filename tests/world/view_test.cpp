@@ -85,7 +85,7 @@ TEST_F(世界, 视角与边缘标记) {
     Global->地图事件.push_back(Dict{{"x", 45}, {"y", 45}, {"事件", Dict{}}, {"时间", 9}, {"类型", "事件"}});
     图()->显示标记();
     size_t shown = 0;
-    for (SJ* m : 图()->边缘事件标记()) shown += m->is_visible();
+    for (事件指针* m : 图()->边缘事件标记()) shown += m->is_visible();
     EXPECT_EQ(shown, 1u);  // only the far one is out of view
     EXPECT_FLOAT_EQ(图()->边缘事件标记()[0]->modulate.a, 0.2f);
     图()->移动视角({45, 45});
@@ -97,25 +97,45 @@ TEST_F(世界, 视角与边缘标记) {
     EXPECT_GT(图()->事件标记()[0]->高亮剩余(), 0);
 }
 
-TEST(移动按钮, 放在不盖住东西的一边) {
+TEST(移动按钮, 放在看得见且不盖住东西的一边) {
     const eng::Vec2 b{76, 28};
     const eng::Rect2 under{{480, 528}, {48, 48}}, over{{480, 432}, {48, 48}}, right{{528, 480}, {96, 48}};
+    const eng::Rect2 whole{0, 0, 48 * 48, 48 * 48};
     struct 例 {
         const char* 名;
         格 选中;
         std::vector<eng::Rect2> 占用;
-        eng::Vec2 位置;
+        eng::Rect2 可见;
+        std::vector<eng::Rect2> 挡住;
+        移动按钮落点 落点;
     };
     const std::vector<例> cases = {
-        {"nothing near: under the cell", {10, 10}, {}, {466, 530}},
-        {"a marker under it: over the cell", {10, 10}, {under}, {466, 450}},
-        {"under and over taken: to the right", {10, 10}, {under, over}, {530, 490}},
-        {"every side taken: under all the same", {10, 10}, {under, over, right, {{400, 480}, {80, 48}}}, {466, 530}},
-        {"the map's last row: over the cell", {10, 47}, {}, {466, 47 * 48 - 30}},
+        {"nothing near: under the cell", {10, 10}, {}, whole, {}, {{466, 530}, {}}},
+        {"a marker under it: over the cell", {10, 10}, {under}, whole, {}, {{466, 450}, {}}},
+        {"under and over taken: to the right", {10, 10}, {under, over}, whole, {}, {{530, 490}, {}}},
+        {"every side taken: under all the same", {10, 10}, {under, over, right, {{400, 480}, {80, 48}}}, whole, {},
+         {{466, 530}, {}}},
+        {"the map's last row: over the cell", {10, 47}, {}, whole, {}, {{466, 47 * 48 - 30}, {}}},
+        {"the view's left edge cuts under and over: to the right", {10, 10}, {}, {470, 0, 1000, 2304}, {},
+         {{530, 490}, {}}},
+        {"the view's bottom (the strip) cuts under: over the cell", {10, 10}, {}, {0, 0, 2304, 550}, {},
+         {{466, 450}, {}}},
+        {"the view's top cuts over, a marker under: to the right", {10, 10}, {under}, {0, 460, 2304, 1000}, {},
+         {{530, 490}, {}}},
+        {"a screen button over the place under: over the cell", {10, 10}, {}, whole, {{{500, 540}, {84, 28}}},
+         {{466, 450}, {}}},
+        {"every place seen is taken: the first seen, not the free one cut off", {10, 10},
+         {over, right, {{400, 480}, {80, 48}}}, {0, 0, 2304, 550}, {}, {{466, 450}, {}}},
+        {"no place seen whole: the view moves to show the one under", {10, 10}, {}, {470, 0, 80, 550}, {},
+         {{466, 530}, {-4, 8}}},
+        {"no place seen whole at the map's last row: the view moves to show the one over", {10, 47}, {},
+         {470, 0, 80, 2200}, {}, {{466, 47 * 48 - 30}, {-4, 54}}},
     };
     for (const 例& c : cases) {
         SCOPED_TRACE(c.名);
-        EXPECT_EQ(移动按钮位置(c.选中, b, c.占用, 48, 48 * 48), c.位置);
+        const 移动按钮落点 got = 移动按钮位置(c.选中, b, c.占用, c.可见, c.挡住, 48, 48 * 48);
+        EXPECT_EQ(got.位置, c.落点.位置);
+        EXPECT_EQ(got.视角, c.落点.视角);
     }
 }
 

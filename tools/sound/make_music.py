@@ -2,7 +2,7 @@
 """Makes one of the game's music tracks from its note data (tools/sound/music/*.song).
 
     make_music.py SONG --midi OUT.mid                          writes the MIDI file only
-    make_music.py SONG --soundfont SF2 --out OUT.ogg [--work DIR]
+    make_music.py SONG --soundfont SF2 --out OUT.ogg [--work DIR] [--fluidsynth PROG] [--oggenc PROG]
                                                                renders it: MIDI, FluidSynth, Vorbis
     make_music.py --self-test                                  the refusals on small songs
 
@@ -13,7 +13,9 @@ generator seeded from the track's path, so the same file gives the same MIDI byt
 rendered by FluidSynth at 44.1 kHz into 16-bit stereo; a looping track (`loop yes`) is cut at its
 last bar and what rings past it (its tail) is added onto its start, so the loop has no seam;
 a track that plays once keeps its ring-out. oggenc encodes the result with a stream serial taken
-from the path, so two builds give the same bytes. Only Python's standard library is used.
+from the path, so two builds give the same bytes. The build passes the FluidSynth and oggenc it
+found (--fluidsynth, --oggenc); by hand they are looked up on PATH. A program that is missing or
+fails ends the run with one line naming it. Only Python's standard library is used.
 
 The song file, line by line (# starts a comment):
   path P / tempo BPM / meter N/M / swing S / loop yes|no / gain G / tail SECONDS
@@ -794,17 +796,28 @@ def build(song):
 # ---------------------------------------------------------------- rendering
 
 
-def render(song, w, end_beat, soundfont, out, work):
+def run_tool(what, command):
+    """Runs one of the rendering programs; a missing or failing one is a SongError naming it."""
+    try:
+        subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+    except FileNotFoundError:
+        raise SongError(f"{what} not found ({command[0]}): the music cannot be rendered") from None
+    except PermissionError:
+        raise SongError(f"{what} cannot be run ({command[0]}): the music cannot be rendered") from None
+    except subprocess.CalledProcessError as e:
+        raise SongError(f"{what} ({command[0]}) failed with status {e.returncode}") from None
+
+
+def render(song, w, end_beat, soundfont, out, work, fluidsynth="fluidsynth", oggenc="oggenc"):
     mid = os.path.join(work, "song.mid")
     raw = os.path.join(work, "raw.wav")
     cut = os.path.join(work, "cut.wav")
     with open(mid, "wb") as f:
         f.write(midi(song, w, end_beat))
     # Reverb and chorus stay on: FluidSynth computes both without chance, on one thread.
-    subprocess.run(["fluidsynth", "-ni", "-q", "-F", raw, "-r", str(RATE), "-g", str(song.gain),
-                    "-o", "synth.cpu-cores=1", "-o", "synth.polyphony=512", "-o", "audio.file.type=wav",
-                    "-o", "audio.file.format=s16", "-o", "audio.file.endian=little", soundfont, mid],
-                   check=True, stdout=subprocess.DEVNULL)
+    run_tool("FluidSynth", [fluidsynth, "-ni", "-q", "-F", raw, "-r", str(RATE), "-g", str(song.gain),
+                            "-o", "synth.cpu-cores=1", "-o", "synth.polyphony=512", "-o", "audio.file.type=wav",
+                            "-o", "audio.file.format=s16", "-o", "audio.file.endian=little", soundfont, mid])
     with wave.open(raw, "rb") as r:
         if r.getnchannels() != 2 or r.getsampwidth() != 2 or r.getframerate() != RATE:
             raise SongError(f"{raw}: FluidSynth wrote an unexpected format")
@@ -846,7 +859,7 @@ def render(song, w, end_beat, soundfont, out, work):
         o.writeframes(y.tobytes())
     serial = zlib.crc32(song.path.encode("utf-8")) & 0x7FFFFFFF
     tmp = out + ".tmp"
-    subprocess.run(["oggenc", "-Q", "-q", "4", "--serial", str(serial), "-o", tmp, cut], check=True)
+    run_tool("oggenc", [oggenc, "-Q", "-q", "4", "--serial", str(serial), "-o", tmp, cut])
     os.replace(tmp, out)
     peak = max(max(y), -min(y)) / 32768
     return len(y) / 2 / RATE, 20 * math.log10(peak) if peak else -math.inf
@@ -897,6 +910,17 @@ def self_test():
         if len(pitches) < 3 or pitches != sorted(pitches, reverse=not rising):
             print(f"self test: the strum {mark} sounds {pitches}, want them {'rising' if rising else 'falling'}")
             failed = 1
+    # A rendering program that is not there is named in one line, not a traceback.
+    with tempfile.TemporaryDirectory() as d:
+        missing = os.path.join(d, "no-such-fluidsynth")
+        try:
+            render(w.song, w, 4, os.path.join(d, "none.sf2"), os.path.join(d, "out.ogg"), d, fluidsynth=missing)
+            got = None
+        except SongError as e:
+            got = str(e)
+        if not got or "FluidSynth not found" not in got or missing not in got:
+            print(f"self test: a missing FluidSynth: got {got or 'no fault'}, want it named")
+            failed = 1
     return failed
 
 
@@ -909,6 +933,8 @@ def main():
     ap.add_argument("--soundfont")
     ap.add_argument("--out")
     ap.add_argument("--work")
+    ap.add_argument("--fluidsynth", default="fluidsynth")
+    ap.add_argument("--oggenc", default="oggenc")
     a = ap.parse_args()
     try:
         with open(a.song, encoding="utf-8") as f:
@@ -923,10 +949,10 @@ def main():
             os.makedirs(os.path.dirname(os.path.abspath(a.out)), exist_ok=True)
             if a.work:
                 os.makedirs(a.work, exist_ok=True)
-                seconds, peak = render(song, w, end, a.soundfont, a.out, a.work)
+                seconds, peak = render(song, w, end, a.soundfont, a.out, a.work, a.fluidsynth, a.oggenc)
             else:
                 with tempfile.TemporaryDirectory() as d:
-                    seconds, peak = render(song, w, end, a.soundfont, a.out, d)
+                    seconds, peak = render(song, w, end, a.soundfont, a.out, d, a.fluidsynth, a.oggenc)
             print(f"{song.path}: {seconds:.1f} s, peak {peak:.1f} dBFS")
     except SongError as e:
         print(f"make_music: {e}", file=sys.stderr)

@@ -4,6 +4,7 @@
 
 #include "items/ItemObject.h"
 #include "main/Main.h"
+#include "narrative/EventWindow.h"
 #include "state/Registry.h"
 #include "state/Window.h"
 
@@ -81,7 +82,7 @@ Dict 事件集::物品选项数据(const Dict& 附加数据, const 物品要求&
     return copy;
 }
 
-bool 事件集::是关闭代码(const std::string& c) { return c == "null" || c == "Null" || c == "NULL" || c == "离开"; }
+bool 事件集::是关闭代码(const std::string& c) { return EVENT_AN::是关闭代码(c); }
 
 // ------------------------------------------------------------------ the table and the tail
 
