@@ -65,7 +65,7 @@ TEST_F(敌方逻辑测试, 权重表的算例) {
              t.牌(卡牌号::啃咬);
          },
          500},
-        {"a direct card of no row of its own", 卡牌号::蓄力一击, 1, nullptr, 500},
+        {"a self card of no row of its own", 卡牌号::吼叫, 1, nullptr, 500},
         {"a zombie's bite", 卡牌号::啃咬, 1, nullptr, 2000, Array{生物词条::丧尸}},
         {"a bite of anyone else", 卡牌号::啃咬, 1, nullptr, 500, Array{生物词条::动物}},
         {"no move at distance 1", 卡牌号::移动, 1, nullptr, 0},
