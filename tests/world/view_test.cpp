@@ -85,6 +85,11 @@ TEST_F(世界, 视角与边缘标记) {
     for (auto [x, shown] : {std::pair{16, true}, std::pair{24, true}, std::pair{17, false}, std::pair{23, false}}) {
         图()->移动视角({x, 20});
         EXPECT_EQ(图()->队伍边缘标记()->is_visible(), shown) << "view at " << x;
+        // Level with the party's cell, held inside the view across.
+        const eng::Rect2 r = 图()->队伍边缘标记()->global_rect();
+        if (shown) {
+            EXPECT_NEAR(r.pos.y + r.size.y / 2, 图()->地图区()->to_global({0, 20 * 48 + 24.f}).y, 0.5f) << "view at " << x;
+        }
     }
     图()->移动视角({20, 20});
     Global->地图事件.clear();
