@@ -107,6 +107,9 @@ TEST_F(世界, 视角与边缘标记) {
     EXPECT_EQ(图()->事件标记().size() >= 2, true);
     EXPECT_TRUE(图()->事件标记()[0]->is_visible());
     EXPECT_GT(图()->事件标记()[0]->高亮剩余(), 0);
+    // The new mark's glow fades out within a second.
+    for (int i = 0; i < 70; ++i) tree.step(1.0 / 60);
+    EXPECT_EQ(图()->事件标记()[0]->高亮剩余(), 0);
 }
 
 TEST(移动按钮, 放在看得见且不盖住东西的一边) {
