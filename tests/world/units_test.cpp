@@ -2,6 +2,7 @@
 // by fog and distance, and contacts that run one after another.
 #include <fstream>
 
+#include "engine/ProgressBar.h"
 #include "main/Qj.h"
 #include "state/WindowTable.h"
 #include "world/MapView.h"
@@ -177,6 +178,17 @@ TEST_F(单位, 标记的显隐透明度与威胁) {
     const 单位外观 a = 世界地图->计算外观(*far);
     EXPECT_EQ(a.箭头, 2);
     EXPECT_EQ(a.箭头进度, 40);
+    // Its marker shows that one arrow of the eight, for every way a unit can head; none without a way.
+    NDW* m = 世界地图->视图->单位标记(*far);
+    ASSERT_NE(m, nullptr);
+    for (int way = -1; way < 8; ++way) {
+        单位外观 look = a;
+        look.箭头 = way;
+        m->刷新位置(look);
+        for (int k = 0; k < 8; ++k) {
+            EXPECT_EQ(m->find_as<eng::ProgressBar>("箭头" + std::to_string(k))->is_visible(), k == way) << way << ", arrow " << k;
+        }
+    }
 }
 
 TEST_F(单位, 战斗接触胜则移除_等待中的小时排在后面) {
