@@ -191,6 +191,10 @@ TEST_F(搜刮, 产物条的说明) {
         EXPECT_EQ(cells[k]->标题(), cases[k].second);
     }
     EXPECT_TRUE(世界地图->视图->产物条可见());
+    // A cell that yields nothing shows no strip.
+    产物(10, 10, Dict{});
+    世界地图->刷新产物();
+    EXPECT_FALSE(世界地图->视图->产物条可见());
 }
 
 }  // namespace

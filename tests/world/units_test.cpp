@@ -2,6 +2,7 @@
 // by fog and distance, and contacts that run one after another.
 #include <fstream>
 
+#include "engine/ProgressBar.h"
 #include "main/Qj.h"
 #include "state/WindowTable.h"
 #include "world/MapView.h"
@@ -183,6 +184,18 @@ TEST_F(单位, 标记的显隐透明度与威胁) {
         const 单位外观 a = 世界地图->计算外观(*far);
         EXPECT_EQ(a.箭头, arrow);
         EXPECT_EQ(a.箭头进度, 40);
+    }
+    const 单位外观 a = 世界地图->计算外观(*far);
+    // Its marker shows that one arrow of the eight, for every way a unit can head; none without a way.
+    NDW* m = 世界地图->视图->单位标记(*far);
+    ASSERT_NE(m, nullptr);
+    for (int way = -1; way < 8; ++way) {
+        单位外观 look = a;
+        look.箭头 = way;
+        m->刷新位置(look);
+        for (int k = 0; k < 8; ++k) {
+            EXPECT_EQ(m->find_as<eng::ProgressBar>("箭头" + std::to_string(k))->is_visible(), k == way) << way << ", arrow " << k;
+        }
     }
     // A record without an icon shows the generic one.
     Global->地图单位.push_back(Dict{{"x", 40}, {"y", 41}, {"单位编号", 6}, {"单位", Array{34}}, {"强度", 10}});
