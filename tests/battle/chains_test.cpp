@@ -21,6 +21,14 @@ protected:
                                  w->显示日志[i].参数.get("额外攻击", false).truthy());
         return out;
     }
+    // The 全伤害加深 of each extra attack the log shows after `from`.
+    std::vector<double> 额外攻击加深(size_t from) const {
+        std::vector<double> out;
+        for (size_t i = from; i < w->显示日志.size(); ++i)
+            if (w->显示日志[i].操作 == "攻击明细" && w->显示日志[i].参数.get("额外攻击", false).truthy())
+                out.push_back(w->显示日志[i].参数.get("全伤害加深", 0).f());
+        return out;
+    }
 };
 
 TEST_F(连锁测试, 装备反击每击一次_反击不再被反击) {
@@ -96,11 +104,7 @@ TEST_F(连锁测试, 裂地震波打到目标两旁_伤害按等级削减) {
     beside->英雄->战斗数据["生命"] = 100000;
     size_t from = w->显示日志.size();
     打(w, 我, 敌, {}, 中(), 武器卡());
-    std::vector<double> cuts;
-    for (size_t i = from; i < w->显示日志.size(); ++i)
-        if (w->显示日志[i].操作 == "攻击明细" && w->显示日志[i].参数.get("额外攻击", false).truthy())
-            cuts.push_back(w->显示日志[i].参数.get("全伤害加深", 0).f());
-    EXPECT_EQ(cuts, std::vector<double>{-80});
+    EXPECT_EQ(额外攻击加深(from), std::vector<double>{-80});
     ASSERT_EQ(攻击们(from).size(), 2u);
     EXPECT_EQ(std::get<1>(攻击们(from)[1]), beside->名称());
 }
@@ -135,11 +139,7 @@ TEST_F(连锁测试, 横扫按等级削减_刀锋狂飙的次数) {
         club->数据["能力"] = Array{Dict{{"编号", 能力代码::横扫}, {"等级", g}}};
         size_t from = w->显示日志.size();
         打(w, 我, 敌, {}, 中(), 武器卡());
-        std::vector<double> extra_deep;
-        for (size_t i = from; i < w->显示日志.size(); ++i)
-            if (w->显示日志[i].操作 == "攻击明细" && w->显示日志[i].参数.get("额外攻击", false).truthy())
-                extra_deep.push_back(w->显示日志[i].参数.get("全伤害加深", 0).f());
-        EXPECT_EQ(extra_deep, (std::vector<double>{deep, deep}));
+        EXPECT_EQ(额外攻击加深(from), (std::vector<double>{deep, deep}));
     }
     // Blade storm of level 1 at agility 10: 1 to 3 strikes.
     club->数据["能力"] = Array{Dict{{"编号", 能力代码::刀锋狂飙}, {"等级", 1}}};
