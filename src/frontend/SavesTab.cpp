@@ -53,6 +53,8 @@ eng::Panel* 说明面板(eng::Control* 父, const char* 名称, const std::strin
     l->set_autowrap(true);
     // Placed before it wrapped, the label grew to its one-line width; back to the panel's.
     l->set_size({296, 260});
+    // Its own close button, which Esc presses: Esc closes the panel, not the page under it.
+    前端界面::按钮(p, "关闭", "关闭", {248, 284, 60, 28}, [p] { p->hide(); }, 13)->add_to_group(eng::kCloseControlGroup);
     p->hide();
     return p;
 }
@@ -143,9 +145,6 @@ void SZ_BC::搭建存档页() {
     行(2, 2, "查看下载", "查看下载", [this] { 列出下载目录(); });
 
     联系_ = 说明面板(this, "QQ", 联系文字);
-    // Esc closes the panel, not the page under it.
-    前端界面::按钮(联系_, "关闭", "关闭", {248, 284, 60, 28}, [this] { 联系_->hide(); }, 13)
-        ->add_to_group(eng::kCloseControlGroup);
     导出说明_ = 说明面板(this, "复制介绍", 导出说明文字());
 }
 

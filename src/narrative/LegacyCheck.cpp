@@ -146,7 +146,9 @@ void JNJD::刷新() {
     if (英雄_ && !h) 英雄_.reset();  // a party index naming nobody: no hero is chosen
     if (h) {
         Var view = h->取数据({});
-        int stamina = view.get("体力", 0).ii();
+        // The hero's own stamina: the derived record never reads below 1, so it would hide
+        // a hero worn down to 0.
+        int stamina = h->数据.get("体力", view.get("体力", 0)).ii();
         体力_->set_text("体力 " + std::to_string(行动体力) + "/" + std::to_string(stamina));
         头像_->更换头像(view.get("头像", 0));
         无体力_->set_visible(stamina <= 0);

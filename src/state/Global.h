@@ -44,7 +44,9 @@ public:
     void 生成随机事件(const eng::Var& 数据 = {});
     void 随机事件计算();
     // The addresses a new map event draws from by weight, rows {地址, 概率}, frozen:
-    // the scavenging places (total 228) and the wilderness events (total 1240).
+    // the travelling traders (total 460), the scavenging places (total 228) and the
+    // wilderness events (total 1240).
+    static const eng::Array& 商人事件表();
     static const eng::Array& 搜刮地点表();
     static const eng::Array& 随机事件表();
     void 生成单位(const eng::Var& 数据);

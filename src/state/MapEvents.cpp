@@ -80,6 +80,11 @@ constexpr int 事件落点尝试 = 1000;
 
 }  // namespace
 
+const Array& GlobalData::商人事件表() {
+    static const Array t = 冻结(商人表());
+    return t;
+}
+
 const Array& GlobalData::搜刮地点表() {
     static const Array t = 冻结(地点行());
     return t;
@@ -121,7 +126,7 @@ void GlobalData::生成随机事件(const Var& 数据) {
         Array kinds{Dict{{"类型", "商人"}, {"概率", 10}}, Dict{{"类型", "搜刮地点"}, {"概率", 30}},
                     Dict{{"类型", "随机事件"}, {"概率", 60}}};
         const std::string kind = Lord->权重随机(kinds).get("类型", "").s();
-        const Array list = kind == "商人" ? 商人表() : kind == "搜刮地点" ? 搜刮地点表() : 随机事件表();
+        const Array& list = kind == "商人" ? 商人事件表() : kind == "搜刮地点" ? 搜刮地点表() : 随机事件表();
         Dict e;
         e["x"] = x;
         e["y"] = y;

@@ -479,18 +479,20 @@ void New_Map::刷新移动进度() {
 
 void New_Map::显示标记() {
     const Vec2 s = 滚动_->scroll();
-    const 格 p = 世界地图->队伍格();
-    const Vec2 P{p.x * kCell + 300 - 48, p.y * kCell + 300 - 48};
-    const Vec2 V{s.x + 150 - 48, s.y + 300 - 48};
-    const Vec2 D = P - V;
     auto opacity = [](float len) { return std::clamp(5.f / (len / 48.f), 0.2f, 1.f); };
     const eng::Rect2 seen = 可见区();
-    if (std::fabs(D.x) > 208 || std::fabs(D.y) > 340) {
+    const Vec2 middle = seen.pos + seen.size * 0.5f;
+    // The party out of sight (its cell's middle off the part of the screen the map is seen
+    // in): its marker at its place held inside that part, clear of the back button.
+    const Vec2 party = 中心(世界地图->队伍格()) + Vec2{边距, 边距} - s;
+    if (!seen.contains(party)) {
+        const Vec2 side = 队伍边缘_->size();
+        Vec2 at{std::clamp(party.x - side.x / 2, seen.pos.x, std::max(seen.pos.x, seen.end().x - side.x)),
+                std::clamp(party.y - side.y / 2, seen.pos.y, std::max(seen.pos.y, seen.end().y - side.y))};
+        if (回到队伍_->is_visible() && 回到队伍_->rect().intersects({at, side})) at.y = 回到队伍_->rect().end().y + 2;
+        队伍边缘_->set_position(at);
+        队伍边缘_->modulate.a = opacity((party - middle).length());
         队伍边缘_->show();
-        // Kept inside the part of the screen the map is seen in, whatever the screen's height.
-        const float low = std::max(48.f, seen.pos.y), high = std::max(low, std::min(580.f, seen.end().y - 32));
-        队伍边缘_->set_position({std::clamp(D.x + 160, 0.f, 288.f), std::clamp(D.y + 320 - 24, low, high)});
-        队伍边缘_->modulate.a = opacity((P - V).length());
     } else {
         队伍边缘_->hide();
     }
@@ -499,7 +501,6 @@ void New_Map::显示标记() {
     // the back button keeps its place over the corner and the move button stays clear.
     for (事件指针* m : 边缘事件_) m->hide();
     const float half = 事件指针::边 / 2 + 2;
-    const Vec2 middle = seen.pos + seen.size * 0.5f;
     const Vec2 reach{std::max(0.f, seen.size.x / 2 - half), std::max(0.f, seen.size.y / 2 - half)};
     const eng::Rect2 back{回到队伍_->position() - Vec2{half, half}, 回到队伍_->size() + Vec2{2 * half, 2 * half}};
     // The move button stays clear: a pointer over it waits until it goes.

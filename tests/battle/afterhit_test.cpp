@@ -148,6 +148,57 @@ TEST_F(命中后测试, 远近皆备_未击倒的射击接一次免费近战) {
     }
 }
 
+// Effects of a landed blow, each row with its chance at the skill's top level (1 for
+// the sure ones): the attacker is armed afresh, strikes, and the row looks at what the
+// blow changed, again and again for a chance below 1.
+TEST_F(命中后测试, 命中之后的效果与几率) {
+    struct Case {
+        const char* 名;
+        std::function<void()> 准备, 每次;
+        Dict 额外;
+        std::function<bool()> 发生;
+        double 几率;
+    };
+    const auto worn_hat = [this] { 装备(敌->英雄, 物品代码::冲锋衣, 3); };
+    size_t loot = 0;
+    const std::vector<Case> cases = {
+        {"嗜血狂暴 2 against a bleeding target: 60 %",
+         [&] {
+             技(技能号::嗜血狂暴, 2);
+             敌->英雄->新增状态(状态号::流血, 2, Dict{{"层数", 1}});
+         },
+         [&] { 我->英雄->移除状态(状态号::战斗狂暴); }, 中(), [&] { return 我->英雄->是否有状态(状态号::战斗狂暴); },
+         0.6},
+        {"废品狂战士 3 on a junk weapon gives an action point: 30 %", [&] { 技(技能号::废品狂战士, 3); },
+         [&] { 我->英雄->战斗数据["行动力"] = 0; }, 中(),
+         [&] { return 我->英雄->战斗数据.get("行动力", 0).i() == 1; }, 0.3},
+        {"a sure bleed lasts two turns", [] {}, [] {}, 中(Dict{{"无法流血", false}, {"流血率修正", 1000}}),
+         [&] { return 敌->英雄->取状态时间(状态号::流血) == 2; }, 1},
+        {"gear knocked off an ordinary zombie joins the loot", worn_hat, [&] { loot = w->战利品.size(); },
+         中(Dict{{"脆性瓦解", 1000}}), [&] { return w->战利品.size() == loot + 1; }, 1},
+        {"gear knocked off a unit that drops none stays out of it",
+         [&] {
+             worn_hat();
+             敌->英雄->数据["词条"] = Array{生物词条::丧尸, 生物词条::不掉落装备};
+         },
+         [&] { loot = w->战利品.size(); }, 中(Dict{{"脆性瓦解", 1000}}), [&] { return w->战利品.size() == loot; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        布置(1, Dict{{"力量", 0}});
+        装备(我->英雄, 物品代码::木棍, 4).as<背包_道具基类>()->数据["属性"] = Dict{{属性代码::锋锐伤害, 1}};
+        c.准备();
+        const int n = c.几率 < 1 ? 100 : 1;
+        int seen = 0;
+        for (int i = 0; i < n; ++i) {
+            c.每次();
+            打(w, 我, 敌, {}, c.额外, 武器卡());
+            seen += c.发生();
+        }
+        EXPECT_NEAR(seen / double(n), c.几率, 0.15);
+    }
+}
+
 TEST_F(命中后测试, 撞击落空让攻击者蹒跚_身形灵巧除外) {
     for (int nimble : {0, 1}) {
         SCOPED_TRACE(nimble);

@@ -55,9 +55,19 @@ TEST_F(敌方逻辑测试, 权重表的算例) {
         int 距离;
         std::function<void(敌方逻辑测试&)> 准备;
         double 权重;
+        Array 词条 = {};  // the creature tags the logic is asked with
     };
     const std::vector<Case> cases = {
         {"a lone move, two enemies in reach", 卡牌号::移动, 3, nullptr, 3000},
+        {"a move beside two kinds of attack", 卡牌号::移动, 3,
+         [](敌方逻辑测试& t) {
+             t.牌(卡牌号::轻拳);
+             t.牌(卡牌号::啃咬);
+         },
+         500},
+        {"a self card of no row of its own", 卡牌号::吼叫, 1, nullptr, 500},
+        {"a zombie's bite", 卡牌号::啃咬, 1, nullptr, 2000, Array{生物词条::丧尸}},
+        {"a bite of anyone else", 卡牌号::啃咬, 1, nullptr, 500, Array{生物词条::动物}},
         {"no move at distance 1", 卡牌号::移动, 1, nullptr, 0},
         {"身若游龙 at distance 4", 卡牌号::身若游龙, 4, nullptr, 500},
         {"身若游龙 elsewhere", 卡牌号::身若游龙, 5, nullptr, 10000},
@@ -113,7 +123,7 @@ TEST_F(敌方逻辑测试, 权重表的算例) {
         if (c.准备) c.准备(*this);
         Card* card = 牌(c.卡牌, Dict{{"装备距离", 5}});
         double got = 0;
-        for (const auto& r : 行())
+        for (const auto& r : w->AI候选(我, c.词条))
             if (r.卡牌 == card) got = r.概率;
         EXPECT_DOUBLE_EQ(got, c.权重);
         // Undo what a case put on the field or on the unit.
@@ -138,6 +148,9 @@ TEST_F(敌方逻辑测试, 每张牌每个目标一行_锁定与空枪的牌不�
     gun->置物品装填弹药(6);
     EXPECT_EQ(行数(卡牌号::射击), 2u);
     EXPECT_DOUBLE_EQ(权重(卡牌号::射击), 2000);
+    gun->数据["弹药"] = 1;
+    ASSERT_EQ(gun->取物品弹药数(), 1);
+    EXPECT_EQ(行数(卡牌号::射击), 2u) << "the last round still fires";
     shot->锁定key.insert("装备_5_缺乏弹药");
     EXPECT_EQ(行数(卡牌号::射击), 0u);
 }

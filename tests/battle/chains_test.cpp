@@ -21,6 +21,14 @@ protected:
                                  w->显示日志[i].参数.get("额外攻击", false).truthy());
         return out;
     }
+    // The 全伤害加深 of each extra attack the log shows after `from`.
+    std::vector<double> 额外攻击加深(size_t from) const {
+        std::vector<double> out;
+        for (size_t i = from; i < w->显示日志.size(); ++i)
+            if (w->显示日志[i].操作 == "攻击明细" && w->显示日志[i].参数.get("额外攻击", false).truthy())
+                out.push_back(w->显示日志[i].参数.get("全伤害加深", 0).f());
+        return out;
+    }
 };
 
 TEST_F(连锁测试, 装备反击每击一次_反击不再被反击) {
@@ -75,6 +83,30 @@ TEST_F(连锁测试, 穿透射击打到身后的单位) {
     do ++i;
     while (w->显示日志[i].操作 != "攻击明细");
     EXPECT_EQ(w->显示日志[i].参数.get("全伤害加深", 0).f(), -70);
+    // Without a critical the chance is 12 per level plus luck: 76 at level 2 and luck 52.
+    技(技能号::穿透力, 2);
+    我->英雄->数据["幸运"] = 52;
+    int pierced = 0;
+    const int n = 100;
+    for (int k = 0; k < n; ++k) {
+        from = w->显示日志.size();
+        打(w, 我, 敌, {}, 中(Dict{{"远程攻击", true}}), shot);
+        pierced += 攻击们(from).size() > 1;
+    }
+    EXPECT_NEAR(pierced / double(n), 0.76, 0.12);
+}
+
+// 裂地震波 strikes the units beside the hammer's target at −100 + 20 per level.
+TEST_F(连锁测试, 裂地震波打到目标两旁_伤害按等级削减) {
+    技(技能号::裂地震波, 1);
+    装备(我->英雄, 物品代码::小铁锤, 4);
+    NEWZDYX* beside = 放(w, 造(英雄编号::普通丧尸), 敌方, {0, 0});
+    beside->英雄->战斗数据["生命"] = 100000;
+    size_t from = w->显示日志.size();
+    打(w, 我, 敌, {}, 中(), 武器卡());
+    EXPECT_EQ(额外攻击加深(from), std::vector<double>{-80});
+    ASSERT_EQ(攻击们(from).size(), 2u);
+    EXPECT_EQ(std::get<1>(攻击们(from)[1]), beside->名称());
 }
 
 TEST_F(连锁测试, 自爆在距离六以内_每层一次七点真实伤害) {
@@ -107,11 +139,7 @@ TEST_F(连锁测试, 横扫按等级削减_刀锋狂飙的次数) {
         club->数据["能力"] = Array{Dict{{"编号", 能力代码::横扫}, {"等级", g}}};
         size_t from = w->显示日志.size();
         打(w, 我, 敌, {}, 中(), 武器卡());
-        std::vector<double> extra_deep;
-        for (size_t i = from; i < w->显示日志.size(); ++i)
-            if (w->显示日志[i].操作 == "攻击明细" && w->显示日志[i].参数.get("额外攻击", false).truthy())
-                extra_deep.push_back(w->显示日志[i].参数.get("全伤害加深", 0).f());
-        EXPECT_EQ(extra_deep, (std::vector<double>{deep, deep}));
+        EXPECT_EQ(额外攻击加深(from), (std::vector<double>{deep, deep}));
     }
     // Blade storm of level 1 at agility 10: 1 to 3 strikes.
     club->数据["能力"] = Array{Dict{{"编号", 能力代码::刀锋狂飙}, {"等级", 1}}};

@@ -82,16 +82,28 @@ TEST_F(命中测试, 累赘度命中修正与闪避修正进入权重) {
     }
 }
 
+// The bow is steady out to 2 + 3 per level; past that, or with a gun, the distance counts.
 TEST_F(命中测试, 尾羽平衡只为弓在近处免去距离项) {
-    我->英雄->数据["技能"][技能号::尾羽平衡] = 1;
     装备(我->英雄, 物品代码::木制短弓, 5);
     装备(我->英雄, 物品代码::土制小手枪, 4);
-    w->置距离(5);
-    EXPECT_DOUBLE_EQ(命中(卡牌号::射击, {}, 5).get("丢失率", 0).f(), 3);
-    w->置距离(6);
-    EXPECT_DOUBLE_EQ(命中(卡牌号::射击, {}, 5).get("丢失率", 0).f(), 3 + 21);
-    w->置距离(5);
-    EXPECT_DOUBLE_EQ(命中(卡牌号::射击, {}, 4).get("丢失率", 0).f(), 3 + 17.5);
+    struct Case {
+        const char* 名;
+        int 等级, 距离, 装备编号;
+        double 丢失;
+    };
+    const std::vector<Case> cases = {
+        {"level 1, a bow at 5", 1, 5, 5, 3},
+        {"level 1, a bow at 6", 1, 6, 5, 3 + 21},
+        {"level 1, a pistol at 5", 1, 5, 4, 3 + 17.5},
+        {"level 2, a bow at 8", 2, 8, 5, 3},
+        {"level 2, a bow at 9", 2, 9, 5, 3 + 31.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        我->英雄->数据["技能"][技能号::尾羽平衡] = c.等级;
+        w->置距离(c.距离);
+        EXPECT_DOUBLE_EQ(命中(卡牌号::射击, {}, c.装备编号).get("丢失率", 0).f(), c.丢失);
+    }
 }
 
 TEST_F(命中测试, 抽签的命中率) {

@@ -95,6 +95,118 @@ TEST_F(修正测试, 棍棒的暴击修正是全垒打等级加一) {
     }
 }
 
+// What one skill level or one counter adds to the working values: the same blow with it
+// and without it, the difference in one value (R and X are single numbers, D and W
+// are indexed 钝击, 锋锐, 毒素, 温度, 全; 伤害 is the damage entry of that kind).
+TEST_F(修正测试, 技能与计数加给工作值的差) {
+    auto club = 装备(我->英雄, 物品代码::木棍, 4).as<背包_道具基类>();
+    auto hammer = 装备(我->英雄, 物品代码::小铁锤, 5).as<背包_道具基类>();
+    auto gun = 装备(我->英雄, 物品代码::土制小手枪, 6).as<背包_道具基类>();
+    auto shield = 装备(我->英雄, 物品代码::木盾, 7).as<背包_道具基类>();
+    Var& b = 我->英雄->战斗数据;
+    struct Case {
+        const char* 名;
+        std::function<void(bool)> 置;
+        Dict 卡牌, 额外;
+        const char* 值;
+        int 下标;
+        const char* 种类;
+        double 差;
+    };
+    const Dict shot{{"编号", 卡牌号::射击}, {"装备编号", 6}};
+    const std::vector<Case> cases = {
+        {"穷追猛打 2 on the fourth club blow: X + 0.04 + 0.02",
+         [&](bool on) {
+             技(技能号::穷追猛打, on ? 2 : 0);
+             b["穷追猛打"] = 3;
+         },
+         武器卡(卡牌号::攻击, 4), {}, "X", -1, "", 0.06},
+        {"战锤的精髓 1: blunt deepening + 10", [&](bool on) { 技(技能号::战锤的精髓, on ? 1 : 0); },
+         武器卡(卡牌号::攻击, 5), {}, "D", 0, "", 10},
+        {"烈性火药 1: one point of heat on a gun", [&](bool on) { 技(技能号::烈性火药, on ? 1 : 0); }, shot,
+         Dict{{"远程攻击", true}}, "伤害", -1, "温度伤害", 1},
+        {"积攒愤怒 2 at 20 rage: + 10",
+         [&](bool on) {
+             技(技能号::积攒愤怒, on ? 2 : 0);
+             b["积攒愤怒"] = 20;
+         },
+         {}, {}, "D", 4, "", 10},
+        {"持久战 2 at 8 rounds: + 12",
+         [&](bool on) {
+             技(技能号::持久战, on ? 2 : 0);
+             b["持久战"] = 8;
+         },
+         {}, {}, "D", 4, "", 12},
+        {"攻守一体 1 on a shield of blunt resistance 20: + 3 blunt",
+         [&](bool on) {
+             技(技能号::攻守一体, on ? 1 : 0);
+             shield->数据["属性"] = Dict{{属性代码::躯干钝击抗性, 20}};
+         },
+         武器卡(卡牌号::攻击, 7), {}, "伤害", -1, "钝击伤害", 3},
+        {"废品狂战士 2 on a bladed club worth 150: + 2 blunt",
+         [&](bool on) {
+             技(技能号::废品狂战士, on ? 2 : 0);
+             club->数据["价值"] = 150;
+             club->数据["属性"] = Dict{{属性代码::锋锐伤害, 1}};
+         },
+         武器卡(卡牌号::攻击, 4), {}, "伤害", -1, "钝击伤害", 2},
+        {"得心应手 1 on a homemade club: its popup",
+         [&](bool on) {
+             技(技能号::得心应手, on ? 1 : 0);
+             club->数据["增加词条"] = Array{词条代码::自制装备};
+         },
+         武器卡(卡牌号::攻击, 4), {}, "提示", 技能号::得心应手, "", 1},
+        {"流光溢彩 1 on a club of six abilities: its popup",
+         [&](bool on) {
+             技(技能号::流光溢彩, on ? 1 : 0);
+             Array six;
+             for (int i = 0; i < 6; ++i) six.push_back(Dict{{"编号", 能力代码::凶恶}, {"等级", 0}});
+             club->数据["能力"] = six;
+         },
+         武器卡(卡牌号::攻击, 4), {}, "提示", 技能号::流光溢彩, "", 1},
+        {"奋战 3 before its first count adds nothing",
+         [&](bool on) {
+             club->数据["能力"] = on ? Array{Dict{{"编号", 能力代码::奋战}, {"等级", 3}}} : Array{};
+             club->数据.dict().erase("奋战");
+         },
+         武器卡(卡牌号::攻击, 4), {}, "W", 4, "", 0},
+        {"奋战 3 after two counts: + 6",
+         [&](bool on) {
+             club->数据["能力"] = on ? Array{Dict{{"编号", 能力代码::奋战}, {"等级", 3}}} : Array{};
+             club->数据["奋战"] = 2;
+         },
+         武器卡(卡牌号::攻击, 4), {}, "W", 4, "", 6},
+        // Last: it takes both hands.
+        {"重步兵战术 1 with a spear and a shield in hand: + 25",
+         [&](bool on) {
+             技(技能号::重步兵战术, on ? 1 : 0);
+             装备(我->英雄, 物品代码::三叉戟, 4);
+             装备(我->英雄, 物品代码::木盾, 5);
+         },
+         武器卡(卡牌号::攻击, 4), {}, "W", 4, "", 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.名);
+        double v[2];
+        for (bool on : {false, true}) {
+            c.置(on);
+            gun->置物品装填弹药(6);
+            const auto popups = [&] {
+                int n = 0;
+                for (const Var& e : 日志(w, "技能动画", 我)) n += e.get("编号", -1).ii() == c.下标;
+                return n;
+            };
+            const int shown = popups();
+            Dict d = 明细({}, c.额外, c.卡牌);
+            if (std::string(c.值) == "提示") v[on] = popups() - shown;
+            else if (c.下标 >= 0) v[on] = 取(d, c.值, c.下标);
+            else if (*c.种类) v[on] = d.get(c.值, Dict{}).get(c.种类, 0).f();
+            else v[on] = d.get(c.值, 0).f();
+        }
+        EXPECT_NEAR(v[1] - v[0], c.差, 1e-9);
+    }
+}
+
 TEST_F(修正测试, 抵近射击与精准制导) {
     auto gun = 装备(我->英雄, 物品代码::土制小手枪, 5).as<背包_道具基类>();
     gun->置物品装填弹药(6);

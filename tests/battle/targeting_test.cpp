@@ -5,6 +5,8 @@
 namespace battletest {
 namespace {
 
+using skills::技能目标;
+
 TEST_F(战斗夹具, 检测使用的理由与次序) {
     NNZD* w = 开窗(3);
     NEWZDYX* me = 放(w, 造(英雄编号::卢卡斯), 我方, {1, 0});
@@ -45,6 +47,16 @@ TEST_F(战斗夹具, 检测使用的理由与次序) {
     EXPECT_FALSE(w->检测使用(me, 战斗::出牌目标::直接(), attack, 0).可用);
     for (const auto& row : ClassBattleSkill->卡牌列表())
         for (bool side : {我方, 敌方}) EXPECT_FALSE(w->检测使用(me, 战斗::出牌目标::场地(side), row.记录, 2).可用) << row.名称;
+    // A card that names a side's field takes that field and no other, with no reason to give.
+    for (auto [kind, side, ok] : std::vector<std::tuple<技能目标, bool, bool>>{{技能目标::我方地块, 我方, true},
+                                                                               {技能目标::我方地块, 敌方, false},
+                                                                               {技能目标::敌方地块, 敌方, true},
+                                                                               {技能目标::敌方地块, 我方, false}}) {
+        SCOPED_TRACE(static_cast<int>(kind) * 10 + side);
+        auto r = w->检测使用(me, 战斗::出牌目标::场地(side), 卡(卡牌号::思考, Dict{{"技能目标", Array{static_cast<int>(kind)}}}), 2);
+        EXPECT_EQ(r.可用, ok);
+        EXPECT_TRUE(r.理由.empty());
+    }
     // A drag record carries the card under 数据.
     EXPECT_TRUE(w->检测使用(me, 战斗::出牌目标::直接(), Dict{{"数据", 卡(卡牌号::思考)}}, 0).可用);
 }

@@ -48,6 +48,7 @@ using 集基础 = 对话测试;
 
 // A trade run to its end; the result goes to *结果.
 eng::Task<> 做交易(交易设定 设定, Var* 结果) { *结果 = co_await 交易(设定); }
+eng::Task<> 做递交(int 上限, Array* 结果) { *结果 = co_await 递交物品(Dict{}, 上限); }
 
 TEST_F(集基础, 步骤表_重复的编号_离开_未知的编号) {
     auto set = std::make_shared<试验集>();
@@ -132,7 +133,7 @@ TEST_F(集基础, 随机台词落在范围内且每句都会出现) {
             ASSERT_GE(c, 0);
             ASSERT_LT(c, n);
         }
-        for (int s : seen) EXPECT_GT(s, 0);
+        for (int s : seen) EXPECT_GT(s, 1600 / n) << "each line about as often as the others";
     }
 }
 
@@ -159,6 +160,22 @@ TEST_F(集基础, 交易后的好感按每200取整且封顶100) {
     auto t = 做交易({.角色 = 8, .类型 = false, .据点 = "黑鸟镇"}, &r);
     步(3);
     EXPECT_EQ(开关值("黑鸟镇_繁荣度").i(), 5);
+}
+
+// Handing over asks for items only when some may still be given.
+TEST_F(集基础, 递交物品只在还能交时打开选择窗口) {
+    for (const auto& [上限, 打开] : std::vector<std::pair<int, int>>{{0, 0}, {-1, 0}, {2, 1}}) {
+        SCOPED_TRACE(上限);
+        const int before = 玩家.答复.次数("WPXZ");
+        Array given{Var(1)};
+        auto t = 做递交(上限, &given);
+        步(3);
+        ASSERT_TRUE(t.done());
+        EXPECT_EQ(玩家.答复.次数("WPXZ") - before, 打开);
+        if (!打开) {
+            EXPECT_TRUE(given.empty());
+        }
+    }
 }
 
 TEST_F(集基础, 预算抽取正好花完预算) {

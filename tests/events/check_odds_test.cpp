@@ -7,6 +7,7 @@
 #include "events_fixture.h"
 #include "heroes/HeroTables.h"
 #include "items/ItemCodes.h"
+#include "state/CampData.h"
 
 using namespace eventtest;
 
@@ -143,6 +144,31 @@ TEST_F(检定赔率, 强度战斗的预算是二到五加一点五倍队伍人�
         }
         EXPECT_EQ(seen, (std::set<double>{2, 3, 4, 5}));
     }
+}
+
+// A strength fight buys its enemies from the faction's units at most 4 strength each, also
+// when the budget of a party of four (8 to 11) would pay for a dearer one.
+TEST_F(检定赔率, 强度战斗只买花费不过四的单位) {
+    while (Global->英雄数组.size() < 4) Global->英雄数组.push_back(Var(ClassHero->创建英雄(英雄编号::卢卡斯)));
+    std::map<int, int> cost;
+    for (const Var& u : CampData->取单位列表(阵营编号::丧尸)) cost[u.get("编号", -1).ii()] = u.get("花费", 0).ii();
+    ASSERT_TRUE(std::any_of(cost.begin(), cost.end(), [](const auto& c) { return c.second > 4; }))
+        << "the zombies have a unit the cap keeps out";
+    int fights = 0, most = 0;
+    for (int i = 0; i < 60; ++i) {
+        事件集::运行([]() -> eng::Task<> { co_await 事件集::强度战斗(阵营编号::丧尸); }());
+        步(2);
+        ASSERT_EQ(答复.次数("NNZD"), ++fights);
+        const Var in = 答复.最后输入("NNZD");
+        EXPECT_EQ(in.get("战场数据", {}).get("阵营", -1).ii(), 阵营编号::丧尸);
+        for (const Var& e : in.get("敌方英雄", Array{}).arr()) {
+            auto h = e.as<英雄_数据基类>();
+            ASSERT_TRUE(h);
+            ASSERT_TRUE(cost.count(h->数据.get("编号", -1).ii()));
+            most = std::max(most, cost[h->数据.get("编号", -1).ii()]);
+        }
+    }
+    EXPECT_EQ(most, 4);
 }
 
 }  // namespace

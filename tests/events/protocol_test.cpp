@@ -88,6 +88,14 @@ TEST_F(事件协议, 等待的分支_抛出写日志_计数直到结束或随主
 }
 
 TEST_F(事件协议, 意外对象_队伍标签_整数) {
+    {
+        const Array party = Global->英雄数组;
+        Global->英雄数组.clear();
+        Dict p;
+        EXPECT_EQ(事件集::选出受害者(p), 0) << "nobody to hit: the first place";
+        EXPECT_EQ(p.get("选择编号", -1).ii(), 0);
+        Global->英雄数组 = party;
+    }
     for (int n : {1, 2, 4}) {
         while (static_cast<int>(Global->英雄数组.size()) < n) Global->英雄数组.push_back(Var(ClassHero->创建英雄(英雄编号::杀人兔)));
         std::set<int> seen;
@@ -108,6 +116,17 @@ TEST_F(事件协议, 意外对象_队伍标签_整数) {
     whole.clear();
     for (int i = 0; i < 300; ++i) whole.insert(事件集::整数含(3, 5));
     EXPECT_EQ(whole, (std::set<int>{3, 4, 5}));
+}
+
+// An event's time passes minute by minute; nothing, or less than nothing, leaves the clock.
+TEST_F(事件协议, 流逝的分钟数) {
+    for (const auto& [分钟, 推进] : std::vector<std::pair<int, int>>{{1, 1}, {25, 25}, {90, 90}, {0, 0}, {-30, 0}}) {
+        SCOPED_TRACE(分钟);
+        Global->主数据["时"] = 8;
+        Global->主数据["分"] = 0;
+        事件集::流逝(分钟);
+        EXPECT_EQ(Global->主数据.get("时", 0).i() * 60 + Global->主数据.get("分", 0).i(), 8 * 60 + 推进);
+    }
 }
 
 TEST_F(事件协议, 掉落请求_幸运或没有) {

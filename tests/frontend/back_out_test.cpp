@@ -40,30 +40,35 @@ TEST_F(前端返回, 标题上返回键先关设置页再关更新说明) {
     EXPECT_EQ(退出请求, 0);
 }
 
-TEST_F(前端返回, 问题反馈面板上的Esc只关面板) {
+TEST_F(前端返回, 存档页的说明面板上Esc只关面板) {
     app::绑定按键(tree.input_map());
     auto esc = [&] { guitest::press_key(tree, SDLK_ESCAPE); };
-    前端::回到标题(tree);
-    tree.step(0.01);
-    State* t = 当前<State>();
-    ASSERT_NE(t, nullptr);
-    t->游戏按钮(true, 1);
-    t->游戏按钮(true, 1);
-    tree.step(0.01);
-    auto* page = t->find_child_recursive("SZ_BC");
-    ASSERT_NE(page, nullptr);
-    auto* panel = page->find_as<eng::Control>("QQ");
-    ASSERT_NE(panel, nullptr);
-    const eng::Rect2 r = page->find_as<eng::Control>("页0/按钮区/反馈")->global_rect();
-    guitest::click(tree, r.pos + r.size * 0.5f);
-    tree.step(0.01);
-    ASSERT_TRUE(panel->is_visible());
+    // The feedback panel and the export notes, each opened by its button on the saves page.
+    const std::pair<const char*, const char*> panels[] = {{"QQ", "反馈"}, {"复制介绍", "导出说明"}};
+    for (auto [name, button] : panels) {
+        SCOPED_TRACE(name);
+        前端::回到标题(tree);
+        tree.step(0.01);
+        State* t = 当前<State>();
+        ASSERT_NE(t, nullptr);
+        t->游戏按钮(true, 1);
+        t->游戏按钮(true, 1);
+        tree.step(0.01);
+        auto* page = t->find_child_recursive("SZ_BC");
+        ASSERT_NE(page, nullptr);
+        auto* panel = page->find_as<eng::Control>(name);
+        ASSERT_NE(panel, nullptr);
+        const eng::Rect2 r = page->find_as<eng::Control>(std::string("页0/按钮区/") + button)->global_rect();
+        guitest::click(tree, r.pos + r.size * 0.5f);
+        tree.step(0.01);
+        ASSERT_TRUE(panel->is_visible());
 
-    esc();
-    EXPECT_FALSE(panel->is_visible());
-    EXPECT_EQ(t->find_child_recursive("SZ_BC"), page) << "the page under the panel stays";
-    esc();
-    EXPECT_EQ(t->find_child_recursive("SZ_BC"), nullptr);
+        esc();
+        EXPECT_FALSE(panel->is_visible());
+        EXPECT_EQ(t->find_child_recursive("SZ_BC"), page) << "the page under the panel stays";
+        esc();
+        EXPECT_EQ(t->find_child_recursive("SZ_BC"), nullptr);
+    }
 }
 
 TEST_F(前端返回, 新游戏设置上返回键关掉属性说明) {

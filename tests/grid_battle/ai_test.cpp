@@ -125,6 +125,27 @@ TEST_F(电脑测试, 晕眩的敌人不行动_没有效果的行动不会让单�
     EXPECT_DOUBLE_EQ(行动力(idle), 4);
 }
 
+// The computer reloads a magazine that lacks a round from its side's supplies; a full one
+// is never an option, so a unit that knows nothing else ends its turn.
+TEST_F(电脑测试, 装填只为缺弹的弹匣_满的不算选项) {
+    auto h = 木桩(英雄编号::普通丧尸);
+    h->数据["行动"] = Array{Dict{{"编号", 行::装填弹药}, {"装备编号", 5}}};
+    ZD_YX* foe = 放(w, h, true, {3, 3});
+    放(w, 木桩(), false, {6, 6});
+    auto gun = 装备(foe->单位, 物品代码::土制小手枪, 5).as<背包_道具基类>();
+    for (int loaded : {6, 5}) {
+        SCOPED_TRACE(loaded);
+        gun->数据["弹药"] = loaded;
+        ASSERT_EQ(gun->取物品弹药数(), loaded);
+        w->敌方物资 = Array{Var(Item->创建物品(物品代码::小型子弹, 100))};
+        置行动力(foe, 8);
+        跑完(w->思考技能(foe), 10);
+        EXPECT_EQ(gun->取物品弹药数(), 6);
+        EXPECT_EQ(w->敌方物资[0].is_null(), loaded < 6);
+        EXPECT_EQ(行动力(foe) == 0, loaded == 6) << 行动力(foe);
+    }
+}
+
 TEST_F(电脑测试, 接近目标_两点走一格_疾驰狂奔一点也走_闪烁跳过被占的格) {
     ZD_YX* walker = 放(w, 只会({行::啃咬}), true, {0, 0});
     放(w, 木桩(), false, {0, 5});

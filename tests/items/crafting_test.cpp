@@ -85,8 +85,10 @@ TEST_F(CraftTest, ListsHoldEveryUnlockedRecipeOnceAndTheFavourites) {
     }
     const auto a = 配方(99201, Dict{{"材料", Array{料(物品代码::碎石)}}}, 类型代码::材料);
     const auto b = 配方(99202, Dict{{"材料", Array{料(物品代码::碎石)}}}, 类型代码::武器);
+    const auto stray = 配方(99209, Dict{{"材料", Array{料(物品代码::碎石)}}}, 777);  // a type the table lacks
     auto lists = 制造::建立清单();
-    EXPECT_EQ(lists[类型代码::全部], (std::vector<制造::配方引用>{a, b}));
+    EXPECT_EQ(lists[类型代码::全部], (std::vector<制造::配方引用>{a, b, stray}));
+    EXPECT_FALSE(lists.count(777)) << "list 0 alone holds it";
     EXPECT_EQ(lists[类型代码::材料], (std::vector<制造::配方引用>{a}));
     EXPECT_TRUE(lists[类型代码::收藏].empty());
     EXPECT_EQ(lists.size(), Item->类型.size()) << "a list for every type code, 99 included";
@@ -129,6 +131,30 @@ TEST_F(CraftTest, RowsNeedTheirCountAndOneItemServesOneRow) {
     w->刷新物品数据(r.物品编号, 0);
     EXPECT_EQ(w->材料行()[0]->计数文字(), "2/3");
     EXPECT_FALSE(w->制造可用());
+    // A row without 数量 needs and takes one unit.
+    const auto bare = 配方(99219, Dict{{"材料", Array{Dict{{"要求", Dict{{"要求_编号_真", Array{物品代码::碎石}}}}}}},
+                                       {"产出", Array{}}, {"花费时间", 0}});
+    EXPECT_EQ(制造::自动选取(制造::配方(bare), {}, std::nullopt).材料.at(0).size(), 1u);
+    eng::RandomGen rnd(1);
+    制造::制作(制造::配方(bare), 制造::自动选取(制造::配方(bare), {}, std::nullopt), leader, rnd);
+    EXPECT_EQ(Lord->背包[0].is_null() + Lord->背包[1].is_null(), 1) << "one of the two stones is spent";
+}
+
+// The window weighs the knowledge of the party's leader, read when it opens.
+TEST_F(CraftTest, KnowledgeIsTheLeadersAtOpening) {
+    const auto r = 配方(99218, Dict{{"知识", Dict{{"4", 2}}}, {"产出", Array{}}});
+    Global->英雄数组.push_back(Var(ClassHero->创建英雄(0)));  // a second hero who knows nothing
+    for (const auto& [level, 可用] : std::vector<std::pair<int, bool>>{{2, true}, {3, true}, {1, false}}) {
+        SCOPED_TRACE(level);
+        hero->数据["工艺"] = level;
+        Global->英雄数组[1].as<英雄_数据基类>()->数据["工艺"] = 可用 ? 0 : 5;
+        NZZJM* w = 打开();
+        w->刷新物品数据(r.物品编号, 0);
+        EXPECT_EQ(w->制造可用(), 可用);
+        EXPECT_EQ(制造::检测制造(制造::配方(r), 制造::制作者::当前领袖(), {}), 可用);
+        w->free();
+        tree->step(0.01);
+    }
 }
 
 TEST_F(CraftTest, AWornMaterialIsDimmedInTheListButPickedInTheView) {
@@ -170,6 +196,22 @@ TEST_F(CraftTest, SavingKeepsARowOnlyWhenEveryPickIsSaved) {
         << "without the skill nothing is saved";
 }
 
+// Units taken from one ground pile leave it one by one: each picked item goes, however the
+// pile closes up behind the ones taken before it, and the item not picked stays.
+TEST_F(CraftTest, SpentGroundMaterialsLeaveOnlyThePickedItems) {
+    const auto r = 配方(99225, Dict{{"材料", Array{料(物品代码::碎石, 2)}}, {"产出", Array{}}, {"花费时间", 0}});
+    Array stones;
+    for (int i = 0; i < 3; ++i) stones.push_back(Var(造(物品代码::碎石)));
+    Global->放到地面(stones);
+    const auto picks = 制造::自动选取(制造::配方(r), {}, std::nullopt);
+    ASSERT_EQ(picks.材料.at(0).size(), 2u);
+    eng::RandomGen rnd(1);
+    制造::制作(制造::配方(r), picks, 人(), rnd);
+    const Array pile = Global->取地面堆(Global->主数据.get("位置")).get("物品", Array{}).arr();
+    ASSERT_EQ(pile.size(), 1u);
+    for (const ItemSlotRef& p : picks.材料[0]) EXPECT_NE(pile[0], p.物品);
+}
+
 TEST_F(CraftTest, QualityFromMaterialsToolsAndSkills) {
     const int knife = 工具(99207, 能力代码::锋利, 99);
     struct Case {
@@ -179,6 +221,7 @@ TEST_F(CraftTest, QualityFromMaterialsToolsAndSkills) {
     };
     const std::vector<Case> cases = {
         {{50, 70}, {}, 0, 0, 60},   // no tools: the material average alone
+        {{0}, {}, 0, 0, 0},         // no floor without the skill
         {{}, {80}, 0, 0, 24},       // no materials: 30 % of the tools
         {{}, {80}, 0, 1, 25},       // raised to the floor of 25
         {{}, {80}, 0, 2, 40},
@@ -222,6 +265,31 @@ TEST_F(CraftTest, ProductsTimeAndExperience) {
         for (size_t i = 0; i < Lord->背包.size(); ++i) Lord->背包[i] = Var();
     }
     EXPECT_GT(extra, 0);
+    // 多 at level 2 adds the unit 12 % of the time: a count of 3 becomes 4.
+    const auto three = 配方(99223, Dict{{"产出", Array{Dict{{"编号", 物品代码::碎石}, {"数量", 3}}}}, {"花费时间", 0}});
+    int fourth = 0;
+    for (uint64_t seed = 1; seed <= 400; ++seed) {
+        eng::RandomGen rnd(seed);
+        const auto made = 制造::制作(制造::配方(three), {}, 人(Dict{{static_cast<int>(技::多), 2}}), rnd);
+        ASSERT_TRUE(made.产品.size() == 3 || made.产品.size() == 4) << made.产品.size();
+        fourth += made.产品.size() == 4 ? 1 : 0;
+        Global->地图资源.clear();
+        for (size_t i = 0; i < Lord->背包.size(); ++i) Lord->背包[i] = Var();
+    }
+    EXPECT_GT(fourth, 34);
+    EXPECT_LT(fourth, 64);
+
+    // Only a recipe of more than an hour leaves its product unfinished.
+    for (const auto& [时间, 上限] : std::vector<std::pair<int, int>>{{60, 0}, {61, 61}, {90, 90}}) {
+        SCOPED_TRACE(时间);
+        const auto r = 配方(99224, Dict{{"产出", Array{Dict{{"编号", 物品代码::木棍}}}}, {"花费时间", 时间}});
+        eng::RandomGen rnd(2);
+        const auto made = 制造::制作(制造::配方(r), {}, 人(), rnd);
+        ASSERT_EQ(made.产品.size(), 1u);
+        EXPECT_EQ(物品对象(made.产品[0])->数据.get("完成度上限", 0).i(), 上限);
+        EXPECT_EQ(物品对象(made.产品[0])->数据.has("完成度"), 上限 > 0);
+        EXPECT_EQ(made.分钟, 60);
+    }
 
     // Over an hour: an unfinished product, at most 60 minutes, less with 快.
     const auto slow = 配方(99222, Dict{{"产出", Array{Dict{{"编号", 99222}}}}, {"花费时间", 180}, {"知识", Dict{{"4", 3}}}},
@@ -248,6 +316,26 @@ TEST_F(CraftTest, ProductsTimeAndExperience) {
     EXPECT_EQ(w->时间文字(), "制作时间:180");
     w->刷新物品数据(one.物品编号, 0);
     EXPECT_EQ(w->时间文字(), "");
+}
+
+// The crafting achievements come at the 1st, 10th and 100th item made.
+TEST_F(CraftTest, CraftCountAchievements) {
+    struct Case {
+        int 之前;
+        std::vector<int> 成就;
+    };
+    const std::vector<Case> cases = {{0, {25}}, {8, {25}}, {9, {25, 26}}, {98, {25, 26}}, {99, {25, 26, 27}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.之前);
+        Lord->全局开关["成就"] = Array{};
+        Lord->全局开关["制造物品数"] = c.之前;
+        制造::计入制造();
+        EXPECT_EQ(Lord->全局开关.get("制造物品数", 0).i(), c.之前 + 1);
+        std::vector<int> held;
+        for (const Var& a : Lord->全局开关.get("成就", Array{}).arr()) held.push_back(a.ii());
+        std::sort(held.begin(), held.end());
+        EXPECT_EQ(held, c.成就);
+    }
 }
 
 TEST_F(CraftTest, ToolsWearByTheirSource) {

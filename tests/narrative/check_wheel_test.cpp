@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/Button.h"
+#include "engine/HeadlessRenderer.h"
 #include "engine/Random.h"
 #include "narrative/CheckWheel.h"
 #include "narrative/Portrait.h"
@@ -60,6 +61,36 @@ TEST_F(转盘检定, 格子按权重填入并按结果着色) {
     EXPECT_EQ(NJNJD::颜色(2), eng::Color(213 / 255.f, 79 / 255.f, 79 / 255.f, 1));
 }
 
+// Each cell is drawn over its whole sector of the ring, outer and inner edge alike, in its
+// outcome's colour.
+TEST_F(转盘检定, 每格画满它那一段环) {
+    转盘 ring;
+    ring.set_size({250, 250});
+    for (int i = 0; i < NJNJD::格数; ++i) ring.格子[static_cast<size_t>(i)] = i % 3;
+    eng::HeadlessRenderer r;
+    r.begin_frame();
+    ring.draw(r);
+    std::vector<eng::DrawCommand> wedges;
+    for (const auto& c : r.commands())  // the fills, not the outlines round them or the pointer
+        if (c.kind == eng::DrawCommand::Kind::Polygon &&
+            (c.color == NJNJD::颜色(0) || c.color == NJNJD::颜色(1) || c.color == NJNJD::颜色(2)))
+            wedges.push_back(c);
+    ASSERT_EQ(wedges.size(), static_cast<size_t>(NJNJD::格数));
+    const double outer = 125 - 4, inner = outer * 0.55, pi = 3.14159265358979323846;
+    for (int i = 0; i < NJNJD::格数; ++i) {
+        SCOPED_TRACE(i);
+        const eng::Rect2 box = wedges[static_cast<size_t>(i)].bounds;
+        EXPECT_EQ(wedges[static_cast<size_t>(i)].color, NJNJD::颜色(i % 3));
+        for (int edge : {i, i + 1})
+            for (double radius : {outer, inner}) {
+                const double a = edge * static_cast<double>(NJNJD::格宽) / NJNJD::一圈 * 2 * pi - pi / 2;
+                const float x = static_cast<float>(125 + std::cos(a) * radius), y = static_cast<float>(125 + std::sin(a) * radius);
+                EXPECT_TRUE(x > box.pos.x - 0.5f && x < box.end().x + 0.5f && y > box.pos.y - 0.5f && y < box.end().y + 0.5f)
+                    << "corner at cell edge " << edge << ", radius " << radius;
+            }
+    }
+}
+
 TEST_F(转盘检定, 抽到50时指针停在第2格的29) {
     NJNJD* w = 打开(Dict{{"概率", 权重(1, 1, 1)}});
     EXPECT_DOUBLE_EQ(w->指针(), 5);
@@ -95,6 +126,20 @@ TEST_F(转盘检定, 重摇次数标签与用完后关闭) {
 
     NJNJD* none = 打开(Dict{{"概率", 权重(1, 1, 1)}, {"剩余次数", 0}});
     EXPECT_TRUE(none->重摇按钮()->disabled());
+    none->重摇();  // a call past the button spins nothing either
+    tree.step(2.4);
+    EXPECT_DOUBLE_EQ(none->指针(), 5);
+    EXPECT_EQ(none->重摇按钮()->text(), "重摇(0)");
+    NJNJD* unset = 打开(Dict{{"概率", 权重(1, 1, 1)}});
+    EXPECT_EQ(unset->重摇按钮()->text(), "重摇(1)") << "one spin when the request names none";
+    NJNJD* twice = 打开(Dict{{"概率", 权重(1, 1, 1)}, {"剩余次数", 2}});
+    eng::Random::game().seed_with(抽到(50));
+    twice->重摇();
+    tree.step(1);
+    twice->重摇();  // while the wheel turns a further spin is refused
+    EXPECT_EQ(twice->重摇按钮()->text(), "重摇(1)");
+    tree.step(1.4);
+    EXPECT_DOUBLE_EQ(twice->指针(), 29);
     NJNJD* many = 打开(Dict{{"概率", 权重(1, 0, 30)}, {"剩余次数", 999}});
     int spins = 0;
     while (many->返回检定数据().get("结果", "").s() != "成功" && spins < 200) {
@@ -146,4 +191,15 @@ TEST_F(转盘检定, 跳格声只在指针停在格边的帧响) {
     EXPECT_GT(t.响, 5) << "the slowing wheel clicks";
     EXPECT_LT(t.响, 95) << "one tick for each cell at most";
     EXPECT_LT(t.最长连响, 8) << "no tick on every frame of the fast part";
+
+    // Frames far finer than a cell: each edge the pointer crosses ticks once, however many
+    // frames stand on it, so a spin of 95 cells from cell 0 ticks 95 times.
+    NJNJD* fine = 打开(Dict{{"概率", 权重(1, 1, 1)}});
+    eng::Random::game().seed_with(抽到(95));
+    fine->重摇();
+    const auto heard = [&] { return std::count_if(音效.begin(), 音效.end(), [](const auto& s) { return s.first == NJNJD::跳格音效; }); };
+    const auto before = heard();
+    for (int i = 0; i < 4800; ++i) tree.step(1.0 / 2000);
+    EXPECT_EQ(fine->高亮格(), 95 % NJNJD::格数);
+    EXPECT_EQ(heard() - before, 95);
 }

@@ -115,6 +115,15 @@ TEST_F(旧检定, 超出结果条的点数落在最后一格) {
     EXPECT_EQ(w->高亮格(), 2);
     EXPECT_DOUBLE_EQ(w->条滚动(), JNJD::格距 * 2 - 1);
     EXPECT_TRUE(r.get("选择英雄").is_null());
+
+    // No hero and no 空置成功率: the roll is drawn in [0, 1), always the first cell.
+    JNJD* bare = 打开(Dict{{"结果内容", 条({{0, 1}, {4, 2}})}, {"检定类型", Dict{{"幸运", 1}}}, {"次数", 12}});
+    std::set<int64_t> landed;
+    for (int i = 0; i < 12; ++i) {
+        检定(bare);
+        landed.insert(bare->返回检定数据().get("检定数", -1).i());
+    }
+    EXPECT_EQ(landed, (std::set<int64_t>{0}));
 }
 
 TEST_F(旧检定, 空结果条不能开始) {
@@ -149,6 +158,8 @@ TEST_F(旧检定, 每次检定花费体力加二次数用完停用开始) {
     EXPECT_FALSE(w->无体力()->is_visible());
     检定(w);  // too little stamina still lets the hero try; stamina stops at 0
     EXPECT_EQ(领队()->数据.get("体力", 0).i(), 0);
+    EXPECT_TRUE(w->无体力()->is_visible()) << "no stamina left shows the mark";
+    EXPECT_EQ(w->体力()->text(), "体力 2/0");
     EXPECT_EQ(w->次数文字()->text(), "次数 0/3");
     EXPECT_TRUE(w->开始按钮()->disabled());
 }

@@ -24,7 +24,8 @@ TEST_F(GlobalTest, FreeCellsExcludeStrongholdsSeaThePartyEventsAndLiveUnits) {
     };
     const std::vector<Case> cases{{3, 7, false},  {8, 8, false},  {9, 9, false},  {26, 25, false},
                                   {38, 41, false}, {4, 33, false}, {11, 11, true}, {12, 12, true},
-                                  {-1, 3, false},  {48, 0, false}};
+                                  {-1, 3, false},  {48, 0, false}, {47, 20, true}, {20, 47, true},
+                                  {20, -1, false}, {20, 48, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         EXPECT_EQ(Global->格子空闲(c.x, c.y), c.free);
@@ -50,6 +51,48 @@ TEST_F(GlobalTest, ThirtyEventsLandOnThirtyDistinctFreeCells) {
         EXPECT_NE(a.get("编号"), Var("野外_随机事件11"));
     }
     EXPECT_EQ(cells.size(), 30u);
+}
+
+// Many draws reach both ends of the ranges: event lifetimes of 24 to 239 hours, and
+// units without ranges on every row and column from 0 to 47.
+TEST_F(GlobalTest, EventLifetimesAndUnitCellsSpanTheirWholeRanges) {
+    Global->生成随机事件(Dict{{"次数", 400}});
+    ASSERT_EQ(Global->地图事件.size(), 400u);
+    int64_t shortest = 1000, longest = 0;
+    for (const Var& e : Global->地图事件) {
+        shortest = std::min(shortest, e.get("时间").i());
+        longest = std::max(longest, e.get("时间").i());
+    }
+    EXPECT_GE(shortest, 24);
+    EXPECT_LT(shortest, 30);
+    EXPECT_GE(longest, 234);
+    EXPECT_LE(longest, 239);
+
+    Global->地图事件.clear();
+    ClassHero->单位组.set(3, Dict{{"点数", Array{1, 1}}, {"单位", Array{单位行(5, 1, 10)}}});
+    MapHooks->刷新地图单位 = nullptr;
+    Global->生成单位(Dict{{"编号", 3}, {"次数", 600}});
+    std::set<int64_t> xs, ys;
+    for (const Var& u : Global->地图单位) {
+        xs.insert(u.get("x").i());
+        ys.insert(u.get("y").i());
+    }
+    EXPECT_EQ(*xs.begin(), 0);
+    EXPECT_EQ(*xs.rbegin(), 47);
+    EXPECT_EQ(*ys.begin(), 0);
+    EXPECT_EQ(*ys.rbegin(), 47);
+}
+
+TEST_F(GlobalTest, TradersMeetOnTheMapByTheirOwnWeights) {
+    const std::vector<std::pair<std::string, int64_t>> expected{{"史莱姆", 100}, {"史塔克", 100}, {"西塞罗", 100},
+                                                                {"法塔比尔", 100}, {"约翰逊", 50},  {"艾薇拉", 10}};
+    std::vector<std::pair<std::string, int64_t>> rows;
+    for (const Var& r : GlobalData::商人事件表()) {
+        const Var a = r.get("地址");
+        EXPECT_EQ(a.get("编号").s(), a.get("对话集").s() + "_交谈");
+        rows.push_back({a.get("对话集").s(), r.get("概率").i()});
+    }
+    EXPECT_EQ(rows, expected);
 }
 
 TEST_F(GlobalTest, EventsGiveUpOnAMapWithNoFreeCell) {
@@ -99,6 +142,9 @@ TEST_F(GlobalTest, MutationGrowsTheBudgetAndReweighsMembers) {
     ClassHero->英雄数据[5] = Dict{{"力量", 3}, {"体质", 3}, {"智慧", 4}, {"敏捷", 4}, {"幸运", 3}, {"生命上限", 60}};
     ClassHero->英雄数据[7] = Dict{{"力量", 30}, {"生命上限", 100}};
     EXPECT_EQ(Global->计算威胁度(5), 8.0);
+    // Every stat counts: 30/3 + 16/8 + 15/5 + 12/3 + 40/8 + 100/10.
+    ClassHero->英雄数据[9] = Dict{{"力量", 30}, {"体质", 16}, {"智慧", 15}, {"敏捷", 12}, {"幸运", 40}, {"生命上限", 100}};
+    EXPECT_EQ(Global->计算威胁度(9), 34.0);
     MapHooks->刷新地图单位 = nullptr;
     struct Case {
         double 变异度;
@@ -132,6 +178,17 @@ TEST_F(GlobalTest, MutationGrowsTheBudgetAndReweighsMembers) {
         EXPECT_EQ(u.get("强度").f(), c.strength);
         EXPECT_EQ(u.get("增长强度").f(), c.变异度);
     }
+    // A cheap member that fades out: at full weight without mutation, gone at 200.
+    ClassHero->单位组.set(2, Dict{{"点数", Array{10, 10}}, {"单位", Array{单位行(5, 1, 10), 单位行(7, 1, 1000, -0.005)}}});
+    for (const auto& [mutation, sevens] : std::vector<std::pair<double, bool>>{{0, true}, {200, false}}) {
+        SCOPED_TRACE(mutation);
+        Global->地图单位.clear();
+        Lord->全局开关["变异度"] = mutation;
+        Global->生成单位(Dict{{"编号", 2}});
+        ASSERT_EQ(Global->地图单位.size(), 1u);
+        EXPECT_EQ(Global->地图单位[0].get("单位").arr().has(7), sevens);
+    }
+    Lord->全局开关["变异度"] = 0;
     // Given members skip the draw and leave the strength at 0.
     Global->地图单位.clear();
     Global->生成单位(Dict{{"编号", 1}, {"单位", Array{7, 7}}});

@@ -111,6 +111,45 @@ TEST_F(赌场, 一次转动的时间线) {
     EXPECT_GE(host->刷新次数, 2);
 }
 
+TEST_F(赌场, 每条中奖行画线而硬币飞向筹码) {
+    筹码(1000);
+    LHJ* m = 放入<LHJ>("LHJ");
+    int from_first_reel = 0, steps = 0, born = -1, died = -1;
+    std::weak_ptr<void> coin;
+    auto step = [&] {
+        tree.step(0.01);
+        ++steps;
+        if (born < 0) {
+            for (const auto& c : hub->浮动节点->children())
+                if (dynamic_cast<FD*>(c.get())) {
+                    coin = c->life();
+                    born = steps;
+                    break;
+                }
+        } else if (died < 0 && coin.expired()) {
+            died = steps;
+        }
+    };
+    for (int spin = 0; spin < 30; ++spin) {
+        m->转动按钮()->press();
+        std::vector<std::array<int, 3>> wins, drawn;
+        for (int r = 0; r < 3; ++r)
+            if (const auto l = m->检测行(r); l.起 >= 0) {
+                wins.push_back({r, l.起, l.止});
+                from_first_reel += l.起 == 0;
+            }
+        for (int i = 0; i < 2000 && m->转动中(); ++i) step();
+        for (const auto& l : m->画线()) drawn.push_back({l.行, l.起, l.止});
+        SCOPED_TRACE(spin);
+        EXPECT_EQ(drawn, wins) << "one payline for each winning row, wherever its run starts";
+    }
+    EXPECT_GT(from_first_reel, 0);
+    for (int i = 0; i < 300 && died < 0; ++i) step();
+    ASSERT_GT(born, 0);
+    // Out 0.3 s, a 0.12 s hold, 0.75 s to the counter, 0.25 s fading.
+    EXPECT_NEAR((died - born) * 0.01, 1.42, 0.05);
+}
+
 TEST_F(赌场, 狂热者与下注和锁定) {
     置技能(技能号::老虎机狂热者, 2);
     筹码(3);
@@ -175,8 +214,13 @@ TEST_F(赌场, 轮盘的花费抽取与稀有奖品) {
     EXPECT_TRUE(r->抽取按钮()->disabled());
     EXPECT_EQ(r->抽取按钮()->text(), "转动(需要20个筹码，筹码不足)");
     筹码(45);
-    r->find_as<eng::Button>("列/筹码选择/2")->press();
-    EXPECT_EQ(r->转动花费, 40);
+    for (auto [choice, cost] : std::vector<std::pair<const char*, int>>{{"3", 60}, {"1", 20}, {"2", 40}}) {
+        eng::Button* b = r->find_as<eng::Button>(std::string("列/筹码选择/") + choice);
+        ASSERT_NE(b, nullptr) << choice;
+        b->press();
+        EXPECT_EQ(r->转动花费, cost);
+        EXPECT_EQ(r->抽取按钮()->disabled(), cost > 45);
+    }
     EXPECT_FALSE(r->抽取按钮()->disabled());
     // Every draw lands on a rare prize here, so each is announced.
     r->物品数组.resize(1);

@@ -1,5 +1,7 @@
 // Scratch cards: the card's build over many cards, the brush and its counters, the
 // settlement and its payout, and the holder opened by using a card from the bag.
+#include <map>
+
 #include "items/ItemCodes.h"
 #include "trade/CasinoCommon.h"
 #include "trade/ScratchCards.h"
@@ -42,6 +44,7 @@ TEST_F(刮刮卡, 许多张卡的平均奖金与落空比例) {
     const int N = 20000;
     double paid = 0;
     int nothing = 0;
+    std::map<int64_t, int> cards_paying;
     for (int i = 0; i < N; ++i) {
         auto cells = GGK::生成格子(40);
         ASSERT_EQ(cells.size(), 16u);
@@ -53,10 +56,17 @@ TEST_F(刮刮卡, 许多张卡的平均奖金与落空比例) {
         }
         paid += static_cast<double>(pay);
         nothing += pay == 0;
+        ++cards_paying[pay];
     }
     // About 44.7 a card (the rare 9999 makes the mean of 20000 cards wander by a few).
     EXPECT_NEAR(paid / N, 44.7, 8.0);
     EXPECT_NEAR(static_cast<double>(nothing) / N, 0.274, 0.012);
+    // Most paying cards pay one 5 or one 20: the lucky-number consolation is a 20 three times in ten.
+    const std::map<int64_t, double> share = {{5, 0.419}, {20, 0.185}};
+    for (const auto& [pay, expect] : share) {
+        SCOPED_TRACE(pay);
+        EXPECT_NEAR(static_cast<double>(cards_paying[pay]) / N, expect, 0.012);
+    }
     // Near misses around 15 reach down to 0, which is 1.
     bool one = false;
     for (int i = 0; i < 3000 && !one; ++i)
@@ -91,6 +101,10 @@ TEST_F(刮刮卡, 结算时先付钱再飞硬币) {
     GGK* g = hub->浮动节点->add_child(std::move(card));
     tree.step(0.01);
     Global->主数据["资金"] = 0;
+    for (size_t i = 0; i < 16; ++i)
+        EXPECT_EQ(g->格控件()[i]->global_position(),
+                  g->遮罩()->global_position() + eng::Vec2(64.f * static_cast<float>(i % 4), 64.f * static_cast<float>(i / 4)))
+            << "cell " << i << " lies under its square of the cover";
     auto counts = 全开();
     counts[15] = GGK::揭开阈值 - 1;
     g->计算刮除(counts);
@@ -131,7 +145,23 @@ TEST_F(刮刮卡, 从背包使用刮刮卡打开刮卡台) {
     EXPECT_EQ(holder->下一张按钮()->text(), "再刮一张(还剩2张)");
     GGK* first = holder->当前卡();
     ASSERT_NE(first, nullptr);
+    const eng::Rect2 panel = holder->find_as<eng::Control>("面板")->global_rect();
+    const eng::Rect2 screen({}, eng::Gui::of(&tree)->viewport_size);
+    EXPECT_EQ(screen.merge(panel).size, screen.size) << "the panel fits the screen";
+    for (const char* b : {"面板/再刮一张", "面板/关闭"})
+        EXPECT_EQ(panel.merge(holder->find_as<eng::Control>(b)->global_rect()).size, panel.size) << b << " inside the panel";
     EXPECT_EQ(first->刮刮卡数字, 40);
+    // The player's finger: a drag with the primary button scratches, a move after lifting does not.
+    刮刮卡遮罩* mask = first->遮罩();
+    const eng::Vec2 at = mask->global_position();
+    tree.step(0);
+    guitest::down(tree, at + eng::Vec2{10, 10});
+    guitest::move(tree, at + eng::Vec2{100, 10});
+    guitest::up(tree, at + eng::Vec2{100, 10});
+    guitest::move(tree, at + eng::Vec2{10, 100});
+    EXPECT_GT(mask->已擦除数组()[0], 0);
+    EXPECT_GT(mask->已擦除数组()[1], 0) << "the drag reached the second cell";
+    EXPECT_EQ(mask->已擦除数组()[4], 0) << "no scratch once lifted";
     // Half scratched, then the next card: the old one goes unpaid.
     for (float y = 10; y < 128; y += 12)
         for (float x = 10; x < 256; x += 12) first->遮罩()->erase({x, y});
@@ -140,6 +170,7 @@ TEST_F(刮刮卡, 从背包使用刮刮卡打开刮卡台) {
     holder->下一张();
     tree.step(0.01);
     EXPECT_EQ(张数(), 1);
+    EXPECT_EQ(holder->下一张按钮()->text(), "再刮一张(还剩1张)");
     EXPECT_NE(holder->当前卡(), first);
     EXPECT_EQ(Global->主数据["资金"].i(), money);
     holder->下一张();

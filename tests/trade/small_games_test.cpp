@@ -126,6 +126,55 @@ TEST_F(小游戏, 食物落进碗里才算) {
     f->find_child_recursive("场地")->add_child(std::move(food));
     for (int i = 0; i < 40; ++i) tree.step(0.02);
     EXPECT_EQ(f->碗里的食物[0], 2);
+    // The bowl's three slots sit side by side, none over another.
+    std::vector<eng::Rect2> slots;
+    for (int i = 0; i < 3; ++i) slots.push_back(f->find_as<eng::Control>("场地/碗/碗格" + std::to_string(i))->global_rect());
+    EXPECT_FALSE(slots[0].intersects(slots[1]));
+    EXPECT_FALSE(slots[1].intersects(slots[2]));
+    EXPECT_LT(slots[0].pos.x, slots[1].pos.x);
+
+    // The bowl follows the pointer only while the primary button holds it.
+    tree.step(1.0);  // the pop-in is over
+    const eng::Vec2 o = f->global_position() + eng::Vec2{0, 300};
+    guitest::move(tree, o + eng::Vec2{100, 0});
+    EXPECT_EQ(f->碗位置(), 180) << "a hovering pointer leaves the bowl";
+    guitest::down(tree, o + eng::Vec2{100, 0});
+    EXPECT_EQ(f->碗位置(), 100);
+    guitest::move(tree, o + eng::Vec2{250, 0});
+    EXPECT_EQ(f->碗位置(), 250);
+    guitest::up(tree, o + eng::Vec2{250, 0});
+    guitest::move(tree, o + eng::Vec2{60, 0});
+    EXPECT_EQ(f->碗位置(), 250) << "released";
+}
+
+TEST_F(小游戏, 接食物的生成有时五个一排) {
+    FOOD* f = 打开<FOOD>("FOOD");
+    eng::Node* field = f->find_child_recursive("场地");
+    const int N = 2000;
+    int rows = 0;
+    for (int n = 0; n < N; ++n) {
+        const size_t before = field->children().size();
+        f->刷新食物();
+        const size_t added = field->children().size() - before;
+        ASSERT_TRUE(added == 1 || added == 5) << added;
+        std::vector<XYX_food*> got;
+        for (size_t i = before; i < field->children().size(); ++i) got.push_back(dynamic_cast<XYX_food*>(field->children()[i].get()));
+        for (XYX_food* b : got) {
+            ASSERT_NE(b, nullptr);
+            EXPECT_FLOAT_EQ(b->velocity.x, b->position().x - 180) << "drifts away from the middle";
+        }
+        if (added != 5) continue;
+        ++rows;
+        for (size_t i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            const float x = got[i]->position().x, centre = 35 + 56 * static_cast<float>(i);
+            EXPECT_GE(x, centre - 10);
+            EXPECT_LT(x, centre + 10);
+            EXPECT_EQ(got[i]->编号, got[0]->编号);
+        }
+        EXPECT_NE(got[0]->编号, 4) << "the stunning kind never comes in a row";
+    }
+    EXPECT_NEAR(static_cast<double>(rows) / N, 0.05, 0.015);
 }
 
 TEST_F(小游戏, 抽奖盘的奖池与光标) {
@@ -137,6 +186,13 @@ TEST_F(小游戏, 抽奖盘的奖池与光标) {
     board->重新生成();
     EXPECT_EQ(board->物品奖池, a);
     EXPECT_EQ(物品对象(board->格子()[4]->道具类)->编号(), a.get(4, {}).get("编号", -1).i());
+    // The ring: twenty boxes inside the board, none over another.
+    const eng::Rect2 ring = board->find_as<eng::Control>("面板/奖盘")->global_rect();
+    for (size_t i = 0; i < board->格子().size(); ++i) {
+        const eng::Rect2 r = board->格子()[i]->global_rect();
+        EXPECT_EQ(ring.merge(r).size, ring.size) << "box " << i << " inside the board";
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(r.intersects(board->格子()[j]->global_rect())) << i << " over " << j;
+    }
     struct Case {
         int 从, 步, 到;
     };

@@ -61,7 +61,9 @@ TEST_F(位置表, 存档读回的实数位置就地变成整数) {
     EXPECT_EQ(stored, Var(Array{16, 15, 99}));
     // A position that is not a position gives nothing and is not touched.
     EXPECT_EQ(查(Array{"a", 1, 1}), "");
-    EXPECT_EQ(查(Array{16, 15}), "");
+    Array two{16.0, 15.0};
+    EXPECT_EQ(查(two), "");
+    EXPECT_FALSE(two.get(0, {}).is_int());
 }
 
 TEST_F(位置表, 表里的每个名字都是地点名称) {
@@ -107,6 +109,7 @@ TEST_F(特殊场景, 营地按建筑和记录形态给出页面) {
         {"the older record", true, {旧记录}, Array{0, 1}, ""},
         {"past the list", true, {仓库9}, Array{0, 2}, ""},
         {"negative index", true, {仓库9}, Array{0, -1}, ""},
+        {"an index that is not a number", true, {仓库9}, Array{0, "a"}, ""},
         {"saved reals", true, {仓库9}, Array{0.0, 1.0}, "Community_2"},
     };
     for (const 例& c : cases) {

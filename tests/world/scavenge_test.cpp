@@ -1,6 +1,8 @@
 // Wild scavenging: the draw table (products, gathering factors, the lake creature,
 // the nothing row), the result (rolls, cooldown, notices, the ground pile), the
 // countdown in the clock, cancelling by a move, and the product strip's captions.
+#include <set>
+
 #include "heroes/Hero.h"
 #include "heroes/HeroTables.h"
 #include "items/ItemCatalogue.h"
@@ -93,6 +95,8 @@ TEST_F(搜刮, 找到的物资进窗口_剩下的留在地上_冷却按水与否
     // Only water: each find raises the cooldown by 1 to 4.
     产物(10, 10, Dict{{std::to_string(码("净水")), 1e9}});
     冷却(10, 10, 0);
+    // An older pile on the cell takes the rest and grows younger by 20 hours.
+    Global->地图资源.set(地面键(10, 10), Dict{{"时间", 30}, {"物品", Array{}}});
     auto t = 世界地图->新搜刮();
     ASSERT_NE(窗口(), nullptr);
     const int finds = std::stoi(窗口()->收集标题());
@@ -107,6 +111,7 @@ TEST_F(搜刮, 找到的物资进窗口_剩下的留在地上_冷却按水与否
     Var pile = Global->地图资源.get(地面键(10, 10), {});
     ASSERT_TRUE(pile.is_dict());
     EXPECT_EQ(pile.get("物品", Array{}).size(), static_cast<size_t>(finds));
+    EXPECT_EQ(pile.get("时间", -1).i(), 10);
     // The pile button opens it in pile view; emptied, it goes.
     世界地图->刷新界面();
     EXPECT_TRUE(世界地图->视图->框按钮("地块资源")->is_visible());
@@ -120,6 +125,28 @@ TEST_F(搜刮, 找到的物资进窗口_剩下的留在地上_冷却按水与否
     步(3);
     EXPECT_FALSE(Global->地图资源.has(地面键(10, 10)));
     EXPECT_FALSE(世界地图->视图->框按钮("地块资源")->is_visible());
+}
+
+// Each run draws from the table five to eight times (the ceiling of 4 to 8); every
+// find of dry land adds 15 to the cooldown before it is multiplied by 1.2.
+TEST_F(搜刮, 每次搜刮抽五到八次) {
+    设地形(10, 10, 2);
+    站在(10, 10);
+    产物(10, 10, Dict{{std::to_string(码("树枝")), 1e9}});
+    std::set<int> seen;
+    for (int seed = 1; seed <= 24; ++seed) {
+        eng::Random::game().seed_with(static_cast<uint64_t>(seed));
+        冷却(10, 10, 0);
+        auto t = 世界地图->新搜刮();
+        const int rolls = static_cast<int>(std::lround(冷却(10, 10) / 1.2 / 15));
+        EXPECT_DOUBLE_EQ(冷却(10, 10), rolls * 15 * 1.2);
+        ASSERT_NE(窗口(), nullptr);
+        EXPECT_EQ(窗口()->收集标题(), std::to_string(rolls));
+        seen.insert(rolls);
+        窗口()->结束收集();
+        for (int i = 0; i < 10 && !t.done(); ++i) 步();
+    }
+    EXPECT_EQ(seen, (std::set<int>{5, 6, 7, 8}));
 }
 
 TEST_F(搜刮, 时钟倒数_移动取消) {
@@ -164,6 +191,10 @@ TEST_F(搜刮, 产物条的说明) {
         EXPECT_EQ(cells[k]->标题(), cases[k].second);
     }
     EXPECT_TRUE(世界地图->视图->产物条可见());
+    // A cell that yields nothing shows no strip.
+    产物(10, 10, Dict{});
+    世界地图->刷新产物();
+    EXPECT_FALSE(世界地图->视图->产物条可见());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroTables.h"
 #include "skills/SkillIds.h"
+#include "state/CampData.h"
 #include "world/MapView.h"
 #include "world_fixture.h"
 
@@ -140,13 +141,16 @@ TEST_F(世界, 到达地图事件的格子触发一个事件) {
     站在(10, 10);
     设地形(11, 10, 2);
     Global->地图事件.clear();
+    // Events on the same column or the same row are somewhere else.
+    Global->地图事件.push_back(Dict{{"x", 11}, {"y", 9}, {"事件", Dict{{"事件集", "探索"}, {"编号", "野外_随机事件3"}}}, {"时间", 5}, {"类型", "事件"}});
+    Global->地图事件.push_back(Dict{{"x", 12}, {"y", 10}, {"事件", Dict{{"事件集", "探索"}, {"编号", "野外_随机事件4"}}}, {"时间", 5}, {"类型", "事件"}});
     Global->地图事件.push_back(Dict{{"x", 11}, {"y", 10}, {"事件", Dict{{"事件集", "探索"}, {"编号", "野外_随机事件1"}}}, {"时间", 5}, {"类型", "事件"}});
     Global->地图事件.push_back(Dict{{"x", 11.0}, {"y", 10.0}, {"事件", Dict{{"事件集", "探索"}, {"编号", "野外_随机事件2"}}}, {"时间", 5}, {"类型", "事件"}});
     前往(11, 10);
     ASSERT_GT(走到(11, 10), 0);
     ASSERT_EQ(rec->代码.size(), 1u);
     EXPECT_EQ(rec->代码[0], "野外_随机事件1");
-    EXPECT_EQ(Global->地图事件.size(), 1u);
+    EXPECT_EQ(Global->地图事件.size(), 3u);
 }
 
 TEST_F(世界, 发现据点) {
@@ -170,6 +174,68 @@ TEST_F(世界, 发现据点) {
     世界地图->发现据点(31, 19);
     EXPECT_EQ(Lord->全局开关.get("发现据点数", 0).i(), found + 2);
     EXPECT_EQ(hub->浮动节点->children().size(), windows + 1);
+}
+
+// Explored cells unlock past 50, 500 and 3000; found strongholds at 2, 4 and 8.
+TEST_F(世界, 探明地块与发现据点的成就门槛) {
+    auto 持有 = [](int id) { return Lord->全局开关.get("成就", Array{}).arr().has(id); };
+    struct 例 {
+        int64_t 之前;
+        int 成就;
+        bool 得到;
+    };
+    全部揭开();
+    for (int x = 19; x <= 22; ++x)
+        for (int y = 9; y <= 11; ++y) 设地形(x, y, 2);
+    const std::vector<例> explored = {{49, 成就编号::旅人, false},           {50, 成就编号::旅人, true},
+                                      {499, 成就编号::探险者, false},        {500, 成就编号::探险者, true},
+                                      {2999, 成就编号::探索精神的化身, false}, {3000, 成就编号::探索精神的化身, true}};
+    for (const 例& c : explored) {
+        SCOPED_TRACE("explored before the step: " + std::to_string(c.之前));
+        Lord->全局开关["成就"] = Array{};
+        Lord->全局开关["探索地图"] = c.之前;
+        站在(20, 10);
+        设雾(22, 10, true);  // the step uncovers exactly one cell
+        前往(21, 10);
+        ASSERT_GT(走到(21, 10), 0);
+        EXPECT_EQ(Lord->全局开关.get("探索地图", 0).i(), c.之前 + 1);
+        EXPECT_EQ(持有(c.成就), c.得到);
+    }
+    const std::vector<例> found = {{0, 成就编号::一个据点, false},   {1, 成就编号::一个据点, true},
+                                   {2, 成就编号::又一个据点, false}, {3, 成就编号::又一个据点, true},
+                                   {6, 成就编号::据点收藏家, false}, {7, 成就编号::据点收藏家, true}};
+    Lord->全局开关["新手教程"] = true;  // no popup for each row
+    for (const 例& c : found) {
+        SCOPED_TRACE("strongholds found before: " + std::to_string(c.之前));
+        Lord->全局开关["成就"] = Array{};
+        Lord->全局开关["发现据点数"] = c.之前;
+        地图格::探索记录(16, 15)["据点解锁"] = false;
+        世界地图->格子.同步();
+        世界地图->发现据点(16, 15);
+        EXPECT_EQ(Lord->全局开关.get("发现据点数", 0).i(), c.之前 + 1);
+        EXPECT_EQ(持有(c.成就), c.得到);
+    }
+}
+
+// The quick travel speed: 移动加速 + 1 while travelling, 1 on arrival; 0 leaves the player's speed.
+TEST_F(世界, 行进时的时钟速度) {
+    struct 例 {
+        int 加速;
+        int 行进中, 到达后;
+    };
+    全部揭开();
+    设地形(11, 10, 2);
+    for (const 例& c : std::vector<例>{{0, 2, 2}, {1, 2, 1}, {3, 4, 1}}) {
+        SCOPED_TRACE("quick speed setting " + std::to_string(c.加速));
+        Lord->设置数据["移动加速"] = c.加速;
+        站在(10, 10);
+        hub->选择速度(2);
+        前往(11, 10);
+        世界地图->大地图队伍移动();
+        EXPECT_EQ(hub->当前速度(), c.行进中);
+        ASSERT_GT(走到(11, 10), 0);
+        EXPECT_EQ(hub->当前速度(), c.到达后);
+    }
 }
 
 TEST_F(世界, 点选地图外不选任何格) {

@@ -2,6 +2,7 @@
 // by fog and distance, and contacts that run one after another.
 #include <fstream>
 
+#include "engine/ProgressBar.h"
 #include "main/Qj.h"
 #include "state/WindowTable.h"
 #include "world/MapView.h"
@@ -155,6 +156,7 @@ TEST_F(单位, 标记的显隐透明度与威胁) {
         {"fogged, four away", 34, 30, 0, true, 24, 1.0f, "?"},
         {"fogged, five away", 30, 35, 10, true, 24, 1.0f, "?"},
         {"fogged, farther", 40, 40, 10, false, 7, 1.0f, ""},
+        {"fogged, seven from the party, no known cell near", 7, 0, 10, false, 7, 1.0f, ""},
         {"unknown strength near", 31, 31, 0, true, 7, 1.0f, "?"},
     };
     for (const 例& c : cases) {
@@ -171,12 +173,34 @@ TEST_F(单位, 标记的显隐透明度与威胁) {
     auto far = 放(40, 40);
     EXPECT_TRUE(世界地图->计算外观(*far).图标可见);
     EXPECT_FLOAT_EQ(世界地图->计算外观(*far).透明度, 1.0f);
-    // The arrow points at the target, its gauge at the progress.
-    far->目标位置 = 格{41, 39};
-    far->移动进度 = 40;
+    // The arrow points at the target, its gauge at the progress; arrows count row by row
+    // from the north-west.
+    const std::vector<std::pair<格, int>> arrows = {{{39, 39}, 0}, {{40, 39}, 1}, {{41, 39}, 2}, {{39, 40}, 3},
+                                                    {{41, 40}, 4}, {{39, 41}, 5}, {{40, 41}, 6}, {{41, 41}, 7}};
+    for (const auto& [target, arrow] : arrows) {
+        SCOPED_TRACE(arrow);
+        far->目标位置 = target;
+        far->移动进度 = 40;
+        const 单位外观 a = 世界地图->计算外观(*far);
+        EXPECT_EQ(a.箭头, arrow);
+        EXPECT_EQ(a.箭头进度, 40);
+    }
     const 单位外观 a = 世界地图->计算外观(*far);
-    EXPECT_EQ(a.箭头, 2);
-    EXPECT_EQ(a.箭头进度, 40);
+    // Its marker shows that one arrow of the eight, for every way a unit can head; none without a way.
+    NDW* m = 世界地图->视图->单位标记(*far);
+    ASSERT_NE(m, nullptr);
+    for (int way = -1; way < 8; ++way) {
+        单位外观 look = a;
+        look.箭头 = way;
+        m->刷新位置(look);
+        for (int k = 0; k < 8; ++k) {
+            EXPECT_EQ(m->find_as<eng::ProgressBar>("箭头" + std::to_string(k))->is_visible(), k == way) << way << ", arrow " << k;
+        }
+    }
+    // A record without an icon shows the generic one.
+    Global->地图单位.push_back(Dict{{"x", 40}, {"y", 41}, {"单位编号", 6}, {"单位", Array{34}}, {"强度", 10}});
+    世界地图->刷新地图单位();
+    EXPECT_EQ(世界地图->计算外观(*世界地图->地图单位数组.back()).图标, 24);
 }
 
 TEST_F(单位, 战斗接触胜则移除_等待中的小时排在后面) {

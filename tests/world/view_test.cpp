@@ -80,6 +80,18 @@ TEST_F(世界, 视角与边缘标记) {
     图()->移动视角({20, 20});
     EXPECT_EQ(图()->滚动()->scroll(), (eng::Vec2{20 * 48 + 150 - 180 + 24, 20 * 48 + 150 - 320 + 24}));
     EXPECT_FALSE(图()->队伍边缘标记()->is_visible());
+    // Four cells off on either side the party's cell is out of view (its middle past the edge)
+    // and its marker shows; three is still in view.
+    for (auto [x, shown] : {std::pair{16, true}, std::pair{24, true}, std::pair{17, false}, std::pair{23, false}}) {
+        图()->移动视角({x, 20});
+        EXPECT_EQ(图()->队伍边缘标记()->is_visible(), shown) << "view at " << x;
+        // Level with the party's cell, held inside the view across.
+        const eng::Rect2 r = 图()->队伍边缘标记()->global_rect();
+        if (shown) {
+            EXPECT_NEAR(r.pos.y + r.size.y / 2, 图()->地图区()->to_global({0, 20 * 48 + 24.f}).y, 0.5f) << "view at " << x;
+        }
+    }
+    图()->移动视角({20, 20});
     Global->地图事件.clear();
     Global->地图事件.push_back(Dict{{"x", 21}, {"y", 20}, {"事件", Dict{}}, {"时间", 9}, {"类型", "事件"}});
     Global->地图事件.push_back(Dict{{"x", 45}, {"y", 45}, {"事件", Dict{}}, {"时间", 9}, {"类型", "事件"}});
@@ -95,6 +107,9 @@ TEST_F(世界, 视角与边缘标记) {
     EXPECT_EQ(图()->事件标记().size() >= 2, true);
     EXPECT_TRUE(图()->事件标记()[0]->is_visible());
     EXPECT_GT(图()->事件标记()[0]->高亮剩余(), 0);
+    // The new mark's glow fades out within a second.
+    for (int i = 0; i < 70; ++i) tree.step(1.0 / 60);
+    EXPECT_EQ(图()->事件标记()[0]->高亮剩余(), 0);
 }
 
 TEST(移动按钮, 放在看得见且不盖住东西的一边) {
