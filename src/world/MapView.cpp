@@ -233,6 +233,7 @@ void New_Map::_ready() {
         if (n == Main) {
             顶栏_ = Main->find_as<eng::Control>("顶部");
             底栏_ = Main->find_as<eng::Control>("固定节点");
+            break;
         }
 }
 
@@ -479,12 +480,14 @@ void New_Map::刷新移动进度() {
 
 void New_Map::显示标记() {
     const Vec2 s = 滚动_->scroll();
+    // A cell's middle on this screen.
+    auto on_screen = [&](格 c) { return 中心(c) + Vec2{边距, 边距} - s; };
     auto opacity = [](float len) { return std::clamp(5.f / (len / 48.f), 0.2f, 1.f); };
     const eng::Rect2 seen = 可见区();
     const Vec2 middle = seen.pos + seen.size * 0.5f;
     // The party out of sight (its cell's middle off the part of the screen the map is seen
     // in): its marker at its place held inside that part, clear of the back button.
-    const Vec2 party = 中心(世界地图->队伍格()) + Vec2{边距, 边距} - s;
+    const Vec2 party = on_screen(世界地图->队伍格());
     if (!seen.contains(party)) {
         const Vec2 side = 队伍边缘_->size();
         Vec2 at{std::clamp(party.x - side.x / 2, seen.pos.x, std::max(seen.pos.x, seen.end().x - side.x)),
@@ -509,7 +512,7 @@ void New_Map::显示标记() {
                                   : eng::Rect2{};
     size_t n = 0;
     for (const Var& e : Global->地图事件) {
-        const Vec2 at = 中心({e.get("x", 0).ii(), e.get("y", 0).ii()}) + Vec2{边距, 边距} - s;
+        const Vec2 at = on_screen({e.get("x", 0).ii(), e.get("y", 0).ii()});
         if (seen.contains(at)) continue;
         if (n >= 边缘事件_.size()) 边缘事件_.push_back(覆盖层_->add<事件指针>());
         事件指针* m = 边缘事件_[n++];
